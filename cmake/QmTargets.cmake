@@ -1,0 +1,57 @@
+# Small helpers so that each folder only lists what it depends on; sources are
+# picked up by glob, so adding a file to a folder needs no CMake edit.
+
+set(QM_ROOT ${PROJECT_SOURCE_DIR})
+
+function(qm_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(QM_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(QM_FUZZ)
+  # Coverage instrumentation for the code under fuzz; the fuzzer runtime links only into fuzz targets.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(QM_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# qm_library(<name> <folder> [DEPENDS <targets...>])
+# A static library from every .cpp in <folder> (not recursive).
+function(qm_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${QM_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    qm_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${QM_ROOT})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# qm_test_suite(<name> <folder> [DEPENDS <targets...>])
+# One GoogleTest executable from every .cpp in <folder>; each test is its own CTest case.
+function(qm_test_suite name folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${QM_ROOT})
+  target_compile_definitions(${name} PRIVATE
+    QM_SOURCE_DIR="${QM_ROOT}"
+    QM_TEST_DATA_DIR="${QM_ROOT}/tests/fixtures")
+  qm_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+endfunction()
