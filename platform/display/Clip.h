@@ -1,0 +1,148 @@
+#pragma once
+// A display object with a timeline: numbered frames (1-based), frame labels, one script per
+// frame, children placed on the timeline for a span of frames, and play/stop/goto.
+//
+// When scripts run:
+//  - Moving to another frame (goto, nextFrame, prevFrame) updates the placed children and
+//    runs, before the call returns, onFirstFrame() when the frame is 1 and then the
+//    frame's script. Scripts may move clips again; the innermost move wins and the outer
+//    one stops where it is.
+//  - Moving to the frame the clip already shows runs nothing (gotoAndPlay still plays).
+//  - A playing clip on the stage advances one frame at each redraw (after the last frame
+//    comes frame 1). Its children enter and leave at the advance; onFirstFrame() and the
+//    script of the frame entered run later in the same redraw, after enter-frame, in
+//    display-list order. play() from the frame the clip stands on runs nothing again.
+//  - Binding a script to the frame the clip stands on runs it once at the next redraw
+//    while the clip is on the stage, unless the clip has moved in between (binding again
+//    does not add a second run).
+//  - The timeline starts when the clip is initialised: by initialise(), by being added to
+//    a parent, or by the first goto/play/stop/nextFrame/prevFrame. Starting builds the
+//    children placed on frame 1, then runs onFirstFrame() and frame 1's script, at once.
+//    Before that currentFrame() is 1 and nothing has run.
+//  - Children built for a frame are ready (made, placed, initialised) before that frame's
+//    script runs.
+// A new clip plays, as in the runtime; the symbol loader stops those whose art does not.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace qm {
+
+struct FrameLabel {
+    std::string name;
+    int frame = 1;
+};
+
+struct PlacementProps {
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+};
+
+// A child placed on a clip's timeline for a span of frames.
+struct Placement {
+    std::string instanceName;
+    std::string className;
+    int firstFrame = 1;  // inclusive, 1-based
+    int lastFrame = 1;   // inclusive
+    PlacementProps props;
+    // Builds a fresh instance each call (the symbol loader supplies it). The clip then sets
+    // the instance name and props and adds it.
+    std::function<std::shared_ptr<DisplayObject>()> make;
+};
+
+class Clip : public DisplayObject {
+public:
+    Clip();
+    ~Clip() override;
+
+    // ---- structure (the symbol loader sets these while building the symbol)
+    // n >= 1 (std::invalid_argument otherwise); a current frame beyond n moves to n quietly.
+    void setTotalFrames(int n);
+    int totalFrames() const { return totalFrames_; }
+    // Frame in 1..totalFrames and a name not used yet, else std::invalid_argument.
+    void addLabel(std::string name, int frame);
+    // In frame order (labels on the same frame in the order added).
+    const std::vector<FrameLabel>& labels() const { return labels_; }
+    bool hasLabel(std::string_view name) const;
+    // Throws std::invalid_argument naming the label and the clip when there is no such label.
+    int frameOfLabel(std::string_view name) const;
+    // A frame span outside 1..totalFrames, first > last, or a missing make throws
+    // std::invalid_argument. Once the timeline has started, a placement whose span holds
+    // the current frame is built at once.
+    void addPlacement(Placement placement);
+    const std::vector<Placement>& placements() const;
+
+    // ---- state
+    int currentFrame() const { return currentFrame_; }
+    // The last label at or before the current frame ("" if none).
+    std::string currentLabel() const;
+    // The label exactly on the current frame ("" if none; the last added if several).
+    std::string currentFrameLabel() const;
+    bool isPlaying() const { return playing_; }
+    bool initialised() const { return started_; }
+
+    // ---- scripts
+    // Binding a second script to a frame replaces the first; an empty function removes it.
+    // Frame outside 1..totalFrames throws std::invalid_argument.
+    void addFrameScript(int frame, std::function<void()> script);
+    void addFrameScript(std::string_view label, std::function<void()> script);
+    bool hasFrameScript(int frame) const;
+
+    // ---- moving (frame numbers are clamped to 1..totalFrames, as in the runtime;
+    //      an unknown label throws std::invalid_argument naming the label and the clip)
+    void gotoAndStop(int frame);
+    void gotoAndStop(std::string_view label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(std::string_view label);
+    void play();
+    void stop();
+    // One frame on (or back) and stop; at the last (first) frame only stops.
+    void nextFrame();
+    void prevFrame();
+
+    // Starts the timeline if it has not started (see above); later calls do nothing.
+    void initialise();
+
+    Clip* asClip() override { return this; }
+
+protected:
+    // The clip's own set-up on its first frame (a symbol with behaviour overrides it). Runs
+    // whenever the clip enters frame 1, including when its timeline starts.
+    virtual void onFirstFrame() {}
+    void onAttached() override;
+
+private:
+    friend class Stage;
+    // The live instance of one placement while the clip stands in its span.
+    struct Slot {
+        bool active = false;
+        std::weak_ptr<DisplayObject> instance;
+    };
+    // Moves to frame f now (scripts at once). Returns false if a script moved the clip
+    // elsewhere in the meantime.
+    void moveTo(int frame, bool play);
+    bool syncPlacements();
+    void runFrameEntry(unsigned long serial);
+    // Redraw steps, called by the stage.
+    bool advanceOneFrame(unsigned long& serialAfter);
+    void runEnteredFrame(unsigned long serial);
+    bool takePendingBoundScript();
+
+    int totalFrames_ = 1;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    bool started_ = false;
+    unsigned long moveSerial_ = 0;  // counts frame changes, to spot moves made by scripts
+    bool boundScriptPending_ = false;
+    unsigned long pendingSerial_ = 0;
+    std::vector<FrameLabel> labels_;
+    std::vector<std::function<void()>> scripts_;  // index = frame
+    std::vector<Placement> placements_;
+    std::vector<Slot> slots_;
+};
+
+}  // namespace qm

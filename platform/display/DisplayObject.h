@@ -1,0 +1,192 @@
+#pragma once
+// A node of the display tree: a named object with a transform, an own box (the size of its
+// art), ordered children, mouse-input flags, glow filters and event listeners.
+//
+// Ownership: a parent owns its children (shared_ptr); parent() is a plain back pointer.
+// Objects are made with std::make_shared. The stage may live anywhere (it is the root).
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Event.h"
+#include "platform/display/Filter.h"
+#include "platform/display/Geometry.h"
+
+namespace qm {
+
+class Stage;
+class Clip;
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    // ---- identity
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    // The symbol class this object was made from ("" for plain objects); the symbol loader sets it.
+    const std::string& className() const { return className_; }
+    void setClassName(std::string cls) { className_ = std::move(cls); }
+    // "stage.gameMc.panel" style path from the root, for error messages and the driver.
+    std::string path() const;
+
+    // ---- tree
+    DisplayObject* parent() const { return parent_; }
+    // The stage this object is on, or null while it is not on one.
+    Stage* stage() const { return stage_; }
+
+    std::size_t numChildren() const { return children_.size(); }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+
+    // Adding a child that has a parent moves it here; adding it again to this same parent
+    // only brings it to the top and fires nothing. Adding null, a stage, this object or one
+    // of its ancestors throws std::invalid_argument. Returns the child.
+    std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
+    // index 0 is the bottom; index == numChildren() adds on top. Out of range throws
+    // std::out_of_range.
+    std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index);
+    // Throws std::invalid_argument when child is not a child of this object.
+    std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
+    std::shared_ptr<DisplayObject> removeChildAt(std::size_t index);  // std::out_of_range
+    void removeChildren();
+    // Removes this object from its parent, if it has one.
+    void removeFromParent();
+
+    std::shared_ptr<DisplayObject> getChildAt(std::size_t index) const;  // std::out_of_range
+    // Index of a child; throws std::invalid_argument when it is not a child.
+    std::size_t getChildIndex(const DisplayObject* child) const;
+    void setChildIndex(DisplayObject* child, std::size_t index);  // both errors as above
+    void moveToTop(DisplayObject* child);
+    // The first child (lowest index) with that name, or null.
+    std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
+    // Dot-separated names, one per level: find("gameMc.mcContent.mcContainer.i3"). Null when
+    // any step is missing; "" is this object.
+    std::shared_ptr<DisplayObject> find(std::string_view path) const;
+    template <class T>
+    std::shared_ptr<T> findAs(std::string_view path) const {
+        return std::dynamic_pointer_cast<T>(find(path));
+    }
+    // True for this object and every descendant.
+    bool contains(const DisplayObject* other) const;
+
+    // ---- transform and look
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    double rotation() const { return rotation_; }  // degrees
+    void setRotation(double deg);                   // kept within -180..180 as the runtime does
+    double alpha() const { return alpha_; }
+    void setAlpha(double v) { alpha_ = v; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // ---- mouse input
+    bool mouseEnabled() const { return mouseEnabled_; }    // this object may be a pointer target
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    bool mouseChildren() const { return mouseChildren_; }  // its descendants may be targets
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    bool buttonMode() const { return buttonMode_; }        // shows the hand cursor
+    void setButtonMode(bool v) { buttonMode_ = v; }
+
+    // ---- size
+    // The own box: the art of the symbol in this object's own space (it also takes hits).
+    void setBox(double width, double height) { setBox(Rect{0, 0, width, height}); }
+    void setBox(const Rect& box);
+    void clearBox();
+    const std::optional<Rect>& box() const { return box_; }
+    // Own box united with the children's bounds, in this object's own space (no transform).
+    Rect contentBounds() const;
+    // Width and height of the bounds in the parent's space: own scale and rotation included.
+    double width() const;
+    double height() const;
+    // Sets scaleX (scaleY) so that width() (height()) becomes the value, as the runtime
+    // does; rotation is not taken into account. Nothing happens for an object of size 0.
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    // ---- coordinates
+    // The transform from this object's space to its parent's.
+    Matrix localMatrix() const;
+    // From this object's space to the root's (the stage when on it).
+    Matrix globalMatrix() const;
+    // Bounds in the space of targetSpace; null means the root's (the stage's) space.
+    Rect getBounds(const DisplayObject* targetSpace = nullptr) const;
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    // Stage-space bounding boxes overlap.
+    bool hitTestObject(const DisplayObject& other) const;
+    // The stage-space point lies inside the stage-space bounding box.
+    bool hitTestPoint(double stageX, double stageY) const;
+
+    // ---- filters (copied in and out; an empty list removes them)
+    const std::vector<GlowFilter>& filters() const { return filters_; }
+    void setFilters(std::vector<GlowFilter> filters) { filters_ = std::move(filters); }
+
+    // ---- events
+    // One listener per (type, key): adding a key that is already there for that type
+    // changes nothing (the first function stays). Listeners run in the order added.
+    void addEventListener(EventType type, std::string key, EventListener fn);
+    void removeEventListener(EventType type, std::string_view key);
+    void removeAllEventListeners();
+    bool hasEventListener(EventType type) const;
+    bool hasEventListener(EventType type, std::string_view key) const;
+    // Sets target and currentTarget and runs the listeners of this object, then, when the
+    // event bubbles, those of each ancestor (the chain is fixed when the dispatch starts).
+    // A listener removed during the dispatch does not run; one added does not run until the
+    // next dispatch. Returns false when a listener called preventDefault().
+    bool dispatchEvent(Event& event);
+
+    // ---- dragging (through the stage; one drag at a time, a new one replaces the old)
+    // Keeps the offset between the pointer and the object's position at the start unless
+    // lockCenter, in which case the object's origin goes to the pointer. bounds, in the
+    // parent's space, limits the object's x and y. Does nothing while off the stage.
+    void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
+    // Ends the drag in progress, whichever object it moves (as the runtime does).
+    void stopDrag();
+
+    // Cheap type test used by the stage's redraw walk.
+    virtual Clip* asClip() { return nullptr; }
+
+protected:
+    // Called once this object has been linked under a new parent (before the stage is told).
+    virtual void onAttached() {}
+
+private:
+    friend class Stage;
+    struct ListenerEntry;
+    void insertChild(std::shared_ptr<DisplayObject> child, std::size_t index);
+    std::shared_ptr<DisplayObject> detachAt(std::size_t index);
+    void setStageTree(Stage* stage);
+    void collectTree(std::vector<std::shared_ptr<DisplayObject>>& out);
+    std::size_t indexOf(const DisplayObject* child) const;
+    std::shared_ptr<DisplayObject> self();
+    void runListeners(Event& event);
+
+    std::string name_;
+    std::string className_;
+    DisplayObject* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool mouseChildren_ = true;
+    bool buttonMode_ = false;
+    std::optional<Rect> box_;
+    std::vector<GlowFilter> filters_;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners_;
+};
+
+}  // namespace qm

@@ -1,0 +1,77 @@
+#pragma once
+// The root of the display tree: 1920 x 1080, landscape. It owns pointer input (hit test,
+// over/out, click, drag) and the redraw: at each redraw of the event loop it
+//   1. advances every playing clip on the stage by one frame (children enter and leave by
+//      their spans),
+//   2. dispatches enter-frame to every object on the stage that listens for it,
+//   3. runs the first-frame set-up and scripts of the frames entered in step 1, in
+//      display-list order (parent before children, bottom child before top),
+//   4. runs the scripts bound since the previous redraw to the frames clips stand on.
+// A script that throws does not stop the others; the first error is rethrown at the end of
+// the redraw, so the loop traces it.
+#include <memory>
+#include <optional>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/loop/EventLoop.h"
+
+namespace qm {
+
+class Stage : public DisplayObject {
+public:
+    static constexpr double kWidth = 1920;
+    static constexpr double kHeight = 1080;
+
+    // Installs the redraw hook on the loop; the destructor removes it.
+    explicit Stage(EventLoop& loop);
+    ~Stage() override;
+
+    EventLoop& loop() const { return loop_; }
+    double stageWidth() const { return kWidth; }
+    double stageHeight() const { return kHeight; }
+
+    // Pointer input in stage coordinates. Each goes to the innermost visible object under
+    // the point that takes mouse input (an ancestor with mouseChildren off takes the place
+    // of its descendants; an object with mouseEnabled off lets the point through to what
+    // lies under it, else to its parent), then bubbles. Over and out follow the changes of
+    // that object; a drag moves before the move event goes out; click follows an up on the
+    // object that took the down.
+    void pointerDown(double x, double y);
+    void pointerMove(double x, double y);
+    void pointerUp(double x, double y);
+    void pointerLeave();
+    // The object that a press at (x, y) would reach; the stage when nothing else takes it.
+    DisplayObject* objectUnderPoint(double x, double y);
+    Point pointerPosition() const { return pointer_; }
+
+    // The object being dragged, or null.
+    DisplayObject* dragTarget() const;
+
+    // One redraw, as described above (the loop calls it; benchmarks may call it directly).
+    void redraw();
+
+private:
+    friend class DisplayObject;
+    struct Ref {  // a non-owning handle that knows when its object is gone or off the stage
+        std::weak_ptr<DisplayObject> weak;
+        DisplayObject* raw = nullptr;
+    };
+    DisplayObject* resolve(const Ref& r) const;
+    Ref refTo(DisplayObject* o);
+    void beginDrag(DisplayObject& o, bool lockCenter, std::optional<Rect> bounds);
+    void endDrag();
+    void followDrag();
+    void updateHover(DisplayObject* target);
+    void sendPointer(EventType type, DisplayObject* target);
+
+    EventLoop& loop_;
+    EventLoop::HookId hook_ = 0;
+    Point pointer_{};
+    Ref over_;
+    Ref pressed_;
+    Ref dragged_;
+    Point dragOffset_{};
+    std::optional<Rect> dragBounds_;
+};
+
+}  // namespace qm
