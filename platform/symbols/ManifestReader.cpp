@@ -1,0 +1,323 @@
+#include "platform/symbols/ManifestReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace qm {
+
+const char* symbolKindName(SymbolKind kind) {
+    switch (kind) {
+        case SymbolKind::Clip: return "clip";
+        case SymbolKind::Text: return "text";
+        case SymbolKind::Shape: return "shape";
+        case SymbolKind::Sound: return "sound";
+    }
+    return "?";
+}
+
+namespace {
+
+// Ordered, so that labels sharing a frame keep the order of the file.
+using json = nlohmann::ordered_json;
+
+const char* typeName(const json& value) {
+    if (value.is_boolean()) return "a Boolean";
+    if (value.is_number()) return "a number";
+    return value.type_name();  // "null", "string", "array", "object"
+}
+
+// Where we are in the file, so that every error can say so.
+class Reader {
+public:
+    explicit Reader(std::string source) : source_(std::move(source)) {}
+
+    [[noreturn]] void fail(const std::string& field, const std::string& problem) const {
+        throw ManifestError(source_, symbol_, field, problem);
+    }
+
+    void enterSymbol(std::string name) { symbol_ = std::move(name); }
+    void leaveSymbol() { symbol_.clear(); }
+
+    void allowOnly(const json& object, const std::string& where, std::initializer_list<const char*> keys,
+                   const std::string& why = "") const {
+        for (const auto& [key, value] : object.items()) {
+            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
+                fail(join(where, key), "unknown field" + why);
+        }
+    }
+
+    static std::string join(const std::string& where, const std::string& key) {
+        return where.empty() ? key : where + "." + key;
+    }
+
+    const json* find(const json& object, const char* key) const {
+        auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    }
+
+    std::string string(const json& value, const std::string& field) const {
+        if (!value.is_string()) fail(field, std::string("must be a text, not ") + typeName(value));
+        return value.get<std::string>();
+    }
+
+    std::string name(const json& value, const std::string& field) const {
+        std::string text = string(value, field);
+        if (text.empty()) fail(field, "must not be empty");
+        return text;
+    }
+
+    bool boolean(const json& value, const std::string& field) const {
+        if (!value.is_boolean()) fail(field, std::string("must be true or false, not ") + typeName(value));
+        return value.get<bool>();
+    }
+
+    double number(const json& value, const std::string& field) const {
+        if (!value.is_number()) fail(field, std::string("must be a number, not ") + typeName(value));
+        double n = value.get<double>();
+        if (!std::isfinite(n)) fail(field, "must be a finite number");
+        return n;
+    }
+
+    // Any JSON whole number, clamped into 64 bits so that a huge one is reported, not wrapped.
+    std::int64_t wholeNumber(const json& value, const std::string& field) const {
+        if (!value.is_number_integer())
+            fail(field, std::string("must be a whole number, not ") +
+                            (value.is_number() ? "a fraction" : typeName(value)));
+        if (value.is_number_unsigned())
+            return static_cast<std::int64_t>(
+                std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
+        return value.get<std::int64_t>();
+    }
+
+    int integer(const json& value, const std::string& field, int low, int high) const {
+        const std::int64_t n = wholeNumber(value, field);
+        if (n < low || n > high)
+            fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high) + ", not " +
+                            value.dump());
+        return static_cast<int>(n);
+    }
+
+    BoxSpec box(const json& value, const std::string& field) const {
+        if (!value.is_array() || value.size() != 2)
+            fail(field, "must be [width, height]");
+        BoxSpec b{number(value[0], field + "[0]"), number(value[1], field + "[1]")};
+        if (b.width < 0 || b.height < 0) fail(field, "width and height must not be negative");
+        return b;
+    }
+
+    TextSpec text(const json& value, const std::string& field) const {
+        if (!value.is_object()) fail(field, std::string("must be an object, not ") + typeName(value));
+        allowOnly(value, field, {"text", "multiline", "wordWrap", "autoSize", "size"});
+        TextSpec t;
+        if (auto* v = find(value, "text")) t.text = string(*v, join(field, "text"));
+        if (auto* v = find(value, "multiline")) t.multiline = boolean(*v, join(field, "multiline"));
+        if (auto* v = find(value, "wordWrap")) t.wordWrap = boolean(*v, join(field, "wordWrap"));
+        if (auto* v = find(value, "autoSize")) {
+            const std::string mode = string(*v, join(field, "autoSize"));
+            if (mode == "none") t.autoSize = TextAutoSizeSpec::None;
+            else if (mode == "left") t.autoSize = TextAutoSizeSpec::Left;
+            else if (mode == "center") t.autoSize = TextAutoSizeSpec::Center;
+            else fail(join(field, "autoSize"), "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
+        }
+        if (auto* v = find(value, "size")) {
+            t.size = number(*v, join(field, "size"));
+            if (*t.size <= 0) fail(join(field, "size"), "must be above 0");
+        }
+        return t;
+    }
+
+    SymbolManifest manifest(const json& doc) {
+        if (!doc.is_object()) fail("", std::string("the manifest must be an object, not ") + typeName(doc));
+        allowOnly(doc, "", {"module", "root", "symbols"});
+        SymbolManifest m;
+        m.source = source_;
+        const json* module = find(doc, "module");
+        if (!module) fail("module", "missing");
+        m.moduleName = name(*module, "module");
+        const json* symbols = find(doc, "symbols");
+        if (!symbols) fail("symbols", "missing");
+        if (!symbols->is_array()) fail("symbols", std::string("must be a list, not ") + typeName(*symbols));
+
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < symbols->size(); ++i) {
+            m.symbols.push_back(symbol((*symbols)[i], "symbols[" + std::to_string(i) + "]"));
+            if (!seen.insert(m.symbols.back().className).second)
+                fail("class", "defined twice in this manifest");
+            leaveSymbol();
+        }
+
+        if (const json* root = find(doc, "root")) {
+            m.rootClass = name(*root, "root");
+            auto it = std::find_if(m.symbols.begin(), m.symbols.end(),
+                                   [&](const SymbolSpec& s) { return s.className == m.rootClass; });
+            if (it == m.symbols.end()) fail("root", "no symbol '" + m.rootClass + "' in this manifest");
+            if (it->kind != SymbolKind::Clip) fail("root", "'" + m.rootClass + "' is not a clip");
+        }
+        return m;
+    }
+
+private:
+    SymbolSpec symbol(const json& value, const std::string& where) {
+        if (!value.is_object()) fail(where, std::string("a symbol must be an object, not ") + typeName(value));
+        const json* cls = find(value, "class");
+        if (!cls) fail(where + ".class", "missing");
+        SymbolSpec s;
+        s.className = name(*cls, where + ".class");
+        enterSymbol(s.className);  // from here on the symbol's name says where we are
+
+        if (const json* kind = find(value, "kind")) {
+            const std::string k = string(*kind, "kind");
+            if (k == "clip") s.kind = SymbolKind::Clip;
+            else if (k == "text") s.kind = SymbolKind::Text;
+            else if (k == "shape") s.kind = SymbolKind::Shape;
+            else if (k == "sound") s.kind = SymbolKind::Sound;
+            else fail("kind", "must be \"clip\", \"text\", \"shape\" or \"sound\", not \"" + k + "\"");
+        }
+        const std::string why = std::string(" for a ") + symbolKindName(s.kind);
+        switch (s.kind) {
+            case SymbolKind::Clip: allowOnly(value, "", {"class", "kind", "frames", "labels", "stops", "box", "placements"}, why); break;
+            case SymbolKind::Text: allowOnly(value, "", {"class", "kind", "box", "text"}, why); break;
+            case SymbolKind::Shape: allowOnly(value, "", {"class", "kind", "box"}, why); break;
+            case SymbolKind::Sound: allowOnly(value, "", {"class", "kind", "lengthMs"}, why); break;
+        }
+
+        if (const json* v = find(value, "box")) s.box = box(*v, "box");
+        if (const json* v = find(value, "text")) s.text = text(*v, "text");
+        if (s.kind == SymbolKind::Text && !s.text) s.text = TextSpec{};
+        if (const json* v = find(value, "lengthMs")) {
+            s.soundLengthMs = number(*v, "lengthMs");
+            if (s.soundLengthMs <= 0) fail("lengthMs", "must be above 0");
+        }
+        if (const json* v = find(value, "frames")) s.frames = integer(*v, "frames", 1, kMaxSymbolFrames);
+        if (const json* v = find(value, "labels")) labels(s, *v);
+        if (const json* v = find(value, "stops")) stops(s, *v);
+        if (const json* v = find(value, "placements")) placements(s, *v);
+        return s;
+    }
+
+    void labels(SymbolSpec& s, const json& value) const {
+        if (!value.is_object()) fail("labels", std::string("must be an object, not ") + typeName(value));
+        for (const auto& [label, frame] : value.items()) {
+            if (label.empty()) fail("labels", "a label name must not be empty");
+            s.labels.emplace_back(label, integer(frame, "labels." + label, 1, s.frames));
+        }
+        std::stable_sort(s.labels.begin(), s.labels.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    }
+
+    void stops(SymbolSpec& s, const json& value) const {
+        if (!value.is_array()) fail("stops", std::string("must be a list of frames, not ") + typeName(value));
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const int f = integer(value[i], "stops[" + std::to_string(i) + "]", 1, s.frames);
+            if (std::find(s.stops.begin(), s.stops.end(), f) == s.stops.end()) s.stops.push_back(f);
+        }
+    }
+
+    void placements(SymbolSpec& s, const json& value) const {
+        if (!value.is_array()) fail("placements", std::string("must be a list, not ") + typeName(value));
+        for (std::size_t i = 0; i < value.size(); ++i)
+            s.placements.push_back(placement(s, value[i], "placements[" + std::to_string(i) + "]"));
+
+        // One name, one instance at a time: two children of the same name on one frame would
+        // make every lookup by name a guess.
+        for (std::size_t i = 0; i < s.placements.size(); ++i) {
+            const PlacementSpec& a = s.placements[i];
+            if (a.instanceName.empty()) continue;
+            for (std::size_t j = 0; j < i; ++j) {
+                const PlacementSpec& b = s.placements[j];
+                if (b.instanceName == a.instanceName && a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame)
+                    fail("placements[" + std::to_string(i) + "].frames",
+                         "instance '" + a.instanceName + "' is already placed on frames " +
+                             std::to_string(std::max(a.firstFrame, b.firstFrame)) + " to " +
+                             std::to_string(std::min(a.lastFrame, b.lastFrame)) + " by placements[" +
+                             std::to_string(j) + "]");
+            }
+        }
+    }
+
+    PlacementSpec placement(const SymbolSpec& s, const json& value, const std::string& where) const {
+        if (!value.is_object()) fail(where, std::string("a placement must be an object, not ") + typeName(value));
+        allowOnly(value, where,
+                  {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
+                   "box"});
+        PlacementSpec p;
+        if (const json* v = find(value, "name")) p.instanceName = string(*v, join(where, "name"));
+        const json* cls = find(value, "class");
+        const json* txt = find(value, "text");
+        if (cls && txt) fail(where, "give either \"class\" or \"text\", not both");
+        if (!cls && !txt) fail(where, "needs \"class\" (a symbol) or \"text\" (an inline text field)");
+        if (cls) p.className = name(*cls, join(where, "class"));
+        if (txt) p.text = text(*txt, join(where, "text"));
+
+        p.firstFrame = 1;
+        p.lastFrame = s.frames;
+        if (const json* v = find(value, "frames")) span(s, *v, join(where, "frames"), p);
+
+        const auto num = [&](const char* key, double& out) {
+            if (const json* v = find(value, key)) out = number(*v, join(where, key));
+        };
+        num("x", p.x);
+        num("y", p.y);
+        num("scaleX", p.scaleX);
+        num("scaleY", p.scaleY);
+        num("rotation", p.rotation);
+        num("alpha", p.alpha);
+        if (p.alpha < 0 || p.alpha > 1) fail(join(where, "alpha"), "must lie between 0 and 1");
+        if (const json* v = find(value, "visible")) p.visible = boolean(*v, join(where, "visible"));
+        if (const json* v = find(value, "box")) p.box = box(*v, join(where, "box"));
+        return p;
+    }
+
+    // A span is one frame (3) or a first and a last frame ([2, 5]), inside the symbol's frames.
+    void span(const SymbolSpec& s, const json& value, const std::string& field, PlacementSpec& p) const {
+        const std::string outside = "lies outside the symbol's " + std::to_string(s.frames) + " frames";
+        const auto frameOf = [&](const json& v, const std::string& f) {
+            const std::int64_t n = wholeNumber(v, f);
+            if (n < 1 || n > s.frames) fail(field, "frame " + v.dump() + " " + outside);
+            return static_cast<int>(n);
+        };
+        if (value.is_array()) {
+            if (value.size() != 2) fail(field, "must be a frame or [first, last]");
+            p.firstFrame = frameOf(value[0], field + "[0]");
+            p.lastFrame = frameOf(value[1], field + "[1]");
+            if (p.firstFrame > p.lastFrame)
+                fail(field, "first frame " + std::to_string(p.firstFrame) + " comes after last frame " +
+                                std::to_string(p.lastFrame));
+        } else {
+            p.firstFrame = p.lastFrame = frameOf(value, field);
+        }
+    }
+
+    std::string source_;
+    std::string symbol_;
+};
+
+}  // namespace
+
+SymbolManifest readManifest(std::string_view text, const std::string& source) {
+    Reader reader(source);
+    json doc;
+    try {
+        doc = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        reader.fail("", std::string("not valid JSON (") + e.what() + ")");
+    }
+    return reader.manifest(doc);
+}
+
+SymbolManifest readManifestFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ManifestError(path.string(), "", "", "cannot open the file");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) throw ManifestError(path.string(), "", "", "cannot read the file");
+    return readManifest(content.str(), path.string());
+}
+
+}  // namespace qm

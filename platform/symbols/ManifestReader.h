@@ -1,0 +1,23 @@
+#pragma once
+// Reading a module's art manifest (JSON) into plain data, checking it on the way in. Every
+// problem is a ManifestError naming the file, the symbol and the field. Class names that a
+// placement refers to are not checked here: they may live in another module of the class
+// space chain, loaded earlier or later, and are resolved when an instance is made.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/symbols/ManifestError.h"
+#include "platform/symbols/SymbolManifest.h"
+
+namespace qm {
+
+// Upper bound on a clip's frame count; far above any timeline of the game, low enough that a
+// mistyped number can't make a clip reserve memory for millions of frames.
+inline constexpr int kMaxSymbolFrames = 10000;
+
+// `source` names the manifest in errors (a file path, or whatever the caller calls it).
+SymbolManifest readManifest(std::string_view json, const std::string& source);
+SymbolManifest readManifestFile(const std::filesystem::path& path);
+
+}  // namespace qm

@@ -1,0 +1,61 @@
+#pragma once
+// A loaded module: its art manifest and its bound C++ classes, added to a class space. The
+// interface and panel libraries go into the shared space, a level module into a space of its
+// own whose parent is the shared one. Unloading (or destroying the Module) takes its classes
+// out of the space again; instances already made keep working as they are.
+//
+// Loading is synchronous; whoever needs completion events through the loop wraps it.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/symbols/ClassSpace.h"
+#include "platform/symbols/ManifestError.h"
+#include "platform/symbols/SymbolManifest.h"
+
+namespace qm {
+
+class Module {
+    struct PassKey {
+        explicit PassKey() = default;
+    };
+
+public:
+    // Throws ManifestError (file, symbol, field) for a manifest that can't be read or doesn't
+    // fit the space; the space is then left as it was.
+    static std::unique_ptr<Module> loadFile(const std::filesystem::path& path, std::shared_ptr<ClassSpace> into,
+                                            ClassSpace::Behaviours behaviours = {});
+    static std::unique_ptr<Module> loadString(std::string_view json, const std::string& source,
+                                              std::shared_ptr<ClassSpace> into,
+                                              ClassSpace::Behaviours behaviours = {});
+
+    Module(PassKey, std::shared_ptr<const SymbolManifest> manifest, std::shared_ptr<ClassSpace> space);
+    ~Module();
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    const std::string& name() const { return manifest_->moduleName; }
+    const std::string& source() const { return manifest_->source; }
+    const SymbolManifest& manifest() const { return *manifest_; }
+    const std::shared_ptr<ClassSpace>& space() const { return space_; }
+    bool loaded() const { return loaded_; }
+
+    // The module's root clip, made once when the module loaded (null when the manifest names
+    // no root). It is the loaded content: the host places it into a container of its own.
+    const std::shared_ptr<DisplayObject>& root() const { return root_; }
+
+    // Removes the module's symbols and bound classes from its space. A second call does nothing.
+    void unload();
+
+private:
+    static std::unique_ptr<Module> load(SymbolManifest manifest, std::shared_ptr<ClassSpace> into,
+                                        const ClassSpace::Behaviours& behaviours);
+
+    std::shared_ptr<const SymbolManifest> manifest_;
+    std::shared_ptr<ClassSpace> space_;
+    std::shared_ptr<DisplayObject> root_;
+    bool loaded_ = true;
+};
+
+}  // namespace qm

@@ -1,0 +1,140 @@
+#include "platform/symbols/SymbolBuilder.h"
+
+#include <typeinfo>
+
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/symbols/SymbolBehaviour.h"
+
+namespace qm {
+
+namespace {
+
+AutoSize autoSizeOf(TextAutoSizeSpec spec) {
+    switch (spec) {
+        case TextAutoSizeSpec::Left: return AutoSize::Left;
+        case TextAutoSizeSpec::Center: return AutoSize::Center;
+        case TextAutoSizeSpec::None: break;
+    }
+    return AutoSize::None;
+}
+
+// Size rules first, then the box, then the text, so that auto-size measures the final text
+// under the final rules.
+void applyText(TextField& field, const TextSpec& spec, const std::optional<BoxSpec>& box) {
+    field.setMultiline(spec.multiline);
+    field.setWordWrap(spec.wordWrap);
+    if (spec.size) field.setTextSize(*spec.size);
+    if (box) {
+        field.setWidth(box->width);
+        field.setHeight(box->height);
+    }
+    field.setAutoSize(autoSizeOf(spec.autoSize));
+    field.setText(spec.text);
+}
+
+std::string describe(const DisplayObject& object) {
+    if (dynamic_cast<const TextField*>(&object)) return "a text field";
+    if (dynamic_cast<const Clip*>(&object)) return "a clip";
+    return "a plain display object";
+}
+
+[[noreturn]] void mismatch(const std::string& className, const std::string& source, const DisplayObject& made,
+                           SymbolKind kind) {
+    throw ClassSpaceError("the class bound to '" + className + "' makes " + describe(made) + ", but symbol '" +
+                          className + "' of " + source + " is a " + symbolKindName(kind));
+}
+
+int depthOf(const DisplayObject& object) {
+    int depth = 0;
+    for (const DisplayObject* p = object.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className, const SymbolSpec* symbol,
+                                                    const std::string& source,
+                                                    std::shared_ptr<const ClassSpace> space,
+                                                    const ClassSpace::Factory* behaviour) {
+    std::shared_ptr<DisplayObject> object;
+    if (behaviour) {
+        object = (*behaviour)();
+        if (!object)
+            throw ClassSpaceError("the class bound to '" + className + "' in class space '" + space->name() +
+                                  "' made nothing");
+    } else if (symbol && symbol->kind == SymbolKind::Text) {
+        object = std::make_shared<TextField>();
+    } else if (symbol && symbol->kind == SymbolKind::Shape) {
+        object = std::make_shared<DisplayObject>();
+    } else {
+        object = std::make_shared<Clip>();
+    }
+    object->setClassName(className);
+
+    if (symbol && symbol->kind == SymbolKind::Text) {
+        auto* field = dynamic_cast<TextField*>(object.get());
+        if (!field) mismatch(className, source, *object, symbol->kind);
+        applyText(*field, symbol->text.value_or(TextSpec{}), symbol->box);
+    } else if (symbol && symbol->kind == SymbolKind::Shape) {
+        if (symbol->box) object->setBox(symbol->box->width, symbol->box->height);
+    } else if (symbol) {
+        Clip* clip = object->asClip();
+        if (!clip) mismatch(className, source, *object, symbol->kind);
+        clip->setTotalFrames(symbol->frames);
+        for (const auto& [label, frame] : symbol->labels) clip->addLabel(label, frame);
+        if (symbol->box) clip->setBox(symbol->box->width, symbol->box->height);
+        for (const PlacementSpec& p : symbol->placements) clip->addPlacement(placement(*clip, *symbol, p, source, space));
+        // The art's own stop actions. The script lives in the clip, so a plain pointer to it
+        // can't outlive it.
+        for (int frame : symbol->stops)
+            if (!clip->hasFrameScript(frame)) clip->addFrameScript(frame, [clip] { clip->stop(); });
+    }
+
+    if (auto* own = dynamic_cast<SymbolBehaviour*>(object.get())) own->onSymbolBuilt();
+    return object;
+}
+
+Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, const PlacementSpec& spec,
+                                   const std::string& source, const std::shared_ptr<const ClassSpace>& space) {
+    Placement p;
+    p.instanceName = spec.instanceName;
+    p.className = spec.className;
+    p.firstFrame = spec.firstFrame;
+    p.lastFrame = spec.lastFrame;
+    p.props = PlacementProps{spec.x, spec.y, spec.scaleX, spec.scaleY, spec.rotation, spec.alpha, spec.visible};
+
+    std::string placedBy = "placed";
+    if (!spec.instanceName.empty()) placedBy += " as '" + spec.instanceName + "'";
+    placedBy += " by symbol '" + symbol.className + "' of " + source;
+
+    // The owner holds this function, so the plain pointer to it stays valid while it can run.
+    const Clip* ownerPtr = &owner;
+    p.make = [ownerPtr, space, spec, placedBy]() -> std::shared_ptr<DisplayObject> {
+        // A symbol that (through others) places itself on its first frame would otherwise
+        // grow the tree until the stack runs out.
+        if (depthOf(*ownerPtr) >= kMaxDepth)
+            throw ClassSpaceError("display tree deeper than " + std::to_string(kMaxDepth) + " levels making '" +
+                                  (spec.text ? std::string("text field") : spec.className) + "' (" + placedBy +
+                                  "); does a symbol contain itself?");
+        std::shared_ptr<DisplayObject> made;
+        if (spec.text) {
+            auto field = std::make_shared<TextField>();
+            applyText(*field, *spec.text, spec.box);
+            return field;
+        }
+        made = space->instantiate(spec.className, placedBy);
+        if (spec.box) {
+            if (auto* field = dynamic_cast<TextField*>(made.get())) {
+                field->setWidth(spec.box->width);
+                field->setHeight(spec.box->height);
+            } else {
+                made->setBox(spec.box->width, spec.box->height);
+            }
+        }
+        return made;
+    };
+    return p;
+}
+
+}  // namespace qm
