@@ -29,7 +29,10 @@ using json = nlohmann::ordered_json;
 const char* typeName(const json& value) {
     if (value.is_boolean()) return "a Boolean";
     if (value.is_number()) return "a number";
-    return value.type_name();  // "null", "string", "array", "object"
+    if (value.is_string()) return "a text";
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return "null";
 }
 
 // Where we are in the file, so that every error can say so.
@@ -88,7 +91,7 @@ public:
     std::int64_t wholeNumber(const json& value, const std::string& field) const {
         if (!value.is_number_integer())
             fail(field, std::string("must be a whole number, not ") +
-                            (value.is_number() ? "a fraction" : typeName(value)));
+                            (value.is_number() ? value.dump() : typeName(value)));
         if (value.is_number_unsigned())
             return static_cast<std::int64_t>(
                 std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
