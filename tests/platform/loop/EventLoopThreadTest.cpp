@@ -1,0 +1,98 @@
+// Posts from worker threads: delivered on the loop thread, in posting order, and a
+// waiting loop wakes up for them.
+#include "platform/loop/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace qm {
+namespace {
+
+TEST(Post, FromWorkerThreadsArriveInOrderOnTheLoopThread) {
+    EventLoop loop;
+    const auto loopThread = std::this_thread::get_id();
+    std::vector<int> seen;
+    bool wrongThread = false;
+    constexpr int kPerWorker = 200;
+    std::thread a([&] {
+        for (int i = 0; i < kPerWorker; ++i)
+            loop.post([&, i] {
+                wrongThread |= std::this_thread::get_id() != loopThread;
+                seen.push_back(i);
+            });
+    });
+    std::thread b([&] {
+        for (int i = 0; i < kPerWorker; ++i)
+            loop.post([&, i] { seen.push_back(1000 + i); });
+    });
+    a.join();
+    b.join();
+    EXPECT_TRUE(loop.runUntilIdle(1000));
+    ASSERT_EQ(seen.size(), 2u * kPerWorker);
+    EXPECT_FALSE(wrongThread);
+    // Each worker's posts keep their own order, however the two interleave.
+    int lastA = -1, lastB = 999;
+    for (int v : seen) {
+        int& last = v >= 1000 ? lastB : lastA;
+        EXPECT_EQ(v, last + 1);
+        last = v;
+    }
+}
+
+TEST(Post, WakesARealTimeLoopThatIsWaiting) {
+    EventLoop loop(EventLoop::TimeMode::Real);
+    loop.setFrameRate(0.01);  // nothing else due for 100 s
+    std::atomic<bool> posted{false};
+    bool delivered = false;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        loop.post([&] { delivered = true; });
+        posted = true;
+    });
+    // Bounded: a lost wake-up shows as false after 10 s, not as a hang.
+    bool held = loop.runUntil([&] { return delivered; }, 10000);
+    worker.join();
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(posted);
+    EXPECT_LT(loop.now(), 10000);
+}
+
+TEST(Post, WakeReturnsAWaitingRunOnce) {
+    EventLoop loop(EventLoop::TimeMode::Real);
+    loop.setFrameRate(0.01);
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        loop.wake();
+    });
+    loop.runOnce(10000);
+    worker.join();
+    EXPECT_LT(loop.now(), 10000);
+}
+
+TEST(ExternalWork, VirtualTimeWaitsForTheWorkersPost) {
+    EventLoop loop;
+    bool answered = false;
+    int redrawsBefore = -1;
+    loop.beginExternalWork();
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        loop.post([&] {
+            answered = true;
+            redrawsBefore = static_cast<int>(loop.redrawCount());
+        });
+        loop.endExternalWork();
+    });
+    EXPECT_FALSE(loop.runUntilIdle(0) && !answered);
+    bool held = loop.runUntil([&] { return answered; }, 60000);
+    worker.join();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(redrawsBefore, 0);  // virtual time did not race ahead of the worker
+    EXPECT_EQ(loop.now(), 0.0);
+}
+
+}  // namespace
+}  // namespace qm
