@@ -2,7 +2,9 @@
 // A loaded module: its art manifest and its bound C++ classes, added to a class space. The
 // interface and panel libraries go into the shared space, a level module into a space of its
 // own whose parent is the shared one. Unloading (or destroying the Module) takes its classes
-// out of the space again; instances already made keep working as they are.
+// out of the space again. Instances already made stay as they are, but a clip of the module
+// that comes back into a child's span after the unload can't make that child any more
+// (UnknownClassError): the host detaches a level before it unloads the level's module.
 //
 // Loading is synchronous; whoever needs completion events through the loop wraps it.
 #include <filesystem>
@@ -23,7 +25,7 @@ class Module {
 
 public:
     // Throws ManifestError (file, symbol, field) for a manifest that can't be read or doesn't
-    // fit the space; the space is then left as it was.
+    // fit the space, and whatever making the root throws; the space is then left as it was.
     static std::unique_ptr<Module> loadFile(const std::filesystem::path& path, std::shared_ptr<ClassSpace> into,
                                             ClassSpace::Behaviours behaviours = {});
     static std::unique_ptr<Module> loadString(std::string_view json, const std::string& source,
