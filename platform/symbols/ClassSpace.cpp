@@ -25,7 +25,9 @@ const ClassSpace::Entry* ClassSpace::find(const std::string& name, const ClassSp
 
 namespace {
 
-bool isSound(const auto& entry) { return entry.symbol && entry.symbol->kind == SymbolKind::Sound; }
+bool isSound(const auto& entry) {
+    return entry.symbol && entry.symbol->kind == SymbolKind::Sound;
+}
 
 }  // namespace
 
@@ -46,13 +48,13 @@ bool ClassSpace::hasSound(const std::string& soundName) const {
 
 double ClassSpace::soundLengthMs(const std::string& soundName) const {
     const Entry* e = find(soundName, nullptr);
-    if (!e || !isSound(*e)) unknown(soundName, e ? "is not a sound" : "unknown sound", "");
+    if (!e || !isSound(*e)) unknown(soundName, "unknown sound", e ? "it is a display class" : "");
     return e->symbol->soundLengthMs;
 }
 
-void ClassSpace::unknown(const std::string& name, const std::string& what, const std::string& placedBy) const {
+void ClassSpace::unknown(const std::string& name, const std::string& what, const std::string& note) const {
     std::string message = what + " '" + name + "'";
-    if (!placedBy.empty()) message += " (" + placedBy + ")";
+    if (!note.empty()) message += " (" + note + ")";
     message += "; class spaces looked in:";
     for (const ClassSpace* space = this; space; space = space->parent_.get())
         message += std::string(space == this ? " '" : ", '") + space->name_ + "'";
@@ -68,11 +70,17 @@ std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::string& classN
     const ClassSpace* space = nullptr;
     const Entry* e = find(className, &space);
     if (!e) unknown(className, "unknown class", placedBy);
-    if (isSound(*e)) unknown(className, "not a display class but a sound:", placedBy);
+    if (isSound(*e))
+        unknown(className, "unknown class",
+                placedBy.empty() ? "it is a sound" : placedBy + "; it is a sound");
+    // Copies, so that a factory that loads or unloads modules can't pull the art from under us.
+    const std::shared_ptr<const SymbolManifest> manifest = e->manifest;
+    const SymbolSpec* symbol = e->symbol;
+    const Factory behaviour = e->behaviour;
     // Children on the timeline are made from the space that defines the symbol placing them,
     // so a library symbol never picks up a level's class of the same name.
-    return SymbolBuilder::build(className, e->symbol, e->manifest ? e->manifest->source : std::string(),
-                                space->shared_from_this(), e->behaviour ? &e->behaviour : nullptr);
+    return SymbolBuilder::build(className, symbol, manifest ? manifest->source : std::string(),
+                                space->shared_from_this(), behaviour ? &behaviour : nullptr);
 }
 
 void ClassSpace::bindBehaviour(const std::string& className, Factory make) {
@@ -96,7 +104,8 @@ void ClassSpace::unbindBehaviour(const std::string& className) {
     if (!it->second.symbol) entries_.erase(it);
 }
 
-void ClassSpace::addModule(const std::shared_ptr<const SymbolManifest>& manifest, const Behaviours& behaviours) {
+void ClassSpace::addModule(const std::shared_ptr<const SymbolManifest>& manifest,
+                           const Behaviours& behaviours) {
     // Check everything first, so that a module that can't be added leaves the space as it was.
     const auto fail = [&](const std::string& symbol, const std::string& field, const std::string& problem) {
         throw ManifestError(manifest->source, symbol, field, problem);
@@ -110,7 +119,8 @@ void ClassSpace::addModule(const std::shared_ptr<const SymbolManifest>& manifest
                  "class space '" + name_ + "' already has a symbol of this name, from module '" +
                      e.manifest->moduleName + "' (" + e.manifest->source + ")");
         if (s.kind == SymbolKind::Sound && e.behaviour)
-            fail(s.className, "kind", "is a sound, but class space '" + name_ + "' has a class bound to this name");
+            fail(s.className, "kind",
+                 "is a sound, but class space '" + name_ + "' has a class bound to this name");
     }
     for (const auto& [name, make] : behaviours) {
         if (name.empty() || !make) fail(name, "behaviour", "a bound class needs a name and a factory");

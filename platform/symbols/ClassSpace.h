@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/symbols/ClassSpaceError.h"
 #include "platform/symbols/SymbolManifest.h"
@@ -66,7 +65,7 @@ private:
         std::shared_ptr<const SymbolManifest> manifest;  // set when a module defines the symbol
         const SymbolSpec* symbol = nullptr;              // points into *manifest
         Factory behaviour;
-        const void* behaviourOwner = nullptr;            // the manifest of the module that bound it
+        const void* behaviourOwner = nullptr;  // the manifest of the module that bound it
     };
 
     // Adds every symbol of the manifest and the module's behaviours, or nothing: a name already
@@ -77,8 +76,10 @@ private:
     // The first entry of the chain with that name, or null.
     const Entry* find(const std::string& name, const ClassSpace** foundIn) const;
     // `placedBy` describes the timeline placement asking, for the error message; may be empty.
-    std::shared_ptr<DisplayObject> instantiate(const std::string& className, const std::string& placedBy) const;
-    [[noreturn]] void unknown(const std::string& name, const std::string& what, const std::string& placedBy) const;
+    std::shared_ptr<DisplayObject> instantiate(const std::string& className,
+                                               const std::string& placedBy) const;
+    [[noreturn]] void unknown(const std::string& name, const std::string& what,
+                              const std::string& note) const;
 
     std::string name_;
     std::shared_ptr<ClassSpace> parent_;

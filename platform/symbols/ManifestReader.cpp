@@ -93,22 +93,21 @@ public:
             fail(field, std::string("must be a whole number, not ") +
                             (value.is_number() ? value.dump() : typeName(value)));
         if (value.is_number_unsigned())
-            return static_cast<std::int64_t>(
-                std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
+            return static_cast<std::int64_t>(std::min<std::uint64_t>(
+                value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
         return value.get<std::int64_t>();
     }
 
     int integer(const json& value, const std::string& field, int low, int high) const {
         const std::int64_t n = wholeNumber(value, field);
         if (n < low || n > high)
-            fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high) + ", not " +
-                            value.dump());
+            fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high) +
+                            ", not " + value.dump());
         return static_cast<int>(n);
     }
 
     BoxSpec box(const json& value, const std::string& field) const {
-        if (!value.is_array() || value.size() != 2)
-            fail(field, "must be [width, height]");
+        if (!value.is_array() || value.size() != 2) fail(field, "must be [width, height]");
         BoxSpec b{number(value[0], field + "[0]"), number(value[1], field + "[1]")};
         if (b.width < 0 || b.height < 0) fail(field, "width and height must not be negative");
         return b;
@@ -123,10 +122,15 @@ public:
         if (auto* v = find(value, "wordWrap")) t.wordWrap = boolean(*v, join(field, "wordWrap"));
         if (auto* v = find(value, "autoSize")) {
             const std::string mode = string(*v, join(field, "autoSize"));
-            if (mode == "none") t.autoSize = TextAutoSizeSpec::None;
-            else if (mode == "left") t.autoSize = TextAutoSizeSpec::Left;
-            else if (mode == "center") t.autoSize = TextAutoSizeSpec::Center;
-            else fail(join(field, "autoSize"), "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
+            if (mode == "none")
+                t.autoSize = TextAutoSizeSpec::None;
+            else if (mode == "left")
+                t.autoSize = TextAutoSizeSpec::Left;
+            else if (mode == "center")
+                t.autoSize = TextAutoSizeSpec::Center;
+            else
+                fail(join(field, "autoSize"),
+                     "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
         }
         if (auto* v = find(value, "size")) {
             t.size = number(*v, join(field, "size"));
@@ -167,7 +171,8 @@ public:
 
 private:
     SymbolSpec symbol(const json& value, const std::string& where) {
-        if (!value.is_object()) fail(where, std::string("a symbol must be an object, not ") + typeName(value));
+        if (!value.is_object())
+            fail(where, std::string("a symbol must be an object, not ") + typeName(value));
         const json* cls = find(value, "class");
         if (!cls) fail(where + ".class", "missing");
         SymbolSpec s;
@@ -176,15 +181,23 @@ private:
 
         if (const json* kind = find(value, "kind")) {
             const std::string k = string(*kind, "kind");
-            if (k == "clip") s.kind = SymbolKind::Clip;
-            else if (k == "text") s.kind = SymbolKind::Text;
-            else if (k == "shape") s.kind = SymbolKind::Shape;
-            else if (k == "sound") s.kind = SymbolKind::Sound;
-            else fail("kind", "must be \"clip\", \"text\", \"shape\" or \"sound\", not \"" + k + "\"");
+            if (k == "clip")
+                s.kind = SymbolKind::Clip;
+            else if (k == "text")
+                s.kind = SymbolKind::Text;
+            else if (k == "shape")
+                s.kind = SymbolKind::Shape;
+            else if (k == "sound")
+                s.kind = SymbolKind::Sound;
+            else
+                fail("kind", "must be \"clip\", \"text\", \"shape\" or \"sound\", not \"" + k + "\"");
         }
         const std::string why = std::string(" for a ") + symbolKindName(s.kind);
         switch (s.kind) {
-            case SymbolKind::Clip: allowOnly(value, "", {"class", "kind", "frames", "labels", "stops", "box", "placements"}, why); break;
+            case SymbolKind::Clip:
+                allowOnly(value, "", {"class", "kind", "frames", "labels", "stops", "box", "placements"},
+                          why);
+                break;
             case SymbolKind::Text: allowOnly(value, "", {"class", "kind", "box", "text"}, why); break;
             case SymbolKind::Shape: allowOnly(value, "", {"class", "kind", "box"}, why); break;
             case SymbolKind::Sound: allowOnly(value, "", {"class", "kind", "lengthMs"}, why); break;
@@ -234,7 +247,8 @@ private:
             if (a.instanceName.empty()) continue;
             for (std::size_t j = 0; j < i; ++j) {
                 const PlacementSpec& b = s.placements[j];
-                if (b.instanceName == a.instanceName && a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame)
+                if (b.instanceName == a.instanceName && a.firstFrame <= b.lastFrame &&
+                    b.firstFrame <= a.lastFrame)
                     fail("placements[" + std::to_string(i) + "].frames",
                          "instance '" + a.instanceName + "' is already placed on frames " +
                              std::to_string(std::max(a.firstFrame, b.firstFrame)) + " to " +
@@ -245,10 +259,11 @@ private:
     }
 
     PlacementSpec placement(const SymbolSpec& s, const json& value, const std::string& where) const {
-        if (!value.is_object()) fail(where, std::string("a placement must be an object, not ") + typeName(value));
+        if (!value.is_object())
+            fail(where, std::string("a placement must be an object, not ") + typeName(value));
         allowOnly(value, where,
-                  {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
-                   "box"});
+                  {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                   "visible", "box"});
         PlacementSpec p;
         if (const json* v = find(value, "name")) p.instanceName = string(*v, join(where, "name"));
         const json* cls = find(value, "class");

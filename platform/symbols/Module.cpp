@@ -10,7 +10,8 @@ std::unique_ptr<Module> Module::loadFile(const std::filesystem::path& path, std:
 }
 
 std::unique_ptr<Module> Module::loadString(std::string_view json, const std::string& source,
-                                           std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours behaviours) {
+                                           std::shared_ptr<ClassSpace> into,
+                                           ClassSpace::Behaviours behaviours) {
     return load(readManifest(json, source), std::move(into), behaviours);
 }
 
@@ -31,7 +32,9 @@ std::unique_ptr<Module> Module::load(SymbolManifest manifest, std::shared_ptr<Cl
 Module::Module(PassKey, std::shared_ptr<const SymbolManifest> manifest, std::shared_ptr<ClassSpace> space)
     : manifest_(std::move(manifest)), space_(std::move(space)) {}
 
-Module::~Module() { unload(); }
+Module::~Module() {
+    unload();
+}
 
 void Module::unload() {
     if (!loaded_) return;

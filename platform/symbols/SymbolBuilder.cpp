@@ -41,8 +41,8 @@ std::string describe(const DisplayObject& object) {
 
 [[noreturn]] void mismatch(const std::string& className, const std::string& source, const DisplayObject& made,
                            SymbolKind kind) {
-    throw ClassSpaceError("the class bound to '" + className + "' makes " + describe(made) + ", but symbol '" +
-                          className + "' of " + source + " is a " + symbolKindName(kind));
+    throw ClassSpaceError("the class bound to '" + className + "' makes " + describe(made) +
+                          ", but symbol '" + className + "' of " + source + " is a " + symbolKindName(kind));
 }
 
 int depthOf(const DisplayObject& object) {
@@ -84,7 +84,8 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
         clip->setTotalFrames(symbol->frames);
         for (const auto& [label, frame] : symbol->labels) clip->addLabel(label, frame);
         if (symbol->box) clip->setBox(symbol->box->width, symbol->box->height);
-        for (const PlacementSpec& p : symbol->placements) clip->addPlacement(placement(*clip, *symbol, p, source, space));
+        for (const PlacementSpec& p : symbol->placements)
+            clip->addPlacement(placement(*clip, *symbol, p, source, space));
         // The art's own stop actions. The script lives in the clip, so a plain pointer to it
         // can't outlive it.
         for (int frame : symbol->stops)
@@ -96,13 +97,15 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
 }
 
 Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, const PlacementSpec& spec,
-                                   const std::string& source, const std::shared_ptr<const ClassSpace>& space) {
+                                   const std::string& source,
+                                   const std::shared_ptr<const ClassSpace>& space) {
     Placement p;
     p.instanceName = spec.instanceName;
     p.className = spec.className;
     p.firstFrame = spec.firstFrame;
     p.lastFrame = spec.lastFrame;
-    p.props = PlacementProps{spec.x, spec.y, spec.scaleX, spec.scaleY, spec.rotation, spec.alpha, spec.visible};
+    p.props =
+        PlacementProps{spec.x, spec.y, spec.scaleX, spec.scaleY, spec.rotation, spec.alpha, spec.visible};
 
     std::string placedBy = "placed";
     if (!spec.instanceName.empty()) placedBy += " as '" + spec.instanceName + "'";
@@ -114,9 +117,10 @@ Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, 
         // A symbol that (through others) places itself on its first frame would otherwise
         // grow the tree until the stack runs out.
         if (depthOf(*ownerPtr) >= kMaxDepth)
-            throw ClassSpaceError("display tree deeper than " + std::to_string(kMaxDepth) + " levels making '" +
-                                  (spec.text ? std::string("text field") : spec.className) + "' (" + placedBy +
-                                  "); does a symbol contain itself?");
+            throw ClassSpaceError("display tree deeper than " + std::to_string(kMaxDepth) +
+                                  " levels making '" +
+                                  (spec.text ? std::string("text field") : spec.className) + "' (" +
+                                  placedBy + "); does a symbol contain itself?");
         std::shared_ptr<DisplayObject> made;
         if (spec.text) {
             auto field = std::make_shared<TextField>();

@@ -31,10 +31,10 @@ struct TextSpec {
 // One child on a clip's timeline. It exists while the clip shows a frame of its span; each
 // entry into the span makes a fresh instance. Exactly one of className and text is set.
 struct PlacementSpec {
-    std::string instanceName;  // may be empty: decoration nobody looks up
-    std::string className;     // resolved when the instance is made, along the class space chain
+    std::string instanceName;      // may be empty: decoration nobody looks up
+    std::string className;         // resolved when the instance is made, along the class space chain
     std::optional<TextSpec> text;  // an inline text field instead of a class
-    int firstFrame = 1;        // 1-based, inclusive
+    int firstFrame = 1;            // 1-based, inclusive
     int lastFrame = 1;
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
@@ -57,9 +57,9 @@ struct SymbolSpec {
 };
 
 struct SymbolManifest {
-    std::string source;      // file path or the name the caller gave; used in every error
+    std::string source;  // file path or the name the caller gave; used in every error
     std::string moduleName;
-    std::string rootClass;   // empty when the module has no root clip
+    std::string rootClass;  // empty when the module has no root clip
     std::vector<SymbolSpec> symbols;
 };
 

@@ -26,7 +26,9 @@ struct Chain {
     std::unique_ptr<Module> levelModule = Module::loadFile(kFixtures + "level.json", level);
 };
 
-double boxWidth(const std::shared_ptr<DisplayObject>& o) { return o->box() ? o->box()->width : -1; }
+double boxWidth(const std::shared_ptr<DisplayObject>& o) {
+    return o->box() ? o->box()->width : -1;
+}
 
 TEST(ClassSpace, GetClassMakesAFreshInstanceOnEveryCall) {
     Chain chain;
@@ -84,7 +86,9 @@ TEST(ClassSpace, UnknownNamesThrowNamingTheClassAndTheSpacesLookedIn) {
     const Case cases[] = {
         {empty, "hitspark", {"'hitspark'", "'empty'"}},
         {chain.level, "Mplaybtn", {"'Mplaybtn'", "'QM_1', 'shared', 'main'"}},
-        {chain.shared, "Rgamecontainer1", {"'Rgamecontainer1'", "'shared', 'main'"}},  // the level's, not the library's
+        {chain.shared,
+         "Rgamecontainer1",
+         {"'Rgamecontainer1'", "'shared', 'main'"}},           // the level's, not the library's
         {chain.level, "MsoundBg1", {"'MsoundBg1'", "sound"}},  // a sound is no display class
     };
     for (const Case& c : cases) {
@@ -252,14 +256,30 @@ TEST(ClassSpace, ModuleThatClashesWithTheSpaceLeavesItAsItWas) {
         const char* problem;
     };
     const Case cases[] = {
-        {"a symbol name the space has", R"({"module": "DesignPanel", "symbols": [{"class": "Fresh"}, {"class": "zoomUI5"}]})",
-         {}, "zoomUI5", "class", "module 'ZK_UI'"},
-        {"a bound class the space has", R"({"module": "DesignPanel", "symbols": [{"class": "Fresh"}]})",
-         {{"CommonCode", [] { return std::make_shared<Clip>(); }}}, "CommonCode", "behaviour", "already has a class"},
-        {"a class bound to a sound", R"({"module": "DesignPanel", "symbols": [{"class": "Fresh", "kind": "sound"}]})",
-         {{"Fresh", [] { return std::make_shared<Clip>(); }}}, "Fresh", "behaviour", "is a sound"},
-        {"a sound under a bound name", R"({"module": "DesignPanel", "symbols": [{"class": "CommonCode", "kind": "sound"}]})",
-         {}, "CommonCode", "kind", "is a sound"},
+        {"a symbol name the space has",
+         R"({"module": "DesignPanel", "symbols": [{"class": "Fresh"}, {"class": "zoomUI5"}]})",
+         {},
+         "zoomUI5",
+         "class",
+         "module 'ZK_UI'"},
+        {"a bound class the space has",
+         R"({"module": "DesignPanel", "symbols": [{"class": "Fresh"}]})",
+         {{"CommonCode", [] { return std::make_shared<Clip>(); }}},
+         "CommonCode",
+         "behaviour",
+         "already has a class"},
+        {"a class bound to a sound",
+         R"({"module": "DesignPanel", "symbols": [{"class": "Fresh", "kind": "sound"}]})",
+         {{"Fresh", [] { return std::make_shared<Clip>(); }}},
+         "Fresh",
+         "behaviour",
+         "is a sound"},
+        {"a sound under a bound name",
+         R"({"module": "DesignPanel", "symbols": [{"class": "CommonCode", "kind": "sound"}]})",
+         {},
+         "CommonCode",
+         "kind",
+         "is a sound"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,10 +316,10 @@ TEST(ClassSpace, ModuleRootIsMadeOnceAtLoad) {
 
 TEST(ClassSpace, ModuleWhoseRootFailsDoesNotStayLoaded) {
     auto space = ClassSpace::create("QM_1");
-    EXPECT_THROW(Module::loadFile(kFixtures + "level.json", space,
-                                  {{"LevelMovieRoot", []() -> std::shared_ptr<DisplayObject> {
-                                        throw std::runtime_error("no host yet");
-                                    }}}),
+    EXPECT_THROW(Module::loadFile(
+                     kFixtures + "level.json", space,
+                     {{"LevelMovieRoot",
+                       []() -> std::shared_ptr<DisplayObject> { throw std::runtime_error("no host yet"); }}}),
                  std::runtime_error);
     EXPECT_FALSE(space->hasClass("Rgamecontainer1"));
     EXPECT_FALSE(space->hasClass("LevelMovieRoot"));

@@ -26,7 +26,8 @@ TEST(ManifestReader, LevelArtComesThroughWithDefaultsFilledIn) {
     const SymbolSpec& container = symbolNamed(m, "Rgamecontainer1");
     EXPECT_EQ(container.kind, SymbolKind::Clip);
     EXPECT_EQ(container.frames, 5);
-    const std::vector<std::pair<std::string, int>> labels{{"empty", 1}, {"start", 2}, {"game", 3}, {"cong", 5}};
+    const std::vector<std::pair<std::string, int>> labels{
+        {"empty", 1}, {"start", 2}, {"game", 3}, {"cong", 5}};
     EXPECT_EQ(container.labels, labels);
     EXPECT_EQ(container.stops, std::vector<int>{1});
     ASSERT_EQ(container.placements.size(), 4u);
@@ -69,7 +70,7 @@ TEST(ManifestReader, LabelsSharingAFrameKeepFileOrderAndOneNameMayReturnOnOtherF
         {"class": "Steps", "frames": 6, "labels": {"s2": 4, "a2": 4, "a1": 1, "a3": 6},
          "placements": [{"name": "spark", "class": "hitspark", "frames": [1, 2]},
                         {"name": "spark", "class": "hitspark", "frames": [3, 6]}]}]})",
-                                         "steps.json");
+                                          "steps.json");
     const std::vector<std::pair<std::string, int>> labels{{"a1", 1}, {"s2", 4}, {"a2", 4}, {"a3", 6}};
     EXPECT_EQ(m.symbols[0].labels, labels);
     EXPECT_EQ(m.symbols[0].placements.size(), 2u);
@@ -78,9 +79,9 @@ TEST(ManifestReader, LabelsSharingAFrameKeepFileOrderAndOneNameMayReturnOnOtherF
 struct BadCase {
     const char* what;
     const char* json;
-    const char* symbol;  // expected ManifestError::symbol()
-    const char* field;   // expected ManifestError::field()
-    const char* problem; // a piece of the message
+    const char* symbol;   // expected ManifestError::symbol()
+    const char* field;    // expected ManifestError::field()
+    const char* problem;  // a piece of the message
 };
 
 // A clip with five frames to hang the mistakes on.
@@ -91,24 +92,31 @@ const BadCase kBadCases[] = {
     {"not JSON", R"({"module": )", "", "", "not valid JSON"},
     {"not an object", "[]", "", "", "must be an object"},
     {"no module name", R"({"symbols": []})", "", "module", "missing"},
-    {"module name of the wrong type", R"({"module": 3, "symbols": []})", "", "module", "must be a text, not a number"},
-    {"unknown top-level field", R"({"module": "m", "symbols": [], "version": 2})", "", "version", "unknown field"},
+    {"module name of the wrong type", R"({"module": 3, "symbols": []})", "", "module",
+     "must be a text, not a number"},
+    {"unknown top-level field", R"({"module": "m", "symbols": [], "version": 2})", "", "version",
+     "unknown field"},
     {"symbols not a list", R"({"module": "m", "symbols": {}})", "", "symbols", "must be a list"},
-    {"symbol without class", R"({"module": "m", "symbols": [{"frames": 2}]})", "", "symbols[0].class", "missing"},
+    {"symbol without class", R"({"module": "m", "symbols": [{"frames": 2}]})", "", "symbols[0].class",
+     "missing"},
     {"empty class name", R"({"module": "m", "symbols": [{"class": ""}]})", "", "symbols[0].class", "empty"},
-    {"duplicate class names", R"({"module": "m", "symbols": [{"class": "Dup"}, {"class": "Dup", "frames": 2}]})",
-     "Dup", "class", "defined twice"},
+    {"duplicate class names",
+     R"({"module": "m", "symbols": [{"class": "Dup"}, {"class": "Dup", "frames": 2}]})", "Dup", "class",
+     "defined twice"},
     {"unknown kind", CLIP(R"(, "kind": "movie")"), "Clip5", "kind", "must be \"clip\""},
     {"misspelt field", CLIP(R"(, "lables": {})"), "Clip5", "lables", "unknown field for a clip"},
-    {"fractional frame count", R"({"module": "m", "symbols": [{"class": "C", "frames": 2.5}]})", "C", "frames",
-     "whole number, not 2.5"},
+    {"fractional frame count", R"({"module": "m", "symbols": [{"class": "C", "frames": 2.5}]})", "C",
+     "frames", "whole number, not 2.5"},
     {"frame count as text", R"({"module": "m", "symbols": [{"class": "C", "frames": "5"}]})", "C", "frames",
      "whole number, not a text"},
-    {"no frames", R"({"module": "m", "symbols": [{"class": "C", "frames": 0}]})", "C", "frames", "between 1 and"},
-    {"absurd frame count", R"({"module": "m", "symbols": [{"class": "C", "frames": 18446744073709551615}]})", "C",
-     "frames", "between 1 and 10000"},
-    {"label beyond the frame count", CLIP(R"(, "labels": {"end": 6})"), "Clip5", "labels.end", "between 1 and 5"},
-    {"label frame of the wrong type", CLIP(R"(, "labels": {"end": true})"), "Clip5", "labels.end", "a Boolean"},
+    {"no frames", R"({"module": "m", "symbols": [{"class": "C", "frames": 0}]})", "C", "frames",
+     "between 1 and"},
+    {"absurd frame count", R"({"module": "m", "symbols": [{"class": "C", "frames": 18446744073709551615}]})",
+     "C", "frames", "between 1 and 10000"},
+    {"label beyond the frame count", CLIP(R"(, "labels": {"end": 6})"), "Clip5", "labels.end",
+     "between 1 and 5"},
+    {"label frame of the wrong type", CLIP(R"(, "labels": {"end": true})"), "Clip5", "labels.end",
+     "a Boolean"},
     {"stop beyond the frame count", CLIP(R"(, "stops": [1, 9])"), "Clip5", "stops[1]", "between 1 and 5"},
     {"box with one number", CLIP(R"(, "box": [10])"), "Clip5", "box", "[width, height]"},
     {"negative box", CLIP(R"(, "box": [10, -1])"), "Clip5", "box", "must not be negative"},
@@ -118,8 +126,8 @@ const BadCase kBadCases[] = {
      "frame 0 lies outside"},
     {"span backwards", PLACED(R"({"class": "Door", "frames": [4, 2]})"), "Clip5", "placements[1].frames",
      "comes after"},
-    {"span of three numbers", PLACED(R"({"class": "Door", "frames": [1, 2, 3]})"), "Clip5", "placements[1].frames",
-     "[first, last]"},
+    {"span of three numbers", PLACED(R"({"class": "Door", "frames": [1, 2, 3]})"), "Clip5",
+     "placements[1].frames", "[first, last]"},
     {"placement without class or text", PLACED(R"({"name": "door"})"), "Clip5", "placements[1]",
      "needs \"class\""},
     {"placement with class and text", PLACED(R"({"class": "Door", "text": {}})"), "Clip5", "placements[1]",
@@ -130,26 +138,29 @@ const BadCase kBadCases[] = {
      "between 0 and 1"},
     {"visibility as text", PLACED(R"({"class": "Door", "visible": "yes"})"), "Clip5", "placements[1].visible",
      "true or false"},
-    {"position as text", PLACED(R"({"class": "Door", "x": "10"})"), "Clip5", "placements[1].x", "must be a number"},
+    {"position as text", PLACED(R"({"class": "Door", "x": "10"})"), "Clip5", "placements[1].x",
+     "must be a number"},
     {"one name twice on a frame", PLACED(R"({"name": "ok", "class": "Y", "frames": [4, 5]})"), "Clip5",
      "placements[1].frames", "'ok' is already placed on frames 4 to 5 by placements[0]"},
     {"bad auto-size", PLACED(R"({"text": {"autoSize": "right"}})"), "Clip5", "placements[1].text.autoSize",
      "\"none\", \"left\" or \"center\""},
-    {"text size 0", R"({"module": "m", "symbols": [{"class": "T", "kind": "text", "text": {"size": 0}}]})", "T",
-     "text.size", "above 0"},
+    {"text size 0", R"({"module": "m", "symbols": [{"class": "T", "kind": "text", "text": {"size": 0}}]})",
+     "T", "text.size", "above 0"},
     {"text rules on a clip", CLIP(R"(, "text": {})"), "Clip5", "text", "unknown field for a clip"},
-    {"frames on a sound", R"({"module": "m", "symbols": [{"class": "S", "kind": "sound", "frames": 2}]})", "S",
-     "frames", "unknown field for a sound"},
-    {"placements on a shape", R"({"module": "m", "symbols": [{"class": "S", "kind": "shape", "placements": []}]})",
-     "S", "placements", "unknown field for a shape"},
-    {"sound of no length", R"({"module": "m", "symbols": [{"class": "S", "kind": "sound", "lengthMs": 0}]})", "S",
-     "lengthMs", "above 0"},
-    {"sound length as text", R"({"module": "m", "symbols": [{"class": "S", "kind": "sound", "lengthMs": "1s"}]})",
-     "S", "lengthMs", "must be a number"},
-    {"root not in the manifest", R"({"module": "m", "root": "Missing", "symbols": [{"class": "A"}]})", "", "root",
-     "no symbol 'Missing'"},
-    {"root that is a sound", R"({"module": "m", "root": "S", "symbols": [{"class": "S", "kind": "sound"}]})", "",
-     "root", "not a clip"},
+    {"frames on a sound", R"({"module": "m", "symbols": [{"class": "S", "kind": "sound", "frames": 2}]})",
+     "S", "frames", "unknown field for a sound"},
+    {"placements on a shape",
+     R"({"module": "m", "symbols": [{"class": "S", "kind": "shape", "placements": []}]})", "S", "placements",
+     "unknown field for a shape"},
+    {"sound of no length", R"({"module": "m", "symbols": [{"class": "S", "kind": "sound", "lengthMs": 0}]})",
+     "S", "lengthMs", "above 0"},
+    {"sound length as text",
+     R"({"module": "m", "symbols": [{"class": "S", "kind": "sound", "lengthMs": "1s"}]})", "S", "lengthMs",
+     "must be a number"},
+    {"root not in the manifest", R"({"module": "m", "root": "Missing", "symbols": [{"class": "A"}]})", "",
+     "root", "no symbol 'Missing'"},
+    {"root that is a sound", R"({"module": "m", "root": "S", "symbols": [{"class": "S", "kind": "sound"}]})",
+     "", "root", "not a clip"},
 };
 
 TEST(ManifestReader, EveryMistakeNamesFileSymbolAndField) {
@@ -165,7 +176,8 @@ TEST(ManifestReader, EveryMistakeNamesFileSymbolAndField) {
             const std::string message = e.what();
             EXPECT_EQ(message.rfind("case.json:", 0), 0u) << message;
             if (*c.symbol) {
-                EXPECT_NE(message.find(std::string("symbol '") + c.symbol + "'"), std::string::npos) << message;
+                EXPECT_NE(message.find(std::string("symbol '") + c.symbol + "'"), std::string::npos)
+                    << message;
             }
             if (*c.field) {
                 EXPECT_NE(message.find(std::string("field '") + c.field + "'"), std::string::npos) << message;

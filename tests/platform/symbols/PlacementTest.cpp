@@ -27,7 +27,9 @@ struct LevelArt {
     }
 };
 
-double boxWidth(const std::shared_ptr<DisplayObject>& o) { return o && o->box() ? o->box()->width : -1; }
+double boxWidth(const std::shared_ptr<DisplayObject>& o) {
+    return o && o->box() ? o->box()->width : -1;
+}
 
 TEST(Placement, ChildIsMadeAfreshOnEveryEntryIntoItsSpanAndKeptWithinIt) {
     LevelArt art;
