@@ -1,0 +1,212 @@
+#include "app/driver/Driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenPrinter.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+
+namespace qm::driver {
+
+namespace {
+
+std::string formatNumber(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+std::string boolText(bool b) { return b ? "true" : "false"; }
+
+// The value of one property as the script compares it. Numbers compare as numbers, so
+// "expect a x 10" holds for 10.0000001 as well.
+std::string propertyOf(DisplayObject& o, const std::string& property) {
+    if (property == "visible") return boolText(o.visible());
+    if (property == "shown") return boolText(effectivelyVisible(o));
+    if (property == "x") return formatNumber(o.x());
+    if (property == "y") return formatNumber(o.y());
+    if (property == "alpha") return formatNumber(o.alpha());
+    if (property == "scaleX") return formatNumber(o.scaleX());
+    if (property == "scaleY") return formatNumber(o.scaleY());
+    if (property == "rotation") return formatNumber(o.rotation());
+    if (property == "width") return formatNumber(o.width());
+    if (property == "height") return formatNumber(o.height());
+    if (property == "children") return std::to_string(o.numChildren());
+    if (property == "mouseEnabled") return boolText(o.mouseEnabled());
+    if (property == "class") return o.className();
+    if (property == "frame" || property == "label" || property == "playing") {
+        Clip* c = o.asClip();
+        if (!c) throw CommandError(wholePath(o) + " is not a clip, so it has no " + property);
+        if (property == "frame") return std::to_string(c->currentFrame());
+        if (property == "playing") return boolText(c->isPlaying());
+        return c->currentLabel();
+    }
+    if (property == "text") {
+        auto* t = dynamic_cast<TextField*>(&o);
+        if (!t) throw CommandError(wholePath(o) + " is not a text field");
+        return t->text();
+    }
+    if (property == "pressable") {
+        Stage* stage = o.stage();
+        bool reachable = false;
+        if (stage)
+            for (DisplayObject* p : pressableObjects(*stage)) reachable = reachable || p == &o;
+        return boolText(reachable);
+    }
+    throw CommandError("unknown property \"" + property +
+                       "\" (visible, shown, x, y, alpha, scaleX, scaleY, rotation, width, height, children, "
+                       "mouseEnabled, class, frame, label, playing, text, pressable, exists)");
+}
+
+bool sameValue(const std::string& actual, const std::string& wanted) {
+    if (actual == wanted) return true;
+    char* endA = nullptr;
+    char* endW = nullptr;
+    double a = std::strtod(actual.c_str(), &endA);
+    double w = std::strtod(wanted.c_str(), &endW);
+    bool numbers = !actual.empty() && !wanted.empty() && *endA == '\0' && *endW == '\0';
+    return numbers && std::fabs(a - w) <= 1e-6 * std::max(1.0, std::fabs(w));
+}
+
+}  // namespace
+
+Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
+
+std::string Driver::screen() const {
+    return printScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
+}
+
+Point Driver::centreOf(const std::string& path) const {
+    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+    if (!effectivelyVisible(o)) throw CommandError(wholePath(o) + " is not shown on the screen");
+    Rect b = o.getBounds();
+    if (b.width <= 0 || b.height <= 0) throw CommandError(wholePath(o) + " has no size on the screen");
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+// Input reaches the game as an event of the loop, like any other, so that what a handler
+// throws is caught at the loop's dispatch boundary; then whatever the input made due now
+// (zero delays, posted events) is delivered too, without letting time pass.
+void Driver::deliver(std::function<void()> input) {
+    parts_.loop->post(std::move(input));
+    parts_.loop->runFor(0);
+}
+
+void Driver::stepRedraw() {
+    // One redraw at the normal rate; while paused (0.01 per second) a drag still moves in
+    // small steps rather than waiting 100 s a step.
+    double interval = 1000.0 / std::max(parts_.loop->frameRate(), 24.0);
+    parts_.loop->runFor(interval);
+}
+
+void Driver::expect(const std::vector<std::string>& args) const {
+    const std::string& path = args[0];
+    const std::string& property = args[1];
+    const std::string& wanted = args[2];
+    if (property == "exists") {
+        bool exists = true;
+        try {
+            PathIndex(*parts_.stage).resolve(path);
+        } catch (const CommandError&) {
+            exists = false;
+        }
+        if (boolText(exists) != wanted)
+            throw CommandError("expected " + path + " exists " + wanted + ", but it is " + boolText(exists));
+        return;
+    }
+    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+    std::string actual = propertyOf(o, property);
+    if (!sameValue(actual, wanted))
+        throw CommandError("expected " + path + " " + property + " \"" + wanted + "\", but it is \"" + actual + "\"");
+}
+
+Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
+    Stage& stage = *parts_.stage;
+    switch (cmd.kind) {
+        case CommandKind::Tap:
+        case CommandKind::TapAt: {
+            Point p = cmd.kind == CommandKind::Tap ? centreOf(cmd.args[0]) : Point{cmd.x, cmd.y};
+            deliver([&stage, p] {
+                stage.pointerMove(p.x, p.y);
+                stage.pointerDown(p.x, p.y);
+            });
+            deliver([&stage, p] { stage.pointerUp(p.x, p.y); });
+            break;
+        }
+        case CommandKind::Press: {
+            Point p = centreOf(cmd.args[0]);
+            deliver([&stage, p] {
+                stage.pointerMove(p.x, p.y);
+                stage.pointerDown(p.x, p.y);
+            });
+            break;
+        }
+        case CommandKind::Release:
+            deliver([&stage] { stage.pointerUp(stage.pointerPosition().x, stage.pointerPosition().y); });
+            break;
+        case CommandKind::Drag: {
+            Point from = centreOf(cmd.args[0]);
+            Point to = centreOf(cmd.args[1]);
+            deliver([&stage, from] {
+                stage.pointerMove(from.x, from.y);
+                stage.pointerDown(from.x, from.y);
+            });
+            for (int i = 1; i <= kDragSteps; ++i) {
+                stepRedraw();
+                double t = static_cast<double>(i) / kDragSteps;
+                Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                deliver([&stage, p] { stage.pointerMove(p.x, p.y); });
+            }
+            deliver([&stage, to] { stage.pointerUp(to.x, to.y); });
+            break;
+        }
+        case CommandKind::Wait:
+            parts_.loop->runFor(cmd.ms);
+            break;
+        case CommandKind::Back:
+        case CommandKind::Deactivate:
+        case CommandKind::Activate: {
+            Lifecycle* device = parts_.lifecycle;
+            if (!device) throw CommandError("this session has no device to send \"" + cmd.source + "\" to");
+            if (cmd.kind == CommandKind::Back) deliver([device] { device->backKey(); });
+            else if (cmd.kind == CommandKind::Deactivate) deliver([device] { device->deactivate(); });
+            else deliver([device] { device->activate(); });
+            break;
+        }
+        case CommandKind::Look:
+            out << screen();
+            break;
+        case CommandKind::Expect:
+            expect(cmd.args);
+            break;
+        case CommandKind::Quit:
+            return Outcome::Quit;
+    }
+    return Outcome::Continue;
+}
+
+int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        try {
+            std::optional<Command> cmd = parseCommand(line);
+            if (!cmd) continue;
+            out << "> " << cmd->source << "\n";
+            if (execute(*cmd, out) == Outcome::Quit) return 0;
+        } catch (const CommandError& e) {
+            out.flush();
+            err << "line " << lineNo << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace qm::driver

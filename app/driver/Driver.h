@@ -1,0 +1,61 @@
+#pragma once
+// Carries out play commands against the running game: input goes in through the stage's hit
+// test as a finger's would, time passes through the event loop, and `look` prints the
+// screen. `quellmere run` feeds it a script in virtual time, `quellmere play` the lines a
+// player types, in real time.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/driver/Command.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+
+namespace qm {
+class Lifecycle;
+class SoundService;
+}  // namespace qm
+
+namespace qm::driver {
+
+struct DriverParts {
+    EventLoop* loop = nullptr;
+    Stage* stage = nullptr;
+    DisplayObject* root = nullptr;       // the game's root clip, printed first by look
+    Lifecycle* lifecycle = nullptr;      // back, activate, deactivate; may be null
+    const SoundService* sound = nullptr; // may be null
+    std::function<std::vector<std::string>()> extraLines;  // more lines for look
+};
+
+class Driver {
+public:
+    explicit Driver(DriverParts parts);
+
+    enum class Outcome { Continue, Quit };
+    // Runs one command and lets the loop deliver what has become due. Writes what the
+    // command prints to out. Throws CommandError when a path names nothing (or several
+    // things), or an expectation does not hold.
+    Outcome execute(const Command& command, std::ostream& out);
+
+    // Runs a whole script: each command is echoed as "> command" before what it prints. Stops
+    // at the first failure with "line N: message" on err and returns 1; 0 when it ran to the
+    // end or to quit.
+    int runScript(std::istream& in, std::ostream& out, std::ostream& err);
+
+    std::string screen() const;
+
+    // Moves of a drag: the pointer goes from one object to the other in this many steps, one
+    // redraw apart, so drag listeners see it travel.
+    static constexpr int kDragSteps = 6;
+
+private:
+    Point centreOf(const std::string& path) const;
+    void deliver(std::function<void()> input);
+    void stepRedraw();
+    void expect(const std::vector<std::string>& args) const;
+
+    DriverParts parts_;
+};
+
+}  // namespace qm::driver

@@ -1,0 +1,40 @@
+#pragma once
+// Naming objects of the display tree in scripts and on the printed screen. A path is the
+// chain of instance names from the stage down ("title.btnPlay"); a script may write it whole
+// (optionally starting with "stage.") or as any tail of it that names one object only
+// ("btnPlay"). The screen prints the shortest such tail, so what a reader sees can be typed
+// back as it stands.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/display/Stage.h"
+
+namespace qm::driver {
+
+// Every object on the stage below it, in display-list order (parent before its children,
+// bottom child before top).
+std::vector<DisplayObject*> objectsOnStage(Stage& stage);
+
+// The path from the stage down, without "stage." (the stage itself is "stage").
+std::string wholePath(const DisplayObject& object);
+
+// True when the object and all its ancestors are visible.
+bool effectivelyVisible(const DisplayObject& object);
+
+class PathIndex {
+public:
+    explicit PathIndex(Stage& stage);
+
+    // The object a script names. Throws CommandError when no object or more than one fits;
+    // of several that fit, a single visible one is taken (a finger only reaches those).
+    DisplayObject& resolve(const std::string& path) const;
+    // The shortest tail of the object's path that names it alone.
+    std::string shortName(const DisplayObject& object) const;
+
+private:
+    std::vector<DisplayObject*> objects_;
+    std::map<std::string, int> tailCounts_;
+};
+
+}  // namespace qm::driver

@@ -1,0 +1,110 @@
+#include "app/driver/ScreenPrinter.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/driver/ObjectPaths.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+
+namespace qm::driver {
+
+namespace {
+
+bool listensForPress(const DisplayObject& o) {
+    return o.hasEventListener(EventType::PointerDown) || o.hasEventListener(EventType::PointerUp) ||
+           o.hasEventListener(EventType::Click);
+}
+
+std::string frameText(Clip& clip) {
+    std::string label = clip.currentLabel();
+    std::string frame = "frame " + std::to_string(clip.currentFrame());
+    return label.empty() ? frame : label + " (" + frame + ")";
+}
+
+std::string number(double v) {
+    std::ostringstream out;
+    out << std::round(v * 100) / 100;
+    return out.str();
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n' || c == '\r') out += "\\n";
+        else if (c == '"') out += "\\\"";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::vector<DisplayObject*> pressableObjects(Stage& stage) {
+    std::vector<DisplayObject*> out;
+    for (DisplayObject* o : objectsOnStage(stage)) {
+        if (!listensForPress(*o) || !effectivelyVisible(*o)) continue;
+        Rect b = o->getBounds();
+        if (b.width <= 0 || b.height <= 0) continue;
+        DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+        if (hit && o->contains(hit)) out.push_back(o);
+    }
+    return out;
+}
+
+std::string printScreen(const ScreenSources& s) {
+    std::ostringstream out;
+    Stage& stage = *s.stage;
+    PathIndex names(stage);
+    out << "screen at " << number(stage.loop().now()) << " ms\n";
+    if (s.root) {
+        if (Clip* rootClip = s.root->asClip()) out << "root: " << frameText(*rootClip) << "\n";
+    }
+
+    std::vector<std::string> clips, texts;
+    for (DisplayObject* o : objectsOnStage(stage)) {
+        if (o == s.root || !effectivelyVisible(*o)) continue;
+        if (Clip* c = o->asClip(); c && !c->labels().empty())
+            clips.push_back(names.shortName(*o) + ": " + frameText(*c));
+        if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty())
+            texts.push_back(names.shortName(*o) + ": " + quoted(t->text()));
+    }
+    auto section = [&](const char* title, const std::vector<std::string>& lines) {
+        if (lines.empty()) return;
+        out << title << ":\n";
+        for (const std::string& l : lines) out << "  " << l << "\n";
+    };
+    section("clips", clips);
+
+    std::vector<std::string> presses;
+    for (DisplayObject* o : pressableObjects(stage)) {
+        std::string line = names.shortName(*o);
+        if (Clip* c = o->asClip(); c && !c->labels().empty()) line += " [" + c->currentLabel() + "]";
+        else if (auto* t = dynamic_cast<TextField*>(o)) line += " [" + quoted(t->text()) + "]";
+        presses.push_back(line);
+    }
+    section("press", presses);
+    section("texts", texts);
+
+    if (s.sound) {
+        std::vector<std::string> sounds;
+        for (const SoundPlay& p : s.sound->playing()) {
+            std::string line = p.name;
+            std::vector<std::string> notes;
+            if (p.looped) notes.push_back("looped");
+            if (p.volume != 1.0) notes.push_back("volume " + number(p.volume));
+            if (!notes.empty()) {
+                line += " (";
+                for (std::size_t i = 0; i < notes.size(); ++i) line += (i ? ", " : "") + notes[i];
+                line += ")";
+            }
+            sounds.push_back(line);
+        }
+        section("sounds", sounds);
+    }
+    if (s.extraLines)
+        for (const std::string& l : s.extraLines()) out << l << "\n";
+    return out.str();
+}
+
+}  // namespace qm::driver

@@ -1,0 +1,220 @@
+// The driver as a player uses it: taps go through the hit test, drags travel over redraws,
+// paths may be short, and look prints what can be pressed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/driver/FixtureSession.h"
+#include "platform/display/Clip.h"
+#include "platform/symbols/SymbolBehaviour.h"
+
+using namespace qm;
+using namespace qm::driver;
+
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(QM_TEST_DATA_DIR) / "driver";
+
+// A button that moves the scene to its next frame when the pointer goes down on it.
+class NextButton : public DisplayObject, public SymbolBehaviour {
+public:
+    void onSymbolBuilt() override {
+        addEventListener(EventType::PointerDown, "next", [this](Event&) {
+            ++presses;
+            if (Clip* scene = parent()->asClip()) scene->nextFrame();
+        });
+    }
+    int presses = 0;
+};
+
+// Counts the presses that reach it, so a test can see that it covers the button.
+class CoverShape : public DisplayObject, public SymbolBehaviour {
+public:
+    void onSymbolBuilt() override {
+        addEventListener(EventType::PointerDown, "count", [](Event&) { ++coverPresses; });
+    }
+    static inline int coverPresses = 0;
+};
+
+// Follows the pointer while held; dropped on the door it opens it (hides it).
+class KeyShape : public DisplayObject, public SymbolBehaviour {
+public:
+    void onSymbolBuilt() override {
+        addEventListener(EventType::PointerDown, "grab", [this](Event&) { startDrag(); });
+        addEventListener(EventType::PointerMove, "move", [this](Event&) { ++moves; });
+        addEventListener(EventType::PointerUp, "drop", [this](Event&) {
+            stopDrag();
+            auto door = parent()->getChildByName("door");
+            if (door && hitTestObject(*door)) door->setVisible(false);
+        });
+    }
+    int moves = 0;
+};
+
+class DoorShape : public DisplayObject, public SymbolBehaviour {
+public:
+    void onSymbolBuilt() override {
+        addEventListener(EventType::Click, "knock", [](Event&) {});
+    }
+};
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("qm-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        CoverShape::coverPresses = 0;
+        FixtureOptions o;
+        o.dataDir = dataDir;
+        o.manifest = kFixtures / "scene.json";
+        o.rootSymbol = "Scene";
+        o.behaviours = {
+            {"Button", [] { return std::make_shared<NextButton>(); }},
+            {"Cover", [] { return std::make_shared<CoverShape>(); }},
+            {"Key", [] { return std::make_shared<KeyShape>(); }},
+            {"Door", [] { return std::make_shared<DoorShape>(); }},
+        };
+        session = std::make_unique<FixtureSession>(o);
+    }
+    void TearDown() override {
+        session.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+    // Runs the lines as a script; returns what it printed, or the failure message.
+    std::string run(const std::string& script, int* code = nullptr) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        int rc = session->driver().runScript(in, out, err);
+        if (code) *code = rc;
+        return rc == 0 ? out.str() : err.str();
+    }
+    Clip& scene() { return *session->root().asClip(); }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<FixtureSession> session;
+};
+
+}  // namespace
+
+TEST_F(DriverTest, TapReachesTheButtonUntilSomethingCoversIt) {
+    int code = -1;
+    run("tap btnNext\nexpect root label room\n", &code);
+    EXPECT_EQ(code, 0);
+    // On "room" the cover lies over the button: the finger presses the cover instead.
+    run("tap btnNext\n", &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(CoverShape::coverPresses, 1);
+    EXPECT_EQ(scene().currentLabel(), "room");
+}
+
+TEST_F(DriverTest, LookListsWhatAPressWouldReach) {
+    std::string first = session->driver().screen();
+    EXPECT_NE(first.find("root: intro (frame 1)"), std::string::npos) << first;
+    EXPECT_NE(first.find("press:\n  btnNext\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("title: \"Welcome\""), std::string::npos) << first;
+    EXPECT_NE(first.find("spinner: slow (frame 1)"), std::string::npos) << first;
+
+    run("tap btnNext\n");
+    session->sound().play("doorsnd", {.looped = true, .volume = 0.5});
+    std::string room = session->driver().screen();
+    // The covered button and the hidden one are not offered; the cover, key and door are.
+    EXPECT_EQ(room.find("btnNext"), std::string::npos) << room;
+    EXPECT_EQ(room.find("hidden"), std::string::npos) << room;
+    EXPECT_NE(room.find("press:\n  cover\n  door\n  key\n"), std::string::npos) << room;
+    EXPECT_NE(room.find("sounds:\n  doorsnd (looped, volume 0.5)\n"), std::string::npos) << room;
+    EXPECT_EQ(room, session->driver().screen()) << "look must be deterministic";
+}
+
+TEST_F(DriverTest, DragTravelsOverRedrawsAndDropsOnTheTarget) {
+    int code = -1;
+    run("tap btnNext\ndrag key door\nexpect door visible false\n", &code);
+    EXPECT_EQ(code, 0);
+    auto key = std::dynamic_pointer_cast<KeyShape>(scene().getChildByName("key"));
+    ASSERT_TRUE(key);
+    EXPECT_GE(key->moves, Driver::kDragSteps);
+    EXPECT_GT(session->loop().now(), 0) << "a drag takes redraws";
+}
+
+TEST_F(DriverTest, PathsMayBeWholeOrAShortTail) {
+    int code = -1;
+    run("expect stage.root.btnNext x 860\nexpect root.btnNext y 500\nexpect btnNext class Button\n", &code);
+    EXPECT_EQ(code, 0);
+    // A second "title" under the spinner: the short name no longer picks one, a longer one does.
+    auto other = std::make_shared<DisplayObject>();
+    other->setName("title");
+    scene().getChildByName("spinner")->addChild(other);
+    std::string ambiguous = run("expect title x 800\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(ambiguous.find("\"title\" names 2 objects"), std::string::npos) << ambiguous;
+    run("expect root.title x 800\nexpect spinner.title x 0\n", &code);
+    EXPECT_EQ(code, 0);
+    std::string msg = run("tap nothing\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(msg.find("line 1: no object \"nothing\" on the stage"), std::string::npos) << msg;
+}
+
+TEST_F(DriverTest, ExpectStopsTheScriptWithWhatItFound) {
+    int code = -1;
+    std::string msg = run("look\n\n# comment\nexpect root label end\nlook\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(msg, "line 4: expected root label \"end\", but it is \"intro\"\n");
+    msg = run("expect spinner colour red\n", &code);
+    EXPECT_NE(msg.find("unknown property \"colour\""), std::string::npos) << msg;
+    msg = run("tap btnNext\ntap hidden\n", &code);
+    EXPECT_NE(msg.find("not shown"), std::string::npos) << msg;
+}
+
+TEST_F(DriverTest, DeviceCommandsReachTheLifecycle) {
+    int activates = 0, deactivates = 0, backs = 0;
+    session->lifecycle().onActivate([&] { ++activates; });
+    session->lifecycle().onDeactivate([&] { ++deactivates; });
+    session->lifecycle().onBackKey([&](BackKeyEvent& e) {
+        ++backs;
+        e.preventDefault();
+    });
+    run("deactivate\nactivate\nback\n");
+    EXPECT_EQ(deactivates, 1);
+    EXPECT_EQ(activates, 1);
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(session->lifecycle().quitRequested());
+}
+
+TEST_F(DriverTest, AHandlerThatThrowsDoesNotEndTheSession) {
+    scene().getChildByName("btnNext")->addEventListener(EventType::PointerDown, "boom",
+                                                        [](Event&) { throw std::runtime_error("boom"); });
+    int code = -1;
+    run("tap btnNext\nexpect root label room\n", &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(session->loop().handlerErrors(), 1u);
+}
+
+// Scripts beside their expected output: every tests/fixtures/driver/NAME.qms with a
+// NAME.out runs against the scene's art alone and must print exactly that.
+TEST(DriverScenario, ScriptsPrintWhatIsKeptBesideThem) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kFixtures)) {
+        if (entry.path().extension() != ".qms") continue;
+        std::filesystem::path expected = entry.path();
+        expected.replace_extension(".out");
+        if (!std::filesystem::exists(expected)) continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        FixtureOptions o;
+        o.dataDir = std::filesystem::temp_directory_path() / "qm-driver-scenario";
+        o.manifest = kFixtures / "scene.json";
+        o.rootSymbol = "Scene";
+        FixtureSession session(o);
+        std::ifstream script(entry.path());
+        std::ostringstream out, err;
+        EXPECT_EQ(session.driver().runScript(script, out, err), 0) << err.str();
+        std::ifstream want(expected);
+        std::stringstream wanted;
+        wanted << want.rdbuf();
+        EXPECT_EQ(out.str(), wanted.str());
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
+}
