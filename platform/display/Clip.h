@@ -122,15 +122,20 @@ private:
         bool active = false;
         std::weak_ptr<DisplayObject> instance;
     };
-    // Moves to frame f now (scripts at once). Returns false if a script moved the clip
-    // elsewhere in the meantime.
+    std::string describe() const;
+    int clampFrame(int frame) const;
+    // Moves to the frame now, running its set-up and script at once.
     void moveTo(int frame, bool play);
+    // Children leave and enter by their spans; false when a script moved the clip meanwhile.
     bool syncPlacements();
+    void insertPlaced(std::size_t slot, std::shared_ptr<DisplayObject> child);
     void runFrameEntry(unsigned long serial);
-    // Redraw steps, called by the stage.
-    bool advanceOneFrame(unsigned long& serialAfter);
+    // Redraw steps, called by the stage. advanceOneFrame returns the serial of the frame
+    // entered, or 0 when the clip did not advance (or a script already moved it on).
+    unsigned long advanceOneFrame();
     void runEnteredFrame(unsigned long serial);
-    bool takePendingBoundScript();
+    bool hasPendingBoundScript() const { return boundScriptPending_; }
+    void runPendingBoundScript();
 
     int totalFrames_ = 1;
     int currentFrame_ = 1;

@@ -56,13 +56,14 @@ private:
         std::weak_ptr<DisplayObject> weak;
         DisplayObject* raw = nullptr;
     };
-    DisplayObject* resolve(const Ref& r) const;
-    Ref refTo(DisplayObject* o);
+    std::shared_ptr<DisplayObject> resolve(const Ref& r);
+    static Ref refTo(DisplayObject* o);
     void beginDrag(DisplayObject& o, bool lockCenter, std::optional<Rect> bounds);
     void endDrag();
     void followDrag();
     void updateHover(DisplayObject* target);
     void sendPointer(EventType type, DisplayObject* target);
+    std::shared_ptr<DisplayObject> pick(double x, double y);
 
     EventLoop& loop_;
     EventLoop::HookId hook_ = 0;

@@ -1,0 +1,259 @@
+// Timeline clips: labels, frame scripts, goto/play, and children placed by frame span.
+#include "platform/display/Clip.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qm {
+
+Clip::Clip() : scripts_(2) {}
+Clip::~Clip() = default;
+
+std::string Clip::describe() const {
+    std::string d = "clip \"" + path() + "\"";
+    if (!className().empty()) d += " (" + className() + ")";
+    return d;
+}
+
+int Clip::clampFrame(int frame) const { return std::clamp(frame, 1, totalFrames_); }
+
+void Clip::setTotalFrames(int n) {
+    if (n < 1)
+        throw std::invalid_argument(describe() + ": frame count " + std::to_string(n) + " is below 1");
+    totalFrames_ = n;
+    scripts_.resize(static_cast<std::size_t>(n) + 1);
+    if (currentFrame_ > n) currentFrame_ = n;
+}
+
+void Clip::addLabel(std::string name, int frame) {
+    if (frame < 1 || frame > totalFrames_)
+        throw std::invalid_argument(describe() + ": label \"" + name + "\" on frame " +
+                                    std::to_string(frame) + " outside 1.." + std::to_string(totalFrames_));
+    if (hasLabel(name)) throw std::invalid_argument(describe() + ": label \"" + name + "\" given twice");
+    auto at = std::upper_bound(labels_.begin(), labels_.end(), frame,
+                               [](int f, const FrameLabel& l) { return f < l.frame; });
+    labels_.insert(at, FrameLabel{std::move(name), frame});
+}
+
+bool Clip::hasLabel(std::string_view name) const {
+    return std::any_of(labels_.begin(), labels_.end(), [&](const FrameLabel& l) { return l.name == name; });
+}
+
+int Clip::frameOfLabel(std::string_view name) const {
+    for (const FrameLabel& l : labels_)
+        if (l.name == name) return l.frame;
+    throw std::invalid_argument(describe() + " has no frame label \"" + std::string(name) + "\"");
+}
+
+std::string Clip::currentLabel() const {
+    std::string out;
+    for (const FrameLabel& l : labels_) {
+        if (l.frame > currentFrame_) break;
+        out = l.name;
+    }
+    return out;
+}
+
+std::string Clip::currentFrameLabel() const {
+    std::string out;
+    for (const FrameLabel& l : labels_)
+        if (l.frame == currentFrame_) out = l.name;
+    return out;
+}
+
+void Clip::addPlacement(Placement p) {
+    if (p.firstFrame < 1 || p.lastFrame < p.firstFrame || p.lastFrame > totalFrames_)
+        throw std::invalid_argument(describe() + ": placement \"" + p.instanceName + "\" spans frames " +
+                                    std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) +
+                                    " outside 1.." + std::to_string(totalFrames_));
+    if (!p.make)
+        throw std::invalid_argument(describe() + ": placement \"" + p.instanceName + "\" has no maker");
+    placements_.push_back(std::move(p));
+    slots_.emplace_back();
+    if (started_) {
+        auto keep = weak_from_this().lock();
+        syncPlacements();
+    }
+}
+
+const std::vector<Placement>& Clip::placements() const { return placements_; }
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+    if (frame < 1 || frame > totalFrames_)
+        throw std::invalid_argument(describe() + ": frame script on frame " + std::to_string(frame) +
+                                    " outside 1.." + std::to_string(totalFrames_));
+    const bool bound = static_cast<bool>(script);
+    scripts_[static_cast<std::size_t>(frame)] = std::move(script);
+    if (bound && started_ && frame == currentFrame_) {
+        // Runs once at the next redraw; binding again before then keeps that one run.
+        boundScriptPending_ = true;
+        pendingSerial_ = moveSerial_;
+    }
+}
+
+void Clip::addFrameScript(std::string_view label, std::function<void()> script) {
+    addFrameScript(frameOfLabel(label), std::move(script));
+}
+
+bool Clip::hasFrameScript(int frame) const {
+    return frame >= 1 && frame <= totalFrames_ && static_cast<bool>(scripts_[static_cast<std::size_t>(frame)]);
+}
+
+void Clip::initialise() {
+    if (started_) return;
+    auto keep = weak_from_this().lock();
+    started_ = true;
+    currentFrame_ = 1;
+    const unsigned long serial = ++moveSerial_;
+    if (!syncPlacements()) return;
+    runFrameEntry(serial);
+}
+
+void Clip::onAttached() { initialise(); }
+
+void Clip::gotoAndStop(int frame) {
+    initialise();
+    moveTo(clampFrame(frame), false);
+}
+
+void Clip::gotoAndStop(std::string_view label) {
+    const int f = frameOfLabel(label);
+    initialise();
+    moveTo(f, false);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    initialise();
+    moveTo(clampFrame(frame), true);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+    const int f = frameOfLabel(label);
+    initialise();
+    moveTo(f, true);
+}
+
+void Clip::play() { playing_ = true; }
+void Clip::stop() { playing_ = false; }
+
+void Clip::nextFrame() {
+    initialise();
+    if (currentFrame_ < totalFrames_) moveTo(currentFrame_ + 1, false);
+    else playing_ = false;
+}
+
+void Clip::prevFrame() {
+    initialise();
+    if (currentFrame_ > 1) moveTo(currentFrame_ - 1, false);
+    else playing_ = false;
+}
+
+void Clip::moveTo(int frame, bool play) {
+    // Set before any script runs, so a script that stops or plays the clip has the last word.
+    playing_ = play;
+    if (frame == currentFrame_) return;  // the frame already shown: nothing runs
+    auto keep = weak_from_this().lock();
+    currentFrame_ = frame;
+    const unsigned long serial = ++moveSerial_;
+    if (!syncPlacements()) return;
+    runFrameEntry(serial);
+}
+
+void Clip::runFrameEntry(unsigned long serial) {
+    if (currentFrame_ == 1) {
+        onFirstFrame();
+        if (moveSerial_ != serial) return;  // the set-up moved the clip on
+    }
+    // A copy: the script may bind another one to its own frame while it runs.
+    std::function<void()> script = scripts_[static_cast<std::size_t>(currentFrame_)];
+    if (script) script();
+}
+
+bool Clip::syncPlacements() {
+    const unsigned long serial = moveSerial_;
+    const int f = currentFrame_;
+    auto inSpan = [&](std::size_t i) { return placements_[i].firstFrame <= f && f <= placements_[i].lastFrame; };
+    // Leaving first, then entering, as the runtime rebuilds a frame.
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (!slots_[i].active || inSpan(i)) continue;
+        slots_[i].active = false;
+        std::shared_ptr<DisplayObject> child = slots_[i].instance.lock();
+        slots_[i].instance.reset();
+        // A child that code moved elsewhere is no longer the timeline's to take away.
+        if (child && child->parent() == this) removeChild(child.get());
+        if (moveSerial_ != serial) return false;
+    }
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].active || !inSpan(i)) continue;
+        const Placement& p = placements_[i];
+        std::function<std::shared_ptr<DisplayObject>()> make = p.make;
+        std::shared_ptr<DisplayObject> child = make();
+        if (!child)
+            throw std::runtime_error(describe() + ": placement \"" + placements_[i].instanceName +
+                                     "\" made nothing");
+        const Placement& q = placements_[i];  // make() may have added placements
+        child->setName(q.instanceName);
+        if (child->className().empty()) child->setClassName(q.className);
+        child->setX(q.props.x);
+        child->setY(q.props.y);
+        child->setScaleX(q.props.scaleX);
+        child->setScaleY(q.props.scaleY);
+        child->setRotation(q.props.rotation);
+        child->setAlpha(q.props.alpha);
+        child->setVisible(q.props.visible);
+        slots_[i].active = true;
+        slots_[i].instance = child;
+        insertPlaced(i, std::move(child));
+        if (moveSerial_ != serial) return false;
+    }
+    return true;
+}
+
+void Clip::insertPlaced(std::size_t slot, std::shared_ptr<DisplayObject> child) {
+    // Timeline children keep the order of their placements: just above the nearest earlier
+    // placement that is on show, else just below the nearest later one, else at the bottom.
+    auto liveChild = [&](std::size_t j) -> DisplayObject* {
+        if (!slots_[j].active) return nullptr;
+        auto s = slots_[j].instance.lock();
+        return s && s->parent() == this ? s.get() : nullptr;
+    };
+    std::size_t index = 0;
+    bool placed = false;
+    for (std::size_t j = slot; j-- > 0;) {
+        if (DisplayObject* o = liveChild(j)) {
+            index = getChildIndex(o) + 1;
+            placed = true;
+            break;
+        }
+    }
+    for (std::size_t j = slot + 1; !placed && j < slots_.size(); ++j) {
+        if (DisplayObject* o = liveChild(j)) {
+            index = getChildIndex(o);
+            placed = true;
+        }
+    }
+    addChildAt(std::move(child), index);
+}
+
+unsigned long Clip::advanceOneFrame() {
+    if (!started_ || !playing_ || totalFrames_ <= 1) return 0;
+    currentFrame_ = currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1;
+    const unsigned long serial = ++moveSerial_;
+    if (!syncPlacements() || moveSerial_ != serial) return 0;
+    return serial;
+}
+
+void Clip::runEnteredFrame(unsigned long serial) {
+    if (moveSerial_ != serial) return;  // moved again since the advance: that move ran its own
+    runFrameEntry(serial);
+}
+
+void Clip::runPendingBoundScript() {
+    if (!boundScriptPending_) return;
+    boundScriptPending_ = false;
+    if (pendingSerial_ != moveSerial_) return;  // moved since binding: the move ran it
+    std::function<void()> script = scripts_[static_cast<std::size_t>(currentFrame_)];
+    if (script) script();
+}
+
+}  // namespace qm

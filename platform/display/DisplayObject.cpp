@@ -1,0 +1,231 @@
+// The display list: children in order, moving between parents, and the added/removed-to-stage
+// events that follow from it.
+#include "platform/display/DisplayObject.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/display/Stage.h"
+
+namespace qm {
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->setStageTree(nullptr);
+    }
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::self() {
+    if (auto s = weak_from_this().lock()) return s;
+    // Not owned by a shared_ptr (the stage may live on the stack): a handle that owns nothing.
+    return std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>(), this);
+}
+
+std::string DisplayObject::path() const {
+    std::string out;
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        std::string part = o->name_;
+        if (part.empty()) {
+            if (!o->parent_ && dynamic_cast<const Stage*>(o)) part = "stage";
+            else if (!o->className_.empty()) part = "[" + o->className_ + "]";
+            else part = "?";
+        }
+        out = out.empty() ? part : part + "." + out;
+    }
+    return out;
+}
+
+void DisplayObject::setRotation(double deg) {
+    if (std::isfinite(deg)) {
+        deg = std::fmod(deg, 360.0);
+        if (deg > 180) deg -= 360;
+        if (deg <= -180) deg += 360;
+    }
+    rotation_ = deg;
+}
+
+std::size_t DisplayObject::indexOf(const DisplayObject* child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return i;
+    return children_.size();
+}
+
+bool DisplayObject::contains(const DisplayObject* other) const {
+    for (const DisplayObject* o = other; o; o = o->parent_)
+        if (o == this) return true;
+    return false;
+}
+
+void DisplayObject::setStageTree(Stage* stage) {
+    stage_ = stage;
+    for (auto& c : children_) c->setStageTree(stage);
+}
+
+void DisplayObject::collectTree(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    out.push_back(self());
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->collectTree(out);
+}
+
+namespace {
+
+// Sends a non-bubbling event to every object of a subtree that is (still) where it should
+// be; listeners may rearrange the tree while we go, so we walk a snapshot.
+void announce(std::vector<std::shared_ptr<DisplayObject>>& tree, EventType type, Stage* expect) {
+    for (auto& o : tree) {
+        if (o->stage() != expect) continue;
+        Event e(type);
+        o->dispatchEvent(e);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> DisplayObject::addChild(std::shared_ptr<DisplayObject> child) {
+    if (child && child->parent_ == this) {
+        moveToTop(child.get());
+        return child;
+    }
+    return addChildAt(std::move(child), children_.size());
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                         std::size_t index) {
+    if (!child) throw std::invalid_argument("addChild: no object given to " + path());
+    if (dynamic_cast<Stage*>(child.get()))
+        throw std::invalid_argument("addChild: the stage cannot be a child (" + path() + ")");
+    if (child->contains(this))
+        throw std::invalid_argument("addChild: " + child->path() +
+                                    " cannot be added to itself or to one of its descendants");
+    if (index > children_.size())
+        throw std::out_of_range("addChildAt: index " + std::to_string(index) + " beyond " +
+                                std::to_string(children_.size()) + " children of " + path());
+    if (child->parent_ == this) {
+        setChildIndex(child.get(), std::min(index, children_.size() - 1));
+        return child;
+    }
+    if (child->parent_) child->parent_->removeChild(child.get());
+    if (child->parent_) {
+        // A removed-from-stage listener put it somewhere else; this call still decides.
+        DisplayObject* p = child->parent_;
+        p->detachAt(p->indexOf(child.get()));
+    }
+    insertChild(child, std::min(index, children_.size()));
+    return child;
+}
+
+void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    child->parent_ = this;
+    child->onAttached();
+    if (stage_ && child->parent_ == this && child->stage_ != stage_) {
+        child->setStageTree(stage_);
+        std::vector<std::shared_ptr<DisplayObject>> tree;
+        child->collectTree(tree);
+        announce(tree, EventType::AddedToStage, stage_);
+    }
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::detachAt(std::size_t index) {
+    std::shared_ptr<DisplayObject> child = children_[index];
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    child->parent_ = nullptr;
+    child->setStageTree(nullptr);
+    return child;
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject* child) {
+    std::size_t i = indexOf(child);
+    if (i == children_.size())
+        throw std::invalid_argument("removeChild: " + (child ? child->path() : std::string("null")) +
+                                    " is not a child of " + path());
+    std::shared_ptr<DisplayObject> keep = children_[i];
+    if (stage_) {
+        // Told while still on the stage, as the runtime does.
+        std::vector<std::shared_ptr<DisplayObject>> tree;
+        keep->collectTree(tree);
+        announce(tree, EventType::RemovedFromStage, stage_);
+        if (keep->parent_ != this) return keep;  // a listener already moved it
+        i = indexOf(child);
+    }
+    return detachAt(i);
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::removeChildAt(std::size_t index) {
+    if (index >= children_.size())
+        throw std::out_of_range("removeChildAt: index " + std::to_string(index) + " beyond " +
+                                std::to_string(children_.size()) + " children of " + path());
+    return removeChild(children_[index].get());
+}
+
+void DisplayObject::removeChildren() {
+    std::vector<std::shared_ptr<DisplayObject>> snapshot = children_;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
+        if ((*it)->parent_ == this) removeChild(it->get());
+}
+
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::getChildAt(std::size_t index) const {
+    if (index >= children_.size())
+        throw std::out_of_range("getChildAt: index " + std::to_string(index) + " beyond " +
+                                std::to_string(children_.size()) + " children of " + path());
+    return children_[index];
+}
+
+std::size_t DisplayObject::getChildIndex(const DisplayObject* child) const {
+    std::size_t i = indexOf(child);
+    if (i == children_.size())
+        throw std::invalid_argument("getChildIndex: " + (child ? child->path() : std::string("null")) +
+                                    " is not a child of " + path());
+    return i;
+}
+
+void DisplayObject::setChildIndex(DisplayObject* child, std::size_t index) {
+    std::size_t from = getChildIndex(child);
+    if (index >= children_.size())
+        throw std::out_of_range("setChildIndex: index " + std::to_string(index) + " beyond " +
+                                std::to_string(children_.size()) + " children of " + path());
+    std::shared_ptr<DisplayObject> keep = children_[from];
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(from));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+}
+
+void DisplayObject::moveToTop(DisplayObject* child) {
+    setChildIndex(child, children_.empty() ? 0 : children_.size() - 1);
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::getChildByName(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::find(std::string_view path) const {
+    std::shared_ptr<DisplayObject> cur;
+    const DisplayObject* at = this;
+    if (path.empty()) return const_cast<DisplayObject*>(this)->self();
+    while (true) {
+        std::size_t dot = path.find('.');
+        std::string_view part = path.substr(0, dot);
+        cur = at->getChildByName(part);
+        if (!cur) return nullptr;
+        if (dot == std::string_view::npos) return cur;
+        path.remove_prefix(dot + 1);
+        at = cur.get();
+    }
+}
+
+void DisplayObject::startDrag(bool lockCenter, std::optional<Rect> bounds) {
+    if (stage_) stage_->beginDrag(*this, lockCenter, bounds);
+}
+
+void DisplayObject::stopDrag() {
+    if (stage_) stage_->endDrag();
+}
+
+}  // namespace qm

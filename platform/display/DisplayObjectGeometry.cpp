@@ -1,0 +1,62 @@
+// Sizes, bounds and coordinate conversion of display objects.
+#include "platform/display/DisplayObject.h"
+
+namespace qm {
+
+void DisplayObject::setBox(const Rect& box) { box_ = box; }
+void DisplayObject::clearBox() { box_.reset(); }
+
+Matrix DisplayObject::localMatrix() const {
+    return Matrix::fromProps(x_, y_, scaleX_, scaleY_, rotation_);
+}
+
+Matrix DisplayObject::globalMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+Rect DisplayObject::contentBounds() const {
+    Rect r = box_ ? *box_ : Rect{};
+    bool any = box_.has_value() && !box_->isEmpty();
+    for (const auto& c : children_) {
+        Rect cb = c->contentBounds();
+        if (cb.isEmpty()) continue;
+        Rect mapped = c->localMatrix().mapRect(cb);
+        r = any ? r.united(mapped) : mapped;
+        any = true;
+    }
+    return any ? r : Rect{};
+}
+
+double DisplayObject::width() const { return localMatrix().mapRect(contentBounds()).width; }
+double DisplayObject::height() const { return localMatrix().mapRect(contentBounds()).height; }
+
+void DisplayObject::setWidth(double w) {
+    const double own = contentBounds().width;
+    if (own > 0) scaleX_ = w / own;
+}
+
+void DisplayObject::setHeight(double h) {
+    const double own = contentBounds().height;
+    if (own > 0) scaleY_ = h / own;
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix m = globalMatrix();
+    if (targetSpace) m = targetSpace->globalMatrix().inverted() * m;
+    return m.mapRect(contentBounds());
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return globalMatrix().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(nullptr).intersects(other.getBounds(nullptr));
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY) const {
+    return getBounds(nullptr).contains(stageX, stageY);
+}
+
+}  // namespace qm

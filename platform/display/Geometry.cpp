@@ -1,0 +1,80 @@
+#include "platform/display/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qm {
+
+Rect Rect::united(const Rect& o) const {
+    if (o.isEmpty()) return *this;
+    if (isEmpty()) return o;
+    const double l = std::min(x, o.x);
+    const double t = std::min(y, o.y);
+    const double r = std::max(right(), o.right());
+    const double b = std::max(bottom(), o.bottom());
+    return {l, t, r - l, b - t};
+}
+
+Matrix Matrix::fromProps(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+    Matrix m;
+    if (rotationDeg == 0) {
+        m.a = scaleX;
+        m.d = scaleY;
+    } else {
+        const double rad = rotationDeg * std::numbers::pi / 180.0;
+        const double cs = std::cos(rad);
+        const double sn = std::sin(rad);
+        m.a = scaleX * cs;
+        m.b = scaleX * sn;
+        m.c = -scaleY * sn;
+        m.d = scaleY * cs;
+    }
+    m.tx = x;
+    m.ty = y;
+    return m;
+}
+
+Matrix Matrix::operator*(const Matrix& n) const {
+    Matrix r;
+    r.a = a * n.a + c * n.b;
+    r.b = b * n.a + d * n.b;
+    r.c = a * n.c + c * n.d;
+    r.d = b * n.c + d * n.d;
+    r.tx = a * n.tx + c * n.ty + tx;
+    r.ty = b * n.tx + d * n.ty + ty;
+    return r;
+}
+
+bool Matrix::invertible() const {
+    const double det = a * d - b * c;
+    return std::isfinite(det) && det != 0;
+}
+
+Matrix Matrix::inverted() const {
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || det == 0) return Matrix{0, 0, 0, 0, 0, 0};
+    Matrix r;
+    r.a = d / det;
+    r.b = -b / det;
+    r.c = -c / det;
+    r.d = a / det;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+Rect Matrix::mapRect(const Rect& r) const {
+    const Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
+                        apply({r.right(), r.bottom()})};
+    double l = p[0].x, t = p[0].y, rt = p[0].x, bt = p[0].y;
+    for (const Point& q : p) {
+        l = std::min(l, q.x);
+        t = std::min(t, q.y);
+        rt = std::max(rt, q.x);
+        bt = std::max(bt, q.y);
+    }
+    return {l, t, rt - l, bt - t};
+}
+
+}  // namespace qm

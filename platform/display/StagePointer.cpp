@@ -1,0 +1,162 @@
+// Pointer input on the stage: which object a press reaches, over/out, click and dragging.
+#include <algorithm>
+
+#include "platform/display/Stage.h"
+
+namespace qm {
+
+namespace {
+
+// What a point reaches inside one object. Propagate: the point is on something that does not
+// take input itself, so its parent takes it unless a lower sibling does.
+struct PickResult {
+    enum Kind { Miss, Hit, Propagate } kind = Miss;
+    DisplayObject* target = nullptr;
+};
+
+PickResult combine(PickResult r, DisplayObject& parent) {
+    if (r.kind == PickResult::Hit && parent.mouseChildren()) return r;
+    if (parent.mouseEnabled()) return {PickResult::Hit, &parent};
+    return {PickResult::Propagate, nullptr};
+}
+
+PickResult pickIn(DisplayObject& o, Point local) {
+    if (!o.visible()) return {};
+    bool propagate = false;
+    const auto& kids = o.children();
+    for (std::size_t i = kids.size(); i-- > 0;) {
+        DisplayObject& child = *kids[i];
+        Matrix m = child.localMatrix();
+        if (!m.invertible()) continue;  // squashed flat: covers nothing
+        PickResult r = pickIn(child, m.inverted().apply(local));
+        if (r.kind == PickResult::Hit) return combine(r, o);
+        if (r.kind == PickResult::Propagate) propagate = true;
+    }
+    if (propagate) return combine({PickResult::Propagate, nullptr}, o);
+    if (o.box() && o.box()->contains(local.x, local.y))
+        return o.mouseEnabled() ? PickResult{PickResult::Hit, &o} : PickResult{PickResult::Propagate, nullptr};
+    return {};
+}
+
+}  // namespace
+
+Stage::Ref Stage::refTo(DisplayObject* o) {
+    if (!o) return {};
+    return Ref{o->weak_from_this(), o};
+}
+
+std::shared_ptr<DisplayObject> Stage::resolve(const Ref& r) {
+    if (!r.raw) return nullptr;
+    if (r.raw == this) return self();
+    auto s = r.weak.lock();
+    if (!s || s->stage_ != this) return nullptr;
+    return s;
+}
+
+std::shared_ptr<DisplayObject> Stage::pick(double x, double y) {
+    Matrix m = localMatrix();
+    PickResult r = m.invertible() ? pickIn(*this, m.inverted().apply({x, y})) : PickResult{};
+    if (r.kind == PickResult::Hit && r.target != this) return r.target->self();
+    return self();  // nothing else takes it: the stage does
+}
+
+DisplayObject* Stage::objectUnderPoint(double x, double y) { return pick(x, y).get(); }
+
+DisplayObject* Stage::dragTarget() const {
+    if (!dragged_.raw) return nullptr;
+    auto s = dragged_.weak.lock();
+    return s && s->stage_ == this ? s.get() : nullptr;
+}
+
+void Stage::sendPointer(EventType type, DisplayObject* target) {
+    Event e(type);
+    e.stageX = pointer_.x;
+    e.stageY = pointer_.y;
+    Point local = target->globalToLocal(pointer_);
+    e.localX = local.x;
+    e.localY = local.y;
+    target->dispatchEvent(e);
+}
+
+void Stage::updateHover(DisplayObject* target) {
+    std::shared_ptr<DisplayObject> old = resolve(over_);
+    if (old.get() == target) return;
+    over_ = refTo(target);
+    if (old) sendPointer(EventType::PointerOut, old.get());
+    std::shared_ptr<DisplayObject> now = resolve(over_);
+    if (now && now.get() == target) sendPointer(EventType::PointerOver, now.get());
+}
+
+void Stage::pointerDown(double x, double y) {
+    pointer_ = {x, y};
+    updateHover(pick(x, y).get());
+    // Over/out listeners may have changed what lies under the finger.
+    std::shared_ptr<DisplayObject> target = pick(x, y);
+    pressed_ = refTo(target.get());
+    sendPointer(EventType::PointerDown, target.get());
+}
+
+void Stage::pointerMove(double x, double y) {
+    pointer_ = {x, y};
+    followDrag();
+    updateHover(pick(x, y).get());
+    std::shared_ptr<DisplayObject> target = pick(x, y);
+    sendPointer(EventType::PointerMove, target.get());
+}
+
+void Stage::pointerUp(double x, double y) {
+    pointer_ = {x, y};
+    followDrag();
+    updateHover(pick(x, y).get());
+    std::shared_ptr<DisplayObject> target = pick(x, y);
+    std::shared_ptr<DisplayObject> pressed = resolve(pressed_);
+    pressed_ = {};
+    sendPointer(EventType::PointerUp, target.get());
+    if (pressed && pressed == target && target->stage_ == this)
+        sendPointer(EventType::Click, target.get());
+}
+
+void Stage::pointerLeave() {
+    updateHover(nullptr);
+    Event e(EventType::PointerLeaveStage);
+    e.stageX = pointer_.x;
+    e.stageY = pointer_.y;
+    dispatchEvent(e);
+}
+
+void Stage::beginDrag(DisplayObject& o, bool lockCenter, std::optional<Rect> bounds) {
+    dragged_ = refTo(&o);
+    dragBounds_ = bounds;
+    if (lockCenter) {
+        dragOffset_ = {0, 0};
+    } else {
+        Point p = o.parent() ? o.parent()->globalToLocal(pointer_) : pointer_;
+        dragOffset_ = {o.x() - p.x, o.y() - p.y};
+    }
+    followDrag();
+}
+
+void Stage::endDrag() {
+    dragged_ = {};
+    dragBounds_.reset();
+}
+
+void Stage::followDrag() {
+    std::shared_ptr<DisplayObject> d = resolve(dragged_);
+    if (!d) {
+        endDrag();  // gone or off the stage: the drag is over
+        return;
+    }
+    Point p = d->parent() ? d->parent()->globalToLocal(pointer_) : pointer_;
+    double nx = p.x + dragOffset_.x;
+    double ny = p.y + dragOffset_.y;
+    if (dragBounds_) {
+        const Rect& b = *dragBounds_;
+        nx = std::clamp(nx, std::min(b.x, b.right()), std::max(b.x, b.right()));
+        ny = std::clamp(ny, std::min(b.y, b.bottom()), std::max(b.y, b.bottom()));
+    }
+    d->setX(nx);
+    d->setY(ny);
+}
+
+}  // namespace qm

@@ -1,0 +1,184 @@
+// The display list: order, lookup, moving between parents and the stage events.
+#include <stdexcept>
+
+#include "tests/platform/display/DisplayTestSupport.h"
+
+namespace qm::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class TreeTest : public DisplayTest {
+protected:
+    void watchStage(const std::shared_ptr<DisplayObject>& o) {
+        o->addEventListener(EventType::AddedToStage, "w", [this, o = o.get()](Event& e) {
+            EXPECT_EQ(e.target, o);
+            EXPECT_NE(o->stage(), nullptr);
+            log.push_back("added " + o->name());
+        });
+        o->addEventListener(EventType::RemovedFromStage, "w", [this, o = o.get()](Event&) {
+            EXPECT_NE(o->stage(), nullptr) << "told while still on the stage";
+            log.push_back("removed " + o->name());
+        });
+    }
+};
+
+TEST_F(TreeTest, StageEventsFollowTheDisplayList) {
+    auto holder = makeBox("holder", 0, 0, 1, 1);
+    auto other = makeBox("other", 0, 0, 1, 1);
+    auto panel = makeBox("panel", 0, 0, 1, 1);
+    auto btn = makeBox("btn", 0, 0, 1, 1);
+    for (auto& o : {holder, other, panel, btn}) watchStage(o);
+    panel->addChild(btn);
+    EXPECT_TRUE(log.empty()) << "off the stage nothing is told";
+
+    stage.addChild(holder);
+    stage.addChild(other);
+    holder->addChild(panel);
+    EXPECT_EQ(log, (Log{"added holder", "added other", "added panel", "added btn"}));
+    EXPECT_EQ(btn->stage(), &stage);
+
+    log.clear();
+    holder->addChild(panel);
+    EXPECT_TRUE(log.empty()) << "re-adding to the same parent fires nothing";
+
+    other->addChild(panel);  // moving a child that has a parent moves it
+    EXPECT_EQ(panel->parent(), other.get());
+    EXPECT_EQ(holder->numChildren(), 0u);
+    EXPECT_EQ(log, (Log{"removed panel", "removed btn", "added panel", "added btn"}));
+
+    log.clear();
+    stage.removeChild(other.get());
+    EXPECT_EQ(log, (Log{"removed other", "removed panel", "removed btn"}));
+    EXPECT_EQ(btn->stage(), nullptr);
+    log.clear();
+    auto loose = makeBox("loose", 0, 0, 1, 1);
+    loose->addChild(other);
+    EXPECT_TRUE(log.empty()) << "off the stage to off the stage";
+}
+
+TEST_F(TreeTest, ChildrenKeepTheirOrderAndAreFoundByNameAndPath) {
+    auto game = makeBox("gameMc", 0, 0, 1, 1);
+    auto content = makeBox("mcContent", 0, 0, 1, 1);
+    auto container = makeBox("mcContainer", 0, 0, 1, 1);
+    auto first = makeBox("i3", 0, 0, 1, 1);
+    auto second = makeBox("i3", 0, 0, 1, 1);
+    stage.addChild(game)->addChild(content)->addChild(container);
+    container->addChild(first);
+    container->addChild(second);
+    EXPECT_EQ(stage.find("gameMc.mcContent.mcContainer.i3"), first) << "the first child of that name";
+    EXPECT_EQ(stage.find("gameMc.nothing.i3"), nullptr);
+    EXPECT_EQ(stage.find("gameMc.mcContent.mcContainer.i3.deeper"), nullptr);
+    EXPECT_EQ(first->path(), "stage.gameMc.mcContent.mcContainer.i3");
+
+    auto a = makeBox("a", 0, 0, 1, 1);
+    auto b = makeBox("b", 0, 0, 1, 1);
+    auto c = makeBox("c", 0, 0, 1, 1);
+    auto names = [&] {
+        std::string s;
+        for (auto& o : game->children()) s += o->name();
+        return s;
+    };
+    game->removeChildren();
+    game->addChild(a);
+    game->addChild(b);
+    game->addChildAt(c, 0);
+    EXPECT_EQ(names(), "cab");
+    game->moveToTop(c.get());
+    EXPECT_EQ(names(), "abc");
+    game->setChildIndex(c.get(), 1);
+    EXPECT_EQ(names(), "acb");
+    game->addChild(a);
+    EXPECT_EQ(names(), "cba") << "adding again brings it to the top";
+    EXPECT_EQ(game->getChildIndex(b.get()), 1u);
+    EXPECT_EQ(game->removeChildAt(0), c);
+    EXPECT_EQ(names(), "ba");
+    EXPECT_TRUE(stage.contains(a.get()));
+    EXPECT_FALSE(a->contains(game.get()));
+}
+
+TEST_F(TreeTest, BadTreeOperationsAreRefusedWithClearErrors) {
+    auto a = makeBox("a", 0, 0, 1, 1);
+    auto b = makeBox("b", 0, 0, 1, 1);
+    a->addChild(b);
+    EXPECT_THROW(a->addChild(nullptr), std::invalid_argument);
+    EXPECT_THROW(a->addChild(a), std::invalid_argument);
+    EXPECT_THROW(b->addChild(a), std::invalid_argument) << "an ancestor cannot become a child";
+    EXPECT_THROW(a->addChildAt(makeBox("c", 0, 0, 1, 1), 5), std::out_of_range);
+    EXPECT_THROW(b->removeChild(a.get()), std::invalid_argument);
+    EXPECT_THROW(a->getChildAt(3), std::out_of_range);
+    EXPECT_THROW(a->setChildIndex(b.get(), 1), std::out_of_range);
+    EXPECT_EQ(a->numChildren(), 1u);
+    EXPECT_EQ(b->parent(), a.get());
+}
+
+TEST(Geometry, BoundsSizesAndCoordinatesFollowTheTransforms) {
+    auto root = makeBox("root", 0, 0, 0, 0);
+    root->clearBox();
+    auto parent = std::make_shared<DisplayObject>();
+    parent->setX(100);
+    parent->setY(50);
+    parent->setScaleX(2);
+    root->addChild(parent);
+    auto a = makeBox("a", 0, 0, 10, 10);
+    auto b = makeBox("b", 30, 20, 10, 10);
+    parent->addChild(a);
+    parent->addChild(b);
+
+    EXPECT_EQ(parent->contentBounds(), (Rect{0, 0, 40, 30})) << "the union of the children";
+    EXPECT_EQ(parent->width(), 80);
+    EXPECT_EQ(parent->height(), 30);
+    EXPECT_EQ(b->getBounds(nullptr), (Rect{160, 70, 20, 10}));
+    EXPECT_EQ(b->getBounds(parent.get()), (Rect{30, 20, 10, 10}));
+    EXPECT_EQ(parent->getBounds(b.get()), (Rect{-30, -20, 40, 30}));
+    EXPECT_EQ(b->localToGlobal({5, 5}), (Point{170, 75}));
+    EXPECT_EQ(b->globalToLocal({170, 75}), (Point{5, 5}));
+
+    parent->setWidth(40);
+    EXPECT_EQ(parent->scaleX(), 1);
+    parent->setHeight(60);
+    EXPECT_EQ(parent->scaleY(), 2);
+    auto empty = std::make_shared<DisplayObject>();
+    empty->setWidth(50);
+    EXPECT_EQ(empty->scaleX(), 1) << "an object of size 0 keeps its scale";
+
+    b->setRotation(450);
+    EXPECT_EQ(b->rotation(), 90);
+    b->setRotation(-190);
+    EXPECT_EQ(b->rotation(), 170);
+}
+
+TEST(Geometry, HitTestsUseStageSpaceBoxes) {
+    auto root = std::make_shared<DisplayObject>();
+    auto item = makeBox("item", 100, 100, 50, 50);
+    auto target = makeBox("target", 140, 140, 50, 50);
+    auto touching = makeBox("touching", 150, 100, 50, 50);
+    for (auto& o : {item, target, touching}) root->addChild(o);
+    EXPECT_TRUE(item->hitTestObject(*target));
+    EXPECT_TRUE(target->hitTestObject(*item));
+    EXPECT_FALSE(item->hitTestObject(*touching)) << "boxes that only touch do not overlap";
+    EXPECT_TRUE(item->hitTestPoint(100, 149));
+    EXPECT_FALSE(item->hitTestPoint(150, 120));
+    root->setX(1000);
+    EXPECT_TRUE(item->hitTestPoint(1100, 100)) << "the point is in the root's space";
+}
+
+TEST(Filters, AnObjectKeepsItsOwnCopy) {
+    DisplayObject o;
+    GlowFilter glow;
+    glow.color = 0xFFFF00;
+    glow.blurX = glow.blurY = 10;
+    std::vector<GlowFilter> list{glow};
+    o.setFilters(list);
+    list[0].color = 0x0000FF;
+    ASSERT_EQ(o.filters().size(), 1u);
+    EXPECT_EQ(o.filters()[0].color, 0xFFFF00u);
+    auto copy = o.filters();
+    copy[0].strength = 9;
+    EXPECT_EQ(o.filters()[0].strength, 2);
+    o.setFilters({});
+    EXPECT_TRUE(o.filters().empty());
+}
+
+}  // namespace
+}  // namespace qm::test

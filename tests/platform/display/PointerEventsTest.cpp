@@ -1,0 +1,199 @@
+// Pointer input: which object a press reaches, bubbling, click, over/out and dragging.
+#include "tests/platform/display/DisplayTestSupport.h"
+
+namespace qm::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class PointerTest : public DisplayTest {
+protected:
+    // stage > scene > [panel > [button], cover]
+    std::shared_ptr<DisplayObject> scene = makeBox("scene", 0, 0, 1920, 1080);
+    std::shared_ptr<DisplayObject> panel = makeBox("panel", 100, 100, 400, 300);
+    std::shared_ptr<DisplayObject> button = makeBox("button", 50, 50, 100, 40);  // stage 150..250, 150..190
+    void SetUp() override {
+        stage.addChild(scene);
+        scene->addChild(panel);
+        panel->addChild(button);
+    }
+    void record(const std::shared_ptr<DisplayObject>& o, EventType type) {
+        o->addEventListener(type, "record", [this, type](Event& e) {
+            log.push_back(std::string(eventTypeName(type)) + " " + e.target->name() + "@" +
+                          e.currentTarget->name());
+        });
+    }
+    void tap(double x, double y) {
+        onLoop([&] {
+            stage.pointerDown(x, y);
+            stage.pointerUp(x, y);
+        });
+    }
+};
+
+TEST_F(PointerTest, APressBubblesFromTheInnermostObjectToTheStage) {
+    for (auto& o : {button, panel, scene}) record(o, EventType::PointerDown);
+    stage.setName("stage");
+    record(std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>(), &stage), EventType::PointerDown);
+    button->addEventListener(EventType::PointerDown, "where", [&](Event& e) {
+        EXPECT_EQ(e.stageX, 160);
+        EXPECT_EQ(e.localX, 10);
+        EXPECT_EQ(e.localY, 5);
+    });
+    onLoop([&] { stage.pointerDown(160, 155); });
+    EXPECT_EQ(log, (Log{"PointerDown button@button", "PointerDown button@panel", "PointerDown button@scene",
+                        "PointerDown button@stage"}));
+}
+
+TEST_F(PointerTest, AnAncestorWithMouseChildrenOffBecomesTheTarget) {
+    panel->setMouseChildren(false);
+    for (auto& o : {button, panel, scene}) record(o, EventType::PointerDown);
+    onLoop([&] { stage.pointerDown(160, 155); });
+    EXPECT_EQ(log, (Log{"PointerDown panel@panel", "PointerDown panel@scene"}));
+}
+
+TEST_F(PointerTest, StopPropagationEndsTheBubblingAfterTheCurrentObject) {
+    record(button, EventType::PointerDown);
+    button->addEventListener(EventType::PointerDown, "stop", [](Event& e) { e.stopPropagation(); });
+    button->addEventListener(EventType::PointerDown, "after", [&](Event&) { log.push_back("after"); });
+    record(panel, EventType::PointerDown);
+    onLoop([&] { stage.pointerDown(160, 155); });
+    EXPECT_EQ(log, (Log{"PointerDown button@button", "after"}));
+}
+
+TEST_F(PointerTest, WhatCoversAnObjectTakesThePressUnlessItLetsInputThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(DisplayObject&)> setUp;
+        const char* reached;
+    };
+    const std::vector<Case> cases = {
+        {"covering object", [](DisplayObject&) {}, "cover"},
+        {"cover not taking input", [](DisplayObject& c) { c.setMouseEnabled(false); }, "button"},
+        {"invisible cover", [](DisplayObject& c) { c.setVisible(false); }, "button"},
+        {"transparent cover still covers", [](DisplayObject& c) { c.setAlpha(0); }, "cover"},
+        {"cover beside the point", [](DisplayObject& c) { c.setX(1000); }, "button"},
+    };
+    for (const Case& c : cases) {
+        auto cover = makeBox("cover", 0, 0, 1920, 1080);
+        c.setUp(*cover);
+        scene->addChild(cover);
+        EXPECT_EQ(stage.objectUnderPoint(160, 155)->name(), c.reached) << c.what;
+        scene->removeChild(cover.get());
+    }
+}
+
+TEST_F(PointerTest, ALabelThatTakesNoInputHandsThePressToItsButton) {
+    auto label = makeBox("label", 0, 0, 100, 40);
+    label->setMouseEnabled(false);
+    button->addChild(label);
+    EXPECT_EQ(stage.objectUnderPoint(160, 155), button.get());
+    button->setMouseEnabled(false);
+    EXPECT_EQ(stage.objectUnderPoint(160, 155), panel.get()) << "on to the next ancestor that takes input";
+    EXPECT_EQ(stage.objectUnderPoint(5, 5), scene.get());
+    scene->setVisible(false);
+    EXPECT_EQ(stage.objectUnderPoint(5, 5), &stage) << "nothing under the point: the stage";
+}
+
+TEST_F(PointerTest, HitsFollowScaleAndRotationOfAncestors) {
+    panel->setScaleX(2);  // button now spans stage x 200..400
+    EXPECT_EQ(stage.objectUnderPoint(390, 155), button.get());
+    EXPECT_EQ(stage.objectUnderPoint(160, 155), panel.get());
+    panel->setScaleX(1);
+    panel->setRotation(90);  // button's local (x, y) maps to stage (100 - y, 100 + x)
+    EXPECT_EQ(stage.objectUnderPoint(100 - 60, 100 + 90), button.get());
+}
+
+TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameObject) {
+    auto other = makeBox("other", 600, 600, 50, 50);
+    scene->addChild(other);
+    record(button, EventType::Click);
+    record(other, EventType::Click);
+    tap(160, 155);
+    EXPECT_EQ(log, (Log{"Click button@button"}));
+    log.clear();
+    onLoop([&] {
+        stage.pointerDown(160, 155);
+        stage.pointerUp(610, 610);
+    });
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerTest, OverAndOutFollowThePointer) {
+    for (auto& o : {button, panel}) {
+        record(o, EventType::PointerOver);
+        record(o, EventType::PointerOut);
+    }
+    onLoop([&] {
+        stage.pointerMove(160, 155);  // onto the button
+        stage.pointerMove(170, 160);  // still on it: nothing
+        stage.pointerMove(400, 350);  // onto the panel only
+        stage.pointerLeave();
+    });
+    EXPECT_EQ(log, (Log{"PointerOver button@button", "PointerOver button@panel", "PointerOut button@button",
+                        "PointerOut button@panel", "PointerOver panel@panel", "PointerOut panel@panel"}));
+}
+
+TEST_F(PointerTest, DragKeepsTheGrabOffsetStaysInBoundsAndIsOneAtATime) {
+    auto item = makeBox("item", 300, 300, 50, 50);
+    auto other = makeBox("other", 800, 800, 50, 50);
+    scene->addChild(item);
+    scene->addChild(other);
+    onLoop([&] {
+        stage.pointerDown(310, 320);
+        item->startDrag();
+        stage.pointerMove(410, 420);
+    });
+    EXPECT_EQ(item->x(), 400);
+    EXPECT_EQ(item->y(), 400);
+    EXPECT_EQ(stage.dragTarget(), item.get());
+
+    onLoop([&] {
+        item->startDrag(false, Rect{0, 0, 450, 1000});
+        stage.pointerMove(610, 520);
+    });
+    EXPECT_EQ(item->x(), 450) << "held to the bounds";
+    EXPECT_EQ(item->y(), 500);
+
+    onLoop([&] {
+        stage.pointerMove(810, 810);
+        other->startDrag(true);  // replaces the drag of item
+        stage.pointerMove(700, 700);
+    });
+    EXPECT_EQ(other->x(), 700) << "lockCenter puts the origin on the pointer";
+    EXPECT_EQ(item->x(), 450) << "only one drag at a time";
+
+    onLoop([&] {
+        other->stopDrag();
+        stage.pointerMove(100, 100);
+        stage.pointerUp(100, 100);
+    });
+    EXPECT_EQ(other->x(), 700);
+    EXPECT_EQ(stage.dragTarget(), nullptr);
+}
+
+TEST_F(PointerTest, ADraggedObjectTakenOffTheStageStopsTheDrag) {
+    auto item = makeBox("item", 300, 300, 50, 50);
+    scene->addChild(item);
+    onLoop([&] {
+        stage.pointerDown(310, 310);
+        item->startDrag();
+        scene->removeChild(item.get());
+        stage.pointerMove(500, 500);
+    });
+    EXPECT_EQ(item->x(), 300);
+    EXPECT_EQ(stage.dragTarget(), nullptr);
+}
+
+TEST_F(PointerTest, ADownHandlerThatRemovesItsObjectIsSafe) {
+    button->addEventListener(EventType::PointerDown, "close", [&](Event& e) {
+        e.currentTarget->removeFromParent();
+        button.reset();
+    });
+    record(panel, EventType::PointerDown);
+    tap(160, 155);
+    EXPECT_EQ(log, (Log{"PointerDown button@panel"})) << "the chain is fixed when the dispatch starts";
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,83 @@
+// What one redraw does, in which order, and that scripts may change the display list while
+// it runs.
+#include "tests/platform/display/DisplayTestSupport.h"
+
+namespace qm::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST_F(DisplayTest, RedrawAdvancesThenEnterFrameThenEnteredFramesThenBoundScripts) {
+    // stage: parent (playing) > [child (playing), lamp (enter-frame)], sibling (stopped)
+    auto parent = makeClip("parent", 3);
+    auto child = makeClip("child", 3);
+    auto lamp = makeBox("lamp", 0, 0, 1, 1);
+    auto sibling = makeClip("sibling", 3);
+    parent->addPlacement({"late", "Late", 2, 3, {}, [] { return makeBox("", 0, 0, 1, 1); }});
+    stage.addChild(parent);
+    parent->addChild(child);
+    parent->addChild(lamp);
+    stage.addChild(sibling);
+    sibling->stop();
+    parent->addFrameScript(2, [&] { log.push_back("parent frame 2"); });
+    child->addFrameScript(2, logs("child frame 2"));
+    lamp->addEventListener(EventType::EnterFrame, "tick", [&](Event&) {
+        log.push_back(std::string("enter-frame, parent on ") + std::to_string(parent->currentFrame()) +
+                      (parent->getChildByName("late") ? " with late" : " without late"));
+    });
+    stage.addEventListener(EventType::EnterFrame, "stageTick", [&](Event& e) {
+        EXPECT_EQ(e.target, &stage);
+        log.push_back("enter-frame of the stage");
+    });
+    onLoop([&] { sibling->addFrameScript(1, logs("sibling bound")); });
+    redraws(1);
+    EXPECT_EQ(log, (Log{"enter-frame of the stage", "enter-frame, parent on 2 with late", "parent frame 2",
+                        "child frame 2", "sibling bound"}));
+}
+
+TEST_F(DisplayTest, ScriptsMayRemoveAndAddObjectsDuringTheRedraw) {
+    auto a = makeClip("a", 2);
+    auto b = makeClip("b", 2);
+    auto c = makeClip("c", 2);
+    for (auto& mc : {a, b, c}) stage.addChild(mc);
+    a->addFrameScript(2, [&] {
+        log.push_back("a");
+        stage.removeChild(b.get());  // b's own frame 2 must now not run
+        b.reset();                   // and b is gone altogether
+        stage.addChild(makeClip("newcomer", 2));
+    });
+    c->addFrameScript(2, logs("c"));
+    auto ticker = makeBox("ticker", 0, 0, 1, 1);
+    stage.addChild(ticker);
+    ticker->addEventListener(EventType::EnterFrame, "once", [&](Event&) {
+        log.push_back("tick");
+        ticker->removeEventListener(EventType::EnterFrame, "once");
+        stage.removeChild(ticker.get());
+    });
+    redraws(1);
+    EXPECT_EQ(log, (Log{"tick", "a", "c"}));
+    auto newcomer = std::dynamic_pointer_cast<Clip>(stage.getChildByName("newcomer"));
+    ASSERT_NE(newcomer, nullptr);
+    EXPECT_EQ(newcomer->currentFrame(), 1) << "made during this redraw: it advances from the next";
+    redraws(1);
+    EXPECT_EQ(newcomer->currentFrame(), 2);
+}
+
+TEST_F(DisplayTest, AThrowingScriptDoesNotStopTheOthers) {
+    auto a = makeClip("a", 2);
+    auto b = makeClip("b", 2);
+    stage.addChild(a);
+    stage.addChild(b);
+    a->addFrameScript(2, [] { throw std::runtime_error("broken step"); });
+    b->addFrameScript(2, logs("b"));
+    std::string reported;
+    loop.setErrorReporter([&](const std::string& m) { reported = m; });
+    const auto before = loop.handlerErrors();
+    redraws(1);
+    EXPECT_EQ(log, (Log{"b"}));
+    EXPECT_EQ(loop.handlerErrors(), before + 1);
+    EXPECT_NE(reported.find("broken step"), std::string::npos) << reported;
+}
+
+}  // namespace
+}  // namespace qm::test
