@@ -1,0 +1,299 @@
+// Reading one AMF 3 value. Unknown keys and values are kept as they are, so a record that
+// a newer version of the game wrote comes back unchanged when this version writes it again.
+#include <bit>
+#include <cstring>
+
+#include "platform/values/Amf3.h"
+#include "platform/values/Amf3Format.h"
+
+namespace qm::amf3 {
+
+namespace {
+
+// What one value or member costs in memory beyond its text, for the decoded-size budget.
+constexpr std::size_t kEntryCost = 64;
+
+const char* unsupportedName(std::uint8_t marker) {
+    switch (marker) {
+        case kXmlDocument: return "XML document";
+        case kXml: return "XML";
+        case kVectorInt: return "vector of int";
+        case kVectorUint: return "vector of uint";
+        case kVectorDouble: return "vector of Number";
+        case kVectorObject: return "vector of objects";
+        case kDictionary: return "dictionary";
+        default: return nullptr;
+    }
+}
+
+std::string byteCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+std::string hex(std::uint8_t b) {
+    static const char digits[] = "0123456789abcdef";
+    return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
+}
+
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
+
+    Value readAll() {
+        if (in_.size() > kMaxEncodedBytes) {
+            fail("input of " + byteCount(in_.size()) + " is larger than the limit of " + byteCount(kMaxEncodedBytes), 0);
+        }
+        Value v = value();
+        if (pos_ != in_.size()) {
+            fail(byteCount(in_.size() - pos_) + " left over after the value", pos_);
+        }
+        return v;
+    }
+
+private:
+    struct Traits {
+        std::string className;
+        std::vector<std::string> sealed;
+        bool dynamic = false;
+    };
+
+    std::span<const std::uint8_t> in_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    std::size_t budget_ = kMaxDecodedBytes;
+    std::vector<std::string> strings_;
+    std::vector<Value> objects_;  // arrays, objects, byte arrays and dates, in order of appearance
+    std::vector<Traits> traits_;
+
+    [[noreturn]] static void fail(const std::string& what, std::size_t at) { throw Amf3Error(what, at); }
+
+    std::size_t left() const { return in_.size() - pos_; }
+
+    void charge(std::size_t bytes, std::size_t at) {
+        if (bytes > budget_) {
+            fail("decoded value grows past the limit of " + byteCount(kMaxDecodedBytes), at);
+        }
+        budget_ -= bytes;
+    }
+
+    std::uint8_t byte(const char* inside) {
+        if (pos_ >= in_.size()) fail(std::string("input ends inside ") + inside, pos_);
+        return in_[pos_++];
+    }
+
+    std::uint32_t u29(const char* inside) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 3; ++i) {
+            std::uint8_t b = byte(inside);
+            v = (v << 7) | (b & 0x7F);
+            if (!(b & 0x80)) return v;
+        }
+        return (v << 8) | byte(inside);
+    }
+
+    double dbl(const char* inside) {
+        if (left() < 8) fail(std::string("input ends inside ") + inside, pos_);
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits = (bits << 8) | in_[pos_++];
+        return std::bit_cast<double>(bits);
+    }
+
+    // A length that follows a U29 header must fit in what is left.
+    void needBytes(std::uint32_t count, const char* what, std::size_t at) {
+        if (count > left()) {
+            fail(std::string(what) + " of " + byteCount(count) + " runs past the end (" + std::to_string(left()) +
+                     " left)",
+                 at);
+        }
+    }
+
+    // Every entry takes at least one byte, so a count larger than what is left cannot be real;
+    // checking it here keeps a forged count from costing anything.
+    void needEntries(std::uint32_t count, const char* what, std::size_t at) {
+        if (count > left()) {
+            fail(std::string(what) + " of " + std::to_string(count) + " entries is longer than the " +
+                     byteCount(left()) + " left",
+                 at);
+        }
+    }
+
+    std::string text() {
+        const std::size_t at = pos_;
+        std::uint32_t header = u29("a text header");
+        if (!(header & 1)) {
+            std::uint32_t index = header >> 1;
+            if (index >= strings_.size()) {
+                fail("string reference " + std::to_string(index) + " outside the table of " +
+                         std::to_string(strings_.size()),
+                     at);
+            }
+            charge(strings_[index].size(), at);
+            return strings_[index];
+        }
+        std::uint32_t length = header >> 1;
+        needBytes(length, "text", at);
+        charge(length, at);
+        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), length);
+        pos_ += length;
+        if (!s.empty()) strings_.push_back(s);  // the empty text is never a reference
+        return s;
+    }
+
+    // The header of a value that lives in the object table: either a reference to an entry
+    // already read (returned through `ref`) or the inline bits without the flag.
+    bool reference(std::uint32_t header, std::size_t at, Value& ref) {
+        if (header & 1) return false;
+        std::uint32_t index = header >> 1;
+        if (index >= objects_.size()) {
+            fail("object reference " + std::to_string(index) + " outside the table of " +
+                     std::to_string(objects_.size()),
+                 at);
+        }
+        ref = objects_[index];
+        return true;
+    }
+
+    void enter(std::size_t at) {
+        if (++depth_ > kMaxDepth) fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels", at);
+    }
+
+    Value value() {
+        const std::size_t at = pos_;
+        if (pos_ >= in_.size()) fail("input ends where a value should start", pos_);
+        const std::uint8_t marker = in_[pos_++];
+        charge(kEntryCost, at);
+        switch (marker) {
+            case kUndefined: return Value();
+            case kNull: return Value(nullptr);
+            case kFalse: return Value(false);
+            case kTrue: return Value(true);
+            case kInteger: {
+                std::uint32_t u = u29("an integer");
+                // Sign-extend the 29-bit value.
+                std::int32_t i = (u & 0x10000000) ? static_cast<std::int32_t>(u) - (1 << 29) : static_cast<std::int32_t>(u);
+                return Value(i);
+            }
+            case kDouble: return Value(dbl("a double"));
+            case kString: return Value(text());
+            case kDate: return date();
+            case kArray: return array();
+            case kObject: return object();
+            case kByteArray: return bytes();
+            default: break;
+        }
+        if (const char* name = unsupportedName(marker)) {
+            fail(std::string("unsupported marker ") + hex(marker) + " (" + name + ")", at);
+        }
+        fail("unknown marker " + hex(marker), at);
+    }
+
+    Value date() {
+        const std::size_t at = pos_;  // errors point at the header
+        Value v;
+        if (reference(u29("a date header"), at, v)) return v;
+        v = Value::date(dbl("a date"));
+        objects_.push_back(v);
+        return v;
+    }
+
+    Value bytes() {
+        const std::size_t at = pos_;  // errors point at the header
+        Value v;
+        std::uint32_t header = u29("a byte array header");
+        if (reference(header, at, v)) return v;
+        std::uint32_t length = header >> 1;
+        needBytes(length, "byte array", at);
+        charge(length, at);
+        v = Value::bytes(ByteArray(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                   in_.begin() + static_cast<std::ptrdiff_t>(pos_ + length)));
+        pos_ += length;
+        objects_.push_back(v);
+        return v;
+    }
+
+    // Keyed members until the empty key.
+    void members(ValueMap& into) {
+        for (;;) {
+            const std::size_t at = pos_;
+            std::string key = text();
+            if (key.empty()) return;
+            charge(kEntryCost, at);
+            Value member = value();
+            into.set(std::move(key), std::move(member));
+        }
+    }
+
+    Value array() {
+        const std::size_t at = pos_;  // errors point at the header
+        Value v;
+        std::uint32_t header = u29("an array header");
+        if (reference(header, at, v)) return v;
+        std::uint32_t count = header >> 1;
+        needEntries(count, "array", at);
+        enter(at);
+        v = Value::array();
+        objects_.push_back(v);  // before the content, which may refer back to it
+        ValueArray& a = *v.asArray();
+        members(a.associative);
+        for (std::uint32_t i = 0; i < count; ++i) a.dense.push_back(value());
+        --depth_;
+        return v;
+    }
+
+    // The index of the object's traits in the table, read inline or found by reference.
+    std::size_t traits(std::uint32_t header, std::size_t at) {
+        if (!(header & kInlineTraits)) {
+            std::uint32_t index = header >> 2;
+            if (index >= traits_.size()) {
+                fail("traits reference " + std::to_string(index) + " outside the table of " +
+                         std::to_string(traits_.size()),
+                     at);
+            }
+            return index;
+        }
+        Traits t;
+        t.className = text();
+        if (header & kExternalizable) {
+            fail("externalizable class \"" + t.className + "\" cannot be read: its content has no AMF 3 form", at);
+        }
+        t.dynamic = (header & kDynamic) != 0;
+        std::uint32_t sealedCount = header >> 4;
+        needEntries(sealedCount, "sealed member list", at);
+        for (std::uint32_t i = 0; i < sealedCount; ++i) {
+            const std::size_t nameAt = pos_;
+            std::string name = text();
+            // An unnamed member could not be written back as a key of the object.
+            if (name.empty()) fail("sealed member without a name", nameAt);
+            t.sealed.push_back(std::move(name));
+        }
+        traits_.push_back(std::move(t));
+        return traits_.size() - 1;
+    }
+
+    Value object() {
+        const std::size_t at = pos_;  // errors point at the header
+        Value v;
+        std::uint32_t header = u29("an object header");
+        if (reference(header, at, v)) return v;
+        // By index: reading the members may add traits and move the table.
+        const std::size_t t = traits(header, at);
+        enter(at);
+        charge(traits_[t].className.size(), at);
+        v = Value::object(traits_[t].className);
+        objects_.push_back(v);
+        ValueMap& m = v.asObject()->members;
+        for (std::size_t i = 0; i < traits_[t].sealed.size(); ++i) {
+            // Each object holds its own copy of the member names its traits share.
+            charge(kEntryCost + traits_[t].sealed[i].size(), pos_);
+            Value member = value();
+            m.set(traits_[t].sealed[i], std::move(member));
+        }
+        if (traits_[t].dynamic) members(m);
+        --depth_;
+        return v;
+    }
+};
+
+}  // namespace
+
+Value decode(std::span<const std::uint8_t> bytes) { return Reader(bytes).readAll(); }
+
+}  // namespace qm::amf3

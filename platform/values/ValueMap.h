@@ -1,0 +1,65 @@
+#pragma once
+// The containers a Value shares by reference: an ordered map of texts to values, the object
+// that carries one (with the class name it was read under), and the array with its dense and
+// associative parts. Keys keep their insertion order, so a record written back lists its keys
+// as it was read.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/values/Value.h"
+
+namespace qm {
+
+class ValueMap {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    Value get(std::string_view key) const;
+    // A new key goes last; an existing key keeps its place and takes the new value.
+    void set(std::string_view key, Value v);
+    void set(std::string&& key, Value v);
+    void set(const char* key, Value v) { set(std::string_view(key), std::move(v)); }
+    bool erase(std::string_view key);
+    void clear();
+    std::vector<std::string> keys() const;
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    // Small maps are searched in order; once a map grows past this, an open-addressing table
+    // of positions (keys are not copied into it) keeps lookups in a 400-key save record cheap.
+    static constexpr std::size_t kIndexFrom = 16;
+    static constexpr std::uint32_t kEmptySlot = ~std::uint32_t{0};
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;  // empty below kIndexFrom; size a power of two
+
+    std::ptrdiff_t position(std::string_view key) const;
+    void indexLast();
+    void rebuildIndex();
+};
+
+class ValueObject {
+public:
+    std::string className;  // empty for the anonymous objects the game writes
+    ValueMap members;
+};
+
+class ValueArray {
+public:
+    std::vector<Value> dense;
+    ValueMap associative;
+};
+
+}  // namespace qm
