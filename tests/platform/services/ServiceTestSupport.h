@@ -1,0 +1,76 @@
+#pragma once
+// Shared by the service tests: a fresh folder per test, removed afterwards, and a log that
+// records which service events arrived, in order, with the loop time they arrived at.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/loop/EventLoop.h"
+
+namespace qm::testing {
+
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "qm-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        if (info) name += std::string("-") + info->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class EventLog {
+public:
+    explicit EventLog(EventLoop& loop) : loop_(loop) {}
+
+    // A handler that records `label` (and the first argument's text form if it has one).
+    auto note(std::string label) {
+        return [this, label](const auto&... args) { add(label, args...); };
+    }
+
+    void add(const std::string& label) { entries_.push_back(label); times_.push_back(loop_.now()); }
+    void add(const std::string& label, const std::string& text) { add(label + ":" + text); }
+    void add(const std::string& label, const char* text) { add(label, std::string(text)); }
+    void add(const std::string& label, bool value) { add(label + ":" + (value ? "true" : "false")); }
+    template <class First, class... Rest>
+    void add(const std::string& label, const First&, const Rest&...) { add(label); }
+
+    const std::vector<std::string>& entries() const { return entries_; }
+    const std::vector<double>& times() const { return times_; }
+    bool empty() const { return entries_.empty(); }
+    void clear() {
+        entries_.clear();
+        times_.clear();
+    }
+
+private:
+    EventLoop& loop_;
+    std::vector<std::string> entries_;
+    std::vector<double> times_;
+};
+
+// Every test runs its loop for a bounded stretch of virtual time.
+inline constexpr double kLimitMs = 60'000;
+
+}  // namespace qm::testing
