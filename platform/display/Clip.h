@@ -16,7 +16,8 @@
 //    while the clip is on the stage, unless the clip has moved in between (binding again
 //    does not add a second run).
 //  - The timeline starts when the clip is initialised: by initialise(), by being added to
-//    a parent, or by the first goto/play/stop/nextFrame/prevFrame. Starting builds the
+//    a parent, or by the first goto, nextFrame or prevFrame (play and stop only set the
+//    flag, so the loader may stop a clip it is still building). Starting builds the
 //    children placed on frame 1, then runs onFirstFrame() and frame 1's script, at once.
 //    Before that currentFrame() is 1 and nothing has run.
 //  - Children built for a frame are ready (made, placed, initialised) before that frame's

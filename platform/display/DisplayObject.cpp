@@ -25,15 +25,17 @@ std::shared_ptr<DisplayObject> DisplayObject::self() {
 }
 
 std::string DisplayObject::path() const {
-    std::string out;
+    std::vector<std::string> parts;
     for (const DisplayObject* o = this; o; o = o->parent_) {
-        std::string part = o->name_;
-        if (part.empty()) {
-            if (!o->parent_ && dynamic_cast<const Stage*>(o)) part = "stage";
-            else if (!o->className_.empty()) part = "[" + o->className_ + "]";
-            else part = "?";
-        }
-        out = out.empty() ? part : part + "." + out;
+        if (!o->name_.empty()) parts.push_back(o->name_);
+        else if (!o->parent_ && dynamic_cast<const Stage*>(o)) parts.emplace_back("stage");
+        else if (!o->className_.empty()) parts.push_back("[" + o->className_ + "]");
+        else parts.emplace_back("?");
+    }
+    std::string out;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (!out.empty()) out.push_back('.');
+        out.append(*it);
     }
     return out;
 }
@@ -142,11 +144,19 @@ std::shared_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject* child) 
         throw std::invalid_argument("removeChild: " + (child ? child->path() : std::string("null")) +
                                     " is not a child of " + path());
     std::shared_ptr<DisplayObject> keep = children_[i];
-    if (stage_) {
-        // Told while still on the stage, as the runtime does.
+    // Told while still on the stage, as the runtime does. A listener that takes the same
+    // object away again (a panel cleaning itself up) is not told a second time.
+    if (stage_ && !keep->leaving_) {
         std::vector<std::shared_ptr<DisplayObject>> tree;
         keep->collectTree(tree);
-        announce(tree, EventType::RemovedFromStage, stage_);
+        keep->leaving_ = true;
+        try {
+            announce(tree, EventType::RemovedFromStage, stage_);
+        } catch (...) {
+            keep->leaving_ = false;
+            throw;
+        }
+        keep->leaving_ = false;
         if (keep->parent_ != this) return keep;  // a listener already moved it
         i = indexOf(child);
     }
@@ -200,6 +210,7 @@ void DisplayObject::moveToTop(DisplayObject* child) {
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::getChildByName(std::string_view name) const {
+    if (name.empty()) return nullptr;  // an unnamed child is found by no name
     for (const auto& c : children_)
         if (c->name_ == name) return c;
     return nullptr;

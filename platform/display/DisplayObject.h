@@ -63,7 +63,7 @@ public:
     std::size_t getChildIndex(const DisplayObject* child) const;
     void setChildIndex(DisplayObject* child, std::size_t index);  // both errors as above
     void moveToTop(DisplayObject* child);
-    // The first child (lowest index) with that name, or null.
+    // The first child (lowest index) with that name, or null (always null for "").
     std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
     // Dot-separated names, one per level: find("gameMc.mcContent.mcContainer.i3"). Null when
     // any step is missing; "" is this object.
@@ -184,6 +184,7 @@ private:
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
     bool buttonMode_ = false;
+    bool leaving_ = false;  // being told it leaves the stage
     std::optional<Rect> box_;
     std::vector<GlowFilter> filters_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;

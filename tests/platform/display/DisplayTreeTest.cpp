@@ -57,6 +57,21 @@ TEST_F(TreeTest, StageEventsFollowTheDisplayList) {
     EXPECT_TRUE(log.empty()) << "off the stage to off the stage";
 }
 
+TEST_F(TreeTest, AnObjectThatTakesItselfAwayWhenRemovedIsToldOnce) {
+    auto holder = makeBox("holder", 0, 0, 1, 1);
+    auto panel = makeBox("panel", 0, 0, 1, 1);
+    stage.addChild(holder)->addChild(panel);
+    int told = 0;
+    panel->addEventListener(EventType::RemovedFromStage, "cleanUp", [&](Event& e) {
+        ++told;
+        e.target->removeFromParent();
+    });
+    holder->removeChild(panel.get());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(holder->numChildren(), 0u);
+}
+
 TEST_F(TreeTest, ChildrenKeepTheirOrderAndAreFoundByNameAndPath) {
     auto game = makeBox("gameMc", 0, 0, 1, 1);
     auto content = makeBox("mcContent", 0, 0, 1, 1);
@@ -68,6 +83,8 @@ TEST_F(TreeTest, ChildrenKeepTheirOrderAndAreFoundByNameAndPath) {
     container->addChild(second);
     EXPECT_EQ(stage.find("gameMc.mcContent.mcContainer.i3"), first) << "the first child of that name";
     EXPECT_EQ(stage.find("gameMc.nothing.i3"), nullptr);
+    container->addChild(std::make_shared<DisplayObject>());  // unnamed
+    EXPECT_EQ(stage.find("gameMc.mcContent.mcContainer."), nullptr) << "an empty step finds nothing";
     EXPECT_EQ(stage.find("gameMc.mcContent.mcContainer.i3.deeper"), nullptr);
     EXPECT_EQ(first->path(), "stage.gameMc.mcContent.mcContainer.i3");
 

@@ -63,6 +63,18 @@ TEST_F(DisplayTest, ScriptsMayRemoveAndAddObjectsDuringTheRedraw) {
     EXPECT_EQ(newcomer->currentFrame(), 2);
 }
 
+TEST_F(DisplayTest, AClipMovedByEnterFrameSkipsTheScriptOfTheFrameItPlayedInto) {
+    auto mc = makeClip("mc", 4);
+    stage.addChild(mc);
+    for (int f = 2; f <= 4; ++f) mc->addFrameScript(f, logs("frame " + std::to_string(f)));
+    mc->addEventListener(EventType::EnterFrame, "jump", [&](Event&) {
+        mc->removeEventListener(EventType::EnterFrame, "jump");
+        mc->gotoAndStop(4);
+    });
+    redraws(2);
+    EXPECT_EQ(log, (Log{"frame 4"}));
+}
+
 TEST_F(DisplayTest, AThrowingScriptDoesNotStopTheOthers) {
     auto a = makeClip("a", 2);
     auto b = makeClip("b", 2);
