@@ -24,7 +24,7 @@ using TimerId = std::uint64_t;  // 0 is never a valid id
 using OwnerId = std::uint64_t;  // 0 = no owner; an owner cancels everything it started at once
 
 class EventLoop {
-public:
+  public:
     enum class TimeMode { Virtual, Real };
 
     explicit EventLoop(TimeMode mode = TimeMode::Virtual);
@@ -85,7 +85,8 @@ public:
     // Work that will end in a post from another thread (an HTTP request on a worker).
     // While any is outstanding and nothing is posted yet, virtual time holds still: the
     // loop waits for the post in real time instead of racing past it, so tests against a
-    // real server stay deterministic. Each begin must be matched by one end.
+    // real server stay deterministic. Each begin must be matched by one end, made after
+    // the result is posted (or from the posted function itself).
     void beginExternalWork();
     void endExternalWork();
 
@@ -114,7 +115,7 @@ public:
     // Wakes a runOnce that is waiting (thread-safe).
     void wake();
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
 };

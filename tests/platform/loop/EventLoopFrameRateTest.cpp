@@ -14,20 +14,20 @@ namespace {
 struct Step {
     double setRate;  // 0 = leave the rate alone
     double runMs;
-    std::size_t redraws;     // redraws expected during this step
-    double firstRedraw;      // time of the first of them (when any)
-    double lastRedraw;       // and of the last
+    std::size_t redraws;  // redraws expected during this step
+    double firstRedraw;   // time of the first of them (when any)
+    double lastRedraw;    // and of the last
 };
 
 TEST(FrameRate, CadenceFollowsEachChangeFromTheMomentOfTheChange) {
     const std::vector<Step> steps = {
-        {0, 1000, 24, 1000.0 / 24, 1000},                          // default 24 per second
-        {0, 10, 0, 0, 0},                                          // mid-frame, t = 1010
-        {0.01, 99999, 0, 0, 0},                                    // paused: next at 101010
+        {0, 1000, 24, 1000.0 / 24, 1000},  // default 24 per second
+        {0, 10, 0, 0, 0},                  // mid-frame, t = 1010
+        {0.01, 99999, 0, 0, 0},            // paused: next at 101010
         {0, 1, 1, 101010, 101010},
-        {0, 50, 0, 0, 0},                                          // t = 101060
-        {24, 1000, 24, 101060 + 1000.0 / 24, 102060},              // back to 24, from the change
-        {24, 20, 0, 0, 0},                                         // same rate keeps the phase
+        {0, 50, 0, 0, 0},                              // t = 101060
+        {24, 1000, 24, 101060 + 1000.0 / 24, 102060},  // back to 24, from the change
+        {24, 20, 0, 0, 0},                             // same rate keeps the phase
         {0, 25, 1, 102060 + 1000.0 / 24, 102060 + 1000.0 / 24},
     };
     EventLoop loop;
@@ -66,7 +66,8 @@ TEST(FrameRate, RatesAreClampedOrRefused) {
     EventLoop loop;
     loop.setFrameRate(0.001);
     EXPECT_DOUBLE_EQ(loop.frameRate(), 0.01);
-    for (double bad : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_THROW(loop.setFrameRate(bad), std::invalid_argument) << bad;
     }
     EXPECT_DOUBLE_EQ(loop.frameRate(), 0.01);
@@ -79,8 +80,8 @@ TEST(RedrawHooks, RunInOrderAddedAndChangesTakeEffectAtTheNextRedraw) {
     loop.addRedrawHook([&] {
         calls.push_back(1);
         if (calls.size() == 1) {
-            loop.removeRedrawHook(second);                       // removed before its turn
-            loop.addRedrawHook([&] { calls.push_back(3); });      // first runs next redraw
+            loop.removeRedrawHook(second);                    // removed before its turn
+            loop.addRedrawHook([&] { calls.push_back(3); });  // first runs next redraw
         }
     });
     second = loop.addRedrawHook([&] { calls.push_back(2); });

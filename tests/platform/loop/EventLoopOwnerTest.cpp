@@ -22,8 +22,10 @@ TEST(Owner, CancelDropsOnlyThatOwnersWork) {
     loop.addOwnerCancelHook([&](OwnerId o) { told.push_back(o); });
     for (OwnerId o : {level, other, OwnerId{0}}) {
         std::string tag = o == level ? "level" : o == other ? "other" : "none";
-        loop.setTimeout(10, [&, tag] { ran.push_back(tag + "-timeout"); }, o);
-        loop.setInterval(400, [&, tag] { ran.push_back(tag + "-interval"); }, o);
+        loop.setTimeout(
+            10, [&, tag] { ran.push_back(tag + "-timeout"); }, o);
+        loop.setInterval(
+            400, [&, tag] { ran.push_back(tag + "-interval"); }, o);
         loop.post([&, tag] { ran.push_back(tag + "-post"); }, o);
         loop.addRedrawHook([&, tag] { ran.push_back(tag + "-hook"); }, o);
     }
@@ -45,11 +47,15 @@ TEST(Owner, CancelFromInsideOneOfItsOwnCallbacks) {
     OwnerId level = loop.newOwner();
     int intervalCalls = 0;
     bool laterRan = false;
-    loop.setInterval(10, [&] {
-        ++intervalCalls;
-        loop.cancelOwner(level);
-    }, level);
-    loop.setTimeout(10, [&] { laterRan = true; }, level);
+    loop.setInterval(
+        10,
+        [&] {
+            ++intervalCalls;
+            loop.cancelOwner(level);
+        },
+        level);
+    loop.setTimeout(
+        10, [&] { laterRan = true; }, level);
     loop.runFor(100);
     EXPECT_EQ(intervalCalls, 1);
     EXPECT_FALSE(laterRan);

@@ -13,7 +13,12 @@ namespace {
 TEST(RunUntil, StopsAtTheLimitWhenThePredicateNeverHolds) {
     EventLoop loop;
     int checks = 0;
-    EXPECT_FALSE(loop.runUntil([&] { ++checks; return false; }, 500));
+    EXPECT_FALSE(loop.runUntil(
+        [&] {
+            ++checks;
+            return false;
+        },
+        500));
     EXPECT_DOUBLE_EQ(loop.now(), 500);
     EXPECT_EQ(checks, 1 + 12 + 1);  // before, after each of the 12 redraws, at the limit
 }
@@ -93,10 +98,18 @@ TEST_P(HandlerError, IsCaughtAtTheBoundaryAndTheLoopGoesOn) {
         throw 42;
     };
     switch (c.source) {
-        case Source::Timeout: loop.setTimeout(10, thrower); break;
-        case Source::Interval: loop.setInterval(10, thrower); break;
-        case Source::Post: loop.post(thrower); break;
-        case Source::RedrawHook: loop.addRedrawHook(thrower); break;
+        case Source::Timeout:
+            loop.setTimeout(10, thrower);
+            break;
+        case Source::Interval:
+            loop.setInterval(10, thrower);
+            break;
+        case Source::Post:
+            loop.post(thrower);
+            break;
+        case Source::RedrawHook:
+            loop.addRedrawHook(thrower);
+            break;
     }
     int after = 0;
     int hookAfter = 0;
@@ -111,13 +124,12 @@ TEST_P(HandlerError, IsCaughtAtTheBoundaryAndTheLoopGoesOn) {
     EXPECT_EQ(reported.size(), loop.handlerErrors());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, HandlerError,
-    ::testing::Values(ErrorCase{"Timeout", Source::Timeout, true, "boom"},
-                      ErrorCase{"Interval", Source::Interval, true, "boom"},
-                      ErrorCase{"Post", Source::Post, false, "unknown exception"},
-                      ErrorCase{"RedrawHook", Source::RedrawHook, true, "boom"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, HandlerError,
+                         ::testing::Values(ErrorCase{"Timeout", Source::Timeout, true, "boom"},
+                                           ErrorCase{"Interval", Source::Interval, true, "boom"},
+                                           ErrorCase{"Post", Source::Post, false, "unknown exception"},
+                                           ErrorCase{"RedrawHook", Source::RedrawHook, true, "boom"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HandlerError, IntervalThatThrowsKeepsRunning) {
     EventLoop loop;

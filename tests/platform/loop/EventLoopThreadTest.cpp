@@ -26,8 +26,7 @@ TEST(Post, FromWorkerThreadsArriveInOrderOnTheLoopThread) {
             });
     });
     std::thread b([&] {
-        for (int i = 0; i < kPerWorker; ++i)
-            loop.post([&, i] { seen.push_back(1000 + i); });
+        for (int i = 0; i < kPerWorker; ++i) loop.post([&, i] { seen.push_back(1000 + i); });
     });
     a.join();
     b.join();
@@ -86,12 +85,31 @@ TEST(ExternalWork, VirtualTimeWaitsForTheWorkersPost) {
         });
         loop.endExternalWork();
     });
-    EXPECT_FALSE(loop.runUntilIdle(0) && !answered);
-    bool held = loop.runUntil([&] { return answered; }, 60000);
+    bool idle = loop.runUntilIdle(60000);
     worker.join();
-    EXPECT_TRUE(held);
+    EXPECT_TRUE(idle);
+    EXPECT_TRUE(answered);
     EXPECT_EQ(redrawsBefore, 0);  // virtual time did not race ahead of the worker
+    EXPECT_EQ(loop.redrawCount(), 0u);
     EXPECT_EQ(loop.now(), 0.0);
+}
+
+TEST(ExternalWork, HeldTimeResumesOnceTheWorkEnds) {
+    EventLoop loop;
+    bool answered = false;
+    loop.beginExternalWork();
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        loop.post([&] {
+            answered = true;
+            loop.endExternalWork();  // ended from the posted function itself
+        });
+    });
+    loop.runFor(100);  // waits for the answer, then goes on through the redraws
+    worker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(loop.redrawCount(), 2u);
+    EXPECT_EQ(loop.now(), 100.0);
 }
 
 }  // namespace
