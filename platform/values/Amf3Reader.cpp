@@ -41,11 +41,14 @@ public:
         if (in_.size() > kMaxEncodedBytes) {
             fail("input of " + byteCount(in_.size()) + " is larger than the limit of " + byteCount(kMaxEncodedBytes), 0);
         }
-        Value v = value();
-        if (pos_ != in_.size()) {
-            fail(byteCount(in_.size() - pos_) + " left over after the value", pos_);
+        try {
+            Value v = value();
+            if (pos_ != in_.size()) fail(byteCount(in_.size() - pos_) + " left over after the value", pos_);
+            return v;
+        } catch (...) {
+            releaseAll();
+            throw;
         }
-        return v;
     }
 
 private:
@@ -62,6 +65,19 @@ private:
     std::vector<std::string> strings_;
     std::vector<Value> objects_;  // arrays, objects, byte arrays and dates, in order of appearance
     std::vector<Traits> traits_;
+
+    // A refused file may already have built objects that refer to one another; shared
+    // ownership cannot free such a cycle, so everything read is emptied before it is let go.
+    void releaseAll() {
+        for (const Value& v : objects_) {
+            if (ValueObject* o = v.asObject()) o->members.clear();
+            if (ValueArray* a = v.asArray()) {
+                a->dense.clear();
+                a->associative.clear();
+            }
+        }
+        objects_.clear();
+    }
 
     [[noreturn]] static void fail(const std::string& what, std::size_t at) { throw Amf3Error(what, at); }
 
@@ -215,6 +231,9 @@ private:
             const std::size_t at = pos_;
             std::string key = text();
             if (key.empty()) return;
+            // No writer the game knows repeats a key; keeping one of the two would silently
+            // drop the other.
+            if (into.has(key)) fail("key \"" + key + "\" appears twice", at);
             charge(kEntryCost, at);
             Value member = value();
             into.set(std::move(key), std::move(member));
@@ -262,6 +281,9 @@ private:
             std::string name = text();
             // An unnamed member could not be written back as a key of the object.
             if (name.empty()) fail("sealed member without a name", nameAt);
+            for (const std::string& earlier : t.sealed) {
+                if (earlier == name) fail("sealed member \"" + name + "\" appears twice", nameAt);
+            }
             t.sealed.push_back(std::move(name));
         }
         traits_.push_back(std::move(t));

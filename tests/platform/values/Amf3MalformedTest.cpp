@@ -49,6 +49,10 @@ const Malformed kMalformed[] = {
     {"nesting past the limit", repeat("09 03 01", amf3::kMaxDepth + 1, "01"), "nesting deeper than 64 levels", 3 * 64 + 1},
     {"objects nested past the limit", repeat("0a 0b 01 03 'a'", amf3::kMaxDepth + 1, "01"),
      "nesting deeper than 64 levels", 5 * 64 + 1},
+    {"repeated key", hex("0a 0b 01 03 'a' 04 01 03 'b' 01 00 04 02 01"), "key \"a\" appears twice", 10},
+    {"repeated key in an array", hex("09 01 03 'a' 01 00 01 01"), "key \"a\" appears twice", 5},
+    {"dynamic key repeating a sealed one", hex("0a 1b 01 03 'a' 04 01 00 04 02 01"), "key \"a\" appears twice", 7},
+    {"sealed member named twice", hex("0a 23 01 03 'a' 00"), "sealed member \"a\" appears twice", 5},
     {"bytes left over", hex("01 01"), "1 byte left over after the value", 1},
     {"bytes left over after an object", hex("0a 0b 01 01 00 00 00"), "3 bytes left over after the value", 4},
     {"XML document", hex("07 01"), "unsupported marker 0x07 (XML document)", 0},
@@ -57,6 +61,9 @@ const Malformed kMalformed[] = {
     {"dictionary", hex("11 01 00"), "unsupported marker 0x11 (dictionary)", 0},
     {"unknown marker", hex("12"), "unknown marker 0x12", 0},
     {"unknown marker inside an object", hex("0a 0b 01 03 'a' ff"), "unknown marker 0xff", 5},
+    // Refused after building an object that refers to itself: the leak check of the
+    // sanitizer build fails this if the half-read cycle is not released.
+    {"refused after a cycle was read", hex("0a 0b 01 09 'self' 0a 00 03 'x' ff"), "unknown marker 0xff", 12},
 };
 
 void PrintTo(const Malformed& m, std::ostream* os) { *os << m.name; }

@@ -36,8 +36,6 @@ const ForeignForm kForeignForms[] = {
     {"overlong U29", "04 80 00", "0", "04 00"},
     {"date by reference", "09 05 01 08 01 3f f0 00 00 00 00 00 00 08 02", "[date(1), date(1)]",
      "09 05 01 08 01 3f f0 00 00 00 00 00 00 08 01 3f f0 00 00 00 00 00 00"},
-    {"repeated key keeps its first place, last value", "0a 0b 01 03 'a' 04 01 03 'b' 01 03 'a' 04 02 01",
-     R"({"a": 2, "b": null})", "0a 0b 01 03 'a' 04 02 03 'b' 01 01"},
 };
 
 void PrintTo(const ForeignForm& f, std::ostream* os) { *os << f.name; }
