@@ -1,0 +1,32 @@
+#pragma once
+// Which addresses the real HTTP client may fetch. Only https, and plain http to this
+// machine's loopback (127.0.0.0/8, localhost, [::1]) so tests can run a local server;
+// everything else is refused before any connection is made. The URL is parsed once and
+// that same parsed form is what curl connects to, so the check cannot be fooled by a
+// spelling that curl would read differently.
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+struct CurlUrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using CurlUrlPtr = std::unique_ptr<CURLU, CurlUrlDeleter>;
+
+struct FetchUrl {
+    CurlUrlPtr url;       // set when allowed
+    std::string refusal;  // why not, when refused
+
+    bool allowed() const { return url != nullptr; }
+    static FetchUrl check(const std::string& text);
+};
+
+// A host as curl's URL parser gives it: "localhost", an IPv4 address in 127.0.0.0/8
+// written as a dotted quad, or "[::1]".
+bool isLoopbackHost(std::string_view host);
+
+}  // namespace qm
