@@ -281,9 +281,6 @@ private:
             std::string name = text();
             // An unnamed member could not be written back as a key of the object.
             if (name.empty()) fail("sealed member without a name", nameAt);
-            for (const std::string& earlier : t.sealed) {
-                if (earlier == name) fail("sealed member \"" + name + "\" appears twice", nameAt);
-            }
             t.sealed.push_back(std::move(name));
         }
         traits_.push_back(std::move(t));
@@ -305,6 +302,9 @@ private:
         for (std::size_t i = 0; i < traits_[t].sealed.size(); ++i) {
             // Each object holds its own copy of the member names its traits share.
             charge(kEntryCost + traits_[t].sealed[i].size(), pos_);
+            if (m.has(traits_[t].sealed[i])) {
+                fail("sealed member \"" + traits_[t].sealed[i] + "\" appears twice", pos_);
+            }
             Value member = value();
             m.set(traits_[t].sealed[i], std::move(member));
         }

@@ -52,7 +52,7 @@ const Malformed kMalformed[] = {
     {"repeated key", hex("0a 0b 01 03 'a' 04 01 03 'b' 01 00 04 02 01"), "key \"a\" appears twice", 10},
     {"repeated key in an array", hex("09 01 03 'a' 01 00 01 01"), "key \"a\" appears twice", 5},
     {"dynamic key repeating a sealed one", hex("0a 1b 01 03 'a' 04 01 00 04 02 01"), "key \"a\" appears twice", 7},
-    {"sealed member named twice", hex("0a 23 01 03 'a' 00"), "sealed member \"a\" appears twice", 5},
+    {"sealed member named twice", hex("0a 23 01 03 'a' 00 04 01 04 02"), "sealed member \"a\" appears twice", 8},
     {"bytes left over", hex("01 01"), "1 byte left over after the value", 1},
     {"bytes left over after an object", hex("0a 0b 01 01 00 00 00"), "3 bytes left over after the value", 4},
     {"XML document", hex("07 01"), "unsupported marker 0x07 (XML document)", 0},
