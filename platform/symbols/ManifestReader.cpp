@@ -49,7 +49,8 @@ public:
 
     void allowOnly(const json& object, const std::string& where, std::initializer_list<const char*> keys,
                    const std::string& why = "") const {
-        for (const auto& [key, value] : object.items()) {
+        for (const auto& item : object.items()) {
+            const std::string& key = item.key();
             if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
                 fail(join(where, key), "unknown field" + why);
         }
