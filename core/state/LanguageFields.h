@@ -1,0 +1,25 @@
+#pragma once
+// The interface language: its name is the frame label every language clip shows, its index
+// (1 to 26) the column of the level text tables. The language panel itself is a clip on
+// GameRoot.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The 26 languages, index 1 to 26 in this order.
+inline constexpr std::array<std::string_view, 26> kLanguageNames = {
+    "english", "arabic",  "french",   "german",  "greek",   "italian",   "polish", "portuguese", "russian",
+    "turkish", "chineses", "chineseT", "danish", "japanese", "korean",   "malay",  "spanish",    "swedish",
+    "vietnamese", "dutch", "czech",   "hebrew",  "thailand", "hungarian", "indonesia", "hindi"};
+
+struct LanguageFields {
+    std::string Language = "english";
+    std::int32_t strlanguageno = 1;
+    std::string Langstr;        // the index as text; empty (standing for 1) until one is chosen
+    bool LangPanelSaw = false;  // the language screen was confirmed once
+};
+
+}  // namespace qm

@@ -1,0 +1,116 @@
+#pragma once
+// Online services and promotion: game services and the cloud copy, analytics and tracking,
+// adverts, referrals, push, the promotion modules and the addresses they come from. The
+// addresses and keys are settings (Configuration assigns them at the step that names them);
+// loaders, monitors and the push service are runtime objects on GameRoot.
+#include <cstdint>
+#include <string>
+
+#include "platform/values/Value.h"
+
+namespace qm {
+
+struct OnlineFields {
+    // ---- promotion
+    bool pause_promo = false;
+    bool deactivate_promo = false;
+    bool congrate_promo = false;
+    bool Exit_promo = false;
+    bool promoLoaded = false;
+    bool RewardpromoLoaded = false;
+    bool Exitpromo_load_error = false;
+    bool Rewardpromo_load_error = false;
+    bool promo_load_error = false;
+    std::int32_t promocategory = 1;
+    std::int32_t ExitPromotion_version = 1;
+    std::int32_t RewardPromotion_version = 1;
+    std::int32_t Rewardnewrelease_promo_count = 1;  // written only
+    std::int32_t Recomanded_promo_count = 1;
+    std::int32_t Trending_promo_count = 1;
+    std::int32_t newrelease_promo_count = 1;  // written only
+    std::int32_t Latest_promo_count = 1;
+    std::int32_t FullPromotion = 0;
+    std::string CurChangeFull = "1";
+    Value PromoDataFull = Value::bytes();
+    double LastClickPromFull = 0;
+    std::int32_t PromNumFullSD = 0;
+    std::int32_t SessionCheckFull = 0;
+    std::int32_t promoshowed = 0;
+    double lastVer = 0;
+    std::string ChangeIdNewCheck;
+    std::string FullPromotionVersion;
+    std::string GameID;
+    bool dont_showN = false;
+    bool get_now = false;
+    std::int32_t remind_me = 0;
+    bool remindLater = false;
+    bool onetime = false;
+    // Where the promotion modules come from (settings) and where the release module is kept.
+    // Note: `path` shares its name with DisplayObject::path(); inside GameRoot write
+    // OnlineFields::path.
+    std::string path;
+    std::string NewgamePath;
+    std::string NewgamePath1;
+    std::string PromoFilePathFull;
+    std::string RewardPromoPath;
+    std::string RewardPromoPath1;
+    std::string exitPromoPath;
+    std::string exitPromoPath1;
+
+    // ---- game services and the cloud copy
+    bool isConnectedToGames = false;
+    bool isSignInFailed = false;
+    bool isAutoCheck = false;
+    bool isSaving = false;
+    bool isLoading = false;
+    bool LoadAndSave = false;
+    bool MailSignIn = false;
+    bool CloudCheck1 = false;
+    std::int32_t CloudOrLocal = 0;
+    double CloudCoinCount = 0;
+    double CloudGemCount = 0;
+    double CloudLevelCount = 0;
+    double Cloudpromoint = 0;
+    double CloudSkipCount = 0;
+    double CloudHintCount = 0;
+    double CloudKeyCount = 0;
+    std::string Lead_ID;  // the leaderboard (a setting)
+
+    // ---- analytics, tracking, country
+    bool UniqueDatabaseVar = false;
+    std::string databaseURL;          // progress tracking script
+    std::string databaseURL_level;    // level action
+    std::string databaseURL_login;    // login
+    std::string databaseURL_install;  // install
+    std::string game_Name;            // "quellmere" from "admob"
+    std::string country_Name;         // "Null" from "admob" until the lookup answers
+    std::string _databaseUrl;         // the realtime database
+
+    // ---- adverts
+    std::int32_t numInterstitialAdsInterval = 0;  // 480000 ms from the first frame
+    double numLastAdsSeenTime = 0;
+    bool _isTaskCompletionStage = false;
+    bool consent_showed = false;  // restored only
+    bool rewardbtnclk = false;
+    std::string IRONSRC_APP_KEY;  // the ad network's key (a setting)
+
+    // ---- referrals
+    std::string _appId;    // the store's identifier of the game
+    std::string _urlStr;   // the game's store page
+    std::string _GameUrl;  // the store page the referral link is built on
+    std::string constanString;
+    std::string encrptString;  // "PXR_" + DeviceId
+    std::string RefferalId;
+    std::int32_t key = 0;  // the referral scramble key (a setting, three digits)
+    std::int32_t refferalBonus = 0;
+    std::int32_t Tempvalue = 0;
+    bool isShareRefferal = false;
+    bool callOnlyOnce = false;
+
+    // ---- push, starts, network
+    bool isNotificationDenied = false;
+    std::uint32_t SessionNumber = 0;
+    bool isNetworkFailed = false;
+};
+
+}  // namespace qm
