@@ -24,9 +24,9 @@ void SaveRecord::storeAt(RootFields& fields, const void* field) {
     copyToRecord(fields, *row);
 }
 
-void SaveRecord::store(RootFields& fields, std::string_view key) {
+void SaveRecord::storeKey(RootFields& fields, std::string_view key) {
     const SavedKey* row = SaveKeyTable::find(key);
-    if (!row) throw std::logic_error("SaveRecord::store: no saved field has the key '" + std::string(key) + "'");
+    if (!row) throw std::logic_error("SaveRecord::storeKey: no saved field has the key '" + std::string(key) + "'");
     copyToRecord(fields, *row);
 }
 

@@ -4,13 +4,14 @@
 //
 //   fields.NewTotalHintCount += 5;
 //   SaveRecord::store(fields, fields.NewTotalHintCount);  // key "NewTotalHintCount" := 15
-//   SaveRecord::store(fields, "L23");                     // a member named at run time
+//   SaveRecord::storeKey(fields, "L" + std::to_string(n)); // a member named at run time
 //
 // A list or map stored (or restored) is from then on the same object in the field and in the
 // record, so a change in place reaches the next write; PROGRESS_COUNT and StarArray1 are
 // stored as copies.
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/values/Value.h"
 
@@ -24,9 +25,12 @@ public:
     // table is a mistake in the calling code: std::logic_error.
     template <class T>
     static void store(RootFields& fields, const T& field) {
+        static_assert(!std::is_array_v<T> && !std::is_same_v<T, std::string_view>,
+                      "a key by name goes through storeKey");
         storeAt(fields, static_cast<const void*>(&field));
     }
-    static void store(RootFields& fields, std::string_view key);
+    // The same by key; an unknown key is std::logic_error.
+    static void storeKey(RootFields& fields, std::string_view key);
 
     // Restore steps 1 to 3: every restored key present in the record goes into its field
     // ("tcoin" into totalCoins, "completed" into sharedobj.data); absent keys leave the field,
