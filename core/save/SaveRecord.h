@@ -24,12 +24,13 @@ public:
     // Sets the field's key in the record to the field's value. A field without a row in the
     // table is a mistake in the calling code: std::logic_error.
     template <class T>
+        requires(!std::is_array_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, std::string_view>)
     static void store(RootFields& fields, const T& field) {
-        static_assert(!std::is_array_v<T> && !std::is_same_v<T, std::string_view>,
-                      "a key by name goes through storeKey");
         storeAt(fields, static_cast<const void*>(&field));
     }
-    // The same by key; an unknown key is std::logic_error.
+    // The same by key (a literal or a view: "L23"); an unknown key is std::logic_error. A
+    // std::string argument is taken for a field, so pass a composed key as storeKey.
+    static void store(RootFields& fields, std::string_view key) { storeKey(fields, key); }
     static void storeKey(RootFields& fields, std::string_view key);
 
     // Restore steps 1 to 3: every restored key present in the record goes into its field

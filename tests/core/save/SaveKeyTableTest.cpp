@@ -50,6 +50,7 @@ TEST(SaveRecordStore, PutsTheFieldUnderItsKeyAsTheRecordHoldsIt) {
     f.SessionNumber = 4000000000u;
     f.Language = "german";
     f.L[23] = 3;
+    f.L[24] = 5;
     f.LevelStar[4][2] = true;
     f.sharedobj.data.set("Game4", true);
 
@@ -57,7 +58,8 @@ TEST(SaveRecordStore, PutsTheFieldUnderItsKeyAsTheRecordHoldsIt) {
     SaveRecord::store(f, f.TotalGemCount);
     SaveRecord::store(f, f.SessionNumber);
     SaveRecord::store(f, f.Language);
-    SaveRecord::storeKey(f, "L23");
+    SaveRecord::store(f, "L23");  // a key by name
+    SaveRecord::storeKey(f, "L" + std::to_string(24));
     SaveRecord::store(f, f.LevelStar[4][2]);
     SaveRecord::store(f, f.sharedobj.data);
     SaveRecord::store(f, f.LevelOpenedArr);
@@ -71,6 +73,7 @@ TEST(SaveRecordStore, PutsTheFieldUnderItsKeyAsTheRecordHoldsIt) {
     EXPECT_EQ(r.get("SessionNumber"), Value(4000000000.0));
     EXPECT_EQ(r.get("Language"), Value("german"));
     EXPECT_EQ(r.get("L23"), Value(3));
+    EXPECT_EQ(r.get("L24"), Value(5));
     EXPECT_EQ(r.get("Level4star2"), Value(true));
     EXPECT_TRUE(r.get("completed").isSameObject(f.sharedobj.data));
     EXPECT_TRUE(r.get("LevelOpenedArr").isSameObject(f.LevelOpenedArr));
