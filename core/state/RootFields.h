@@ -62,10 +62,11 @@ struct RootFields : SaveCoreFields,
     // promotion's address carries.
     void resetToDefaults(const Settings& settings, std::string_view appVersion, double runningMs);
 
-    // Whether GameRoot has a property of this name. The capability markers isVersionNumber,
+    // The presence tests that levels make. The capability markers isVersionNumber,
     // isTaskCompletedshow, databaseprogress and glitter_on are always there (holding false or
     // 0 still counts); so are the members of the numbered families within their ranges;
-    // Game<n> and the panel cache once written.
+    // Game<n> and the panel cache once written. Any other name answers false: code reads
+    // declared fields by name and never probes them.
     bool hasProperty(std::string_view name) const;
 
     // Read and write by a name composed at run time: the numbered families L<n>,
