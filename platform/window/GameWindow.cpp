@@ -1,0 +1,168 @@
+#include "platform/window/GameWindow.h"
+
+#include <SDL.h>
+
+#include "platform/window/DrawList.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/SdlSession.h"
+
+namespace qm {
+
+GameWindow::GameWindow(EventLoop& loop, Stage& stage, Lifecycle& lifecycle, WindowConfig config)
+    : loop_(loop), stage_(stage), lifecycle_(lifecycle), config_(std::move(config)), fonts_(config_.font) {
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, config_.width), std::max(1, config_.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw WindowError("can't open the window: " + sdlError());
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        const std::string why = sdlError();
+        SDL_DestroyWindow(window_);
+        throw WindowError("can't draw in the window: " + why);
+    }
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    painter_ = std::make_unique<Painter>(renderer_, fonts_);
+    drawnRedraw_ = loop_.redrawCount();
+}
+
+GameWindow::~GameWindow() {
+    painter_.reset();  // textures before their renderer
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+std::uint32_t GameWindow::windowId() const { return SDL_GetWindowID(window_); }
+
+StageFit GameWindow::fit() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return StageFit(w, h, stage_.stageWidth(), stage_.stageHeight());
+}
+
+bool GameWindow::step(double maxWaitMs) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    loop_.runOnce(maxWaitMs);
+    if (loop_.redrawCount() != drawnRedraw_ || needsPicture_) present();
+    return !lifecycle_.quitRequested();
+}
+
+void GameWindow::present() {
+    drawnRedraw_ = loop_.redrawCount();
+    needsPicture_ = false;
+    const std::vector<DisplayObject*> pressable = config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
+    pressable_.clear();
+    for (DisplayObject* o : pressable) pressable_.push_back(o->weak_from_this());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    painter_->paint(buildDrawList(stage_, pressable), StageFit(w, h, stage_.stageWidth(), stage_.stageHeight()));
+    SDL_RenderPresent(renderer_);
+    updateCursor();
+}
+
+Image GameWindow::screenshot() {
+    const std::vector<DisplayObject*> pressable = config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return drawToImage(buildDrawList(stage_, pressable), std::max(1, w), std::max(1, h), fonts_);
+}
+
+void GameWindow::close() {
+    if (closing_) return;
+    closing_ = true;
+    // Two posts: a deactivate listener that throws must not keep the game from quitting.
+    Lifecycle& lifecycle = lifecycle_;
+    loop_.post([&lifecycle] { lifecycle.deactivate(); });
+    loop_.post([&lifecycle] { lifecycle.requestQuit(); });
+}
+
+void GameWindow::pointer(void (Stage::*what)(double, double), Point p) {
+    Stage& stage = stage_;
+    loop_.post([&stage, what, p] { (stage.*what)(p.x, p.y); });
+}
+
+void GameWindow::handle(const SDL_Event& e) {
+    Lifecycle& lifecycle = lifecycle_;
+    const StageFit f = fit();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            pointer_ = f.toStage({static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
+            pointer(e.type == SDL_MOUSEBUTTONDOWN ? &Stage::pointerDown : &Stage::pointerUp, *pointer_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointer_ = f.toStage({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)});
+            pointer(&Stage::pointerMove, *pointer_);
+            updateCursor();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // One finger plays the pointer, as on the device the game was made for; the
+            // others are ignored until it lifts.
+            if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            // Touch comes normalised to the window, and the stage fills the window exactly.
+            const Point p{e.tfinger.x * stage_.stageWidth(), e.tfinger.y * stage_.stageHeight()};
+            pointer(e.type == SDL_FINGERDOWN ? &Stage::pointerDown
+                    : e.type == SDL_FINGERUP ? &Stage::pointerUp
+                                             : &Stage::pointerMove,
+                    p);
+            if (e.type == SDL_FINGERUP) finger_.reset();
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                loop_.post([&lifecycle] { lifecycle.backKey(); });
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: loop_.post([&lifecycle] { lifecycle.deactivate(); }); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: loop_.post([&lifecycle] { lifecycle.activate(); }); break;
+                case SDL_WINDOWEVENT_LEAVE: {
+                    pointer_.reset();
+                    Stage& stage = stage_;
+                    loop_.post([&stage] { stage.pointerLeave(); });
+                    updateCursor();
+                    break;
+                }
+                case SDL_WINDOWEVENT_CLOSE: close(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: needsPicture_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: loop_.post([&lifecycle] { lifecycle.deactivate(); }); break;
+        case SDL_APP_DIDENTERFOREGROUND: loop_.post([&lifecycle] { lifecycle.activate(); }); break;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: close(); break;
+        default: break;
+    }
+}
+
+void GameWindow::updateCursor() {
+    bool hand = false;
+    if (pointer_) {
+        // The hit test only answers which object a press would reach; it changes nothing.
+        const DisplayObject* hit = stage_.objectUnderPoint(pointer_->x, pointer_->y);
+        for (const auto& weak : pressable_) {
+            auto o = weak.lock();
+            if (o && o->stage() == &stage_ && o->contains(hit)) {
+                hand = true;
+                break;
+            }
+        }
+    }
+    if (hand == hand_) return;
+    hand_ = hand;
+    if (SDL_Cursor* c = hand ? handCursor_ : arrow_) SDL_SetCursor(c);
+}
+
+}  // namespace qm

@@ -1,0 +1,182 @@
+// The frame's draw list read from the display tree: boxes in paint order with their stage
+// transform and alpha, hidden things left out, glows, text lines, clip labels, and outlines
+// of what takes presses on top.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/window/DrawList.h"
+
+using namespace qm;
+
+namespace {
+
+std::shared_ptr<DisplayObject> shape(const std::string& name, const std::string& cls, double w, double h) {
+    auto o = std::make_shared<DisplayObject>();
+    o->setName(name);
+    o->setClassName(cls);
+    o->setBox(w, h);
+    return o;
+}
+
+std::vector<const DrawItem*> itemsOf(const DrawList& list, const DisplayObject* o) {
+    std::vector<const DrawItem*> out;
+    for (const DrawItem& i : list.items)
+        if (i.object == o) out.push_back(&i);
+    return out;
+}
+
+void expectNear(Point a, Point b) {
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+}
+
+class DrawListTest : public ::testing::Test {
+protected:
+    EventLoop loop;
+    Stage stage{loop};
+};
+
+}  // namespace
+
+TEST_F(DrawListTest, BoxesCarryTheirStageTransformAndAlphaInPaintOrder) {
+    auto panel = std::make_shared<Clip>();
+    panel->setName("panel");
+    panel->setClassName("Panel");
+    panel->setBox(400, 300);
+    panel->setX(100);
+    panel->setY(50);
+    panel->setAlpha(0.5);
+    auto card = shape("card", "Card", 100, 20);
+    card->setX(200);
+    card->setY(100);
+    card->setScaleX(2);
+    card->setRotation(90);
+    card->setAlpha(0.5);
+    panel->addChild(card);
+    stage.addChild(panel);
+
+    const DrawList list = buildDrawList(stage, {});
+    const auto panelItems = itemsOf(list, panel.get());
+    const auto cardItems = itemsOf(list, card.get());
+    ASSERT_EQ(cardItems.size(), 1u);
+    const DrawItem& c = *cardItems[0];
+    EXPECT_EQ(c.kind, DrawItem::Kind::Box);
+    EXPECT_EQ(c.colour, classColour("Card"));
+    EXPECT_DOUBLE_EQ(c.alpha, 0.25) << "alpha multiplies down the tree";
+    // 200 wide after scale, turned a quarter clockwise about its origin at (300, 150).
+    expectNear(c.quad[0], {300, 150});
+    expectNear(c.quad[1], {300, 350});
+    expectNear(c.quad[2], {280, 350});
+    expectNear(c.quad[3], {280, 150});
+    // The parent's box comes before the child's.
+    ASSERT_FALSE(panelItems.empty());
+    EXPECT_EQ(panelItems[0]->kind, DrawItem::Kind::Box);
+    EXPECT_LT(panelItems[0], cardItems[0]);
+}
+
+TEST_F(DrawListTest, HiddenTransparentAndFlatObjectsDrawNothingBelowThem) {
+    struct Case {
+        const char* what;
+        void (*hide)(DisplayObject&);
+    };
+    const Case cases[] = {
+        {"invisible", [](DisplayObject& o) { o.setVisible(false); }},
+        {"alpha 0", [](DisplayObject& o) { o.setAlpha(0); }},
+        {"scaled to nothing", [](DisplayObject& o) { o.setScaleY(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage.removeChildren();
+        auto holder = shape("holder", "Holder", 50, 50);
+        auto inner = shape("inner", "Inner", 10, 10);
+        holder->addChild(inner);
+        stage.addChild(holder);
+        c.hide(*holder);
+        const DrawList list = buildDrawList(stage, {});
+        EXPECT_TRUE(itemsOf(list, holder.get()).empty());
+        EXPECT_TRUE(itemsOf(list, inner.get()).empty());
+    }
+}
+
+TEST_F(DrawListTest, GlowIsARingOfHalfItsBlurOnTheStage) {
+    auto gem = shape("gem", "Gem", 40, 40);
+    gem->setX(100);
+    gem->setY(100);
+    gem->setScaleX(2);  // the ring is measured on the stage, whatever the object's scale
+    gem->setFilters({GlowFilter{.color = 0x33CC66, .alpha = 0.5, .blurX = 10, .blurY = 6}});
+    stage.addChild(gem);
+    const DrawList list = buildDrawList(stage, {});
+    const auto items = itemsOf(list, gem.get());
+    ASSERT_EQ(items.size(), 2u);
+    const DrawItem& glow = *items[1];
+    EXPECT_EQ(glow.kind, DrawItem::Kind::Glow);
+    EXPECT_EQ(glow.colour, (Rgb{0x33, 0xCC, 0x66}));
+    EXPECT_DOUBLE_EQ(glow.alpha, 0.5);
+    expectNear(glow.quad[0], {100, 100});
+    expectNear(glow.outer[0], {95, 97});
+    expectNear(glow.outer[2], {185, 143});
+}
+
+TEST_F(DrawListTest, KnockoutShowsOnlyTheGlow) {
+    auto gem = shape("gem", "Gem", 40, 40);
+    auto shine = shape("shine", "Shine", 5, 5);
+    gem->addChild(shine);
+    gem->setFilters({GlowFilter{.color = 0xFFFF00, .knockout = true}});
+    stage.addChild(gem);
+    const DrawList list = buildDrawList(stage, {});
+    const auto items = itemsOf(list, gem.get());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->kind, DrawItem::Kind::Glow);
+    EXPECT_TRUE(itemsOf(list, shine.get()).empty());
+}
+
+TEST_F(DrawListTest, TextFieldsGiveTheirBoxAndOneItemPerLine) {
+    auto text = std::make_shared<TextField>();
+    text->setName("caption");
+    text->setMultiline(true);
+    text->setTextSize(20);
+    text->setText("First line\n\nThird line");
+    text->setX(10);
+    stage.addChild(text);
+    const DrawList list = buildDrawList(stage, {});
+    const auto items = itemsOf(list, text.get());
+    ASSERT_EQ(items.size(), 3u) << "the empty line draws nothing";
+    EXPECT_EQ(items[0]->kind, DrawItem::Kind::TextBox);
+    EXPECT_EQ(items[1]->line.text, "First line");
+    EXPECT_EQ(items[2]->line.text, "Third line");
+    EXPECT_DOUBLE_EQ(items[2]->line.box.y, TextField::kGutter + 2 * TextField::kLineHeight * 20);
+    expectNear(items[2]->matrix.apply({0, 0}), {10, 0});
+    EXPECT_EQ(items[2]->clip, *text->box());
+}
+
+TEST_F(DrawListTest, ClipLabelsAndPressOutlinesGoOnTop) {
+    auto door = std::make_shared<Clip>();
+    door->setName("door");
+    door->setClassName("Door");
+    door->setTotalFrames(3);
+    door->addLabel("shut", 1);
+    door->addLabel("open", 3);
+    door->setBox(80, 160);
+    door->setX(300);
+    door->setY(200);
+    stage.addChild(door);
+    door->gotoAndStop(3);
+    auto rug = shape("rug", "Rug", 500, 500);  // painted over the door
+    stage.addChild(rug);
+
+    const DrawList list = buildDrawList(stage, {door.get()});
+    ASSERT_GE(list.items.size(), 4u);
+    const DrawItem& label = list.items[list.items.size() - 2];
+    const DrawItem& outline = list.items.back();
+    EXPECT_EQ(label.kind, DrawItem::Kind::ClipLabel);
+    EXPECT_EQ(label.label, "door: open (frame 3)");
+    expectNear(label.anchor, {300, 200});
+    EXPECT_EQ(outline.kind, DrawItem::Kind::PressOutline);
+    EXPECT_EQ(outline.object, door.get());
+    expectNear(outline.quad[2], {380, 360});
+    EXPECT_EQ(list.items[0].object, door.get()) << "the door's box is still painted in its place, under the rug";
+}

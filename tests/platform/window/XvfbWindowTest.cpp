@@ -1,0 +1,74 @@
+// The one test on a real X display (Xvfb when DISPLAY is unset): the scene fixture in a real
+// window, a screenshot written as PNG and read back, the button drawn where the display tree
+// puts it, and a mouse click at its centre moving the scene on.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <set>
+
+#include "PngReader.h"
+#include "TestScene.h"
+#include "XvfbServer.h"
+#include "app/driver/ScreenPrinter.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/PngWriter.h"
+#include "platform/window/SdlSession.h"
+
+using namespace qm;
+
+TEST(XvfbWindow, ScreenshotShowsTheButtonAndAClickOnItMovesTheSceneOn) {
+    windowtest::XvfbServer x;
+    if (!x.ready()) {
+        if (x.failedToStart()) FAIL() << x.whyNot();
+        GTEST_SKIP() << x.whyNot();
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");  // no GPU on the test machines
+    SdlSession sdl;
+    windowtest::SceneSession session;
+    WindowConfig config;
+    config.width = 1280;
+    config.height = 720;
+    config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
+    GameWindow window(session->loop(), session->stage(), session->lifecycle(), config);
+    auto stepUntil = [&](const std::function<bool()>& pred) {
+        for (int i = 0; i < 60 && !pred(); ++i) window.step(50);
+        return pred();
+    };
+    const auto firstRedraw = session->loop().redrawCount();
+    ASSERT_TRUE(stepUntil([&] { return session->loop().redrawCount() > firstRedraw; }));
+
+    const auto file = session.dataDir() / "shot.png";
+    std::filesystem::create_directories(session.dataDir());
+    writePngFile(file, window.screenshot());
+    const Image shot = windowtest::readPngFile(file);
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < shot.rgba.size(); i += 4)
+        colours.insert(std::uint32_t{shot.rgba[i]} << 16 | std::uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 5u) << "the screenshot is blank";
+
+    const std::vector<DisplayObject*> pressable = driver::pressableObjects(session->stage());
+    ASSERT_EQ(pressable.size(), 1u);
+    const Rect b = pressable[0]->getBounds();
+    const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});
+    EXPECT_EQ(shot.at(static_cast<int>(centre.x), static_cast<int>(centre.y)), classColour(pressable[0]->className()));
+
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(centre.x);
+        e.button.y = static_cast<Sint32>(centre.y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    EXPECT_TRUE(stepUntil([&] { return session.scene().currentLabel() == "room"; }));
+    // And the picture follows: the cover now lies where the button was.
+    const Image after = window.screenshot();
+    EXPECT_EQ(after.at(static_cast<int>(centre.x), static_cast<int>(centre.y)), classColour("Cover"));
+}
