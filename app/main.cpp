@@ -1,4 +1,6 @@
-// quellmere: starts the platform layer and drives the game from the terminal or a script.
+// quellmere: starts the platform layer and the game, and drives it from the terminal or a
+// script. With --manifest and --root it drives the art of one module instead (the runtime's
+// own fixtures).
 #include <poll.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/driver/FixtureSession.h"
+#include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
 #include "platform/storage/PrivateStorage.h"
 
@@ -19,13 +22,15 @@ using qm::driver::Options;
 
 // Reads the lines a player types while the loop keeps running in real time: timers and
 // animations go on between commands, and the screen is printed after each command.
-int playInTerminal(qm::driver::FixtureSession& session) {
+template <class Session>
+int playInTerminal(Session& session) {
     auto& driver = session.driver();
     std::cout << driver.screen() << std::flush;
     std::string pending;
     bool open = true;
     while (open && !session.lifecycle().quitRequested()) {
         session.loop().runOnce(20);
+        std::cout << std::flush;
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (poll(&in, 1, 0) <= 0) continue;
         char buf[512];
@@ -53,13 +58,19 @@ int playInTerminal(qm::driver::FixtureSession& session) {
     return 0;
 }
 
-int runScript(qm::driver::FixtureSession& session, const Options& options) {
+template <class Session>
+int runScript(Session& session, const Options& options) {
     std::ifstream script(options.script);
     if (!script) {
         std::cerr << "quellmere: can't read " << options.script << "\n";
         return 2;
     }
     return session.driver().runScript(script, std::cout, std::cerr);
+}
+
+template <class Session>
+int drive(Session& session, const Options& options) {
+    return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options);
 }
 
 }  // namespace
@@ -76,21 +87,37 @@ int main(int argc, char** argv) {
         std::cout << "quellmere " << QM_VERSION << "\n";
         return 0;
     }
-    if (options.mode == Options::Mode::Help || !options.manifest) {
-        // Until the game's root object lands, only module art can be driven.
+    if (options.mode == Options::Mode::Help) {
         std::cout << qm::driver::helpText(QM_VERSION);
         return 0;
     }
+    const auto timeMode = options.mode == Options::Mode::Play ? qm::EventLoop::TimeMode::Real
+                                                              : qm::EventLoop::TimeMode::Virtual;
     try {
-        qm::driver::FixtureOptions fixture;
-        fixture.timeMode = options.mode == Options::Mode::Play ? qm::EventLoop::TimeMode::Real
-                                                               : qm::EventLoop::TimeMode::Virtual;
-        fixture.dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
-        fixture.manifest = *options.manifest;
-        fixture.rootSymbol = options.rootSymbol;
-        fixture.trace = options.trace;
-        qm::driver::FixtureSession session(fixture);
-        return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options);
+        const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
+        if (options.manifest) {
+            qm::driver::FixtureOptions fixture;
+            fixture.timeMode = timeMode;
+            fixture.dataDir = dataDir;
+            fixture.manifest = *options.manifest;
+            fixture.rootSymbol = options.rootSymbol;
+            fixture.trace = options.trace;
+            qm::driver::FixtureSession session(fixture);
+            return drive(session, options);
+        }
+        qm::driver::GameOptions game;
+        game.timeMode = timeMode;
+        game.dataDir = dataDir;
+        game.packageDir = QM_DATA_DIR;
+        game.appVersion = QM_VERSION;
+        game.localServices = options.services == "local";
+        game.trace = options.trace;
+        if (options.traceLabels)
+            game.onScreen = [](const qm::GameRoot::ScreenEntry& entry) {
+                std::cout << "= root " << qm::driver::GameSession::describe(entry) << "\n";
+            };
+        qm::driver::GameSession session(game);
+        return drive(session, options);
     } catch (const std::exception& e) {
         std::cerr << "quellmere: " << e.what() << "\n";
         return 2;

@@ -20,6 +20,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--manifest") o.manifest = valueOf(i);
         else if (a == "--root") o.rootSymbol = valueOf(i);
         else if (a == "--trace") o.trace = true;
+        else if (a == "--trace-labels") o.traceLabels = true;
         else if (a == "--services") {
             o.services = valueOf(i);
             if (o.services != "offline" && o.services != "local")
@@ -61,8 +62,9 @@ std::string helpText(const std::string& version) {
            "  --services offline|local\n"
            "                     outside services: none (default) or local stand-ins\n"
            "  --manifest FILE --root SYMBOL\n"
-           "                     drive the art of one module instead of the game\n"
+           "                     drive the art of one module instead of the game (the runtime's fixtures)\n"
            "  --trace            trace errors of event handlers to stderr\n"
+           "  --trace-labels     print each root screen as it is entered: \"= root LABEL (frame N) at MS ms\"\n"
            "  --help, --version\n"
            "\n"
            "commands in play and in scripts:\n"

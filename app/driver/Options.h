@@ -17,6 +17,7 @@ struct Options {
     std::string rootSymbol;
     std::string services = "offline";  // offline | local
     bool trace = false;
+    bool traceLabels = false;  // print each root screen as it is entered, with its time
 };
 
 // Throws std::invalid_argument with a message for the user on a malformed command line.

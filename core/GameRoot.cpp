@@ -1,0 +1,163 @@
+#include "core/GameRoot.h"
+
+#include "core/LogoSplash.h"
+#include "core/save/SaveRecord.h"
+#include "economy/EconomyServices.h"
+#include "economy/StartupEconomy.h"
+#include "online/StartupOnline.h"
+#include "platform/display/Stage.h"
+
+namespace qm {
+
+ClassSpace::Behaviours GameRoot::behaviours(Context& context) {
+    return {
+        {"GameRoot", [&context] { return std::make_shared<GameRoot>(context); }},
+        {"LogoSplash", [] { return std::make_shared<LogoSplash>(); }},
+    };
+}
+
+GameRoot::GameRoot(Context& context)
+    : context_(context),
+      owner_(context.loop.newOwner()),
+      saves_(context.storage),
+      analytics_(*context.services.analytics),
+      economy_(std::make_unique<StartupEconomy>(*this)),
+      online_(std::make_unique<StartupOnline>(*this)),
+      panelLibraries_(
+          context.loop, *this,
+          [this](const std::string& module, std::function<void()> arrived) {
+              auto loader = newLoader(module);
+              // A panel library that can't be loaded is a broken package: the failure goes to
+              // the loop's error trace and start-up stays on "preloader", since "Maintitle"
+              // builds its pop-ups from the panel library.
+              loader->load(module, sndlc, [arrived](ModuleLoader&) { arrived(); });
+              panelLoaders.push_back(std::move(loader));
+          },
+          [this] {
+              gamesound1();
+              goTo("Maintitle");
+          },
+          owner_),
+      levelVersions_(context.http, context.storage, *this) {}
+
+GameRoot::~GameRoot() {
+    context_.loop.cancelOwner(owner_);
+    for (Lifecycle::ListenerId id : lifecycleListeners_) context_.lifecycle.removeListener(id);
+    if (monitor) monitor->statusChanged.remove("onConnection");
+    AppUpdates* updates = context_.services.appUpdates.get();
+    if (updates) {
+        updates->checked.remove("inAppUpdates_successHandler");
+        updates->checkFailed.remove("inAppUpdates_failedHandler");
+    }
+    if (PushNotifications* push = context_.services.push.get()) {
+        push->authorisationChanged.remove("authorisationChangedHandler");
+        push->registering.remove("registeringHandler");
+        push->registered.remove("registerSuccessHandler");
+        push->registrationChanged.remove("registrationChangedHandler");
+        push->registerFailed.remove("registerFailedHandler");
+        push->error.remove("errorHandler");
+        push->notificationReceived.remove("notificationHandler");
+        push->notificationSelected.remove("notificationHandler");
+        push->actionSelected.remove("actionHandler");
+        push->groupSelected.remove("groupSelectedHandler");
+    }
+}
+
+void GameRoot::onSymbolBuilt() {
+    bindFrame(1, &GameRoot::onStartupFrame);
+    bindFrame(2, &GameRoot::onDeclarationFrame);
+    bindFrame(3, &GameRoot::onLibrariesFrame);
+    bindFrame(4, &GameRoot::onGanalyticsFrame);
+    bindFrame(5, &GameRoot::onAdmobFrame);
+    bindFrame(6, &GameRoot::onPromoteFrame);
+    bindFrame(7, &GameRoot::onCoremobFrame);
+    bindFrame(8, &GameRoot::onPreloaderFrame);
+    bindFrame(9, &GameRoot::onMaintitleFrame);
+    bindFrame(10, &GameRoot::onTitle1Frame);
+    bindFrame(11, &GameRoot::onTitleFrame);
+    bindFrame(12, nullptr);
+    bindFrame(13, nullptr);
+    bindFrame(14, &GameRoot::onGamePageFrame);
+    bindFrame(15, nullptr);
+    bindFrame(16, nullptr);
+    bindFrame(17, nullptr);
+    bindFrame(18, &GameRoot::onSelectionLevelFrame);
+    bindFrame(19, &GameRoot::onLangBgFrame);
+}
+
+// Every frame gets a script, so that no stop of the art is left and the root only ever moves
+// when code moves it; frames without behaviour of their own only stop.
+void GameRoot::bindFrame(int frame, void (GameRoot::*script)()) {
+    addFrameScript(frame, [this, frame, script] {
+        stop();
+        enterScreen(frame);
+        if (script) (this->*script)();
+    });
+}
+
+void GameRoot::enterScreen(int frame) {
+    ScreenEntry entry{frame, currentFrameLabel(), context_.loop.now()};
+    screens_.push_back(entry);
+    if (screenListener_) screenListener_(entry);
+}
+
+void GameRoot::after(double ms, std::function<void()> fn) { context_.loop.setTimeout(ms, std::move(fn), owner_); }
+
+void GameRoot::hide(std::string_view path) {
+    if (auto o = find(path)) o->setVisible(false);
+}
+
+void GameRoot::show(std::string_view path) {
+    if (auto o = find(path)) o->setVisible(true);
+}
+
+void GameRoot::frameOf(std::string_view path, int frame) {
+    if (auto o = find(path))
+        if (Clip* c = o->asClip()) c->gotoAndStop(frame);
+}
+
+void GameRoot::onPress(std::string_view path, const std::string& key, std::function<void()> fn) {
+    if (auto o = find(path)) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
+}
+
+std::unique_ptr<ModuleLoader> GameRoot::newLoader(const std::string& module) const {
+    const double arrival = context_.moduleArrivalMs ? context_.moduleArrivalMs(module) : 0;
+    return std::make_unique<ModuleLoader>(context_.loop, context_.packageDir, arrival);
+}
+
+void GameRoot::setEconomy(std::unique_ptr<EconomyServices> economy) { economy_ = std::move(economy); }
+void GameRoot::setOnline(std::unique_ptr<OnlineServices> online) { online_ = std::move(online); }
+
+// ---- symbols
+
+std::shared_ptr<DisplayObject> GameRoot::getClass(const std::string& name) {
+    std::shared_ptr<DisplayObject> made;
+    if (sndAD && sndAD->hasClass(name)) made = sndAD->getClass(name);
+    else made = context_.mainSpace->getClass(name);  // throws UnknownClassError for a name known nowhere
+    if (name == "Scrollbar")
+        if (auto* bar = dynamic_cast<StageInstanceField*>(made.get())) bar->stageIns = stage();
+    return made;
+}
+
+std::shared_ptr<DisplayObject> GameRoot::getClassA(const std::string& name) {
+    std::shared_ptr<ClassSpace> space = sndAD1 ? sndAD1 : context_.mainSpace;
+    std::shared_ptr<DisplayObject> made = space->getClass(name);
+    if (name == "Scrollbar")
+        if (auto* bar = dynamic_cast<StageInstanceField*>(made.get())) bar->stageIns = stage();
+    return made;
+}
+
+// ---- save record
+
+void GameRoot::storeKey(std::string_view key) { SaveRecord::store(*this, key); }
+
+void GameRoot::retriveDatas1() {
+    saves_.retriveDatas1(*this, [this] { economy_->updateCoins(); });
+}
+
+bool GameRoot::levelAttached() const {
+    auto holder = find("MC1");
+    return holder && holder->numChildren() > 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+// The sounds of the main module's screens: effects on the effect channel (silent while
+// effects are off) and the menu music, which loops on its own channel.
+#include <limits>
+
+#include "core/GameRoot.h"
+
+namespace qm {
+
+void GameRoot::Playsound(const std::string& name) {
+    if (!effctsound) return;
+    mySoundChanel1 = context_.sound.play(name, SoundOptions{false, 1.0});
+}
+
+void GameRoot::gamesound1() {
+    // Everything stops first, so the music restarts from its beginning and never doubles.
+    context_.sound.stopAll();
+    if (bgsoundon) {
+        mySoundChanel = context_.sound.play("bgSnd", SoundOptions{true, 1.0});
+        mySoundTransform = 1;
+        context_.sound.setVolume(mySoundChanel, mySoundTransform);
+    } else {
+        context_.sound.stop(mySoundChanel);
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,62 @@
+#pragma once
+// What GameRoot offers the subsystems around it (the economy, the online services): its fields, the device and outside services it was started with, its art, its
+// symbol factory, the save record and the sounds of the menus. GameRoot implements it; the
+// subsystems see only this, so they build without the core and the core calls them only
+// through their own service interfaces.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class AnalyticsCatalogue;
+class DisplayObject;
+class EconomyServices;
+class EventLoop;
+class Http;
+class Lifecycle;
+class Links;
+class OnlineServices;
+class PrivateStorage;
+class Settings;
+struct RootFields;
+struct Services;
+
+class RootHost {
+public:
+    virtual ~RootHost() = default;
+
+    virtual RootFields& fields() = 0;
+    virtual EventLoop& loop() = 0;
+    virtual const Settings& settings() const = 0;
+    virtual Services& services() = 0;
+    virtual Http& http() = 0;
+    virtual Links& links() = 0;
+    virtual PrivateStorage& storage() = 0;
+    virtual AnalyticsCatalogue& analytics() = 0;
+
+    // The neighbours, so that one of them can call another without knowing it.
+    virtual EconomyServices& economy() = 0;
+    virtual OnlineServices& online() = 0;
+
+    // How far the root timeline has come: its frame (3 or more: pause acts; 9 or more: the
+    // pop-ups exist; 10 or more: the title was reached; 14: the game page).
+    virtual int rootFrame() const = 0;
+    // An instance placed in the root art, by dotted path ("exit_panel.mv2.mc"); null when the
+    // root's current frame doesn't have it.
+    virtual std::shared_ptr<DisplayObject> instance(std::string_view path) const = 0;
+    // A fresh instance of a library symbol; an unknown name throws UnknownClassError.
+    virtual std::shared_ptr<DisplayObject> getClass(const std::string& name) = 0;
+
+    // Copies a saved field into the save record under its key (the record reaches the file
+    // with the next MainStorage).
+    virtual void storeKey(std::string_view key) = 0;
+    // Writes the whole save record.
+    virtual void MainStorage() = 0;
+
+    // The menus' effect sounds (silent while effects are off).
+    virtual void ClickSound() = 0;
+    virtual void panelSoundFun() = 0;
+};
+
+}  // namespace qm

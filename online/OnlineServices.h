@@ -1,0 +1,44 @@
+#pragma once
+// What the core asks of the online services: game services, the cloud copy, promotions,
+// referrals, tracking, the country, the network monitor, adverts and the rating service.
+// Every call is fire-and-forget: it starts what it starts and returns; answers come later
+// through the loop, and a missing service or network simply means no answer.
+#include <optional>
+#include <string>
+
+namespace qm {
+
+class OnlineServices {
+public:
+    virtual ~OnlineServices() = default;
+
+    // ---- game services and the cloud copy
+    virtual void CheckPlayGamesServices() = 0;
+    // Starts the upload of the save record to the cloud when game services are connected.
+    virtual void CheckNetBeforeSave() = 0;
+
+    // ---- promotions
+    virtual void RewardpromotionHandler() = 0;
+    virtual void ExitpromotionHandler() = 0;
+    virtual void newGamePromotion1() = 0;
+    virtual void newgamepromotionHandler() = 0;
+
+    // ---- referrals
+    virtual void gettingRefferalurl() = 0;
+    virtual void checkSharedReward(const std::optional<std::string>& id) = 0;
+    virtual void ShareFunForRefferal() = 0;
+    virtual void invitepopupfalse() = 0;
+
+    // ---- tracking, country, network
+    virtual void uniqplayerDatabaseRequest1() = 0;
+    virtual void findCountry() = 0;
+    // The network monitor's status.
+    virtual void onConnection(bool available) = 0;
+
+    // ---- adverts and rating
+    virtual void InitAdIronSource() = 0;
+    virtual void NoAdArea() = 0;
+    virtual void Application_Rater_init() = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,59 @@
+#pragma once
+// The online services as far as start-up needs them, through the device's outside services
+// (offline ones by default, so every call finds no service or no network and the game goes
+// on). Game services connect and report the leaderboard score; the promotion feeds are
+// asked for; the install referrer is asked for once per installation; waiting referral
+// rewards are looked up; the login tracking form is posted; the country is looked up; the
+// network monitor's reports are kept; the advert service and the rating service are set up.
+//
+// Not here yet, and left to the parts that own them: the cloud copy of the save record (no
+// upload happens), the promotion modules (a feed's answer fetches no module, so promoLoaded
+// stays false) and the crediting of an inviting player from the install referrer.
+#include <optional>
+#include <string>
+
+#include "online/OnlineServices.h"
+
+namespace qm {
+
+class RootHost;
+
+class StartupOnline final : public OnlineServices {
+public:
+    explicit StartupOnline(RootHost& host);
+    ~StartupOnline() override;
+    StartupOnline(const StartupOnline&) = delete;
+    StartupOnline& operator=(const StartupOnline&) = delete;
+
+    void CheckPlayGamesServices() override;
+    void CheckNetBeforeSave() override;
+    void RewardpromotionHandler() override;
+    void ExitpromotionHandler() override;
+    void newGamePromotion1() override;
+    void newgamepromotionHandler() override {}
+    void gettingRefferalurl() override;
+    void checkSharedReward(const std::optional<std::string>& id) override;
+    void ShareFunForRefferal() override;
+    void invitepopupfalse() override;
+    void uniqplayerDatabaseRequest1() override;
+    void findCountry() override;
+    void onConnection(bool available) override;
+    void InitAdIronSource() override;
+    void NoAdArea() override {}
+    void Application_Rater_init() override;
+
+    // The referral scramble: every UTF-16 code unit of the text XOR key. Applying it twice
+    // with the same key gives the text back.
+    static std::u16string xorString(const std::u16string& text, int key);
+    // The share link: the store page, "&referrer=" and the scrambled own id, percent-encoded
+    // as UTF-8 so that whatever the scramble yields travels intact in a URL.
+    static std::string referralLink(const std::string& storePage, const std::string& ownId, int key);
+
+private:
+    void requestFeed(const std::string& file);
+
+    RootHost& host_;
+    bool leaderboardSubmitted_ = false;
+};
+
+}  // namespace qm

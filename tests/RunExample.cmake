@@ -1,0 +1,26 @@
+# Plays one example script with `quellmere run` in a fresh data folder and compares what it
+# prints with the expected output kept beside the script (FILE.out). A folder FILE.data beside
+# the script, when there is one, is the data folder the run starts from.
+#   cmake -DQUELLMERE=... -DSCRIPT=examples/x.qms -DWORK=dir -P RunExample.cmake
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(stem ${SCRIPT} NAME_WE)
+set(expected ${dir}/${stem}.out)
+set(seed ${dir}/${stem}.data)
+
+file(REMOVE_RECURSE ${WORK})
+if(EXISTS ${seed})
+  file(COPY ${seed}/ DESTINATION ${WORK})
+else()
+  file(MAKE_DIRECTORY ${WORK})
+endif()
+
+execute_process(COMMAND ${QUELLMERE} run ${SCRIPT} --data ${WORK} --trace-labels
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "quellmere run ${SCRIPT} failed (${rc}):\n${err}\n${out}")
+endif()
+file(READ ${expected} want)
+if(NOT out STREQUAL want)
+  file(WRITE ${WORK}/actual.out "${out}")
+  message(FATAL_ERROR "output of ${SCRIPT} differs from ${expected}; it is in ${WORK}/actual.out")
+endif()
