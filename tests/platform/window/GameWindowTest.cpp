@@ -20,6 +20,8 @@ protected:
         // SDL_Quit at the end of the previous test forgot these.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Nor behind the software renderer: SDL would put a GL texture under the window's surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdl = std::make_unique<SdlSession>();
     }
     void TearDown() override {

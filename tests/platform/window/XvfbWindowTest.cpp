@@ -17,6 +17,11 @@
 
 using namespace qm;
 
+// Under LeakSanitizer: SDL's X11 video starts D-Bus (for the screen saver and input methods),
+// and libdbus keeps one buffer until the process ends. Only that library's leaks are let
+// through; ours are still reported. The sanitizer runtime calls this when it starts.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 TEST(XvfbWindow, ScreenshotShowsTheButtonAndAClickOnItMovesTheSceneOn) {
     windowtest::XvfbServer x;
     if (!x.ready()) {
@@ -25,6 +30,8 @@ TEST(XvfbWindow, ScreenshotShowsTheButtonAndAClickOnItMovesTheSceneOn) {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");  // no GPU on the test machines
+    // Nor behind the software renderer: SDL would put a GL texture under the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SdlSession sdl;
     windowtest::SceneSession session;
     WindowConfig config;
