@@ -54,8 +54,8 @@ WindowOptions takeWindowOptions(std::vector<std::string>& args) {
             const std::string& v = value();
             const auto x = v.find('x');
             if (x == std::string::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"");
-            o.width = parseInt(v.substr(0, x), "the window width");
-            o.height = parseInt(v.substr(x + 1), "the window height");
+            o.width = parseInt(v.substr(0, x), "--size: the window width");
+            o.height = parseInt(v.substr(x + 1), "--size: the window height");
         } else {
             rest.push_back(a);
         }
