@@ -1,0 +1,257 @@
+#pragma once
+// LevelContainer: the level engine. One instance runs one level inside the host; it is the
+// clip `gamecontainer` of the level module's root (LevelMovieRoot), and its child `gameMc`,
+// placed in the level's art, is the level's timeline: every screen is a frame label of it.
+// A level's container class (Rgamecontainer1, Rgamecontainer26) is this engine with the
+// level's LevelScript: its rows and hooks. No level copies engine code.
+//
+// Life of a level:
+//   made by the level module's class space  ->  onSymbolBuilt: gameMc stopped, labels bound
+//   host: objCommon, bridge, getAccess(host, obj, language, level)  ->  "empty" -> "start"
+//   host: reset when the record has no "saved", then gameMc to "game"  ->  gameHandler
+//   ... play (PlayClock, LevelSoundChannels, TaskBoard, SecretDrawer, HintEngine, LevelTexts,
+//   Dialogue) ...
+//   host: MainMenu -> removel(), record stored, detach()  ->  module unloaded
+//
+// Ownership of what the level starts. Everything the level's code starts runs under the
+// level's owner id (owner()): one-shot delays and intervals (after(), every()), tweens
+// (tween()), and listeners put on objects the level does not own — the host's cached panels,
+// host art — through listen(). detach() (the host's leaving of the level) and the destructor
+// cancel all of it: after detach no timer, tween or listener of the level is alive, so nothing
+// calls into a level that is gone. Listeners on the level's own art go with the art.
+//
+// How the components plug in. Each component is one class of level_runtime/ made in the
+// constructor with the container (`std::make_unique<PlayClock>(*this)`) and reached through
+// its accessor; it keeps its own private state and reads and writes the shared fields below
+// (they carry the game's names, because the host and the library reach them by those names):
+//   PlayClock          (PlayClock.h)          startgame(), interaction(), timerfun(), clearClock(),
+//                                             zoomFun(Event&), NProgresscheck(), NProgresscheck1(),
+//                                             updateCoins(), updateCoinsPuzzle(), countValue1(),
+//                                             onclickMenu(), onclickMenuSET(), NewClickFun(),
+//                                             startlevel_comps(), stoplevel_comps(), repausefun()
+//   LevelSoundChannels (LevelSoundChannels.h) gamesound(), playsound(name), soundComplete(), ...
+//   TaskBoard          (TaskBoard.h)          initStopMcs(), taskappearfun(), funActionTaskCompleted(), ...
+//   SecretDrawer       (SecretDrawer.h)       hiddenboxfun(), hiddenboxstop(), ...
+//   HintEngine         (HintEngine.h)         BghintFun(), hintfuncom(), GlowVisFalseFun(), ...
+//   LevelTexts         (LevelTexts.h)         text(key), the language text box rule, MFuntxt(k), ...
+//   Dialogue           (Dialogue.h)           the story pages, stxtfun, ...
+// The shell (this class) calls, of those: startgame, updateCoins, NProgresscheck1, initStopMcs,
+// hintfuncom, GlowVisFalseFun, playsound, gamesound, clearClock and the language text box rule.
+//
+// Threading: the loop thread only, as everything in the game.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level_runtime/LevelHost.h"
+#include "level_runtime/LevelObjects.h"
+#include "level_runtime/LevelScript.h"
+#include "platform/display/Clip.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/symbols/SymbolBehaviour.h"
+#include "platform/tween/Tweener.h"
+#include "platform/values/Value.h"
+
+namespace qm {
+
+class PlayClock;
+class LevelSoundChannels;
+class TaskBoard;
+class SecretDrawer;
+class HintEngine;
+class LevelTexts;
+class Dialogue;
+
+// The container's handle of its state record (sharedobj): `data` is the LevelStateRecord the
+// host holds as Game<n>, one shared map that the level changes in place.
+struct LevelRecordHandle {
+    Value data;
+    // clean(): a new empty map becomes the record and goes to the host's storeData1.
+    std::function<void()> clear;
+};
+
+class LevelContainer : public Clip, public SymbolBehaviour {
+public:
+    // loop and owner: the level module's (everything the level starts runs under that owner);
+    // owner 0 makes the container an owner of its own, which it cancels when destroyed.
+    LevelContainer(EventLoop& loop, OwnerId owner, std::unique_ptr<LevelScript> script);
+    ~LevelContainer() override;
+
+    // gameMc stopped, tab focus off, labels bound to handlers.
+    void onSymbolBuilt() override;
+
+    // ================================================================ shell
+    // Attach; the host calls it after loading the module and again after a language change.
+    // Runs "empty" -> "start" before it returns.
+    void getAccess(LevelHost& host, std::shared_ptr<DisplayObject> obj, const std::string& language, int level);
+    // A fresh interface symbol through the host.
+    std::shared_ptr<DisplayObject> getClass(const std::string& name);
+    // The object name box shows the level text of key.
+    void LanguageFunobjectname(const std::string& key);
+
+    void addHandler();
+    void startHandler();
+    void instHandler();
+    void gameHandler();
+    void btnPlayclickfun();
+    void btnPlayclickfun1();
+    void btnContinueclickfun();
+    void stopbtnContinue();
+    void nextbtnfun();
+    // After a change of currencies (and the puzzle bar's menu).
+    void SupFun();
+    void Earn_btnfun();
+    // The walkthrough link of the current mode and branch into the host's list.
+    void chooseWalkthroughLink();
+
+    // ---- the state record (level objects' contract, kept by the engine)
+    void fcall();
+    void resets();
+    void sharedfun();
+    void clean();
+    // Sets a saved value in the record at once (memory is the caller's field).
+    void store(std::string_view key, const Value& value);
+    // Progress variables by name, memory and record together: the level's own (its rows'
+    // record keys) and the engine's task and slide states (tasvar1..5, task1, HidPuzvar,
+    // slide1..6). A name never set reads 0 / false.
+    static const std::vector<std::string>& engineIntKeys();
+    int var(std::string_view name) const;
+    void setVar(std::string_view name, int value);
+    bool flag(std::string_view name) const;
+    void setFlag(std::string_view name, bool value);
+    bool hasSaved() const;
+
+    // ---- input lock (no count: any enabletrue releases it)
+    void enablefalse();
+    void enabletrue();
+
+    // ---- teardown
+    // Stops all sound, the clock and the level's input handlers; then the script's part.
+    void removel();
+    // The host leaves the level: everything the level started is cancelled (see the top).
+    void detach();
+    bool detached() const { return detached_; }
+
+    // ================================================================ owned work
+    OwnerId owner() const { return owner_; }
+    EventLoop& loop() const { return *loop_; }
+    TimerId after(double ms, std::function<void()> fn);
+    TimerId every(double ms, std::function<void()> fn);
+    void clearTimer(TimerId id);
+    TweenId tween(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to, TweenOptions options = {});
+    // A listener the level puts on an object it does not own; removed again at detach.
+    void listen(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key, EventListener fn);
+    void unlisten(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key);
+    // Listeners put through listen() that are still on their objects.
+    std::size_t liveListeners() const;
+
+    // ================================================================ parts
+    LevelScript& script() { return *script_; }
+    const LevelRows& rows() const { return script_->rows(); }
+    LevelHost& host() const { return *parentContainer; }
+    bool hasHost() const { return parentContainer != nullptr; }
+    void setObjects(std::unique_ptr<LevelObjects> objects);
+    LevelObjects* objects() const { return objects_.get(); }
+    PlayClock& clock() { return *clock_; }
+    LevelSoundChannels& sounds() { return *sounds_; }
+    TaskBoard& tasks() { return *tasks_; }
+    SecretDrawer& drawer() { return *drawer_; }
+    HintEngine& hints() { return *hints_; }
+    LevelTexts& texts() { return *texts_; }
+    Dialogue& dialogue() { return *dialogue_; }
+
+    // The engine's table of in-level panels (a level's rows may replace it).
+    static const std::vector<PanelRole>& standardPanels();
+    const std::vector<PanelRole>& panelRoles() const;
+    // A panel field by its name ("mcGamePlayUI"); null when not built.
+    std::shared_ptr<DisplayObject> panel(std::string_view field) const;
+
+    // The level text of key in the current column (Langvalue keeps the last one).
+    std::string levelText(const std::string& key);
+
+    // ================================================================ fields
+    // (the game's names: the host and the interface library reach them by these)
+    LevelHost* parentContainer = nullptr;
+    std::shared_ptr<DisplayObject> objCommon;
+    std::shared_ptr<DisplayObject> obj;
+    std::string Language = "english";
+    int WalkThrough_url_no = 1;
+    Value bbj;
+    LevelRecordHandle sharedobj;
+    bool glitter_on = false;
+    bool isMobilePlatform = false;
+    bool effctsound = true;
+    bool bgsoundon = true;
+    int col = 1;
+    Value csvDatafinal;
+    std::string Langvalue;
+
+    std::shared_ptr<Clip> gameMc;
+    std::shared_ptr<DisplayObject> titilepage;
+    std::shared_ptr<DisplayObject> btnPlay;
+    std::shared_ptr<DisplayObject> btnContinue;
+    std::shared_ptr<DisplayObject> MSharepopup;
+    std::shared_ptr<DisplayObject> instmc;
+    std::shared_ptr<DisplayObject> voicemc;
+    std::shared_ptr<DisplayObject> mcGameCong;
+
+    // In-level panels (built by "game").
+    std::shared_ptr<DisplayObject> tweenbox, invUI_mc, taskpan, zoomUI1, solveUI1, hintUI, settingMc, Hand_mc1,
+        hintGlow, hintGlow1, hintGlow2, puzzle_design, mcGamePlayUI, GlowObjMc, level_comps, pauseMc, hintpanel,
+        Glitter, spark1, spark2, spark3, spark4, spark5, newinv1;
+    // Parts of gameMc taken at "game".
+    std::shared_ptr<DisplayObject> _tween, _mcScrollbar, Invbox, mcContent, Mtxt;
+
+    // Mode, branch and play.
+    bool _Hardmode = false;
+    bool _Mediummode = false;
+    bool dynamicgame = false;
+    std::string currentlabel = "main1";
+    int timeCount = 0;
+    int procount = 0;
+    int pcount = 0;
+    bool pausevar = false;
+    std::string backFrame, lastFrame, lastobj;
+    int HID = 0;
+    int inventaryitemcount = 34;
+    bool reomvFin = false;
+    int videoID1 = 0;
+    std::string sec, min;
+    int OverAllTime = 600;
+    int scoreValue = 0;
+    std::string totalcount;
+
+private:
+    struct OwnedListener;
+    void bindLabels();
+    void buildPanels();
+    void setUpPanels();
+    void modeSync();
+    void resetAndClear();
+    std::shared_ptr<DisplayObject>* panelSlot(std::string_view field);
+    void setUpInstructionBox(const std::string& boxName, int k);
+    void cancelOwned();
+
+    EventLoop* loop_ = nullptr;
+    OwnerId owner_ = 0;
+    bool ownsOwner_ = false;
+    bool detached_ = false;
+    std::unique_ptr<LevelScript> script_;
+    std::unique_ptr<LevelObjects> objects_;
+    std::vector<std::shared_ptr<OwnedListener>> listeners_;
+    std::map<std::string, int, std::less<>> vars_;
+    std::map<std::string, bool, std::less<>> flags_;
+
+    std::unique_ptr<PlayClock> clock_;
+    std::unique_ptr<LevelSoundChannels> sounds_;
+    std::unique_ptr<TaskBoard> tasks_;
+    std::unique_ptr<SecretDrawer> drawer_;
+    std::unique_ptr<HintEngine> hints_;
+    std::unique_ptr<LevelTexts> texts_;
+    std::unique_ptr<Dialogue> dialogue_;
+};
+
+}  // namespace qm

@@ -1,0 +1,188 @@
+#pragma once
+// LevelHost: everything a level (through parentContainer) and the interface library (through
+// the bridge's rootAccess) use of GameRoot. GameRoot implements it; the level runtime and the
+// level modules see only this, so they build without the core.
+//
+// Three groups:
+//  - the level's own uses (symbols, sounds, its state record, the mode test, the title-page
+//    helpers, the charges, the advert break after a task, the completion report);
+//  - the bridge's and the library panels' uses (the in-level buttons that lead back into the
+//    menus, the store, the settings switches, the links);
+//  - the fields both read or write. Those the level runtime owns (walkNO, Hardmode, the panel
+//    cache, ...) come as LevelRuntimeFields; the others of other groups through accessors.
+//
+// Capability probes: a level asks hasProperty("isVersionNumber") and the like; GameRoot
+// answers true for all four markers, a test host may answer false to run the other branch.
+//
+// Every operation is called on the loop thread and runs to completion; callbacks are called
+// later or at once, but always once (or never, where said: a host may leave an advert break
+// unanswered, and the level must cope).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "level_runtime/LevelRuntimeFields.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/sound/SoundService.h"
+#include "platform/values/Value.h"
+
+namespace qm {
+
+class DisplayObject;
+class LevelContainer;
+class Tweener;
+
+class LevelHost {
+public:
+    // A charge's answer: true when the help is granted, false when the player closed the panel.
+    using Granted = std::function<void(bool granted)>;
+
+    virtual ~LevelHost() = default;
+
+    // ================================================================ the level's uses
+
+    // ---- the loop and the tweens the level starts (always under the level's own owner id)
+    virtual EventLoop& loop() = 0;
+    virtual Tweener& tweener() = 0;
+
+    // ---- symbols
+    // A fresh instance of an interface symbol: from ZK_UI (the shared space), else the main
+    // module. An unknown name throws UnknownClassError to the caller.
+    virtual std::shared_ptr<DisplayObject> getClass(const std::string& name) = 0;
+    // A fresh instance from the attached level module's class space when it defines the
+    // class, else from the main module.
+    virtual std::shared_ptr<DisplayObject> getClass1(const std::string& name) = 0;
+
+    // ---- sounds (through the host's sound service)
+    // An interface sound by its exact class name (ZK_UI, else main); levelSound: a sound class
+    // of the attached level's module (its music MsoundBg<k>, its effects "<name>_<level>").
+    // Whatever the lookup throws for an unknown name reaches the caller.
+    virtual SoundChannelId playSound(const std::string& className, const SoundOptions& options,
+                                     bool levelSound) = 0;
+    virtual void stopSound(SoundChannelId channel) = 0;
+    virtual void setSoundVolume(SoundChannelId channel, double volume) = 0;
+    virtual void stopAllSounds() = 0;
+    // The host's own click ("arrowsnd", silent while effects are off).
+    virtual void ClickSound() = 0;
+    virtual void btnSoundFun() = 0;
+    virtual void Playsound(const std::string& name) = 0;
+
+    // ---- the level's state record
+    // Game<n>: the record object of level n as the host holds it (one shared map); the host
+    // makes it (empty for a level without saved state) before it attaches the level.
+    virtual Value Game(int level) = 0;
+    // The record becomes the attached level's Game<n> and its band file is written.
+    virtual void storeData1(const Value& record) = 0;
+
+    // ---- mode, title page, store
+    virtual bool isChanged(bool hard, bool medium) = 0;
+    virtual void levelplaycontxy() = 0;
+    virtual void outerfalse() = 0;
+    virtual void EarnPanelFun() = 0;
+    // Arms the title overlay of the attached level (after a language change).
+    virtual void eneryadded() = 0;
+
+    // ---- progress, tasks, charges, completion
+    virtual void level_progress() = 0;
+    // The advert break after a task: calls the attached level's funActionTaskCompleted once,
+    // at once or when the advert closes.
+    virtual void TaskcompletedFun() = 0;
+    // Paid hint of the given kind (HintKind) under key zoomID; answers through `answer`.
+    virtual void deductHintPuzzleCoins(Granted answer, int level, int zoomID, int kind) = 0;
+    virtual void deductSkipPuzzleCoins(Granted answer) = 0;
+    virtual void reduceSkip(Granted answer) = 0;
+    virtual void shared_object(int level, double score) = 0;
+    virtual void ClearShar() = 0;
+    virtual void cloudFun(int level) = 0;
+
+    // ---- fields the level reads or writes
+    virtual LevelRuntimeFields& levelFields() = 0;
+    // Presence of a host field ("isVersionNumber", "databaseprogress", "isTaskCompletedshow",
+    // "glitter_on", "hidden_<name>", "Glitter").
+    virtual bool hasProperty(std::string_view name) const = 0;
+    virtual const std::string& Language() const = 0;
+    virtual std::int32_t strlanguageno() const = 0;
+    virtual const std::string& Langstr() const = 0;
+    // The parsed text table of the level being played: key -> row of 27 texts (column 0 the key).
+    virtual Value csvData() const = 0;
+    virtual std::int32_t ssst() const = 0;
+    virtual bool bgsoundon() const = 0;
+    virtual bool effctsound() const = 0;
+    virtual bool voicesound() const = 0;
+    virtual bool dontshow_hintvar2() const = 0;
+    // The level's glitter help (set by the host for each level before it attaches it).
+    virtual bool glitter_on() const = 0;
+    // The legacy coin balance, which the level's counters show and raise to 0 when negative.
+    virtual double TotalHintCount() const = 0;
+    virtual void setTotalHintCount(double value) = 0;
+    // Paid-once lists (hints by key, skips by level and puzzle), per mode.
+    virtual Value ZSarrShownHint(bool hard) const = 0;
+    virtual Value SSKarrShownHint(bool hard) const = 0;
+    virtual void setDynamicgame5(bool branch) = 0;
+
+    // The attached level's container (MainRefMc.gamecontainer), or null with none attached.
+    virtual LevelContainer* attachedLevel() = 0;
+
+    // ================================================================ the bridge's uses
+
+    virtual void MainMenu() = 0;
+    virtual void pauseGame() = 0;
+    virtual void shareGameFun() = 0;
+    virtual void rateusFun() = 0;
+    virtual void sharingFun() = 0;
+    virtual void support1() = 0;
+    virtual void support2() = 0;
+    virtual void support3() = 0;
+    virtual void support4() = 0;
+    virtual void support5() = 0;
+    virtual void FbVek() = 0;
+    virtual void InstaVek() = 0;
+    virtual void TweetVek() = 0;
+    virtual void WappFVek() = 0;
+    virtual void WappFVek1() = 0;
+    virtual void EmailVek() = 0;
+    virtual void ContactFun2() = 0;
+    // The level-skip offer; answers once through `answer`.
+    virtual void deductSkiplevelkeys(int unused, Granted answer) = 0;
+    virtual void effectsoundvarcheck() = 0;
+    virtual void voicesoundvarcheck() = 0;
+    virtual void bgsoundvarcheck() = 0;
+    virtual void panelsoundvarcheck() = 0;
+    virtual void onEarnFun22() = 0;
+    virtual void onEarnFun24() = 0;
+    virtual void onEarnFun33() = 0;
+    virtual void coinPanel() = 0;
+    virtual void walkthroughFun(int level) = 0;
+    virtual void gliteronofffun(int level) = 0;
+    virtual void PuzzleVideoFun() = 0;
+    virtual void langfun() = 0;
+    virtual void mmodecheck() = 0;
+    virtual void hmodecheck() = 0;
+    virtual void offlineGplay_btn_clicked() = 0;
+    virtual void TonewPromotion() = 0;
+    // Opens an address in the browser (the outside walkthrough site of the bridge's
+    // funFeedBack family; the address is a setting the host holds).
+    virtual void openWalkthroughSite() = 0;
+
+    // Host fields the library panels read or write.
+    virtual double NewTotalHintCount() const = 0;
+    virtual double NewTotalSkipCount() const = 0;
+    virtual double TotalGemCount() const = 0;
+    // The number of completed levels: the price band.
+    virtual std::int32_t LearderValue() const = 0;
+    virtual Value arrGliterEnabled() const = 0;
+    virtual Value arrGlitercoindeducted() const = 0;
+    virtual std::int32_t REQUIRED_GLITER_COINS() const = 0;
+    virtual bool promoLoaded() const = 0;
+    // The loaded exit promotion module's display object, or null.
+    virtual std::shared_ptr<DisplayObject> exitPromoContent() = 0;
+    virtual std::int32_t promocategory() const = 0;
+    // The promotion context: which place showed the promotion last.
+    virtual void setPromotionContext(bool pause, bool deactivate, bool congrate, bool exit) = 0;
+    virtual bool LevelRewardPromo() const = 0;
+    virtual void setLevelRewardPromo(bool value) = 0;
+};
+
+}  // namespace qm

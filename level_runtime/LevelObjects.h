@@ -1,0 +1,36 @@
+#pragma once
+// LevelObjects: what the engine calls of a level's objects (the inventory bar, pick-up, item
+// press, drag and drop). The level-objects part of each level implements it and hands it to
+// its container (LevelContainer::setObjects); a container without one plays with no inventory.
+//
+// The state record itself, its restore and reset, and the input lock are the engine's
+// (LevelContainer: fcall, resets, sharedfun, clean, enablefalse, enabletrue).
+#include <string>
+
+#include "platform/display/Event.h"
+
+namespace qm {
+
+class LevelObjects {
+public:
+    virtual ~LevelObjects() = default;
+
+    // Builds the inventory bar from the record when play starts (after the clock started).
+    virtual void hideinventary() = 0;
+    // The teardown's part: takes downFun off the items and upFun, upFun1 off gameMc.
+    virtual void removeInput() = 0;
+    // The host's resume: puts them back.
+    virtual void restoreInput() = 0;
+    // The inventory scroll bar's callback (position 0 to 1).
+    virtual void update(double position) = 0;
+    // The pick-up flight of object id; the named variable becomes value + 1 when it lands.
+    virtual void clickFunction(int id, const std::string& variable, int value) = 0;
+    // Removes object id from the bar.
+    virtual void visiblefalse(int id) = 0;
+    // Records the slot of the last pressed object as lastobj.
+    virtual void GetLastBox() = 0;
+    virtual void GroupObjFun() = 0;
+    virtual void Groupinerfun() = 0;
+};
+
+}  // namespace qm
