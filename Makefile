@@ -23,7 +23,7 @@ build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
-	$(BUILD)/quellmere play
+	$(BUILD)/quellmere play --prefer-window
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

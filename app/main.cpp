@@ -14,6 +14,7 @@
 #include "app/driver/FixtureSession.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
+#include "app/window/WindowMain.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace {
@@ -69,7 +70,9 @@ int runScript(Session& session, const Options& options) {
 }
 
 template <class Session>
-int drive(Session& session, const Options& options) {
+int drive(Session& session, const Options& options, const qm::app::WindowOptions& window) {
+    if (options.mode == Options::Mode::Window)
+        return qm::app::runWindow(session.loop(), session.stage(), session.lifecycle(), window);
     return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options);
 }
 
@@ -77,8 +80,11 @@ int drive(Session& session, const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
+    qm::app::WindowOptions window;
     try {
-        options = qm::driver::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        std::vector<std::string> args(argv + 1, argv + argc);
+        window = qm::app::takeWindowOptions(args);
+        options = qm::driver::parseOptions(args);
     } catch (const std::exception& e) {
         std::cerr << "quellmere: " << e.what() << "\n\n" << qm::driver::helpText(QM_VERSION);
         return 2;
@@ -91,8 +97,13 @@ int main(int argc, char** argv) {
         std::cout << qm::driver::helpText(QM_VERSION);
         return 0;
     }
-    const auto timeMode = options.mode == Options::Mode::Play ? qm::EventLoop::TimeMode::Real
-                                                              : qm::EventLoop::TimeMode::Virtual;
+    if (options.mode == Options::Mode::Play && options.preferWindow) {
+        std::string whyNot;
+        if (qm::app::windowAvailable(&whyNot)) options.mode = Options::Mode::Window;
+        else std::cout << "No window: " << whyNot << ". Playing in the terminal.\n";
+    }
+    const auto timeMode = options.mode == Options::Mode::Run ? qm::EventLoop::TimeMode::Virtual
+                                                             : qm::EventLoop::TimeMode::Real;
     try {
         const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
         if (options.manifest) {
@@ -103,7 +114,7 @@ int main(int argc, char** argv) {
             fixture.rootSymbol = options.rootSymbol;
             fixture.trace = options.trace;
             qm::driver::FixtureSession session(fixture);
-            return drive(session, options);
+            return drive(session, options, window);
         }
         qm::driver::GameOptions game;
         game.timeMode = timeMode;
@@ -117,7 +128,7 @@ int main(int argc, char** argv) {
                 std::cout << "= root " << qm::driver::GameSession::describe(entry) << "\n";
             };
         qm::driver::GameSession session(game);
-        return drive(session, options);
+        return drive(session, options, window);
     } catch (const std::exception& e) {
         std::cerr << "quellmere: " << e.what() << "\n";
         return 2;

@@ -21,6 +21,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--root") o.rootSymbol = valueOf(i);
         else if (a == "--trace") o.trace = true;
         else if (a == "--trace-labels") o.traceLabels = true;
+        else if (a == "--prefer-window") o.preferWindow = true;
         else if (a == "--services") {
             o.services = valueOf(i);
             if (o.services != "offline" && o.services != "local")
@@ -34,6 +35,9 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (positional[0] == "play") {
         if (positional.size() != 1) throw std::invalid_argument("play takes no file");
         o.mode = Options::Mode::Play;
+    } else if (positional[0] == "window") {
+        if (positional.size() != 1) throw std::invalid_argument("window takes no file");
+        o.mode = Options::Mode::Window;
     } else if (positional[0] == "run") {
         if (positional.size() != 2) throw std::invalid_argument("usage: quellmere run FILE");
         o.mode = Options::Mode::Run;
@@ -51,9 +55,11 @@ std::string helpText(const std::string& version) {
            "\n"
            "\n"
            "usage: quellmere [options] play\n"
+           "       quellmere [options] window\n"
            "       quellmere [options] run FILE\n"
            "\n"
            "  play               play in the terminal, in real time: type commands, see the screen\n"
+           "  window             play in a window with the mouse or a touch screen\n"
            "  run FILE           play a script of commands in virtual time and print the screens\n"
            "\n"
            "options (before or after the command):\n"
@@ -63,6 +69,10 @@ std::string helpText(const std::string& version) {
            "                     outside services: none (default) or local stand-ins\n"
            "  --manifest FILE --root SYMBOL\n"
            "                     drive the art of one module instead of the game (the runtime's fixtures)\n"
+           "  --prefer-window    with play: a window when there is a display, else the terminal\n"
+           "  --size WxH         window size (default 1280x720)\n"
+           "  --screenshot FILE [--screenshot-at MS]\n"
+           "                     window: save the screen as a PNG at that time, then close\n"
            "  --trace            trace errors of event handlers to stderr\n"
            "  --trace-labels     print each root screen as it is entered: \"= root LABEL (frame N) at MS ms\"\n"
            "  --help, --version\n"

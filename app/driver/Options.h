@@ -9,7 +9,7 @@
 namespace qm::driver {
 
 struct Options {
-    enum class Mode { Help, Version, Play, Run };
+    enum class Mode { Help, Version, Play, Run, Window };
     Mode mode = Mode::Help;
     std::filesystem::path script;    // run
     std::optional<std::filesystem::path> dataDir;
@@ -17,6 +17,7 @@ struct Options {
     std::string rootSymbol;
     std::string services = "offline";  // offline | local
     bool trace = false;
+    bool preferWindow = false;  // play: in a window when a display is there, else the terminal
     bool traceLabels = false;  // print each root screen as it is entered, with its time
 };
 

@@ -61,13 +61,15 @@ TEST(Options, MayStandBeforeOrAfterTheCommandAndItsFile) {
         EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/q"));
     }
     EXPECT_EQ(parseOptions({"play", "--services", "local"}).services, "local");
+    EXPECT_EQ(parseOptions({"window"}).mode, Options::Mode::Window);
+    EXPECT_TRUE(parseOptions({"play", "--prefer-window"}).preferWindow);
     EXPECT_EQ(parseOptions({"--version", "play"}).mode, Options::Mode::Version);
     EXPECT_EQ(parseOptions({}).mode, Options::Mode::Help);
 }
 
 TEST(Options, RejectsMalformedCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
-        {"run"}, {"run", "a", "b"}, {"play", "x"}, {"fly"}, {"play", "--data"},
+        {"run"}, {"run", "a", "b"}, {"play", "x"}, {"window", "x"}, {"fly"}, {"play", "--data"},
         {"play", "--services", "cloud"}, {"play", "--manifest", "m.json"}, {"play", "--colour"}};
     for (const auto& args : bad) EXPECT_THROW(parseOptions(args), std::invalid_argument);
 }
