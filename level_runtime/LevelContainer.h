@@ -219,6 +219,9 @@ public:
     int inventaryitemcount = 34;
     bool reomvFin = false;
     int videoID1 = 0;
+    // The HID values of granted hints and the inventory order, as the record keeps them.
+    Value arrShownHint = Value::array();
+    Value invFrameHint = Value::array();
     std::string sec, min;
     int OverAllTime = 600;
     int scoreValue = 0;
@@ -228,9 +231,11 @@ private:
     struct OwnedListener;
     void bindLabels();
     void buildPanels();
-    void setUpPanels();
+    void setUpPanel(const PanelRole& role);
+    void setUpGameArt();
     void modeSync();
     void resetAndClear();
+    void interfaceSound(const std::string& name);
     std::shared_ptr<DisplayObject>* panelSlot(std::string_view field);
     void setUpInstructionBox(const std::string& boxName, int k);
     void cancelOwned();

@@ -1,0 +1,363 @@
+// The level shell: construction and label binding, attach, the title page, the instructions
+// page, the state record handle, the input lock, the teardown and the work the level owns.
+// The "game" screen's set-up is LevelGameScreen.cpp.
+#include "level_runtime/LevelContainer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LanguageRules.h"
+#include "level_runtime/LevelComponents.h"
+
+namespace qm {
+
+struct LevelContainer::OwnedListener {
+    std::weak_ptr<DisplayObject> target;
+    EventType type;
+    std::string key;
+};
+
+const std::vector<std::string>& LevelContainer::engineIntKeys() {
+    static const std::vector<std::string> keys = {"tasvar1", "tasvar2", "tasvar3", "tasvar4", "tasvar5",
+                                                  "task1",   "HidPuzvar", "slide1", "slide2",  "slide3",
+                                                  "slide4",  "slide5",    "slide6"};
+    return keys;
+}
+
+LevelContainer::LevelContainer(EventLoop& loop, OwnerId owner, std::unique_ptr<LevelScript> script)
+    : loop_(&loop), owner_(owner), script_(std::move(script)) {
+    if (!script_) throw std::invalid_argument("LevelContainer: a level needs its script");
+    if (owner_ == 0) {
+        owner_ = loop.newOwner();
+        ownsOwner_ = true;
+    }
+    script_->attach(*this);
+    sharedobj.clear = [this] { clean(); };
+    inventaryitemcount = rows().inventaryitemcount;
+    makeLevelComponents(*this, clock_, sounds_, tasks_, drawer_, hints_, texts_, dialogue_);
+}
+
+LevelContainer::~LevelContainer() { cancelOwned(); }
+
+void LevelContainer::onSymbolBuilt() {
+    // init: the timeline clip stands still and only code moves it; then every label gets its
+    // handler. The art's children exist once the container's own timeline has started.
+    initialise();
+    gameMc = findAs<Clip>("gameMc");
+    if (!gameMc) throw std::logic_error("level " + std::to_string(rows().level) + ": the container's art has no gameMc clip");
+    gameMc->stop();
+    bindLabels();
+}
+
+void LevelContainer::bindLabels() {
+    std::map<std::string, std::function<void()>, std::less<>> table = {
+        {"addHandler", [this] { addHandler(); }},
+        {"startHandler", [this] { startHandler(); }},
+        {"instHandler", [this] { instHandler(); }},
+        {"gameHandler", [this] { gameHandler(); }},
+    };
+    for (LabelHandler& handler : script_->handlers()) table[handler.name] = std::move(handler.run);
+    // In the order the timeline lists the labels: a later label on the same frame takes the
+    // frame's one script; a label without a handler leaves the frame as it was.
+    for (const FrameLabel& label : gameMc->labels()) {
+        auto it = table.find(label.name + "Handler");
+        if (it == table.end() || !it->second) continue;
+        gameMc->addFrameScript(label.frame, [clip = gameMc.get(), run = it->second] {
+            clip->stop();
+            run();
+        });
+    }
+}
+
+// ---------------------------------------------------------------- attach
+
+void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject> objRef, const std::string& language,
+                               int level) {
+    Language = language;
+    parentContainer = &hostRef;
+    obj = std::move(objRef);
+    WalkThrough_url_no = level;
+    bbj = hostRef.Game(level);
+    isMobilePlatform = false;
+    if (hostRef.hasProperty("glitter_on")) glitter_on = hostRef.glitter_on();
+    // "empty" hands on to "start" at once; the record is restored before this returns.
+    gameMc->gotoAndStop("empty");
+}
+
+std::shared_ptr<DisplayObject> LevelContainer::getClass(const std::string& name) { return host().getClass(name); }
+
+std::string LevelContainer::levelText(const std::string& key) {
+    Value row = csvDatafinal.get(key);
+    Langvalue = row.isArray() && col >= 0 && static_cast<std::size_t>(col) < row.size() ? row.at(col).asText() : "";
+    return Langvalue;
+}
+
+void LevelContainer::LanguageFunobjectname(const std::string& key) {
+    art::text(art::at(tweenbox, "txtObject1"), levelText(key));
+}
+
+// ---------------------------------------------------------------- title page
+
+void LevelContainer::addHandler() {}
+
+void LevelContainer::startHandler() {
+    MSharepopup = getClass("MSharepop");
+    if (auto holder = art::at(gameMc, "sharebtn")) holder->addChild(MSharepopup);
+    btnPlay = getClass("Mplaybtn");
+    if (auto holder = art::at(gameMc, "playbt")) holder->addChild(btnPlay);
+    listen(btnPlay, EventType::PointerDown, "btnPlayclickfun", [this](Event&) { btnPlayclickfun(); });
+    MSharepopup->setVisible(false);
+    btnContinue = getClass("MbtnContinue");
+    if (auto holder = art::at(gameMc, "btnCon")) holder->addChild(btnContinue);
+    fcall();
+    host().outerfalse();
+    host().levelplaycontxy();
+}
+
+void LevelContainer::btnPlayclickfun() {
+    interfaceSound("Marrowsnd");
+    art::visible(MSharepopup, false);
+    if (!hasSaved()) {
+        resetAndClear();
+        gameMc->gotoAndStop("game");
+        return;
+    }
+    // Saved progress: ask whether to start over or go on.
+    art::visible(MSharepopup, true);
+    listen(art::at(MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1",
+           [this](Event&) { btnPlayclickfun1(); });
+    listen(art::at(MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun",
+           [this](Event&) { btnContinueclickfun(); });
+}
+
+void LevelContainer::btnPlayclickfun1() {
+    unlisten(art::at(MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1");
+    art::visible(MSharepopup, false);
+    interfaceSound("Marrowsnd");
+    resetAndClear();
+    gameMc->gotoAndStop("game");
+}
+
+void LevelContainer::btnContinueclickfun() {
+    interfaceSound("Marrowsnd");
+    unlisten(btnContinue, EventType::PointerDown, "btnContinueclickfun");
+    unlisten(art::at(MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun");
+    gameMc->gotoAndStop("game");
+}
+
+void LevelContainer::stopbtnContinue() {
+    listen(btnContinue, EventType::PointerDown, "btnContinueclickfun", [this](Event&) { btnContinueclickfun(); });
+}
+
+// ---------------------------------------------------------------- instructions page
+
+void LevelContainer::instHandler() {
+    instmc = getClass("instUI5");
+    if (auto holder = art::at(gameMc, "imc")) holder->addChild(instmc);
+    col = host().strlanguageno();
+    csvDatafinal = host().csvData();
+    setUpInstructionBox("intstbox1", 1);
+    setUpInstructionBox("intstbox2", 2);
+    auto title = art::at(gameMc, "Ttxt1");
+    art::label(title, Language);
+    art::noInput(title, true);
+    listen(art::at(instmc, "nxtbtn"), EventType::PointerDown, "nextbtnfun", [this](Event&) { nextbtnfun(); });
+}
+
+void LevelContainer::setUpInstructionBox(const std::string& boxName, int k) {
+    auto box = art::at(gameMc, boxName);
+    if (!box) return;
+    art::frame(box, langBoxFrame(Language));
+    if (!langBoxWritesText(Language)) return;
+    auto* field = dynamic_cast<TextField*>(art::at(box, "Txtbox1").get());
+    if (!field) return;
+    // The text sizes itself around its centre; the box then sits lower by half of what it
+    // lost, so a short text stays in the middle of its frame.
+    const double before = field->height();
+    field->setAutoSize(AutoSize::Center);
+    field->setMultiline(true);
+    field->setWordWrap(true);
+    field->setText(levelText(rows().textPrefix + "instructiontext_" + std::to_string(k)));
+    field->setY(field->y() + (before - field->height()) / 2);
+}
+
+void LevelContainer::nextbtnfun() {
+    interfaceSound("Marrowsnd");
+    gameMc->gotoAndStop("game");
+}
+
+// ---------------------------------------------------------------- the state record
+
+bool LevelContainer::hasSaved() const {
+    const Value& record = sharedobj.data.isObject() ? sharedobj.data : bbj;
+    return record.isObject() && record.has("saved");
+}
+
+void LevelContainer::fcall() {
+    sharedobj.data = bbj.isObject() ? bbj : Value::object();
+    if (!hasSaved()) {
+        resets();
+        art::alpha(btnContinue, 0.5);
+        return;
+    }
+    sharedfun();
+    stopbtnContinue();
+}
+
+void LevelContainer::resets() {
+    for (const std::string& key : engineIntKeys()) vars_[key] = 0;
+    for (const std::string& key : rows().record.ints) vars_[key] = 0;
+    for (const std::string& key : rows().record.flags) flags_[key] = false;
+    arrShownHint = Value::array();
+    timeCount = 0;
+    currentlabel = "main1";
+    dynamicgame = false;
+    _Hardmode = false;
+    _Mediummode = false;
+    procount = 0;
+    pcount = 0;
+    invFrameHint = Value::array();
+}
+
+void LevelContainer::sharedfun() {
+    const Value& record = sharedobj.data;
+    for (const std::string& key : engineIntKeys()) vars_[key] = record.get(key).asInt();
+    for (const std::string& key : rows().record.ints) vars_[key] = record.get(key).asInt();
+    for (const std::string& key : rows().record.flags) flags_[key] = record.get(key).asBool();
+    timeCount = record.get("timeCount").asInt();
+    procount = record.get("procount").asInt();
+    dynamicgame = record.get("dynamicgame").asBool();
+    _Hardmode = record.get("_Hardmode").asBool();
+    _Mediummode = record.get("_Mediummode").asBool();
+    // A record with progress but no screen (or a screen the timeline doesn't have) resumes on
+    // the first scene rather than on a label that isn't there.
+    const std::string label = record.get("labelname").asText();
+    currentlabel = !label.empty() && gameMc && gameMc->hasLabel(label) ? label : "main1";
+    // Lists are shared with the record, so later changes in place reach the band file.
+    Value shown = record.get("arrShownHint");
+    arrShownHint = shown.isArray() ? shown : Value::array();
+    Value order = record.get("invFrameHint");
+    invFrameHint = order.isArray() ? order : Value::array();
+}
+
+void LevelContainer::clean() {
+    sharedobj.data = Value::object();
+    bbj = sharedobj.data;
+    if (hasHost()) host().storeData1(sharedobj.data);
+}
+
+void LevelContainer::resetAndClear() {
+    resets();
+    sharedobj.clear();
+}
+
+void LevelContainer::store(std::string_view key, const Value& value) {
+    // After the completion has handed the record back, the level has none to write into.
+    if (sharedobj.data.isObject()) sharedobj.data.set(key, value);
+}
+
+int LevelContainer::var(std::string_view name) const {
+    auto it = vars_.find(name);
+    return it == vars_.end() ? 0 : it->second;
+}
+
+void LevelContainer::setVar(std::string_view name, int value) {
+    vars_[std::string(name)] = value;
+    store(name, Value(static_cast<std::int32_t>(value)));
+}
+
+bool LevelContainer::flag(std::string_view name) const {
+    auto it = flags_.find(name);
+    return it != flags_.end() && it->second;
+}
+
+void LevelContainer::setFlag(std::string_view name, bool value) {
+    flags_[std::string(name)] = value;
+    store(name, Value(value));
+}
+
+// ---------------------------------------------------------------- input lock and teardown
+
+void LevelContainer::enablefalse() {
+    gameMc->setMouseEnabled(false);
+    gameMc->setMouseChildren(false);
+}
+
+void LevelContainer::enabletrue() {
+    gameMc->setMouseEnabled(true);
+    gameMc->setMouseChildren(true);
+}
+
+void LevelContainer::removel() {
+    if (hasHost()) host().stopAllSounds();
+    levelClockStop(*this);
+    if (objects_) objects_->removeInput();
+    gameMc->removeEventListener(EventType::PointerDown, "zoomFun");
+    script_->onRemovel();
+}
+
+void LevelContainer::detach() {
+    if (detached_) return;
+    detached_ = true;
+    cancelOwned();
+}
+
+void LevelContainer::setObjects(std::unique_ptr<LevelObjects> objects) { objects_ = std::move(objects); }
+
+// ---------------------------------------------------------------- owned work
+
+TimerId LevelContainer::after(double ms, std::function<void()> fn) {
+    if (detached_) return 0;
+    return loop_->setTimeout(ms, std::move(fn), owner_);
+}
+
+TimerId LevelContainer::every(double ms, std::function<void()> fn) {
+    if (detached_) return 0;
+    return loop_->setInterval(ms, std::move(fn), owner_);
+}
+
+void LevelContainer::clearTimer(TimerId id) {
+    if (id != 0) loop_->clearTimer(id);
+}
+
+TweenId LevelContainer::tween(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
+                              TweenOptions options) {
+    if (detached_ || !target) return 0;
+    options.owner = owner_;
+    return host().tweener().to(target, ms, to, std::move(options));
+}
+
+void LevelContainer::listen(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key,
+                            EventListener fn) {
+    if (detached_ || !target) return;
+    target->addEventListener(type, key, std::move(fn));
+    const bool known = std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) {
+        return l->target.lock() == target && l->type == type && l->key == key;
+    });
+    if (!known) listeners_.push_back(std::make_shared<OwnedListener>(OwnedListener{target, type, key}));
+}
+
+void LevelContainer::unlisten(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key) {
+    if (!target) return;
+    target->removeEventListener(type, key);
+    std::erase_if(listeners_, [&](const auto& l) {
+        return l->target.lock() == target && l->type == type && l->key == key;
+    });
+}
+
+std::size_t LevelContainer::liveListeners() const {
+    return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) {
+        auto target = l->target.lock();
+        return target && target->hasEventListener(l->type, l->key);
+    }));
+}
+
+void LevelContainer::cancelOwned() {
+    for (const auto& l : listeners_)
+        if (auto target = l->target.lock()) target->removeEventListener(l->type, l->key);
+    listeners_.clear();
+    if (loop_) loop_->cancelOwner(owner_);
+}
+
+}  // namespace qm

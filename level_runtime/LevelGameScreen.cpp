@@ -1,0 +1,230 @@
+// The entry into play at "game": the in-level panels built or taken from the host's cache,
+// the art of the game screen readied, the difficulty mode brought in line with the host's,
+// the walkthrough link chosen, and play started.
+#include <string>
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelComponents.h"
+#include "level_runtime/LevelContainer.h"
+
+namespace qm {
+
+const std::vector<PanelRole>& LevelContainer::standardPanels() {
+    static const std::vector<PanelRole> panels = {
+        {"tweenbox", "invtweenbox5", "hidden_tweenbox", 4, ""},
+        {"invUI_mc", "MinvUI5", "hidden_invUI_mc", 2, "mcContent.mcContainer.inventoryUI"},
+        {"taskpan", "taskpan5", "hidden_taskpan", 2, "taskcompl.mpan"},
+        {"zoomUI1", "zoomUI5", "hidden_zoomUI1", 0, ""},
+        {"solveUI1", "solveUI5", "hidden_solveUI1", 0, ""},
+        {"hintUI", "hint5", "hidden_hintUI", 0, ""},
+        {"settingMc", "setting_mc5", "hidden_settingMc", 2, "S_mc"},
+        {"Hand_mc1", "Hand_mc5", "hidden_Hand_mc1", 0, ""},
+        {"hintGlow", "MHintani_mc6", "hidden_hintGlow", 0, ""},
+        {"hintGlow1", "MHintani_mc11", "hidden_hintGlow1", 0, ""},
+        {"hintGlow2", "MHintani_mc2", "hidden_hintGlow2", 0, ""},
+        {"puzzle_design", "puzzle_design5", "hidden_puzzle_design", 2, "puzzlebtn"},
+        {"mcGamePlayUI", "MfGamePlayUI5", "hidden_mcGamePlayUI", 2, "gamebtn"},
+        {"GlowObjMc", "MGlow_mc", "hidden_GlowObjMc", 0, ""},
+        {"level_comps", "level_comp1", "hidden_level_comps", 0, "level_comp"},
+        {"pauseMc", "MPauseUI5", "hidden_pauseMc", 0, "pausebtn"},
+        {"hintpanel", "MHintpanel", "hidden_hintpanel", 0, ""},
+        {"Glitter", "hitspark", "Glitter", 0, ""},
+        {"spark1", "hitspark", "hidden_spark1", 0, ""},
+        {"spark2", "hitspark", "hidden_spark2", 0, ""},
+        {"spark3", "hitspark", "hidden_spark3", 0, ""},
+        {"spark4", "hitspark", "hidden_spark4", 0, ""},
+        {"spark5", "hitspark", "hidden_spark5", 0, ""},
+        {"newinv1", "newinv5", "hidden_newinv1", 0, "hiddenbox.hb"},
+    };
+    return panels;
+}
+
+const std::vector<PanelRole>& LevelContainer::panelRoles() const {
+    return rows().panels.empty() ? standardPanels() : rows().panels;
+}
+
+std::shared_ptr<DisplayObject>* LevelContainer::panelSlot(std::string_view field) {
+    static const std::pair<const char*, std::shared_ptr<DisplayObject> LevelContainer::*> slots[] = {
+        {"tweenbox", &LevelContainer::tweenbox},       {"invUI_mc", &LevelContainer::invUI_mc},
+        {"taskpan", &LevelContainer::taskpan},         {"zoomUI1", &LevelContainer::zoomUI1},
+        {"solveUI1", &LevelContainer::solveUI1},       {"hintUI", &LevelContainer::hintUI},
+        {"settingMc", &LevelContainer::settingMc},     {"Hand_mc1", &LevelContainer::Hand_mc1},
+        {"hintGlow", &LevelContainer::hintGlow},       {"hintGlow1", &LevelContainer::hintGlow1},
+        {"hintGlow2", &LevelContainer::hintGlow2},     {"puzzle_design", &LevelContainer::puzzle_design},
+        {"mcGamePlayUI", &LevelContainer::mcGamePlayUI}, {"GlowObjMc", &LevelContainer::GlowObjMc},
+        {"level_comps", &LevelContainer::level_comps}, {"pauseMc", &LevelContainer::pauseMc},
+        {"hintpanel", &LevelContainer::hintpanel},     {"Glitter", &LevelContainer::Glitter},
+        {"spark1", &LevelContainer::spark1},           {"spark2", &LevelContainer::spark2},
+        {"spark3", &LevelContainer::spark3},           {"spark4", &LevelContainer::spark4},
+        {"spark5", &LevelContainer::spark5},           {"newinv1", &LevelContainer::newinv1},
+    };
+    for (const auto& [name, member] : slots)
+        if (field == name) return &(this->*member);
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> LevelContainer::panel(std::string_view field) const {
+    auto* self = const_cast<LevelContainer*>(this);
+    auto* slot = self->panelSlot(field);
+    return slot ? *slot : nullptr;
+}
+
+void LevelContainer::gameHandler() {
+    buildPanels();
+    setUpGameArt();
+    col = host().strlanguageno();
+    csvDatafinal = host().csvData();
+    Invbox = art::at(gameMc, "Invbox");
+    art::visible(Invbox, true);
+    art::frame(Invbox, rows().LastFNo);
+    mcContent = art::at(gameMc, "mcContent");
+    for (int n = 1; n <= 4; ++n) art::noInput(art::at(mcContent, "Hhit" + std::to_string(n)));
+    art::visible(Mtxt, false);
+    modeSync();
+    chooseWalkthroughLink();
+    levelGameStart(*this);
+}
+
+void LevelContainer::buildPanels() {
+    // A caching host keeps the panels of the first level of the run for every later one; a
+    // reused panel with controls or counters goes through another frame and back to 1, so
+    // its controls are made afresh and its own set-up runs again.
+    const bool caching = host().hasProperty("isVersionNumber");
+    PanelCache& cache = host().levelFields().panelCache;
+    for (const PanelRole& role : panelRoles()) {
+        std::shared_ptr<DisplayObject>* slot = panelSlot(role.field);
+        if (!slot) continue;
+        std::shared_ptr<DisplayObject> made;
+        if (caching) made = cache.get(role.cacheName);
+        if (made) {
+            if (role.resetFrame > 0) {
+                art::frame(made, role.resetFrame);
+                art::frame(made, 1);
+            }
+        } else {
+            made = getClass(role.symbol);
+            if (caching) cache.set(role.cacheName, made);
+        }
+        *slot = made;
+        if (!role.holder.empty())
+            if (auto holder = art::at(gameMc, role.holder)) holder->addChild(made);
+        setUpPanel(role);
+    }
+}
+
+void LevelContainer::setUpPanel(const PanelRole& role) {
+    const std::string& f = role.field;
+    if (f == "tweenbox") {
+        art::stop(art::at(tweenbox, "mcSparkAnimation"));
+    } else if (f == "invUI_mc") {
+        for (int n = 1; n <= inventaryitemcount; ++n) {
+            auto cell = art::at(invUI_mc, "cell" + std::to_string(n));
+            auto label = art::at(cell, "txt_mc");
+            art::frame(cell, 1);
+            art::frame(label, 1);
+            art::noInput(cell);
+            art::noInput(label);
+            art::visible(art::at(label, "txtmc"), false);
+        }
+    } else if (f == "taskpan") {
+        auto banner = art::at(gameMc, "taskcompl");
+        art::frame(banner, 1);
+        art::visible(banner, false);
+        art::noInput(banner, true);
+    } else if (f == "zoomUI1") {
+        art::noInput(zoomUI1, true);
+    } else if (f == "settingMc") {
+        art::visible(settingMc, false);
+    } else if (f == "hintGlow" || f == "hintGlow2") {
+        art::frame(panel(f), 2);
+    } else if (f == "puzzle_design") {
+        art::visible(puzzle_design, false);
+        wirePuzzleBar(*this);
+        art::visible(art::at(puzzle_design, "hint_btn.txt"), true);
+        art::visible(art::at(puzzle_design, "skipbtn.txt"), true);
+    } else if (f == "mcGamePlayUI") {
+        art::frame(art::at(mcGamePlayUI, "taskl"), 1);
+        art::label(art::at(mcGamePlayUI, "Ltxt1"), Language);
+        art::label(art::at(mcGamePlayUI, "Ltxt2"), Language);
+        art::visible(art::at(mcGamePlayUI, "txtobject_mc"), false);
+        art::visible(art::at(mcGamePlayUI, "hint_btn.txt"), false);
+        wireHeadsUpDisplay(*this);
+    } else if (f == "GlowObjMc") {
+        art::visible(GlowObjMc, false);
+    } else if (f == "level_comps") {
+        art::stop(level_comps);
+        art::visible(level_comps, false);
+    } else if (f == "pauseMc") {
+        art::frame(pauseMc, 1);
+    } else if (f == "hintpanel") {
+        art::noInput(hintpanel, true);
+        art::frame(hintpanel, 2);
+    }
+}
+
+void LevelContainer::setUpGameArt() {
+    _tween = art::at(gameMc, "_tween");
+    art::visible(art::at(gameMc, "ss"), false);
+    Mtxt = art::at(gameMc, "Mtxt");
+    for (const char* name : {"Mtxt", "p_mc", "pobjMc", "pobjMc1"}) art::noInput(art::at(gameMc, name), true);
+    _mcScrollbar = art::at(gameMc, "_mcScrollbar");
+    for (const char* name : {"DownHintpath_mc", "InvenHintpath_mc"}) {
+        auto overlay = art::at(gameMc, name);
+        art::visible(overlay, false);
+        art::noInput(overlay, true);
+        art::frame(overlay, 1);
+    }
+    art::visible(art::at(gameMc, "BGHintpath_mc"), false);
+    auto freeZoom = art::at(gameMc, "FreeZoomHintpath_mc");
+    art::visible(freeZoom, false);
+    art::frame(freeZoom, 1);
+    auto hintText = art::at(gameMc, "mcHintContainer");
+    art::visible(hintText, false);
+    art::frame(hintText, 1);
+}
+
+void LevelContainer::modeSync() {
+    // Saved progress belongs to the mode it was made in; in another mode (or none recorded)
+    // the level starts over.
+    if (host().isChanged(_Hardmode, _Mediummode)) resetAndClear();
+    const LevelRuntimeFields& fields = host().levelFields();
+    if (fields.Hardmode) {
+        _Hardmode = true;
+        _Mediummode = false;
+    } else if (fields.Mediummode) {
+        _Hardmode = false;
+        _Mediummode = true;
+    } else {
+        return;
+    }
+    store("_Hardmode", Value(_Hardmode));
+    store("_Mediummode", Value(_Mediummode));
+}
+
+void LevelContainer::chooseWalkthroughLink() {
+    const WalkthroughLinks& links = rows().walkthrough;
+    const std::string* link = nullptr;
+    if (_Hardmode) link = dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
+    else if (_Mediummode) link = &links.medium;
+    if (!link) return;
+    Value& list = host().levelFields().arrWalkthroughUrl;
+    const int level = host().ssst();
+    // The list has one entry per level; a list that is not built yet gets none.
+    if (list.isArray() && level >= 0 && static_cast<std::size_t>(level) < list.size()) list.setAt(level, Value(*link));
+}
+
+void LevelContainer::SupFun() {
+    if (gameMc->currentLabel() == "cong") return;
+    if (gameMc->currentLabel() == "zoom12") levelHintClose(*this);
+}
+
+void LevelContainer::Earn_btnfun() {
+    levelHintsOff(*this);
+    reomvFin = false;
+    interfaceSound("Marrowsnd");
+    host().EarnPanelFun();
+}
+
+void LevelContainer::interfaceSound(const std::string& name) { levelInterfaceSound(*this, name); }
+
+}  // namespace qm
