@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "level_runtime/EngineRows.h"
 #include "level_runtime/LevelHost.h"
 
 namespace qm {
@@ -92,6 +93,21 @@ struct LevelRows {
     int inventaryitemcount = 34;
     // The in-level panels; empty: the engine's standard table.
     std::vector<PanelRole> panels;
+
+    // ---- rows of the play parts (EngineRows.h); empty means none
+    // Music volume by screen while no close-up shows; other screens 0.3 with the hint
+    // button at alpha 0.5.
+    std::vector<MusicVolumeRow> musicVolumes{{{"zoom1", "zoom2"}, 0.5, 1.0}};
+    NavigationRows navigation;
+    std::vector<InnerWindowRow> finishedInnerWindows;
+    TaskRows tasks;
+    DrawerRows drawer;
+    std::vector<NeedObjectRow> needObjects;
+    // The message text goes back to its remembered top when the box hides.
+    bool messageTopRestoredOnHide = false;
+    DialogueRows dialogue;
+    HelpRows help;
+    HintRows hints;
 };
 
 class LevelScript {
