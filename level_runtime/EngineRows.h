@@ -41,6 +41,10 @@ void applySets(LevelContainer& level, const VarSets& sets);
 
 using LevelAction = std::function<void(LevelContainer&)>;
 using LevelTest = std::function<bool(const LevelContainer&)>;
+// A range test as a row function.
+inline LevelTest when(VarTest test) {
+    return [t = std::move(test)](const LevelContainer& level) { return t.holds(level); };
+}
 
 // ---------------------------------------------------------------- play and sounds
 
@@ -179,7 +183,7 @@ struct SlideRow {
     int hintId = 0;
     std::string sheet;  // path inside gameMc.panell
     std::string flag;   // slide<k>
-    VarTest test;
+    LevelTest test;     // a further test; empty: none
 };
 
 struct HintRows {
@@ -192,6 +196,8 @@ struct HintRows {
     // window 1 and marks no cell (the object still waits in the secret drawer).
     std::string drawerHandPanel;
     VarTest drawerHandTest;
+    // How often a hotspot glow sounds "Mglowsnd1".
+    int hotspotGlowSounds = 1;
 };
 
 }  // namespace qm

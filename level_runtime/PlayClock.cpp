@@ -1,0 +1,182 @@
+// Start of play, the play clock, the coin counters, the settings slide and the level-complete
+// clip. Navigation is PlayClockNavigation.cpp, progress PlayClockProgress.cpp.
+#include "level_runtime/PlayClock.h"
+
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/ScrollBar.h"
+
+namespace qm {
+
+PlayClock::PlayClock(LevelContainer& level) : level_(level) {}
+
+PlayClock::~PlayClock() = default;
+
+// ---------------------------------------------------------------- start of play
+
+void PlayClock::makeScrollBar() {
+    // The inventory strip's bar: a handle `thumb` on a track `track` inside the art clip
+    // _mcScrollbar. A new start makes a new control; the old one stops listening.
+    scrollBar_.reset();
+    auto holder = art::at(level_.gameMc, "_mcScrollbar");
+    auto track = art::at(holder, "track");
+    auto thumb = art::at(holder, "thumb");
+    Stage* stage = level_.gameMc ? level_.gameMc->stage() : nullptr;
+    if (!track || !thumb || !stage) return;
+    scrollBar_ = std::make_unique<ScrollBar>(*stage, track, thumb, ScrollBar::Orientation::Horizontal,
+                                             [this](double position) {
+                                                 if (level_.detached()) return;
+                                                 if (LevelObjects* objects = level_.objects()) objects->update(position);
+                                             });
+}
+
+void PlayClock::startgame() {
+    makeScrollBar();
+    level_.backFrame.clear();
+    level_.lastFrame.clear();
+    level_.lastobj.clear();
+    level_.hints().hintfuncom();
+    level_.pausevar = false;
+    // "game" has no music: the channel stops until the first screen starts its own.
+    level_.sounds().gamesound();
+    clearClock();
+    interaction();
+    level_.inventaryitemcount = level_.rows().inventaryitemcount;
+    if (LevelObjects* objects = level_.objects()) objects->hideinventary();
+    level_.listen(level_.gameMc, EventType::PointerDown, "zoomFun", [this](Event& e) { zoomFun(e); });
+    showScreen(level_.script().firstScreen());
+    level_.script().afterFirstScreen();
+    level_.gameMc->setButtonMode(false);
+    NProgresscheck1();
+    if (!level_._Mediummode) {
+        art::visible(level_.spark1, false);
+        art::visible(level_.spark2, false);
+    }
+}
+
+void PlayClock::showScreen(const std::string& label) {
+    // A saved screen the timeline doesn't have (an old or damaged record) opens the first scene.
+    if (level_.gameMc->hasLabel(label)) level_.gameMc->gotoAndStop(label);
+    else if (level_.gameMc->hasLabel("main1")) level_.gameMc->gotoAndStop("main1");
+}
+
+// ---------------------------------------------------------------- the clock
+
+void PlayClock::interaction() {
+    startClock();
+    if (!level_.hasSaved()) art::text(art::at(level_.mcGamePlayUI, "timeText"), "0:0");
+    updateCoins();
+}
+
+void PlayClock::startClock() {
+    clearClock();
+    id_ = level_.every(kTickMs, [this] { timerfun(); });
+}
+
+void PlayClock::clearClock() {
+    if (id_ != 0) level_.clearTimer(id_);
+    id_ = 0;
+}
+
+std::string PlayClock::clockText(int seconds) {
+    auto two = [](int v) {
+        std::string s = std::to_string(v);
+        return s.size() == 1 ? "0" + s : s;
+    };
+    return two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
+}
+
+void PlayClock::timerfun() {
+    if (level_.pausevar || level_.gameMc->currentLabel() == "cong") return;
+    if (level_.settingMc && level_.settingMc->visible()) return;
+    level_.sounds().soundcontrolfun();
+    level_.timeCount += 1;
+    level_.store("timeCount", Value(static_cast<std::int32_t>(level_.timeCount)));
+    const std::string text = clockText(level_.timeCount);
+    level_.min = text.substr(text.size() - 5, 2);
+    level_.sec = text.substr(text.size() - 2);
+    art::text(art::at(level_.mcGamePlayUI, "timeText"), text);
+}
+
+// ---------------------------------------------------------------- counters
+
+void PlayClock::updateCoins() {
+    if (!level_.hasHost()) return;
+    level_.totalcount = Value(level_.host().TotalHintCount()).asText();
+    art::text(art::at(level_.mcGamePlayUI, "store.tCoin_txt"), level_.totalcount);
+    art::text(art::at(level_.puzzle_design, "tCoin_txt"), level_.totalcount);
+}
+
+void PlayClock::updateCoinsPuzzle() {
+    if (!level_.hasHost()) return;
+    level_.totalcount = Value(level_.host().TotalHintCount()).asText();
+    art::text(art::at(level_.puzzle_design, "tCoin_txt"), level_.totalcount);
+    art::visible(art::at(level_.gameMc, "mcContent"), false);
+    art::visible(art::at(level_.gameMc, "_mcScrollbar"), false);
+}
+
+void PlayClock::countValue1() {
+    if (level_.hasHost() && level_.host().TotalHintCount() < 0) level_.host().setTotalHintCount(0);
+}
+
+// ---------------------------------------------------------------- settings panel
+
+void PlayClock::onclickMenu() {
+    level_.hints().GlowVisFalseFun();
+    level_.reomvFin = false;
+    level_.sounds().playsound("Marrowsnd");
+    auto panel = level_.settingMc;
+    if (!panel) return;
+    panel->setY(kSettingsFromY);
+    level_.enablefalse();
+    panel->setVisible(true);
+    TweenOptions options;
+    options.ease = Ease::ElasticOut;
+    options.onComplete = [this] { level_.enabletrue(); };
+    level_.tween(panel, kSettingsSlideMs, TweenTo{.y = 0.0}, options);
+}
+
+void PlayClock::onclickMenuSET() {
+    level_.hints().GlowVisFalseFun();
+    level_.reomvFin = false;
+    level_.sounds().playsound("Marrowsnd");
+    level_.SupFun();
+    art::visible(level_.settingMc, true);
+}
+
+// ---------------------------------------------------------------- level end
+
+void PlayClock::startlevel_comps() {
+    level_.enablefalse();
+    if (level_.hasHost()) level_.host().stopAllSounds();
+    Clip* clip = art::clip(level_.level_comps);
+    if (clip && clip->totalFrames() >= 3) {
+        // The clip is the host's cached panel and outlives this level: its end checks that the
+        // level is still here before it acts.
+        std::weak_ptr<int> life = life_;
+        clip->addFrameScript(3, [this, life, clip] {
+            clip->stop();
+            if (life.expired() || level_.detached()) return;
+            level_.removel();
+            level_.gameMc->gotoAndStop("cong");
+        });
+    }
+    if (clip) clip->gotoAndPlay(2);
+    level_.sounds().playsound("levelendsound");
+}
+
+void PlayClock::stoplevel_comps() {
+    art::stop(level_.level_comps);
+    level_.removel();
+    level_.after(kCongAfterStopMs, [this] { level_.gameMc->gotoAndStop("cong"); });
+}
+
+void PlayClock::repausefun() {
+    level_.pausevar = false;
+    level_.sounds().gamesound();
+}
+
+}  // namespace qm
