@@ -167,7 +167,8 @@ struct HelpRow {
     int hintKind = 4;
     int hintId = 0;        // n1: 0 none
     LevelAction restart;   // n2
-    int skipVideoId = 0;   // n3: 0 none
+    int skipVideoId = 0;   // n3: 0 none; the skip is charged and remembered under it
+    LevelAction skip;      // n3: the level's paid puzzle skip
 };
 
 struct HelpRows {

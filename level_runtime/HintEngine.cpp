@@ -8,10 +8,13 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/PlayClock.h"
+#include "level_runtime/PuzzleHelp.h"
 
 namespace qm {
 
-HintEngine::HintEngine(LevelContainer& level) : level_(level) {}
+HintEngine::HintEngine(LevelContainer& level) : level_(level), help_(std::make_unique<PuzzleHelp>(level)) {}
+
+HintEngine::~HintEngine() = default;
 
 // ---------------------------------------------------------------- button and table
 

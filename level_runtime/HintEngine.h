@@ -26,6 +26,7 @@ namespace qm {
 
 class DisplayObject;
 class LevelContainer;
+class PuzzleHelp;
 
 // What a row of a hint table asks for; fields left empty keep their previous values.
 struct HintRequest {
@@ -64,6 +65,10 @@ public:
     static constexpr double kHandMs = 1000;
 
     explicit HintEngine(LevelContainer& level);
+    ~HintEngine();
+
+    // The puzzle help panel, whose text hint is this engine's.
+    PuzzleHelp& help() { return *help_; }
 
     // ---- the button and the table
     // Clears pausevar and runs the level's table.
@@ -130,6 +135,7 @@ private:
     bool onSceneScreen() const;
 
     LevelContainer& level_;
+    std::unique_ptr<PuzzleHelp> help_;
     std::weak_ptr<DisplayObject> handStart_;
     double IMX = 0, IMY = 0;
     // The host's answer and the hand's tween may come after this level is gone.

@@ -1,0 +1,46 @@
+#pragma once
+// The story dialogue: gameMc.stxt has one frame per page, all of the level's dialogues on one
+// clip. A page shows its text (starttext_<page>) and, where it has one, its speaker's name
+// (starttextname_<k>), and plays its voice line on the level's voice channel. Its buttons, by
+// instance name: nextbtn, prevbtn, skipbtn, closetextbtn. A dialogue ends on the close button
+// of its last page, or on skip where the level says so: the ending saves the story flag
+// (panel<k>) and lets the scene go on. A skip elsewhere only hides the dialogue, so it opens
+// again when its scene asks for it.
+#include <memory>
+#include <string>
+
+#include "platform/display/Event.h"
+
+namespace qm {
+
+class Clip;
+class DisplayObject;
+class LevelContainer;
+struct DialogueEnding;
+
+class Dialogue {
+public:
+    explicit Dialogue(LevelContainer& level);
+
+    // Scene code opens a dialogue at its first page.
+    void open(int page);
+    void stxtLanguagecontrol();
+    void stxtfun(Event& event);
+    // A press on the control of that name.
+    void press(const std::string& name);
+    // Hidden, stxtfun taken off.
+    void close();
+
+    int page() const;
+    bool showing() const;
+
+private:
+    std::shared_ptr<Clip> box() const;
+    void captionToLanguage();
+    void arm();
+    void end(const DialogueEnding& ending);
+
+    LevelContainer& level_;
+};
+
+}  // namespace qm
