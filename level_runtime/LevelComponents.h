@@ -110,6 +110,12 @@ inline void levelInterfaceSound(LevelContainer& level, const std::string& name) 
 #endif
 }
 
+inline void levelGameSound([[maybe_unused]] LevelContainer& level) {
+#ifdef QM_LEVEL_SOUNDS
+    level.sounds().gamesound();
+#endif
+}
+
 // The puzzle bar's controls that the level wires (the rest are the bar's own).
 inline void wirePuzzleBar(LevelContainer& level) {
     auto bar = level.puzzle_design;

@@ -41,6 +41,9 @@ struct LevelRuntimeFields {
     double starCount = 0;
     std::int32_t timeValue = 0;
     bool ResetClicked = false;
+    // Which in-level button led back to the menus (the level page reads them).
+    bool LevelVar = false;
+    bool MenuVar = false;
     Value arrWalkthroughUrl;  // 51 links, "" at 0; built at "Maintitle"
     Value arrskipvideoUrl;    // ["", [51 per-level lists]]; built at "Maintitle"
     // Capability markers: levels test only that they exist.

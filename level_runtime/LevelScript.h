@@ -146,6 +146,10 @@ public:
     virtual void onRemovel() {}
     // Removal of finished inner-window objects, run by the scene handlers (default: none).
     virtual void inerwindowfun() {}
+    // The glitter marks of the scene after the glitter help was switched (default: none).
+    virtual void GlitterFun() {}
+    // A level's own voice switch was flipped (default: nothing to apply).
+    virtual void vccheck() {}
 
 private:
     LevelContainer* container_ = nullptr;

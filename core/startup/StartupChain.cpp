@@ -3,6 +3,7 @@
 #include "core/GameRoot.h"
 #include "core/save/SaveRecord.h"
 #include "core/state/Configuration.h"
+#include "level_runtime/library/InterfaceLibrary.h"
 #include "economy/EconomyServices.h"
 #include "online/OnlineServices.h"
 #include "platform/net/Http.h"
@@ -61,7 +62,8 @@ void GameRoot::onLibrariesFrame() {
     sndAD = context_.sharedSpace;
     sndlc = ModuleLoadSettings{sndAD};
     sndloader = newLoader(kInterfaceLibrary);
-    sndloader->load(kInterfaceLibrary, sndlc, [this](ModuleLoader& loader) { sndgraphicsLoaded(loader); });
+    sndloader->load(kInterfaceLibrary, sndlc, [this](ModuleLoader& loader) { sndgraphicsLoaded(loader); }, nullptr,
+                    interfaceLibraryBehaviours());
 
     Langdata = Value::array();
     csvData = Value::object();

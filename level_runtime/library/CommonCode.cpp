@@ -1,0 +1,327 @@
+#include "level_runtime/library/CommonCode.h"
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelComponents.h"
+#include "level_runtime/LevelContainer.h"
+
+namespace qm {
+
+CommonCode::CommonCode() { setVisible(false); }
+
+LevelContainer* CommonCode::level() const { return rootAccess ? rootAccess->attachedLevel() : nullptr; }
+
+void CommonCode::click() {
+    if (rootAccess) rootAccess->btnSoundFun();
+}
+
+// ---------------------------------------------------------------- leaving the level
+
+void CommonCode::GotoLevels() {
+    if (!rootAccess) return;
+    rootAccess->levelFields().LevelVar = false;
+    rootAccess->levelFields().MenuVar = true;
+    rootAccess->MainMenu();
+    click();
+}
+
+void CommonCode::GotoHome() {
+    if (!rootAccess) return;
+    rootAccess->levelFields().LevelVar = true;
+    rootAccess->levelFields().MenuVar = false;
+    rootAccess->MainMenu();
+    click();
+}
+
+void CommonCode::ResetGameFun() {
+    if (!rootAccess) return;
+    LevelRuntimeFields& fields = rootAccess->levelFields();
+    fields.LevelVar = true;
+    fields.MenuVar = false;
+    fields.ResetClicked = true;
+    rootAccess->MainMenu();
+    click();
+}
+
+void CommonCode::GotoTitle() {
+    if (rootAccess) rootAccess->MainMenu();
+}
+
+void CommonCode::pauseGame() {
+    click();
+    if (rootAccess) rootAccess->pauseGame();
+}
+
+// ---------------------------------------------------------------- links and store
+
+void CommonCode::gotoshareGame() {
+    if (!rootAccess) return;
+    rootAccess->shareGameFun();
+    click();
+}
+
+void CommonCode::funRateUs() {
+    if (!rootAccess) return;
+    rootAccess->rateusFun();
+    click();
+}
+
+void CommonCode::levelskipfun() {
+    if (rootAccess) rootAccess->rateusFun();
+}
+
+void CommonCode::supportfun5() {
+    click();
+    if (rootAccess) rootAccess->support5();
+}
+
+void CommonCode::supportfun1() {
+    click();
+    if (rootAccess) rootAccess->support1();
+}
+void CommonCode::supportfun2() {
+    click();
+    if (rootAccess) rootAccess->support2();
+}
+void CommonCode::supportfun3() {
+    click();
+    if (rootAccess) rootAccess->support3();
+}
+void CommonCode::supportfun4() {
+    click();
+    if (rootAccess) rootAccess->support4();
+}
+
+void CommonCode::Contact1() {
+    if (!rootAccess) return;
+    rootAccess->FbVek();
+    click();
+}
+void CommonCode::Contact2() {
+    if (!rootAccess) return;
+    rootAccess->InstaVek();
+    click();
+}
+void CommonCode::Contact3() {
+    if (!rootAccess) return;
+    rootAccess->TweetVek();
+    click();
+}
+void CommonCode::Contact4() {
+    if (!rootAccess) return;
+    rootAccess->WappFVek();
+    click();
+}
+
+void CommonCode::Contact() {
+    if (!rootAccess) return;
+    rootAccess->ContactFun2();
+    click();
+}
+
+void CommonCode::gotostorefun() {
+    click();
+    if (rootAccess) rootAccess->EarnPanelFun();
+    click();
+}
+
+void CommonCode::gotostorefun1() {
+    click();
+    click();
+    if (rootAccess) rootAccess->onEarnFun22();
+}
+
+void CommonCode::gotostorefun2() {
+    click();
+    click();
+    if (rootAccess) rootAccess->onEarnFun33();
+}
+
+void CommonCode::gotostorefun3() {
+    click();
+    click();
+    if (rootAccess) rootAccess->onEarnFun24();
+}
+
+void CommonCode::coinpanelFun() {
+    if (rootAccess) rootAccess->coinPanel();
+}
+
+void CommonCode::gotowalkthrough() {
+    if (!rootAccess) return;
+    // Always the running level's number, never the level page's cursor.
+    rootAccess->walkthroughFun(rootAccess->levelFields().walkNO);
+    click();
+}
+
+void CommonCode::funWalkThrough() {
+    if (rootAccess) rootAccess->walkthroughFun(rootAccess->levelFields().walkNO);
+}
+
+void CommonCode::gliteronfun() {
+    if (!rootAccess) return;
+    rootAccess->gliteronofffun(rootAccess->levelFields().walkNO);
+    click();
+}
+
+void CommonCode::funpuzzlevideo() {
+    if (rootAccess) rootAccess->PuzzleVideoFun();
+}
+
+void CommonCode::langbtnfun() {
+    if (rootAccess) rootAccess->langfun();
+}
+
+void CommonCode::funFeedBack() {
+    if (rootAccess) rootAccess->openWalkthroughSite();
+}
+void CommonCode::funMoregame() { funFeedBack(); }
+void CommonCode::funUlogame() { funFeedBack(); }
+void CommonCode::funMoreBtnAction() { funFeedBack(); }
+
+void CommonCode::Sharegame() {
+    if (rootAccess) rootAccess->sharingFun();
+}
+
+void CommonCode::coin() {
+    if (rootAccess) rootAccess->Playsound("coin");
+}
+
+void CommonCode::funTween(const std::shared_ptr<DisplayObject>& clip, double seconds) {
+    if (LevelContainer* l = level()) l->tween(clip, seconds * 1000, objTween);
+}
+
+// ---------------------------------------------------------------- the settings panel
+
+void CommonCode::outMenuClose() {
+    click();
+    if (LevelContainer* l = level()) art::visible(l->settingMc, false);
+}
+
+void CommonCode::Mlevelskipfun() {
+    if (!rootAccess) return;
+    rootAccess->deductSkiplevelkeys(1, [this](bool granted) { level_skipfun(granted); });
+    click();
+}
+
+void CommonCode::level_skipfun(bool granted) {
+    if (!granted) return;
+    if (LevelContainer* l = level()) l->gameMc->gotoAndStop("cong");
+}
+
+// Effects and voices: the click before the toggle is heard only while effects were on, the
+// click after it only when the switch went on; so exactly one click sounds either way.
+void CommonCode::effectmutefun() {
+    click();
+    if (!rootAccess) return;
+    rootAccess->effectsoundvarcheck();
+    LevelContainer* l = level();
+    auto sw = l ? art::at(l->settingMc, "gbtnMute1") : nullptr;
+    if (art::currentFrame(sw) == 1) {
+        art::frame(sw, 2);
+    } else {
+        art::frame(sw, 1);
+        click();
+    }
+}
+
+void CommonCode::voicemutefun() {
+    click();
+    if (!rootAccess) return;
+    rootAccess->voicesoundvarcheck();
+    LevelContainer* l = level();
+    auto sw = l ? art::at(l->settingMc, "gbtnMute2") : nullptr;
+    if (art::currentFrame(sw) == 1) {
+        art::frame(sw, 2);
+    } else {
+        art::frame(sw, 1);
+        click();
+    }
+}
+
+void CommonCode::bgmutefun() {
+    click();
+    if (!rootAccess) return;
+    LevelContainer* l = level();
+    auto sw = l ? art::at(l->settingMc, "gbtnMute") : nullptr;
+    if (art::currentFrame(sw) == 1) {
+        art::frame(sw, 2);
+        rootAccess->stopAllSounds();
+    } else {
+        art::frame(sw, 1);
+    }
+    rootAccess->bgsoundvarcheck();
+    if (rootAccess->bgsoundon() && l) levelGameSound(*l);
+}
+
+void CommonCode::paneloffmutefun() {
+    click();
+    if (!rootAccess) return;
+    LevelContainer* l = level();
+    auto box = l ? art::at(l->settingMc, "chk_box") : nullptr;
+    if (art::currentFrame(box) == 1) {
+        art::frame(box, 2);
+    } else {
+        art::frame(box, 1);
+        click();
+    }
+    rootAccess->panelsoundvarcheck();
+}
+
+// ---------------------------------------------------------------- the instruction page
+
+void CommonCode::modeInfo(int frame) {
+    click();
+    LevelContainer* l = level();
+    if (!l) return;
+    art::visible(art::at(l->gameMc, "Ttxt1"), false);
+    auto info = art::at(l->instmc, "infopanel");
+    art::visible(info, true);
+    art::frame(info, frame);
+}
+
+void CommonCode::mbtnclk() { modeInfo(1); }
+void CommonCode::hbtnclk() { modeInfo(2); }
+
+void CommonCode::btncloseinst() {
+    click();
+    LevelContainer* l = level();
+    if (!l) return;
+    art::visible(art::at(l->gameMc, "Ttxt1"), true);
+    auto info = art::at(l->instmc, "infopanel");
+    art::visible(info, false);
+    art::frame(info, 1);
+}
+
+// The two mode buttons behave as a radio pair; the choice changes their look only, never
+// the host's mode.
+void CommonCode::pickMode(const char* pressed, const char* other, bool hard) {
+    click();
+    LevelContainer* l = level();
+    if (!l) return;
+    auto button = art::at(l->instmc, pressed);
+    if (art::currentFrame(button) != 1) return;
+    art::frame(button, 2);
+    art::frame(art::at(l->instmc, other), 1);
+    if (hard) rootAccess->hmodecheck();
+    else rootAccess->mmodecheck();
+}
+
+void CommonCode::mselect() { pickMode("medium", "hard", false); }
+void CommonCode::hselect() { pickMode("hard", "medium", true); }
+
+// ---------------------------------------------------------------- a level's voice switch
+
+void CommonCode::voicemutefun2() {
+    click();
+    if (!rootAccess) return;
+    rootAccess->voicesoundvarcheck();
+    LevelContainer* l = level();
+    if (!l || !l->voicemc) return;
+    const int frame = art::currentFrame(l->voicemc);
+    if (frame == 1) art::frame(l->voicemc, 2);
+    else if (frame == 2) art::frame(l->voicemc, 1);
+    else return;
+    l->script().vccheck();
+}
+
+}  // namespace qm

@@ -1,0 +1,101 @@
+// The instructions page, the title overlay and its buttons, the level-complete panel and
+// transition, the object-name box and a level's voice switch.
+#include "level_runtime/Art.h"
+#include "level_runtime/LanguageRules.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/library/InLevelPanels.h"
+
+namespace qm {
+
+void InstructionPage::onFirstFrame() {
+    CommonCode& b = bridge();
+    onPress("tHome_btn", "GotoLevels", [&b] { b.GotoLevels(); });
+    onPress("medium", "mselect", [&b] { b.mselect(); });
+    onPress("hard", "hselect", [&b] { b.hselect(); });
+    LevelHost* h = host();
+    if (h) {
+        art::text(find("ltxt"), std::to_string(h->ssst()));
+        art::frame(find("m"), h->ssst());
+        art::frame(find("h"), h->ssst());
+    }
+    auto info = find("infopanel");
+    art::visible(info, false);
+    art::stop(info);
+    onPress("mbtn", "mbtnclk", [&b] { b.mbtnclk(); });
+    onPress("hbtn", "hbtnclk", [&b] { b.hbtnclk(); });
+    if (h) {
+        art::frame(find("medium"), h->levelFields().Mediummode ? 2 : 1);
+        art::frame(find("hard"), h->levelFields().Hardmode ? 2 : 1);
+    }
+}
+
+void TitleOverlay::onFirstFrame() {
+    if (LevelHost* h = host()) h->eneryadded();
+}
+
+void StartButton::onFirstFrame() { showLanguage(bridge().Language); }
+
+void CongratulationPanel::Pause_promo_init1() {
+    auto slot = find("promo_mc");
+    art::frame(slot, 1);
+    LevelHost* h = host();
+    if (!h) return;
+    CommonCode& b = bridge();
+    auto content = h->exitPromoContent();
+    // At a first completion the level reward is on show, so the slot stays offline.
+    if (!h->promoLoaded() || h->LevelRewardPromo() || !content) {
+        if (auto button = art::at(slot, "Gplay_btn"))
+            button->addEventListener(EventType::PointerDown, "offlineGplay_btn_clicked", [&b](Event&) {
+                if (b.rootAccess) b.rootAccess->offlineGplay_btn_clicked();
+            });
+        art::label(art::at(slot, "catagory_text"), h->Language());
+        return;
+    }
+    art::frame(slot, 2);
+    auto holder = art::at(slot, "exit_promo");
+    if (holder) {
+        holder->addChild(content);
+        holder->setVisible(true);
+    }
+    auto heading = art::at(slot, "pro_heading");
+    art::frame(heading, h->promocategory());
+    art::label(art::at(heading, "catagory_text"), h->Language());
+    if (holder) {
+        holder->setWidth(275);
+        holder->setHeight(171);
+    }
+    h->setPromotionContext(false, false, true, false);
+    h->setLevelRewardPromo(false);
+    h->TonewPromotion();
+}
+
+void LevelCompleteClip::onSymbolBuilt() {
+    addFrameScript(3, [this] {
+        stop();
+        if (LevelContainer* l = level()) {
+            l->removel();
+            l->gameMc->gotoAndStop("cong");
+        }
+    });
+}
+
+void LevelCompleteClip::onFirstFrame() { stop(); }
+
+void ObjectNameBox::onSymbolBuilt() {
+    for (int f = 2; f <= totalFrames(); ++f) addFrameScript(f, [this] { stop(); });
+}
+
+void ObjectNameBox::onFirstFrame() {
+    stop();
+    const int frame = fontVariantFrame(bridge().Language, 4);
+    if (frame != 1) gotoAndStop(frame);
+}
+
+void VoiceSwitch::onFirstFrame() {
+    stop();
+    CommonCode& b = bridge();
+    onPress("", "voicemutefun2", [&b] { b.voicemutefun2(); });
+    if (LevelHost* h = host()) gotoAndStop(h->voicesound() ? 1 : 2);
+}
+
+}  // namespace qm
