@@ -1,6 +1,7 @@
 #include "core/GameRoot.h"
 
 #include "core/LogoSplash.h"
+#include "core/exit/ExitPanel.h"
 #include "core/save/SaveRecord.h"
 #include "economy/EconomyServices.h"
 #include "economy/StartupEconomy.h"
@@ -13,6 +14,7 @@ ClassSpace::Behaviours GameRoot::behaviours(Context& context) {
     return {
         {"GameRoot", [&context] { return std::make_shared<GameRoot>(context); }},
         {"LogoSplash", [] { return std::make_shared<LogoSplash>(); }},
+        {"ExitPanel", [] { return std::make_shared<ExitPanel>(); }},
     };
 }
 

@@ -51,6 +51,7 @@
 
 namespace qm {
 
+class AttachedLevel;
 class Links;
 class PrivateStorage;
 class Settings;
@@ -102,7 +103,7 @@ public:
     static constexpr double kLanguageDelayMs = 100;
     static constexpr double kTitleDelayMs = 50;
 
-    // The classes the main module binds: GameRoot itself and the logo splash.
+    // The classes the main module binds: GameRoot itself, the logo splash and the exit panel.
     static ClassSpace::Behaviours behaviours(Context& context);
 
     explicit GameRoot(Context& context);
@@ -153,13 +154,38 @@ public:
     void levelVersionCheckFun() { levelVersions_.start(srcUrl); }
     const LevelVersionCheck& levelVersions() const { return levelVersions_; }
 
-    // ---- background, resume and the back key (with no level attached)
+    // ---- pause, background and resume (core/RootLifecycle.cpp)
+    static constexpr double kFramesPerSecond = 24;
+    static constexpr double kPausedFramesPerSecond = 0.01;
+    // The in-level pause button: the pause dialog popupMc1, the level frozen.
+    void pauseGame();
+    // The device going to the background (and an advert opening): the resume dialog popupMc
+    // from "Maintitle" on, the level frozen.
     void deActivate();
+    // Back from the background: the normal frame rate; the dialog and the freeze stay.
     void Activate();
+    // A press on a dialog (or an advert's close): the level, or the menu music, resumes.
     void continueFun();
-    void buttonPressed(BackKeyEvent& event);
+    void soundreset();
+    void UrateusFun();
+    // The attached level's progress report, at a play label.
+    void level_progress();
     // A level is attached exactly while the level holder MC1 has a child.
     bool levelAttached() const;
+    // The attached level as the host sees it (MainRefMc.gamecontainer); null when none.
+    std::shared_ptr<AttachedLevel> hostedLevel() const;
+
+    // ---- the back key and the exit panel (core/exit/)
+    void buttonPressed(BackKeyEvent& event);
+    void quitFun();
+    void Enter_in();
+    // Every way out of a level: progress, state record and save record written, the level
+    // detached, the level page shown.
+    void MainMenu();
+    // Empties MC1, and brings the frame rate back to normal if a pause held it down.
+    void detachLevel();
+    // Hides the pop-ups a level may have left open.
+    void panelfalse();
 
     // ---- sound
     void Playsound(const std::string& name);
@@ -256,6 +282,15 @@ public:
     std::shared_ptr<DisplayObject> Slide;
 
 private:
+    // Frame rate 0.01 and the attached level marked paused; at a play label its clock and
+    // input go, its progress counter is kept. Its state record is written.
+    void freezeLevel(bool byPauseButton);
+    // PROGRESS_COUNT[ssst] := count, copied into the save record.
+    void recordProgress(std::int32_t count);
+    // "Level <n> Exit Below <band>" for the current level; nothing above 100 points.
+    void logExitBand(std::int32_t procount);
+    // Puts a language-framed clip of the art on the current Language.
+    void languageFrame(std::string_view path);
     void bindFrame(int frame, void (GameRoot::*script)());
     void enterScreen(int frame);
     // A one-shot delay owned by GameRoot: the chain's timers end with it.

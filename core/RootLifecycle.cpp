@@ -1,14 +1,43 @@
-// Going to the background and coming back, the resume dialog and the back key, for the
-// screens of the main module (no level attached; a level's freeze comes with the level).
+// Pause, going to the background and coming back, and the resume, wherever start-up is:
+// frames 1 and 2 only stop the sound; from frame 3 on the save record is written; from
+// "Maintitle" (frame 9) on the resume dialog shows; with a level attached the level is frozen
+// (frame rate 0.01, pausevar, and at a play label its clock and input taken away) until the
+// player's press, or an advert's close, resumes it.
+#include <memory>
+
+#include "core/AttachedLevel.h"
 #include "core/GameRoot.h"
+#include "online/OnlineServices.h"
 
 namespace qm {
 
 namespace {
-constexpr int kPauseFromFrame = 3;      // before "libraries" nothing is written
-constexpr int kDialogFromFrame = 9;     // the resume dialog exists from "Maintitle" on
-constexpr double kFramesPerSecond = 24;
+constexpr int kPauseFromFrame = 3;   // before "libraries" nothing is written
+constexpr int kDialogFromFrame = 9;  // the resume dialog exists from "Maintitle" on
+constexpr double kPlayClockMs = 1000;
 }  // namespace
+
+std::shared_ptr<AttachedLevel> GameRoot::hostedLevel() const {
+    auto holder = find("MC1");
+    if (!holder || holder->numChildren() == 0) return nullptr;
+    return std::dynamic_pointer_cast<AttachedLevel>(holder->getChildAt(0)->getChildByName("gamecontainer"));
+}
+
+void GameRoot::pauseGame() {
+    show("popupMc1");
+    languageFrame("popupMc1.txt");
+    // The caption over the promotion area follows the language as well; the promotion slot
+    // itself comes with the promotion modules, which don't load yet.
+    languageFrame("popupMc1.pause_text");
+    context_.sound.stopAll();
+    if (currentFrame() >= kPauseFromFrame && levelAttached()) freezeLevel(true);
+    if (currentFrame() >= kPauseFromFrame) {
+        storeKey("bgsoundon");
+        storeKey("effctsound");
+        MainStorage();
+    }
+    context_.sound.stopAll();
+}
 
 void GameRoot::deActivate() {
     // During the splash and "declaration" only the sound stops: nothing is written and no
@@ -18,6 +47,7 @@ void GameRoot::deActivate() {
         hide("popupMc1");
         show("popupMc");
     }
+    if (currentFrame() >= kPauseFromFrame && levelAttached()) freezeLevel(false);
     if (currentFrame() >= kPauseFromFrame) {
         storeKey("bgsoundon");
         storeKey("effctsound");
@@ -26,9 +56,36 @@ void GameRoot::deActivate() {
     context_.sound.stopAll();
 }
 
+// The pause button and the background freeze a level alike; only the pause button puts the
+// level's pause button back on its first frame, and only the background reports progress.
+// Going to the background from the pause dialog tears the level down a second time, which
+// finds nothing left to take away.
+void GameRoot::freezeLevel(bool byPauseButton) {
+    context_.lifecycle.setFrameRate(kPausedFramesPerSecond);
+    auto level = hostedLevel();
+    if (!level) return;
+    level->setPausevar(true);
+    if (isPlayLabel(level->screenLabel())) {
+        context_.loop.clearTimer(level->id());
+        if (byPauseButton)
+            if (auto button = level->pauseMc()) button->gotoAndStop(1);
+        level->removel();
+        if (!byPauseButton) level_progress();
+        recordProgress(level->pcount());
+    }
+    storeData1(level->sharedobjData());
+}
+
+void GameRoot::recordProgress(std::int32_t count) {
+    if (ssst < 1 || ssst > 50 || !PROGRESS_COUNT.isArray()) return;
+    PROGRESS_COUNT.setAt(static_cast<std::size_t>(ssst), Value(count));
+    storeKey("PROGRESS_COUNT");
+}
+
 void GameRoot::Activate() {
-    // The dialog stays: resuming needs the player's press.
+    // The dialog stays and the level stays frozen: resuming needs the player's press.
     context_.lifecycle.setFrameRate(kFramesPerSecond);
+    if (auto level = hostedLevel()) level->soundComplete();
 }
 
 void GameRoot::continueFun() {
@@ -37,23 +94,72 @@ void GameRoot::continueFun() {
     hide("popupMc1");
     context_.sound.stopAll();
     ClickSound();
-    if (!levelAttached() && bgsoundon) gamesound1();
+    if (levelAttached()) {
+        context_.lifecycle.setFrameRate(kFramesPerSecond);
+        soundreset();
+        UrateusFun();
+    } else if (bgsoundon) {
+        gamesound1();
+    }
 }
 
-void GameRoot::buttonPressed(BackKeyEvent& event) {
-    // Whatever happens, the key never leaves the game by itself.
-    event.preventDefault();
-    hide("askpanel");
-    ClickSound();
-    auto panel = find("exit_panel");
-    if (!panel) return;
-    if (panel->visible()) {
-        panel->setVisible(false);
-        return;
+void GameRoot::soundreset() {
+    auto level = hostedLevel();
+    if (!level) return;
+    // Every pause set it, whatever the label.
+    level->setPausevar(false);
+    const std::string label = level->screenLabel();
+    if (label != "cong" && label != "start" && label != "inst") level->gamesound();
+    MainStorage();
+}
+
+// Gives a level in play its clock and input back. The old clock is cleared before the new one
+// starts, and each handler goes in under its own key, so however often this runs there is one
+// clock and one handler of each kind.
+void GameRoot::UrateusFun() {
+    auto level = hostedLevel();
+    if (!level || !isPlayLabel(level->screenLabel())) return;
+    std::weak_ptr<AttachedLevel> weak = level;
+    for (std::int32_t slot = 1; slot <= level->inventaryitemcount(); ++slot)
+        if (auto item = level->inventoryItem(slot))
+            item->addEventListener(EventType::PointerDown, "downFun", [weak](Event& e) {
+                if (auto l = weak.lock()) l->downFun(e);
+            });
+
+    context_.loop.clearTimer(level->id());
+    // The clock outlives nothing: a level gone without its teardown stops it at its next tick.
+    auto clock = std::make_shared<TimerId>(0);
+    *clock = context_.loop.setInterval(
+        kPlayClockMs,
+        [weak, clock, &loop = context_.loop] {
+            if (auto l = weak.lock()) l->timerfun();
+            else loop.clearTimer(*clock);
+        },
+        owner_);
+    level->setId(*clock);
+
+    if (auto mc = level->gameMc()) {
+        mc->addEventListener(EventType::PointerDown, "zoomFun", [weak](Event& e) {
+            if (auto l = weak.lock()) l->zoomFun(e);
+        });
+        mc->addEventListener(EventType::PointerLeaveStage, "upFun1", [weak](Event& e) {
+            if (auto l = weak.lock()) l->upFun1(e);
+        });
+        mc->addEventListener(EventType::PointerUp, "upFun", [weak](Event& e) {
+            if (auto l = weak.lock()) l->upFun(e);
+        });
     }
-    // Outside a level the message asks whether to quit the game.
-    frameOf("exit_panel.mv2.mc", 1);
-    panel->setVisible(true);
+}
+
+void GameRoot::level_progress() {
+    auto level = hostedLevel();
+    if (!level || !isPlayLabel(level->screenLabel())) return;
+    online_->DatabaseRequest(ssst, level->procount());
+}
+
+void GameRoot::languageFrame(std::string_view path) {
+    if (auto o = find(path))
+        if (Clip* c = o->asClip(); c && c->hasLabel(Language)) c->gotoAndStop(Language);
 }
 
 }  // namespace qm

@@ -22,6 +22,9 @@ public:
     virtual void ExitpromotionHandler() = 0;
     virtual void newGamePromotion1() = 0;
     virtual void newgamepromotionHandler() = 0;
+    // After the player left a level through the exit panel: a pop-up shown and never
+    // answered counts as put off; then the new-game feed is asked for again.
+    virtual void newGamePromotion() = 0;
 
     // ---- referrals
     virtual void gettingRefferalurl() = 0;
@@ -31,6 +34,8 @@ public:
 
     // ---- tracking, country, network
     virtual void uniqplayerDatabaseRequest1() = 0;
+    // The progress report of a level: its number and its progress points.
+    virtual void DatabaseRequest(int level, int progress) = 0;
     virtual void findCountry() = 0;
     // The network monitor's status.
     virtual void onConnection(bool available) = 0;

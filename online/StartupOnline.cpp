@@ -145,6 +145,21 @@ void StartupOnline::RewardpromotionHandler() { requestFeed("Rewardpromotion.xml"
 void StartupOnline::ExitpromotionHandler() { requestFeed("Exitpromotion.xml"); }
 void StartupOnline::newGamePromotion1() { requestFeed("newGamePromotion.xml"); }
 
+void StartupOnline::newGamePromotion() {
+    RootFields& f = host_.fields();
+    // A pop-up that was shown and left unanswered counts as put off.
+    if (f.promoshowed == 1) {
+        f.SessionNumber = 1;
+        f.promoshowed = 2;
+        f.SessionCheckFull = 1;
+        f.remindLater = true;
+        f.remind_me += 1;
+        for (const char* key : {"SessionNumber", "promoshowed", "SessionCheckFull", "remindLater", "remind_me"})
+            host_.storeKey(key);
+    }
+    requestFeed("newGamePromotion.xml");
+}
+
 // ---- referrals
 
 void StartupOnline::gettingRefferalurl() {
@@ -217,6 +232,21 @@ void StartupOnline::uniqplayerDatabaseRequest1() {
     dropped.onError = [](const HttpError&) {};
     host_.http().postForm(f.databaseURL_login,
                           {{"username", f.DeviceId}, {"game", f.game_Name}, {"country", f.country_Name}},
+                          std::move(dropped));
+}
+
+void StartupOnline::DatabaseRequest(int level, int progress) {
+    RootFields& f = host_.fields();
+    if (f.DeviceId.empty() || f.databaseURL.empty()) return;
+    HttpTextHandlers dropped;
+    dropped.onComplete = [](std::string) {};
+    dropped.onError = [](const HttpError&) {};
+    host_.http().postForm(f.databaseURL,
+                          {{"player_id", f.DeviceId},
+                           {"level", std::to_string(level)},
+                           {"progress", std::to_string(progress)},
+                           {"game_name", f.game_Name},
+                           {"country", f.country_Name}},
                           std::move(dropped));
 }
 

@@ -3,8 +3,9 @@
 // (offline ones by default, so every call finds no service or no network and the game goes
 // on). Game services connect and report the leaderboard score; the promotion feeds are
 // asked for; the install referrer is asked for once per installation; waiting referral
-// rewards are looked up; the login tracking form is posted; the country is looked up; the
-// network monitor's reports are kept; the advert service and the rating service are set up.
+// rewards are looked up; the login tracking form and the levels' progress reports are posted;
+// the country is looked up; the network monitor's reports are kept; the advert service and
+// the rating service are set up.
 //
 // Not here yet, and left to the parts that own them: the cloud copy of the save record (no
 // upload happens), the promotion modules (a feed's answer fetches no module, so promoLoaded
@@ -31,11 +32,13 @@ public:
     void ExitpromotionHandler() override;
     void newGamePromotion1() override;
     void newgamepromotionHandler() override {}
+    void newGamePromotion() override;
     void gettingRefferalurl() override;
     void checkSharedReward(const std::optional<std::string>& id) override;
     void ShareFunForRefferal() override;
     void invitepopupfalse() override;
     void uniqplayerDatabaseRequest1() override;
+    void DatabaseRequest(int level, int progress) override;
     void findCountry() override;
     void onConnection(bool available) override;
     void InitAdIronSource() override;

@@ -200,6 +200,12 @@ int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
             if (!cmd) continue;
             out << "> " << cmd->source << "\n";
             if (execute(*cmd, out) == Outcome::Quit) return 0;
+            // The game ended itself (its exit button, or the device's back key it did not
+            // take): nothing is left to play the rest of the script on.
+            if (parts_.lifecycle && parts_.lifecycle->quitRequested()) {
+                out << "= the game has quit\n";
+                return 0;
+            }
         } catch (const CommandError& e) {
             out.flush();
             err << "line " << lineNo << ": " << e.what() << "\n";

@@ -40,7 +40,7 @@ public:
 
     // Runs a whole script: each command is echoed as "> command" before what it prints. Stops
     // at the first failure with "line N: message" on err and returns 1; 0 when it ran to the
-    // end or to quit.
+    // end or to quit, or when the game asked the device to quit ("= the game has quit").
     int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
     std::string screen() const;
