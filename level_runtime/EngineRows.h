@@ -21,7 +21,7 @@ namespace qm {
 class LevelContainer;
 
 struct VarRange {
-    std::string var;
+    std::string var{};
     int atLeast = INT_MIN;
     int below = INT_MAX;
 };
@@ -31,7 +31,7 @@ inline VarRange lt(std::string var, int v) { return {std::move(var), INT_MIN, v}
 inline VarRange within(std::string var, int from, int below) { return {std::move(var), from, below}; }
 
 struct VarTest {
-    std::vector<VarRange> all;
+    std::vector<VarRange> all{};
     bool holds(const LevelContainer& level) const;
 };
 
@@ -50,14 +50,14 @@ inline LevelTest when(VarTest test) {
 
 // A screen's music volume and the alpha of the HUD's hint button, while no close-up shows.
 struct MusicVolumeRow {
-    std::vector<std::string> screens;
+    std::vector<std::string> screens{};
     double volume = 0.3;
     double hintAlpha = 0.5;
 };
 
 // A finished inner window: its object leaves the bar at every scene entry.
 struct InnerWindowRow {
-    VarTest test;
+    VarTest test{};
     int object = 0;
 };
 
@@ -65,14 +65,14 @@ struct NavigationRows {
     // Closing a close-up shows again the inventory item whose inner window was open, unless
     // the inner window was opened from this screen ("" with reshow: always).
     bool closeReshowsLastItem = false;
-    std::string reshowExceptFrom;
+    std::string reshowExceptFrom{};
 };
 
 // ---------------------------------------------------------------- tasks
 
 // The banner's heading frame (1..3) and the task whose text it shows (key task_<k>).
 struct TaskTextRow {
-    VarTest test;
+    VarTest test{};
     int heading = 0;  // 0: the stop rows' text only, heading unchanged
     int task = 0;
 };
@@ -83,31 +83,31 @@ struct TaskTextRow {
 struct TaskAckRow {
     int task = 0;
     bool showNext = true;
-    VarTest showNextWhen;
+    VarTest showNextWhen{};
     int nextHeading = 0;
     int nextTask = 0;
     bool thenTaskStop = true;
-    std::string gotoLabel;  // "": none; the input lock is released before the move
+    std::string gotoLabel{};  // "": none; the input lock is released before the move
 };
 
 // 1700 ms after a banner went away: the first row whose test holds.
 struct TaskFollowUpRow {
-    VarTest test;
-    VarSets sets;
-    std::string gotoLabel;
+    VarTest test{};
+    VarSets sets{};
+    std::string gotoLabel{};
     int hook = 0;  // >0: the script's taskFollowUp(hook)
 };
 
 struct TaskRows {
     // Applied one group after another, a later match overwriting an earlier one; in a group
     // the first row whose test holds wins.
-    std::vector<std::vector<TaskTextRow>> bannerGroups;
-    std::vector<TaskTextRow> stopRows;  // first match: the text taskStop writes
-    std::vector<TaskAckRow> ackRows;    // first match
-    std::vector<TaskFollowUpRow> followUps;
-    VarTest buttonTest;                  // the task button acts while this holds
-    std::optional<VarTest> holdTest;     // the banner stays (input locked) while this holds; none: never
-    VarTest firstShowTest;               // task1 becomes 1 at the first taskStop only while this holds
+    std::vector<std::vector<TaskTextRow>> bannerGroups{};
+    std::vector<TaskTextRow> stopRows{};  // first match: the text taskStop writes
+    std::vector<TaskAckRow> ackRows{};    // first match
+    std::vector<TaskFollowUpRow> followUps{};
+    VarTest buttonTest{};                  // the task button acts while this holds
+    std::optional<VarTest> holdTest{};     // the banner stays (input locked) while this holds; none: never
+    VarTest firstShowTest{};               // task1 becomes 1 at the first taskStop only while this holds
     bool firstShowRefreshesScene = false;
 };
 
@@ -115,14 +115,14 @@ struct TaskRows {
 
 struct DrawerRows {
     bool present = false;
-    VarTest gate;
-    std::string targetPanel;      // label of gameMc.panell
-    VarTest slideInTest;          // further test before the drawer slides in
-    std::string dropTarget;       // path inside gameMc.panell
+    VarTest gate{};
+    std::string targetPanel{};      // label of gameMc.panell
+    VarTest slideInTest{};          // further test before the drawer slides in
+    std::string dropTarget{};       // path inside gameMc.panell
     int completionItem = 0;       // 1..6
-    VarSets completionSets;
-    std::vector<std::string> itemSounds;  // 6 level effect names; "" none
-    std::string itemAnimation;    // path inside gameMc.panell with "<k>" for the item number
+    VarSets completionSets{};
+    std::vector<std::string> itemSounds{};  // 6 level effect names; "" none
+    std::string itemAnimation{};    // path inside gameMc.panell with "<k>" for the item number
     int gateRefusal = 0;          // message when the gate fails
     int panelRefusal = 0;         // message when the gate holds and another panel shows
 };
@@ -130,73 +130,73 @@ struct DrawerRows {
 // ---------------------------------------------------------------- texts
 
 struct NeedObjectRow {
-    std::string panel;  // label of gameMc.panell
-    VarTest test;
+    std::string panel{};  // label of gameMc.panell
+    VarTest test{};
     int message = 0;
 };
 
 // How a dialogue ends on its close or skip button: saved values, a clip of gameMc played on
 // from a label, a level effect, and what else the level does.
 struct DialogueEnding {
-    VarSets sets;
-    std::string playClip;
-    std::string fromLabel;
-    std::string effect;
+    VarSets sets{};
+    std::string playClip{};
+    std::string fromLabel{};
+    std::string effect{};
     bool stopChannels = false;  // voice and music channels stopped first (skip endings)
-    LevelAction then;
+    LevelAction then{};
 };
 
 struct DialoguePage {
     int speaker = 0;          // starttextname_<k>; 0: none
-    std::string voice;        // level voice line; "" none
+    std::string voice{};        // level voice line; "" none
     int closeEnding = 0;      // index into DialogueRows::endings, 1-based; 0 none
     int skipEnding = 0;
 };
 
 struct DialogueRows {
-    std::vector<DialoguePage> pages;  // page k is pages[k-1]; its text is starttext_<k>
-    std::vector<DialogueEnding> endings;
+    std::vector<DialoguePage> pages{};  // page k is pages[k-1]; its text is starttext_<k>
+    std::vector<DialogueEnding> endings{};
     bool skipStopsChannels = false;   // every skip stops the voice and music channels
     bool firstPageVoiceWhenShown = false;  // page 1 plays its line only while the box shows
 };
 
 // The puzzle help panel: the first row of the open panel whose test holds.
 struct HelpRow {
-    std::string panel;
-    VarTest test;
+    std::string panel{};
+    VarTest test{};
     int hintKind = 4;
     int hintId = 0;        // n1: 0 none
-    LevelAction restart;   // n2
+    LevelAction restart{};   // n2
     int skipVideoId = 0;   // n3: 0 none; the skip is charged and remembered under it
-    LevelAction skip;      // n3: the level's paid puzzle skip
+    LevelAction skip{};      // n3: the level's paid puzzle skip
 };
 
 struct HelpRows {
-    std::vector<HelpRow> rows;
-    std::string pressSound;  // level effect on every press; "" none
+    std::vector<HelpRow> rows{};
+    std::string pressSound{};  // level effect on every press; "" none
 };
 
 // ---------------------------------------------------------------- hints
 
 // Closing a text hint reveals a puzzle's solution sheet the first time.
 struct SlideRow {
-    std::string panel;
+    std::string panel{};
     int hintId = 0;
-    std::string sheet;  // path inside gameMc.panell
-    std::string flag;   // slide<k>
-    LevelTest test;     // a further test; empty: none
+    std::string sheet{};  // path inside gameMc.panell
+    std::string flag{};   // slide<k>
+    LevelTest test{};     // a further test; empty: none
 };
 
 struct HintRows {
     // Screens from which a scene hint first closes the open close-up.
-    std::vector<std::string> sceneScreens;
+    std::vector<std::string> sceneScreens{};
     // Text frames filled from the table: frame -> key ("" the frame's own text, laid out).
-    std::map<int, std::string> textFrames;
-    std::vector<SlideRow> slides;
+    std::map<int, std::string> textFrames{};
+    std::vector<SlideRow> slides{};
     // While this panel shows and the test holds, an inventory hint starts from slot 1 in
     // window 1 and marks no cell (the object still waits in the secret drawer).
-    std::string drawerHandPanel;
-    VarTest drawerHandTest;
+    std::string drawerHandPanel{};
+    VarTest drawerHandTest{};
     // How often a hotspot glow sounds "Mglowsnd1".
     int hotspotGlowSounds = 1;
 };

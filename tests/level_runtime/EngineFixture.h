@@ -1,0 +1,315 @@
+#pragma once
+// A small level for the play parts' tests: a real LevelContainer on a stage, driven by the
+// real loop in virtual time, with a test script whose rows and hooks each test sets, a
+// hand-built gameMc holding only the art the tests look at, and a host that records what
+// the level asks of it and answers charges and advert breaks when the test says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelHost.h"
+#include "level_runtime/LevelScript.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/LevelTexts.h"
+#include "level_runtime/PlayClock.h"
+#include "level_runtime/TaskBoard.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/sound/SoundService.h"
+#include "platform/symbols/ClassSpaceError.h"
+#include "platform/tween/Tweener.h"
+
+namespace qm::engine_test {
+
+// A clip of n frames with labels on the given frames.
+inline std::shared_ptr<Clip> makeClip(const std::string& name, int frames = 1,
+                                      const std::vector<std::pair<std::string, int>>& labels = {}) {
+    auto c = std::make_shared<Clip>();
+    c->setName(name);
+    c->setTotalFrames(frames);
+    for (const auto& [label, frame] : labels) c->addLabel(label, frame);
+    c->stop();
+    c->initialise();
+    return c;
+}
+
+inline std::shared_ptr<TextField> makeText(const std::string& name, double width = 200, double height = 40) {
+    auto t = std::make_shared<TextField>();
+    t->setName(name);
+    t->setWidth(width);
+    t->setHeight(height);
+    return t;
+}
+
+// A language box: five variant frames, Txtbox1 and Txtbox2 on all of them.
+inline std::shared_ptr<Clip> makeLangBox() {
+    auto box = makeClip("lang_box", 5);
+    box->addChild(makeText("Txtbox1"));
+    box->addChild(makeText("Txtbox2"));
+    return box;
+}
+
+// A clip with one frame per interface language, labelled with its name.
+inline std::shared_ptr<Clip> makeLanguageClip(const std::string& name) {
+    static const std::vector<std::string> languages = {"english", "arabic", "french", "hebrew", "vietnamese"};
+    auto c = makeClip(name, static_cast<int>(languages.size()));
+    for (std::size_t i = 0; i < languages.size(); ++i) c->addLabel(languages[i], static_cast<int>(i) + 1);
+    return c;
+}
+
+class FakeHost final : public LevelHost {
+public:
+    enum class Break { AtOnce, Later, Never };
+
+    FakeHost(EventLoop& loop, Tweener& tweener, SoundService& sound) : loop_(loop), tweener_(tweener), sound_(sound) {}
+
+    // ---- what tests set
+    std::set<std::string> properties{"isVersionNumber", "databaseprogress", "isTaskCompletedshow", "glitter_on"};
+    std::set<std::string> sounds;  // known class names (level sounds with their "_<n>")
+    std::string language = "english";
+    int languageIndex = 1;
+    Value table = Value::object();
+    bool music = true, effects = true, voices = true;
+    double coins = 0;
+    Value paidHard = Value::array();
+    Value paidMedium = Value::array();
+    Break breakMode = Break::AtOnce;
+    LevelRuntimeFields fields;
+    LevelContainer* level = nullptr;
+
+    // ---- what the level asked
+    struct Charge {
+        Granted answer;
+        int level = 0, zoomID = 0, kind = 0;
+    };
+    std::vector<Charge> charges;
+    int breaksAsked = 0;
+    int progressReports = 0;
+    std::vector<std::string> played;  // every play asked, known or not
+
+    // Ends the break the level is waiting for (mode Later).
+    void answerBreak() {
+        if (level) level->tasks().funActionTaskCompleted();
+    }
+
+    // ================================================================ the level's uses
+    EventLoop& loop() override { return loop_; }
+    Tweener& tweener() override { return tweener_; }
+    std::shared_ptr<DisplayObject> getClass(const std::string& name) override { return makeClip(name, 4); }
+    std::shared_ptr<DisplayObject> getClass1(const std::string& name) override { return makeClip(name, 4); }
+    SoundChannelId playSound(const std::string& className, const SoundOptions& options, bool) override {
+        played.push_back(className);
+        return sound_.play(className, options);
+    }
+    void stopSound(SoundChannelId channel) override { sound_.stop(channel); }
+    void setSoundVolume(SoundChannelId channel, double volume) override { sound_.setVolume(channel, volume); }
+    void stopAllSounds() override { sound_.stopAll(); }
+    void ClickSound() override {}
+    void btnSoundFun() override {}
+    void Playsound(const std::string&) override {}
+    Value Game(int) override { return Value::object(); }
+    void storeData1(const Value&) override {}
+    bool isChanged(bool, bool) override { return false; }
+    void levelplaycontxy() override {}
+    void outerfalse() override {}
+    void EarnPanelFun() override {}
+    void eneryadded() override {}
+    void level_progress() override { ++progressReports; }
+    void TaskcompletedFun() override {
+        ++breaksAsked;
+        if (breakMode == Break::AtOnce) answerBreak();
+    }
+    void deductHintPuzzleCoins(Granted answer, int lvl, int zoomID, int kind) override {
+        charges.push_back({std::move(answer), lvl, zoomID, kind});
+    }
+    void deductSkipPuzzleCoins(Granted) override {}
+    void reduceSkip(Granted) override {}
+    void shared_object(int, double) override {}
+    void ClearShar() override {}
+    void cloudFun(int) override {}
+    LevelRuntimeFields& levelFields() override { return fields; }
+    bool hasProperty(std::string_view name) const override { return properties.count(std::string(name)) > 0; }
+    const std::string& Language() const override { return language; }
+    std::int32_t strlanguageno() const override { return languageIndex; }
+    const std::string& Langstr() const override { return language; }
+    Value csvData() const override { return table; }
+    std::int32_t ssst() const override { return 1; }
+    bool bgsoundon() const override { return music; }
+    bool effctsound() const override { return effects; }
+    bool voicesound() const override { return voices; }
+    bool dontshow_hintvar2() const override { return false; }
+    bool glitter_on() const override { return false; }
+    double TotalHintCount() const override { return coins; }
+    void setTotalHintCount(double value) override { coins = value; }
+    Value ZSarrShownHint(bool hard) const override { return hard ? paidHard : paidMedium; }
+    Value SSKarrShownHint(bool) const override { return Value::array(); }
+    void setDynamicgame5(bool) override {}
+    LevelContainer* attachedLevel() override { return level; }
+
+    // ================================================================ the bridge's uses
+    void MainMenu() override {}
+    void pauseGame() override {}
+    void shareGameFun() override {}
+    void rateusFun() override {}
+    void sharingFun() override {}
+    void support1() override {}
+    void support2() override {}
+    void support3() override {}
+    void support4() override {}
+    void support5() override {}
+    void FbVek() override {}
+    void InstaVek() override {}
+    void TweetVek() override {}
+    void WappFVek() override {}
+    void WappFVek1() override {}
+    void EmailVek() override {}
+    void ContactFun2() override {}
+    void deductSkiplevelkeys(int, Granted) override {}
+    void effectsoundvarcheck() override {}
+    void voicesoundvarcheck() override {}
+    void bgsoundvarcheck() override {}
+    void panelsoundvarcheck() override {}
+    void onEarnFun22() override {}
+    void onEarnFun24() override {}
+    void onEarnFun33() override {}
+    void coinPanel() override {}
+    void walkthroughFun(int) override {}
+    void gliteronofffun(int) override {}
+    void PuzzleVideoFun() override {}
+    void langfun() override {}
+    void mmodecheck() override {}
+    void hmodecheck() override {}
+    void offlineGplay_btn_clicked() override {}
+    void TonewPromotion() override {}
+    void openWalkthroughSite() override {}
+    double NewTotalHintCount() const override { return 0; }
+    double NewTotalSkipCount() const override { return 0; }
+    double TotalGemCount() const override { return 0; }
+    std::int32_t LearderValue() const override { return 0; }
+    Value arrGliterEnabled() const override { return Value::array(); }
+    Value arrGlitercoindeducted() const override { return Value::array(); }
+    std::int32_t REQUIRED_GLITER_COINS() const override { return 5; }
+    bool promoLoaded() const override { return false; }
+    std::shared_ptr<DisplayObject> exitPromoContent() override { return nullptr; }
+    std::int32_t promocategory() const override { return 0; }
+    void setPromotionContext(bool, bool, bool, bool) override {}
+    bool LevelRewardPromo() const override { return false; }
+    void setLevelRewardPromo(bool) override {}
+
+private:
+    EventLoop& loop_;
+    Tweener& tweener_;
+    SoundService& sound_;
+};
+
+// Rows and hooks the test fills.
+class TestScript final : public LevelScript {
+public:
+    LevelRows levelRows;
+    std::function<int(int)> points = [](int) { return 1; };
+    std::function<bool()> finished = [] { return false; };
+    std::function<std::string()> first;
+    std::function<void(int)> followUp = [](int) {};
+    std::function<void()> hintTable = [] {};
+    int sceneRefreshes = 0;
+    std::vector<int> followUps;
+
+    const LevelRows& rows() const override { return levelRows; }
+    LabelHandlers handlers() override { return {}; }
+    std::string firstScreen() override { return first ? first() : LevelScript::firstScreen(); }
+    int progressPoints(int procount) const override { return points(procount); }
+    bool progressFinished() const override { return finished(); }
+    void taskFollowUp(int task) override {
+        followUps.push_back(task);
+        followUp(task);
+    }
+    void HintCountFun1() override { hintTable(); }
+    void updatecheckFun() override { ++sceneRefreshes; }
+};
+
+class EngineFixture : public ::testing::Test {
+public:
+    EventLoop loop{EventLoop::TimeMode::Virtual};
+    Stage stage{loop};
+    Tweener tweener{stage};
+    SoundService sound{loop, [this](const std::string& name) {
+                           if (!host.sounds.count(name)) throw UnknownClassError(name, "no sound " + name);
+                           return soundLength;
+                       }};
+    FakeHost host{loop, tweener, sound};
+    TestScript* script = nullptr;
+    std::shared_ptr<LevelContainer> level;
+    std::shared_ptr<Clip> gameMc;
+    double soundLength = 4000;
+
+    // gameMc's labels: one frame each, in this order.
+    std::vector<std::string> screens = {"add", "empty", "main1", "main2", "main3", "main4", "main5",
+                                        "zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom51", "cong"};
+
+    void SetUp() override { build(); }
+
+    // A fresh level; one built before leaves the stage first.
+    void build() {
+        if (level) {
+            level->detach();
+            level->removeFromParent();
+        }
+        auto owned = std::make_unique<TestScript>();
+        script = owned.get();
+        script->levelRows.level = 1;
+        script->levelRows.textPrefix = "L1_";
+        level = std::make_shared<LevelContainer>(loop, 0, std::move(owned));
+        std::vector<std::pair<std::string, int>> labels;
+        for (std::size_t i = 0; i < screens.size(); ++i) labels.emplace_back(screens[i], static_cast<int>(i) + 1);
+        gameMc = makeClip("gameMc", static_cast<int>(screens.size()), labels);
+        level->addChild(gameMc);
+        level->onSymbolBuilt();
+        stage.addChild(level);
+        level->parentContainer = &host;
+        host.level = level.get();
+        level->sharedobj.data = Value::object();
+        level->mcGamePlayUI = makeClip("mcGamePlayUI");
+        gameMc->addChild(level->mcGamePlayUI);
+        level->mcGamePlayUI->addChild(makeText("timeText"));
+        auto bar = makeClip("progressbar", 100);
+        bar->addChild(makeText("Txt"));
+        level->mcGamePlayUI->addChild(bar);
+        level->mcGamePlayUI->addChild(makeClip("s_hint"));
+        level->settingMc = makeClip("settingMc", 2);
+        level->settingMc->setVisible(false);
+        gameMc->addChild(level->settingMc);
+        gameMc->addChild(makeClip("panell", 30, {{"a6", 6}, {"a11", 11}, {"a27", 27}}));
+        gameMc->find("panell")->setVisible(false);
+        gameMc->gotoAndStop("main1");
+    }
+
+    std::shared_ptr<DisplayObject> at(const std::string& path) const { return gameMc->find(path); }
+    std::string textAt(const std::string& path) const {
+        auto* t = dynamic_cast<TextField*>(gameMc->find(path).get());
+        return t ? t->text() : "<no field " + path + ">";
+    }
+    LevelRows& rows() { return script->levelRows; }
+    // Puts a text row into the host's table: every column holds `text`.
+    void addText(const std::string& key, const std::string& text) {
+        Value row = Value::array();
+        row.push(Value(key));
+        for (int i = 1; i <= 26; ++i) row.push(Value(text));
+        host.table.set(key, row);
+        level->csvDatafinal = host.table;
+        level->col = host.languageIndex;
+    }
+    bool inputLocked() const { return !gameMc->mouseChildren(); }
+};
+
+}  // namespace qm::engine_test
