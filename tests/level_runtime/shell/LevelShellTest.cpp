@@ -1,0 +1,272 @@
+// The level shell: labels bound to handlers, attach with and without a saved record, the
+// language change, the panel cache across levels, "game" again, and what is left when the
+// level goes.
+#include "tests/level_runtime/shell/ShellFixture.h"
+
+#include "core/state/AttachedLevelFields.h"
+
+namespace qm::shell_test {
+namespace {
+
+class LevelShell : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        host.fields.arrWalkthroughUrl = levelIndexedList(51);
+    }
+};
+
+// ---------------------------------------------------------------- label binding
+
+struct BindingCase {
+    const char* name;
+    const char* label;
+    std::vector<std::string> runs;
+};
+
+class LabelBinding : public LevelShell, public ::testing::WithParamInterface<BindingCase> {};
+
+TEST_P(LabelBinding, RunsTheHandlerOfTheFramesLastLabelOnly) {
+    attach();
+    ASSERT_EQ(label(), "main1");
+    ran.clear();
+    level->gameMc->gotoAndStop(GetParam().label);
+    EXPECT_EQ(ran, GetParam().runs);
+    EXPECT_EQ(level->gameMc->currentFrame(), level->gameMc->frameOfLabel(GetParam().label));
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, LabelBinding,
+                         ::testing::Values(BindingCase{"WithoutHandler", "nohandler", {}},
+                                           BindingCase{"TwoOnOneFrameFirst", "zoom1", {"zoom2"}},
+                                           BindingCase{"TwoOnOneFrameSecond", "zoom2", {"zoom2"}},
+                                           BindingCase{"Scene", "main2", {"main2"}},
+                                           BindingCase{"FrameAlreadyShown", "main1", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- attach
+
+TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTheHostsMode) {
+    attach(7, false);
+    // The title page: Play armed, Continue dimmed and not armed.
+    EXPECT_EQ(label(), "start");
+    EXPECT_EQ(ran, (std::vector<std::string>{"empty"}));
+    ASSERT_TRUE(level->btnContinue);
+    EXPECT_DOUBLE_EQ(level->btnContinue->alpha(), 0.5);
+    EXPECT_FALSE(level->btnContinue->hasEventListener(EventType::PointerDown));
+    EXPECT_TRUE(level->btnPlay->hasEventListener(EventType::PointerDown, "btnPlayclickfun"));
+    // Without progress the record was replaced by an empty one and written.
+    ASSERT_EQ(host.count("storeData1"), 1);
+    EXPECT_TRUE(host.stored.back().keys().empty());
+
+    LevelAttach::enterPlay(*level);
+    EXPECT_EQ(label(), "main1");
+    EXPECT_TRUE(level->_Hardmode);
+    EXPECT_FALSE(level->_Mediummode);
+    EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
+    EXPECT_EQ(host.fields.arrWalkthroughUrl.at(7).asText(), "hard-off");
+    // The heads-up display and the settings panel sit in their holders.
+    EXPECT_EQ(level->find("gameMc.gamebtn")->getChildAt(0), level->mcGamePlayUI);
+    EXPECT_EQ(level->find("gameMc.S_mc")->getChildAt(0), level->settingMc);
+    EXPECT_FALSE(level->settingMc->visible());
+}
+
+struct RecordCase {
+    const char* name;
+    bool recordHard, recordMedium, hasMode;
+    bool hostHard, hostMedium;
+    bool keeps;
+};
+
+class AttachWithRecord : public LevelShell, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(AttachWithRecord, KeepsProgressMadeInTheHostsModeAndRestartsOtherwise) {
+    const RecordCase& c = GetParam();
+    Value record = savedRecord(c.recordHard, c.recordMedium);
+    if (!c.hasMode) {
+        record.erase("_Hardmode");
+        record.erase("_Mediummode");
+    }
+    host.games[7] = record;
+    host.fields.Hardmode = c.hostHard;
+    host.fields.Mediummode = c.hostMedium;
+    attach();
+    if (c.keeps) {
+        EXPECT_EQ(level->var("puzzle1"), 3);
+        EXPECT_EQ(level->timeCount, 125);
+        EXPECT_EQ(label(), "main2");
+        EXPECT_TRUE(level->sharedobj.data.isSameObject(record));
+        EXPECT_EQ(host.count("storeData1"), 0);
+    } else {
+        EXPECT_EQ(level->var("puzzle1"), 0);
+        EXPECT_EQ(level->timeCount, 0);
+        EXPECT_EQ(label(), "main1");
+        EXPECT_FALSE(level->sharedobj.data.isSameObject(record));
+        // A new record went to the band file; the old progress is not in it.
+        ASSERT_GE(host.count("storeData1"), 1);
+        EXPECT_TRUE(host.stored.back().isSameObject(level->sharedobj.data));
+        EXPECT_FALSE(host.stored.back().has("puzzle1"));
+        EXPECT_FALSE(host.stored.back().has("timeCount") && host.stored.back().get("timeCount").asInt() == 125);
+    }
+    EXPECT_EQ(level->_Hardmode, c.hostHard);
+    EXPECT_EQ(level->_Mediummode, !c.hostHard && c.hostMedium);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AttachWithRecord,
+                         ::testing::Values(RecordCase{"HardInHard", true, false, true, true, false, true},
+                                           RecordCase{"MediumInMedium", false, true, true, false, true, true},
+                                           RecordCase{"MediumInHard", false, true, true, true, false, false},
+                                           RecordCase{"HardInMedium", true, false, true, false, true, false},
+                                           RecordCase{"NoModeInHard", false, false, false, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelShell, AtTheTitleASavedRecordArmsContinueWhichResumesTheSavedScreen) {
+    host.games[7] = savedRecord(true, false, "main2");
+    attach(7, false);
+    ASSERT_EQ(label(), "start");
+    EXPECT_DOUBLE_EQ(level->btnContinue->alpha(), 1);
+    press(level->btnContinue);
+    EXPECT_EQ(label(), "main2");
+    EXPECT_EQ(level->var("puzzle1"), 3);
+    // Continue disarms itself.
+    EXPECT_FALSE(level->btnContinue->hasEventListener(EventType::PointerDown, "btnContinueclickfun"));
+}
+
+// ---------------------------------------------------------------- language change
+
+TEST_F(LevelShell, ALanguageChangeReturnsToTheTitleWhereContinueKeepsAndStartOverResetsProgress) {
+    host.games[7] = savedRecord(true, false, "main2");
+    attach();
+    ASSERT_EQ(label(), "main2");
+    level->setVar("puzzle2", 4);
+
+    host.language = "french";
+    LevelAttach::changeLanguage(host, *level, bridge);
+    EXPECT_EQ(label(), "start");
+    EXPECT_EQ(bridge->Language, "french");
+    // The new Play button came in the new language.
+    ASSERT_TRUE(level->btnPlay->asClip());
+    EXPECT_EQ(level->btnPlay->asClip()->currentLabel(), "french");
+    EXPECT_EQ(level->var("puzzle2"), 4);
+
+    // Play with progress asks first; its start over resets.
+    press(level->btnPlay);
+    EXPECT_TRUE(level->MSharepopup->visible());
+    EXPECT_EQ(label(), "start");
+    press(level->MSharepopup->find("btnPlay"));
+    EXPECT_FALSE(level->MSharepopup->visible());
+    EXPECT_EQ(label(), "main1");
+    EXPECT_EQ(level->var("puzzle2"), 0);
+    EXPECT_FALSE(level->sharedobj.data.has("puzzle2"));
+}
+
+TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
+    host.games[7] = savedRecord(true, false, "main2");
+    attach();
+    level->setVar("puzzle2", 4);
+    host.language = "german";
+    LevelAttach::changeLanguage(host, *level, bridge);
+    press(level->btnContinue);
+    EXPECT_EQ(label(), "main2");
+    EXPECT_EQ(level->var("puzzle2"), 4);
+    EXPECT_EQ(level->sharedobj.data.get("puzzle2").asInt(), 4);
+}
+
+// ---------------------------------------------------------------- the panel cache
+
+TEST_F(LevelShell, ASecondLevelReusesTheCachedPanelsAndNoHandlerOfTheFirstFires) {
+    attach(7);
+    auto hud = level->mcGamePlayUI;
+    auto bar = level->puzzle_design;
+    auto hint = level->hintUI;
+    auto firstMute = level->settingMc->find("gbtnMute");
+    int firstLevelPresses = 0;
+    level->listen(hint, EventType::PointerDown, "BghintFun", [&](Event&) { ++firstLevelPresses; });
+    std::weak_ptr<LevelContainer> first = level;
+    leave();
+    EXPECT_TRUE(first.expired());
+
+    attach(8);
+    EXPECT_EQ(level->mcGamePlayUI, hud);
+    EXPECT_EQ(level->puzzle_design, bar);
+    EXPECT_EQ(level->hintUI, hint);
+    // Panels with controls were reset: their controls are new.
+    EXPECT_NE(level->settingMc->find("gbtnMute"), firstMute);
+    EXPECT_EQ(level->settingMc->find("gbtnMute")->asClip()->currentFrame(), 1);
+    // The hint button was reused as it is; the first level's handler is gone with the level.
+    press(hint);
+    EXPECT_EQ(firstLevelPresses, 0);
+    EXPECT_FALSE(hint->hasEventListener(EventType::PointerDown, "BghintFun"));
+    press(bar->find("Earn_btn"));
+    EXPECT_EQ(host.count("EarnPanelFun"), 1);
+}
+
+TEST_F(LevelShell, AHostWithoutTheCacheGetsNewPanelsAtEveryGameAndKeepsNone) {
+    host.caching = false;
+    attach();
+    auto hud = level->mcGamePlayUI;
+    LevelAttach::enterPlay(*level);
+    EXPECT_NE(level->mcGamePlayUI, hud);
+    EXPECT_FALSE(host.fields.panelCache.has("hidden_mcGamePlayUI"));
+    EXPECT_FALSE(host.fields.panelCache.has("Glitter"));
+}
+
+TEST_F(LevelShell, GameAgainResetsThePanelsFromTheCacheAndResumesWithTheProgressUnchanged) {
+    attach();
+    level->gameMc->gotoAndStop("main2");
+    level->setVar("puzzle1", 2);
+    auto hud = level->mcGamePlayUI;
+    const int stores = host.count("storeData1");
+    level->settingMc->find("gbtnMute")->asClip()->gotoAndStop(2);
+
+    LevelAttach::enterPlay(*level);
+    EXPECT_EQ(level->mcGamePlayUI, hud);
+    EXPECT_EQ(level->settingMc->find("gbtnMute")->asClip()->currentFrame(), 1);
+    EXPECT_EQ(label(), "main2");
+    EXPECT_EQ(level->var("puzzle1"), 2);
+    EXPECT_EQ(host.count("storeData1"), stores);
+    EXPECT_TRUE(level->_Hardmode);
+}
+
+// ---------------------------------------------------------------- leaving
+
+TEST_F(LevelShell, AfterTheLevelLeavesNoTimerTweenOrListenerOfItIsAlive) {
+    attach();
+    auto bar = level->puzzle_design;
+    auto hint = level->hintUI;
+    bool timerRan = false;
+    level->after(1000, [&] { timerRan = true; });
+    level->tween(level->mcGamePlayUI, 5000, TweenTo{.alpha = 0.2});
+    ASSERT_GT(tweener.count(), 0u);
+    ASSERT_TRUE(bar->find("Earn_btn")->hasEventListener(EventType::PointerDown, "Earn_btnfun"));
+    ASSERT_GT(level->liveListeners(), 0u);
+    loop.runFor(1500);  // the play clock ticks
+    ASSERT_TRUE(timerRan);
+    timerRan = false;
+    level->after(1000, [&] { timerRan = true; });
+
+    std::weak_ptr<LevelContainer> gone = level;
+    leave();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(tweener.count(), 0u);
+    EXPECT_FALSE(bar->find("Earn_btn")->hasEventListener(EventType::PointerDown, "Earn_btnfun"));
+    EXPECT_FALSE(bar->find("Menu")->hasEventListener(EventType::PointerDown));
+    EXPECT_FALSE(hint->hasEventListener(EventType::PointerDown));
+    EXPECT_FALSE(host.fields.panelCache.get("hidden_mcGamePlayUI")->find("taskl")->hasEventListener(EventType::PointerDown));
+    loop.runFor(5000);
+    EXPECT_FALSE(timerRan);
+    // Nothing of the level keeps the loop busy: what is left are the host's own.
+    EXPECT_TRUE(loop.runUntilIdle(100));
+}
+
+TEST_F(LevelShell, ALeftLevelStartsNothingMore) {
+    attach();
+    LevelAttach::release(*level);
+    EXPECT_EQ(level->after(10, [] {}), 0u);
+    EXPECT_EQ(level->every(10, [] {}), 0u);
+    level->listen(level->hintUI, EventType::PointerDown, "late", [](Event&) {});
+    EXPECT_FALSE(level->hintUI->hasEventListener(EventType::PointerDown, "late"));
+    leave();
+}
+
+}  // namespace
+}  // namespace qm::shell_test
