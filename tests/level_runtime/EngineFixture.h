@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "level_runtime/Art.h"
+#include "level_runtime/Dialogue.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelHost.h"
@@ -21,6 +22,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/PlayClock.h"
+#include "level_runtime/SecretDrawer.h"
 #include "level_runtime/TaskBoard.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
