@@ -1,0 +1,125 @@
+#include "levels/level01/Level1Script.h"
+
+#include "level_runtime/Art.h"
+#include "level_runtime/EngineRows.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/PlayClock.h"
+
+namespace qm {
+
+namespace {
+
+LevelRows makeRows() {
+    LevelRows r;
+    r.level = Level1Script::kLevel;
+    r.textPrefix = "L1_";
+    r.record.ints = {
+        // story flow
+        "puzzle40", "panel6", "puzzle41a", "puzzle41", "panel1", "panel4", "puzzle2a", "puzzle38", "panel2",
+        "puzzle2b", "puzzle39", "panel3", "panel5", "puzzle1l", "ipuzzle9a", "labclose",
+        // close-up panels, puzzles and objects
+        "puzzle1", "puzzle2", "puzzle3", "puzzle4", "puzzle5", "puzzle6", "puzzle6a", "puzzle7", "puzzle8", "puzzle9",
+        "puzzle9a", "puzzle9b", "puzzle9c", "puzzle10", "puzzle10a", "puzzle11", "puzzle12", "puzzle13", "puzzle15",
+        "puzzle16", "puzzle17", "puzzle18", "puzzle19", "puzzle20", "puzzle21", "puzzle22", "puzzle23", "puzzle24",
+        "puzzle25", "puzzle26", "puzzle27", "puzzle28", "puzzle1a", "puzzle1b", "puzzle1c", "puzzle1d", "puzzle1e",
+        "puzzle1f", "puzzle1g", "puzzle1h", "puzzle1i", "puzzle1j", "puzzle1k", "puzzle71", "puzzle72", "puzzle73",
+        "puzzle74", "puzzle75", "puzzle76",
+        // inner windows
+        "ipuzzle1", "ipuzzle2", "ipuzzle2a", "ipuzzle3", "ipuzzle4", "ipuzzle5", "ipuzzle7", "ipuzzle8", "ipuzzle9"};
+    r.walkthrough = {"https://video.example.invalid/quellmere/walkthrough/level-1-hard-hot",
+                     "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold",
+                     "https://video.example.invalid/quellmere/walkthrough/level-1-medium"};
+    r.music = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main3", "MsoundBg2"}, {"main4", "MsoundBg2"},
+               {"main5", "MsoundBg2"}, {"zoom1", "MsoundBg2"}, {"zoom2", "MsoundBg2"}, {"zoom3", "MsoundBg3"},
+               {"zoom5", "MsoundBg3"}};
+    r.messages = {{1, 14, 1}, {15, 23, 19}};
+    r.taskCount = 3;
+    r.hintLocations = {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
+    r.LastFNo = 45;
+    r.inventaryitemcount = 34;
+    r.finishedInnerWindows = {{{{ge("ipuzzle1", 3)}}, 4},
+                              {{{ge("ipuzzle2", 3), ge("ipuzzle2a", 1)}}, 1},
+                              {{{ge("ipuzzle3", 4)}}, 16},
+                              {{{ge("ipuzzle4", 3)}}, 17},
+                              {{{ge("ipuzzle5", 7)}}, 8},
+                              {{{ge("ipuzzle7", 2)}}, 32},
+                              {{{ge("ipuzzle9", 2)}}, 25}};
+    r.navigation.closeReshowsLastItem = true;
+    r.navigation.reshowExceptFrom = "zoom53";
+    return r;
+}
+
+}  // namespace
+
+const LevelRows& Level1Script::rows() const {
+    static const LevelRows rows = makeRows();
+    return rows;
+}
+
+LabelHandlers Level1Script::handlers() {
+    LevelContainer& level = container();
+    LabelHandlers h = {
+        {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
+        {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
+        {"complaintHandler", [] {}},
+    };
+    for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { enterScene(k); }});
+    for (int k = 1; k <= 6; ++k) {
+        const std::string label = "zoom" + std::to_string(k);
+        h.push_back({label + "Handler", [this, label] { enterCloseScreen(label); }});
+    }
+    for (const char* label : {"zoom51", "zoom52", "zoom53", "zoom58"})
+        h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { enterScreen(label); }});
+    return h;
+}
+
+void Level1Script::enterScreen(const std::string& label) {
+    LevelContainer& level = container();
+    level.currentlabel = label;
+    level.store("labelname", Value(label));
+    level.store("saved", Value("saved"));
+}
+
+void Level1Script::enterScene(int k) {
+    LevelContainer& level = container();
+    art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 1);
+    enterScreen("main" + std::to_string(k));
+    level.setVar("labclose", k);
+    level.sounds().gamesound();
+    level.clock().inerwindowfun();
+    level.clock().NProgresscheck1();
+}
+
+void Level1Script::enterCloseScreen(const std::string& label) {
+    enterScreen(label);
+    container().sounds().gamesound();
+}
+
+std::string Level1Script::firstScreen() {
+    const LevelContainer& level = container();
+    if (level.var("puzzle40") < 3 || level.var("panel6") < 1) return "zoom3";
+    if (level.var("puzzle41") < 1 || level.var("panel1") < 1) return "zoom5";
+    return level.currentlabel;
+}
+
+void Level1Script::afterFirstScreen() {
+    LevelContainer& level = container();
+    if (level.var("tasvar3") >= 1) {
+        level.setVar("tasvar3", 3);
+        level.gameMc->gotoAndStop("main4");
+    }
+    level._Mediummode = false;
+    level.store("_Mediummode", Value(false));
+}
+
+int Level1Script::progressPoints(int procount) const {
+    if (container()._Mediummode) return procount < 69 ? 3 : 2;
+    return procount < 68 ? 1 : 2;
+}
+
+bool Level1Script::progressFinished() const {
+    return container().var("tasvar3") >= 2 && container().var("tasvar2") >= 2;
+}
+
+}  // namespace qm

@@ -1,0 +1,38 @@
+#pragma once
+// Level 1's script: its rows for the engine and the hooks where it differs from other
+// levels, and its screen handlers as far as the engine's shell needs them: every scene and
+// close screen records itself as the screen to resume; the scenes also start their music,
+// take finished inner-window objects out of the bar and redraw the progress bar.
+//
+// The content of the screens (hotspots, close-ups, cut-scenes, puzzles, the hint table and
+// the level's end) belongs to the level's own parts and is added to these handlers there.
+#include <string>
+
+#include "level_runtime/LevelScript.h"
+
+namespace qm {
+
+class Level1Script final : public LevelScript {
+public:
+    static constexpr int kLevel = 1;
+
+    const LevelRows& rows() const override;
+    LabelHandlers handlers() override;
+
+    // Unfinished intro cut-scenes come first; otherwise the saved screen.
+    std::string firstScreen() override;
+    // Task 3 achieved: its follow-up is done and play resumes on the hub; level 1 never
+    // plays in medium mode.
+    void afterFirstScreen() override;
+    int progressPoints(int procount) const override;
+    // Full once tasks 2 and 3 have been acknowledged.
+    bool progressFinished() const override;
+
+private:
+    // Records the screen as the one to resume.
+    void enterScreen(const std::string& label);
+    void enterScene(int k);
+    void enterCloseScreen(const std::string& label);
+};
+
+}  // namespace qm

@@ -1,0 +1,10 @@
+#include "levels/level01/Rgamecontainer1.h"
+
+#include "levels/level01/Level1Script.h"
+
+namespace qm {
+
+Rgamecontainer1::Rgamecontainer1(EventLoop& loop, OwnerId owner)
+    : LevelContainer(loop, owner, std::make_unique<Level1Script>()) {}
+
+}  // namespace qm

@@ -1,0 +1,149 @@
+// Level 1 as the engine runs it: its module built into the program with its shipped art,
+// attached to a host the way the game page does it; its labels, its first screen and where
+// it resumes.
+#include <gtest/gtest.h>
+
+#include "level_runtime/LevelSoundChannels.h"
+#include "levels/level01/Level1Module.h"
+#include "platform/modules/LevelModuleLoader.h"
+#include "tests/level_runtime/shell/ShellFixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+class Level1Shell : public ShellFixture {
+protected:
+    BuiltInLevelModules builtIns;
+    std::unique_ptr<LevelModuleLoader> loader;
+    std::unique_ptr<LevelModule> level1;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        host.fields.arrWalkthroughUrl = Value::array();
+        for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
+        builtIns.add(level1ModuleEntry(), std::string(QM_SOURCE_DIR) + "/data/" + level1ManifestName());
+        loader = std::make_unique<LevelModuleLoader>(LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }},
+                                                     builtIns, "");
+    }
+    void TearDown() override {
+        if (level) {
+            if (isPlaying()) level->removel();
+            LevelAttach::release(*level);
+        }
+        holder->removeChildren();
+        host.attached = nullptr;
+        level.reset();
+        if (level1) {
+            EXPECT_TRUE(level1->unload());
+        }
+        stage.removeChildren();
+    }
+
+    void attach1(bool enterPlay = true) {
+        host.level = 1;
+        LevelModuleLoad load = loader->load(1);
+        ASSERT_TRUE(load.ok()) << load.failure.detail;
+        level1 = std::move(load.module);
+        host.levelSpace = level1->space();
+        soundSpace = level1->space();
+        holder->addChild(level1->root());
+        level = std::dynamic_pointer_cast<LevelContainer>(level1->root()->find("gamecontainer"));
+        ASSERT_TRUE(level);
+        host.attached = level.get();
+        LevelAttach::handOver(host, *level, bridge, 1);
+        if (enterPlay) LevelAttach::enterPlay(*level);
+    }
+
+};
+
+TEST_F(Level1Shell, ItsTimelineCarriesEveryScreenLabelInOrder) {
+    attach1(false);
+    std::vector<std::string> labels;
+    for (const FrameLabel& l : level->gameMc->labels()) labels.push_back(l.name);
+    const std::vector<std::string> expected = {
+        "add",   "empty", "start", "inst",  "game",  "main1",  "main2",  "main3",  "main4",  "main5",
+        "main6", "main7", "main8", "zoom1", "zoom2", "zoom3",  "zoom4",  "zoom5",  "zoom6",  "zoom51",
+        "zoom52", "zoom53", "zoom58", "reset", "complaint", "cong"};
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(label(), "start");
+}
+
+TEST_F(Level1Shell, AFreshLevelStartsWithTheIntroCutSceneAndItsMusic) {
+    attach1();
+    EXPECT_EQ(label(), "zoom3");
+    EXPECT_EQ(level->currentlabel, "zoom3");
+    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom3");
+    EXPECT_EQ(host.fields.arrWalkthroughUrl.at(1).asText(),
+              "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold");
+    const auto playing = sound.playing();
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg3"; }));
+    // The heads-up display is up with its clock.
+    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "0:0");
+    loop.runFor(1000);
+    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:01");
+}
+
+struct ResumeCase {
+    const char* name;
+    std::vector<std::pair<const char*, int>> values;
+    const char* saved;
+    const char* shows;
+};
+
+class Level1Resume : public Level1Shell, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(Level1Resume, ResumesInAnUnfinishedIntroElseOnTheSavedScreenOrTheHub) {
+    Value record = savedRecord(true, false, GetParam().saved);
+    for (const auto& [key, v] : GetParam().values) record.set(key, Value(v));
+    host.games[1] = record;
+    attach1();
+    EXPECT_EQ(label(), GetParam().shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, Level1Resume,
+    ::testing::Values(
+        ResumeCase{"FirstIntroUnfinished", {{"puzzle40", 2}, {"panel6", 1}}, "main2", "zoom3"},
+        ResumeCase{"SecondIntroUnfinished", {{"puzzle40", 3}, {"panel6", 1}, {"puzzle41", 1}}, "main2", "zoom5"},
+        ResumeCase{"IntroDone", {{"puzzle40", 3}, {"panel6", 1}, {"puzzle41", 2}, {"panel1", 1}}, "main2", "main2"},
+        ResumeCase{"TaskThreeAchieved",
+                   {{"puzzle40", 3}, {"panel6", 1}, {"puzzle41", 2}, {"panel1", 1}, {"tasvar3", 1}}, "main3", "main4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level1Shell, AfterTaskThreeItsFollowUpIsDoneAndMediumModeIsNeverKept) {
+    host.fields.Hardmode = false;
+    host.fields.Mediummode = true;
+    Value record = savedRecord(false, true, "main3");
+    for (const char* key : {"puzzle40"}) record.set(key, Value(3));
+    record.set("panel6", Value(1));
+    record.set("puzzle41", Value(2));
+    record.set("panel1", Value(1));
+    record.set("tasvar3", Value(1));
+    host.games[1] = record;
+    attach1();
+    EXPECT_EQ(level->var("tasvar3"), 3);
+    EXPECT_EQ(level->sharedobj.data.get("tasvar3").asInt(), 3);
+    EXPECT_FALSE(level->_Mediummode);
+    EXPECT_FALSE(level->sharedobj.data.get("_Mediummode").asBool());
+}
+
+struct PointsCase {
+    bool medium;
+    int before;
+    int after;
+};
+
+class Level1Progress : public Level1Shell, public ::testing::WithParamInterface<PointsCase> {};
+
+TEST_P(Level1Progress, AddsPointsByModeAndHowFarItHasCome) {
+    attach1();
+    level->_Mediummode = GetParam().medium;
+    EXPECT_EQ(GetParam().before + level->script().progressPoints(GetParam().before), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, Level1Progress,
+                         ::testing::Values(PointsCase{false, 67, 68}, PointsCase{false, 68, 70},
+                                           PointsCase{true, 68, 71}, PointsCase{true, 69, 71}));
+
+}  // namespace
+}  // namespace qm::shell_test
