@@ -47,6 +47,9 @@ public:
     void startClock();
     void clearClock();
     TimerId id() const { return id_; }
+    // The host's resume makes the clock itself and hands its id here, so that the next
+    // start of play stops that one too.
+    void setId(TimerId id) { id_ = id; }
     bool running() const { return id_ != 0; }
     void timerfun();
     // "hh:mm:ss", each part with a leading zero below 10 (hours may grow past two digits).

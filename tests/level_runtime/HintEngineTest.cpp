@@ -207,3 +207,88 @@ TEST_F(EngineHints, AnAnswerAfterTheLevelLeftDoesNothing) {
 
 }  // namespace
 }  // namespace qm::engine_test
+
+namespace qm::engine_test {
+namespace {
+
+class EngineInventoryHint : public EngineHints {
+public:
+    void SetUp() override {
+        EngineHints::SetUp();
+        level->_Hardmode = false;  // free: the display is what these tests look at
+        auto content = makeClip("mcContent");
+        auto items = makeClip("mcContainer");
+        for (int n = 1; n <= 6; ++n) {
+            auto item = makeClip("i" + std::to_string(n), 50);
+            item->setBox(90, 90);
+            item->setX(100 * (n - 1) + 5);
+            item->gotoAndStop(n == 6 ? 7 : 1);
+            item->addChild(makeClip("mj"));
+            items->addChild(item);
+        }
+        content->addChild(items);
+        for (int k = 1; k <= 4; ++k) {
+            auto zone = makeClip("Hhit" + std::to_string(k));
+            zone->setBox(100, 100);
+            zone->setX(100 * (k - 1));
+            content->addChild(zone);
+        }
+        gameMc->addChild(content);
+        level->invUI_mc = makeClip("invUI_mc");
+        for (int n = 1; n <= 6; ++n) level->invUI_mc->addChild(makeClip("cell" + std::to_string(n), 5));
+        level->inventaryitemcount = 6;
+        auto overlay = makeClip("InvenHintpath_mc", 10);
+        for (const char* name : {"mcHintVis", "mcHintVis1", "ImcHintVis1", "ImcHintVis2", "ImcHintVis3", "ImcHintVis4"})
+            overlay->addChild(makeClip(name));
+        overlay->find("mcHintVis1")->setX(700);
+        overlay->setVisible(false);
+        gameMc->addChild(overlay);
+        level->hintGlow2 = makeClip("hintGlow2", 2);
+        level->Hand_mc1 = makeClip("Hand_mc1");
+        level->mcGamePlayUI->addChild(makeClip("hint_btn"));
+        level->hints().armHudHintButton();
+    }
+    Clip& cell(int n) const { return *level->invUI_mc->findAs<Clip>("cell" + std::to_string(n)); }
+};
+
+TEST_F(EngineInventoryHint, AnObjectOutOfViewGlowsItsArrowThenItsSlotAfterTheScroll) {
+    level->hints().ask({.kind = 1, .invDisNo = 7, .invDrag = false});
+    EXPECT_TRUE(at("InvenHintpath_mc")->visible());
+    EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 7);
+    EXPECT_TRUE(level->reomvFin);
+    EXPECT_EQ(level->hintGlow2->parent(), at("InvenHintpath_mc.mcHintVis1").get()) << "towards the end of the bar";
+
+    at("mcContent.mcContainer")->setX(-200);  // the player scrolls the bar
+    level->hints().InventoryDisplay();        // the scroll's end looks again, without a charge
+    EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 8);
+    EXPECT_FALSE(level->reomvFin);
+    EXPECT_EQ(level->hints().GetFinNo, 6);
+    EXPECT_EQ(level->hints().FHitHHno, 4);
+    EXPECT_TRUE(cell(6).isPlaying());
+    EXPECT_FALSE(cell(5).isPlaying());
+
+    level->hints().GlowVisFalseFun();
+    EXPECT_FALSE(at("InvenHintpath_mc")->visible());
+    EXPECT_EQ(cell(6).currentFrame(), 1);
+}
+
+TEST_F(EngineInventoryHint, TheHandLocksInputAndTheHintButtonForItsMove) {
+    at("mcContent.mcContainer")->setX(-200);
+    auto start = at("InvenHintpath_mc.ImcHintVis4");
+    const double startX = start->x();
+    auto hintButton = at("mcGamePlayUI.hint_btn");
+    level->hints().ask({.kind = 1, .invDisNo = 7, .invDrag = true, .dragId = 9});
+    EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 9);
+    EXPECT_EQ(level->Hand_mc1->parent(), start.get());
+    EXPECT_TRUE(inputLocked());
+    EXPECT_FALSE(hintButton->hasEventListener(EventType::PointerDown, "BghintFun"));
+    loop.runFor(HintEngine::kHandMs + 100);
+    EXPECT_FALSE(inputLocked());
+    EXPECT_TRUE(hintButton->hasEventListener(EventType::PointerDown, "BghintFun"));
+    EXPECT_FALSE(start->visible());
+    EXPECT_DOUBLE_EQ(start->x(), startX) << "the start point goes back for the next hand";
+    EXPECT_FALSE(level->hints().invDrag);
+}
+
+}  // namespace
+}  // namespace qm::engine_test

@@ -88,6 +88,26 @@ TEST_F(EnginePlayClock, EachCountingTickAppliesTheVolumeRule) {
     EXPECT_DOUBLE_EQ(sound.playing().at(0).volume, 0.5) << "a tick that does not count changes nothing";
 }
 
+TEST_F(EnginePlayClock, CoinCountersShowTheLegacyBalance) {
+    auto store = makeClip("store");
+    store->addChild(makeText("tCoin_txt"));
+    level->mcGamePlayUI->addChild(store);
+    level->puzzle_design = makeClip("puzzle_design");
+    level->puzzle_design->addChild(makeText("tCoin_txt"));
+    gameMc->addChild(level->puzzle_design);
+    host.coins = 7;
+    level->clock().updateCoins();
+    EXPECT_EQ(textAt("mcGamePlayUI.store.tCoin_txt"), "7");
+    EXPECT_EQ(textAt("puzzle_design.tCoin_txt"), "7");
+    host.coins = -2;
+    level->clock().countValue1();
+    EXPECT_EQ(host.coins, 0);
+    host.coins = 12;
+    level->clock().updateCoinsPuzzle();
+    EXPECT_EQ(textAt("puzzle_design.tCoin_txt"), "12");
+    EXPECT_EQ(textAt("mcGamePlayUI.store.tCoin_txt"), "7");
+}
+
 // ---------------------------------------------------------------- progress
 
 class EngineProgress : public EngineFixture {};
