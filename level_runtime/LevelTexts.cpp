@@ -50,7 +50,7 @@ void LevelTexts::layOut(TextField& field, const std::string& text, AutoSize anch
     field.setWordWrap(true);
     field.setText(text);
     field.setY(field.y() + (textField1startheight_ - field.height()) / 2);
-    textField1_ = std::static_pointer_cast<TextField>(field.shared_from_this());
+    textField1_ = std::static_pointer_cast<TextField>(field.weak_from_this().lock());
 }
 
 void LevelTexts::fillLangBox(const std::shared_ptr<DisplayObject>& langBox, const std::string& key1,
