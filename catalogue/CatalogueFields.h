@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/state/AttachedLevelFields.h"
+#include "platform/display/Filter.h"
 #include "platform/values/Value.h"
 
 namespace qm {
@@ -41,6 +42,25 @@ struct CatalogueFields {
     bool setlangvar = false;
     bool setanimvar = false;
     Value CurrentDayDate;  // set at "Maintitle"
+    // The level page's working values, set by its entry script: the glow of a chosen level,
+    // the range shown, the page ranges of the two chapters (index 1 to 4, "" at 0).
+    GlowFilter cglowk;
+    std::int32_t FE1 = 0;
+    std::int32_t FE2 = 0;
+    std::int32_t st1 = 0;
+    bool moveNot = false;
+    bool _mouseOver = false;
+    Value Level1 = Value::array();
+    Value Level2 = Value::array();
+    // The game page: the module address the loader starts from, whether an advert was shown
+    // at this level start, and the object handed to the level's getAccess.
+    std::string strUrl;
+    std::string urlstr;
+    bool adloaded = false;
+    Value obj = Value::object();
+    // Store links of the promoted titles that the congratulation screen's strip opens by its
+    // frame (index 1 to 13, "" at 0); set by the title set-up.
+    Value newpromarr = Value::array();
 
     // ---- completion and stars
     std::array<std::array<bool, 4>, 51> LevelStar{};  // Level<n>star<k>, n 1..50, k 1..3
@@ -70,6 +90,13 @@ struct CatalogueFields {
     Value downloadQueArray = Value::array();
     Value bulkdownloadprocessArray = Value::array();
     std::array<std::int32_t, 6> loader_count{};  // loader_count<k>, k 1..5
+    // The download pop-up: its loaders, the page and rows last drawn, group downloads.
+    Value arrayLoader = Value::array();
+    std::int32_t page_num = 1;
+    std::int32_t starting_point = 1;
+    std::int32_t ending_point = 1;
+    bool bulk_delete = false;
+    bool downloadproceesing = false;
     bool level_download_conform = false;
     bool level_delete_conform = false;
     bool completed_levels_delete = true;
@@ -83,9 +110,9 @@ struct CatalogueFields {
     std::int32_t serverno = 1;
     std::string version1;
     std::string newvar;
-    bool newgameavailable = false;
+    std::string newgameavailable;  // "YES" while the app version feed announces a new game
     std::string newgamelink;
-    std::string newgameswf;
+    bool newgameswf = false;       // the new-game promotion module is loaded and its icon made
     std::int32_t upcoming1 = 5;
     std::int32_t upcoming2 = 0;
     std::string cate2 = "YES";

@@ -2,7 +2,9 @@
 
 #include "core/LogoSplash.h"
 #include "core/exit/ExitPanel.h"
+#include "catalogue/StartupCatalogue.h"
 #include "core/save/SaveRecord.h"
+#include "core/title/LanguageFramedLabel.h"
 #include "economy/EconomyServices.h"
 #include "economy/StartupEconomy.h"
 #include "online/StartupOnline.h"
@@ -11,11 +13,14 @@
 namespace qm {
 
 ClassSpace::Behaviours GameRoot::behaviours(Context& context) {
-    return {
+    // The language-framed labels and decorations of the main module's art, then the root's own.
+    ClassSpace::Behaviours classes = mainModuleSymbols();
+    classes.merge(ClassSpace::Behaviours{
         {"GameRoot", [&context] { return std::make_shared<GameRoot>(context); }},
         {"LogoSplash", [] { return std::make_shared<LogoSplash>(); }},
         {"ExitPanel", [] { return std::make_shared<ExitPanel>(); }},
-    };
+    });
+    return classes;
 }
 
 GameRoot::GameRoot(Context& context)
@@ -25,6 +30,7 @@ GameRoot::GameRoot(Context& context)
       analytics_(*context.services.analytics),
       economy_(std::make_unique<StartupEconomy>(*this)),
       online_(std::make_unique<StartupOnline>(*this)),
+      catalogue_(std::make_unique<StartupCatalogue>(*this)),
       panelLibraries_(
           context.loop, *this,
           [this](const std::string& module, std::function<void()> arrived) {
@@ -129,6 +135,7 @@ std::unique_ptr<ModuleLoader> GameRoot::newLoader(const std::string& module) con
 
 void GameRoot::setEconomy(std::unique_ptr<EconomyServices> economy) { economy_ = std::move(economy); }
 void GameRoot::setOnline(std::unique_ptr<OnlineServices> online) { online_ = std::move(online); }
+void GameRoot::setCatalogue(std::unique_ptr<CatalogueServices> catalogue) { catalogue_ = std::move(catalogue); }
 
 // ---- symbols
 

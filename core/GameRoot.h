@@ -52,6 +52,7 @@
 namespace qm {
 
 class AttachedLevel;
+class CatalogueServices;
 class Links;
 class PrivateStorage;
 class Settings;
@@ -171,7 +172,7 @@ public:
     // The attached level's progress report, at a play label.
     void level_progress();
     // A level is attached exactly while the level holder MC1 has a child.
-    bool levelAttached() const;
+    bool levelAttached() const override;
     // The attached level as the host sees it (MainRefMc.gamecontainer); null when none.
     std::shared_ptr<AttachedLevel> hostedLevel() const;
 
@@ -187,12 +188,32 @@ public:
     // Hides the pop-ups a level may have left open.
     void panelfalse();
 
-    // ---- sound
+    // ---- sound (core/sound/)
+    // An effect once at full volume on the effect channel, unless effects are off; a name no
+    // library sound has plays nothing. Effects overlap: each runs to its end.
     void Playsound(const std::string& name);
     void ClickSound() override { Playsound("arrowsnd"); }
     void btnSoundFun() { Playsound("arrowsnd"); }
     void panelSoundFun() override { Playsound("panelpop"); }
-    void gamesound1();
+    // Stops every sound, then loops "bgSnd" on the music channel while music is on.
+    void gamesound1() override;
+    // The settings panels' switches (frame 1 on, 2 off; the check box's frame 2 ticked), shown
+    // in the in-level settings panel while a level is attached, else in the title's.
+    void bgsoundcheck() override;
+    void effectsoundcheck() override;
+    void voicesoundcheck() override;
+    void panelsoundcheck() override;
+    // The same flags toggled, stored and written, with nothing shown.
+    void bgsoundvarcheck();
+    void effectsoundvarcheck();
+    void voicesoundvarcheck();
+    void panelsoundvarcheck();
+
+    // ---- link confirmation (core/links/)
+    // Shows askpanel for the request in UrlGet; yes opens it and empties UrlGet, no keeps it.
+    void askFun() override;
+    void onclickyes();
+    void onclickno();
 
     // ---- the save files
     void MainStorage() override { saves_.mainStorage(*this); }
@@ -203,7 +224,28 @@ public:
     const SaveFiles::LoadReport& loadReport() const { return loadReport_; }
 
     // ---- support mail: subject and body for the current language
-    void ContactDetails() { SupportMail::contactDetails(*this, Language, version); }
+    void ContactDetails() override { SupportMail::contactDetails(*this, Language, version); }
+    void composeSupportMail() override { SupportMail::compose(context_.links, *this, context_.settings); }
+
+    // ---- the title and the root screens (core/title/)
+    // The update badge shows while the feed's version1 is newer than CurrentVer, else while
+    // an announced new game (newgameavailable "YES", not yet in CompletedLevels under newvar)
+    // has its promotion module loaded (newgameswf) and get_now is false.
+    static bool updateBadgeShows(const RootFields& fields);
+    // The title's promotion badge is hidden once a promotion was applied here or in the cloud.
+    static bool promotionBadgeShows(const RootFields& fields);
+    // The title buttons' handlers and the level page's belong to the menus.
+    CatalogueServices& catalogue() override { return *catalogue_; }
+    void setCatalogue(std::unique_ptr<CatalogueServices> catalogue);
+    SoundService& sound() override { return context_.sound; }
+    void gotoScreen(std::string_view label) override { goTo(label); }
+    std::shared_ptr<Clip> levelTimeline() const override;
+    // The free spin wheel's icon and panel (the title set-up makes them), the level page's
+    // panel (each visit makes a new one) and the language panel (each visit of "LangBg").
+    std::shared_ptr<DisplayObject> spinlogfree;
+    std::shared_ptr<DisplayObject> spinmcPanelfree;
+    std::shared_ptr<DisplayObject> levePanel;
+    std::shared_ptr<DisplayObject> languagePanel;
 
     // ---- trace hooks: every subsystem hands them progress texts; they have no effect
     void notify(const std::string&) {}
@@ -306,6 +348,15 @@ private:
     void fillSkipVideoLinks();
     void setUpPush();
     std::unique_ptr<ModuleLoader> newLoader(const std::string& module) const;
+    // The title's parts, shared by "Title1", "Title" and the level page.
+    void onClick(std::string_view path, const std::string& key, std::function<void()> fn);
+    void applyUpdateBadge();
+    void applyPromotionBadge();
+    void showCounters();
+    void wireStoreButtons();
+    void wireDownloadButton(std::string_view button);
+    void showChapters();
+    void showSwitch(std::string_view name, bool ticked);
 
     Context& context_;
     OwnerId owner_;
@@ -314,6 +365,7 @@ private:
     AnalyticsCatalogue analytics_;
     std::unique_ptr<EconomyServices> economy_;
     std::unique_ptr<OnlineServices> online_;
+    std::unique_ptr<CatalogueServices> catalogue_;
     StartupModuleLoader panelLibraries_;
     LevelVersionCheck levelVersions_;
     std::vector<Lifecycle::ListenerId> lifecycleListeners_;

@@ -10,6 +10,8 @@
 namespace qm {
 
 class AnalyticsCatalogue;
+class CatalogueServices;
+class Clip;
 class DisplayObject;
 class EconomyServices;
 class EventLoop;
@@ -19,6 +21,7 @@ class Links;
 class OnlineServices;
 class PrivateStorage;
 class Settings;
+class SoundService;
 struct RootFields;
 struct Services;
 
@@ -57,6 +60,30 @@ public:
     // The menus' effect sounds (silent while effects are off).
     virtual void ClickSound() = 0;
     virtual void panelSoundFun() = 0;
+
+    // ---- what the menus reach through the host
+    virtual CatalogueServices& catalogue() = 0;
+    virtual SoundService& sound() = 0;
+    // Moves the root to a screen label; its entry script runs before this returns.
+    virtual void gotoScreen(std::string_view label) = 0;
+    // A level is attached exactly while the level holder MC1 has a child.
+    virtual bool levelAttached() const = 0;
+    // The attached level's timeline gameMc; null without a level.
+    virtual std::shared_ptr<Clip> levelTimeline() const = 0;
+    // The menu music from its beginning (everything else stops), or silence while music is off.
+    virtual void gamesound1() = 0;
+    // The link confirmation for the request the caller has put into UrlGet.
+    virtual void askFun() = 0;
+    // The support mail's subject and body for the current language.
+    virtual void ContactDetails() = 0;
+    // Hands the prepared support mail to the mail composer.
+    virtual void composeSupportMail() = 0;
+    // The switches of the settings panels: music, effects, voices, and the confirmation
+    // before spending hints. Each flips its saved flag, shows it and writes the record.
+    virtual void bgsoundcheck() = 0;
+    virtual void effectsoundcheck() = 0;
+    virtual void voicesoundcheck() = 0;
+    virtual void panelsoundcheck() = 0;
 };
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 // (k 1..14); index 0 unused.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/values/Value.h"
 
@@ -112,6 +113,14 @@ struct EconomyFields {
     static constexpr double PMASK_WIDTH = 1320;  // the star track's scroller viewport
     static constexpr double PMASK_HEIGHT = 1100;
     std::int32_t spincountfree = 0;
+    // The free spin wheel's two angle sets (from the title set-up), the working bags their
+    // draws take from, and the draws themselves (each call: the next angle of its bag).
+    Value originalArrayfreeh = Value::array();
+    Value originalArrayfreem = Value::array();
+    Value shuffledArrayfreeh = Value::array();
+    Value shuffledArrayfreem = Value::array();
+    std::function<double()> rngfreeh;
+    std::function<double()> rngfreem;
     std::int32_t freespinwatchadcount = 0;
     double videoadcount = 0;
     std::int32_t gemsvalue = 0;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <sstream>
 #include <string>
 
 #include "core/RootHost.h"
@@ -27,9 +26,8 @@ Clip* asClip(const std::shared_ptr<DisplayObject>& o) { return o ? o->asClip() :
 void showBalance(RootHost& host, const char* counter, double value) {
     auto text = std::dynamic_pointer_cast<TextField>(host.instance(std::string(counter) + ".txtCoins"));
     if (!text) return;
-    std::ostringstream out;
-    out << value;
-    text->setText(out.str());
+    // As the game writes numbers everywhere (10, 2.5, 1000000), whichever screen fills it.
+    text->setText(Value(value).asText());
 }
 
 }  // namespace
@@ -71,6 +69,7 @@ void StartupEconomy::gettime() {
         char* end = nullptr;
         const double seconds = std::strtod(body.c_str(), &end);
         if (end == body.c_str() || !std::isfinite(seconds)) return;  // not a time: ignored
+        serverSeconds_ = seconds;
         RootFields& f = host_.fields();
         if (!(seconds - f.gift_opened_server_Time > kDaySeconds)) return;
         f.gift_Timer_checked = true;

@@ -33,6 +33,9 @@ public:
     virtual void invitepopupfalse() = 0;
 
     // ---- tracking, country, network
+    // The install report (once per installation, from the title set-up); nothing without a
+    // device id.
+    virtual void uniqplayerDatabaseRequest() = 0;
     virtual void uniqplayerDatabaseRequest1() = 0;
     // The progress report of a level: its number and its progress points.
     virtual void DatabaseRequest(int level, int progress) = 0;
@@ -42,6 +45,9 @@ public:
 
     // ---- adverts and rating
     virtual void InitAdIronSource() = 0;
+    // The interstitial of a level start: shown when one is ready and a level was loaded
+    // before; asked for when none is ready.
+    virtual void TaskcompletedFun2() = 0;
     virtual void NoAdArea() = 0;
     virtual void Application_Rater_init() = 0;
 };

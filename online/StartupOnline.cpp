@@ -224,6 +224,17 @@ void StartupOnline::invitepopupfalse() {
 
 // ---- tracking, country, network
 
+void StartupOnline::uniqplayerDatabaseRequest() {
+    RootFields& f = host_.fields();
+    if (f.DeviceId.empty() || f.databaseURL_install.empty()) return;
+    HttpTextHandlers dropped;
+    dropped.onComplete = [](std::string) {};
+    dropped.onError = [](const HttpError&) {};
+    host_.http().postForm(f.databaseURL_install,
+                          {{"username", f.DeviceId}, {"game", f.game_Name}, {"country", f.country_Name}},
+                          std::move(dropped));
+}
+
 void StartupOnline::uniqplayerDatabaseRequest1() {
     RootFields& f = host_.fields();
     if (f.DeviceId.empty() || f.databaseURL_login.empty()) return;
@@ -282,6 +293,17 @@ void StartupOnline::InitAdIronSource() {
     adverts->initialise(host_.fields().IRONSRC_APP_KEY, AdvertUnits{true, true});
     adverts->validateIntegration();
     adverts->loadInterstitial();
+}
+
+void StartupOnline::TaskcompletedFun2() {
+    Adverts* adverts = host_.services().adverts.get();
+    if (!adverts || !adverts->isSupported()) return;
+    if (!adverts->isInterstitialReady()) {
+        adverts->loadInterstitial();
+        return;
+    }
+    // The very first level of an install starts without an advert.
+    if (host_.fields().initial_level_loaded) adverts->showInterstitial();
 }
 
 void StartupOnline::Application_Rater_init() {

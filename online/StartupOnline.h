@@ -37,11 +37,13 @@ public:
     void checkSharedReward(const std::optional<std::string>& id) override;
     void ShareFunForRefferal() override;
     void invitepopupfalse() override;
+    void uniqplayerDatabaseRequest() override;
     void uniqplayerDatabaseRequest1() override;
     void DatabaseRequest(int level, int progress) override;
     void findCountry() override;
     void onConnection(bool available) override;
     void InitAdIronSource() override;
+    void TaskcompletedFun2() override;
     void NoAdArea() override {}
     void Application_Rater_init() override;
 

@@ -48,7 +48,7 @@ GameSession::GameSession(const GameOptions& options)
                options.packageDir, options.appVersion, true, nullptr},
       mainModule_(Module::loadFile(options.packageDir / "Main.json", mainSpace_, GameRoot::behaviours(context_))),
       root_(std::dynamic_pointer_cast<GameRoot>(mainModule_->root())),
-      driver_({&loop_, &stage_, root_.get(), &lifecycle_, &sound_, {}}) {
+      driver_({&loop_, &stage_, root_.get(), &lifecycle_, &sound_, [this] { return linkLines(); }}) {
     if (!root_) throw std::runtime_error("the main module's root is not GameRoot");
     loop_.setTrace(options.trace);
     root_->setName("root");
@@ -56,6 +56,16 @@ GameSession::GameSession(const GameOptions& options)
     // Placing the root shows its frame 1: start-up begins.
     stage_.addChild(root_);
     loop_.runFor(0);
+}
+
+// What the game handed to the browser or the mail composer, oldest first; nothing while it
+// has handed over nothing.
+std::vector<std::string> GameSession::linkLines() const {
+    if (links_.requests().empty()) return {};
+    std::vector<std::string> lines{"links:"};
+    for (const Links::Request& r : links_.requests())
+        lines.push_back(std::string("  ") + (r.kind == Links::Request::Kind::Mail ? "mail " : "") + r.url);
+    return lines;
 }
 
 GameSession::~GameSession() {

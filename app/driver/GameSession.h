@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/driver/Driver.h"
 #include "core/GameRoot.h"
@@ -57,6 +58,9 @@ public:
     static std::string describe(const GameRoot::ScreenEntry& entry);
 
 private:
+    // The lines `look` adds below the screen: the links the game opened.
+    std::vector<std::string> linkLines() const;
+
     EventLoop loop_;
     Stage stage_;
     PrivateStorage storage_;

@@ -245,6 +245,9 @@ std::vector<SavedKey> buildRows() {
         writtenOnly(QM_KEY(LastEntryLevel)),
         writtenOnly(QM_KEY(str3)),
         writtenOnly(QM_KEY(chapterNum)),
+        writtenOnly(QM_KEY(catlevlId1)),
+        writtenOnly(QM_KEY(catlevlId2)),
+        writtenOnly(QM_KEY(catlevlId3)),
         writtenOnly(QM_KEY(Rewardnewrelease_promo_count)),
         writtenOnly(QM_KEY(newrelease_promo_count)),
     };

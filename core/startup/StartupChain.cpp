@@ -126,15 +126,4 @@ void GameRoot::gotoLanguage1() {
     });
 }
 
-// The screens' own set-up belongs to the title screen and the menus; the chain needs only
-// the step from "Title1" to "Title".
-void GameRoot::onTitle1Frame() {
-    after(kTitleDelayMs, [this] { goTo("Title"); });
-}
-
-void GameRoot::onTitleFrame() {}
-void GameRoot::onGamePageFrame() {}
-void GameRoot::onSelectionLevelFrame() {}
-void GameRoot::onLangBgFrame() {}
-
 }  // namespace qm

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/values/Value.h"
+
 namespace qm {
 
 // The 26 languages, index 1 to 26 in this order.
@@ -20,6 +22,8 @@ struct LanguageFields {
     std::int32_t strlanguageno = 1;
     std::string Langstr;        // the index as text; empty (standing for 1) until one is chosen
     bool LangPanelSaw = false;  // the language screen was confirmed once
+    // The 26 names by index ("" at 0), from the title set-up on.
+    Value LanguageArray = Value::array();
 };
 
 }  // namespace qm

@@ -1,0 +1,421 @@
+#include "catalogue/StartupCatalogue.h"
+
+#include <string>
+#include <vector>
+
+#include "core/RootHost.h"
+#include "core/state/RootFields.h"
+#include "economy/EconomyServices.h"
+#include "online/OnlineServices.h"
+#include "platform/device/Settings.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/net/Links.h"
+#include "platform/services/Services.h"
+#include "platform/sound/SoundService.h"
+#include "platform/storage/PrivateStorage.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kChapterLevels = 25;
+constexpr int kLevels = 50;
+constexpr int kLevelPageFrame = 18;  // "selectionLevel"
+
+// Download marks of the level buttons.
+constexpr int kMarkNothing = 1;
+constexpr int kMarkDownloading = 2;
+constexpr int kMarkStored = 3;
+constexpr int kMarkInstalled = 4;
+
+Clip* clipAt(RootHost& host, const std::string& path) {
+    auto o = host.instance(path);
+    return o ? o->asClip() : nullptr;
+}
+
+void frameOf(RootHost& host, const std::string& path, int frame) {
+    if (Clip* c = clipAt(host, path)) c->gotoAndStop(frame);
+}
+
+void setVisible(RootHost& host, const std::string& path, bool visible) {
+    if (auto o = host.instance(path)) o->setVisible(visible);
+}
+
+void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
+    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
+}
+
+void onPress(RootHost& host, const std::string& path, const std::string& key, std::function<void()> fn) {
+    onPress(host.instance(path), key, std::move(fn));
+}
+
+// Every language-framed clip at or below `o` on the frame of `language`.
+void putOnLanguage(DisplayObject& o, const std::string& language) {
+    if (Clip* c = o.asClip(); c && c->hasLabel(language)) c->gotoAndStop(language);
+    for (const auto& child : std::vector(o.children())) putOnLanguage(*child, language);
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+StartupCatalogue::StartupCatalogue(RootHost& host) : host_(host), owner_(host.loop().newOwner()) {}
+
+StartupCatalogue::~StartupCatalogue() { host_.loop().cancelOwner(owner_); }
+
+int StartupCatalogue::chapter() const {
+    const std::int32_t g = host_.fields().gameno;
+    return g == 1 || g == 2 ? g : 0;
+}
+
+// ---- title buttons
+
+void StartupCatalogue::FFun() {
+    RootFields& f = host_.fields();
+    if (f.nameStr.empty()) f.nameStr = "Player0001";
+}
+
+void StartupCatalogue::pfunn() {
+    host_.ClickSound();
+    host_.economy().piggyfun();
+}
+
+void StartupCatalogue::onclicknews() {
+    host_.ClickSound();
+    if (!news_) {
+        auto holder = host_.instance("Nmc1");
+        if (!holder) return;
+        news_ = host_.getClass(kNewsSymbol);
+        news_->setName("newsPanel");
+        holder->addChild(news_);
+        onPress(news_->find("closebtn"), "newsclose", [this] {
+            host_.ClickSound();
+            news_->setVisible(false);
+        });
+    }
+    putOnLanguage(*news_, host_.fields().Language);
+    news_->setVisible(true);
+}
+
+void StartupCatalogue::onclicksetting() {
+    frameOf(host_, "settingPanels", 1);
+    host_.ClickSound();
+    auto panel = host_.instance("settingPanels");
+    if (!panel || panel->visible()) return;
+    panel->setVisible(true);
+    frameOf(host_, "settingPanels", 2);
+    host_.panelSoundFun();
+    settingFFun1();
+}
+
+void StartupCatalogue::settingFFun1() {
+    const RootFields& f = host_.fields();
+    // Frame 1 is on, frame 2 off; the confirmation check box shows frame 2 when ticked.
+    const std::pair<const char*, bool> shown[] = {
+        {"settingPanels.gbtnMute", !f.bgsoundon},
+        {"settingPanels.gbtnMute1", !f.effctsound},
+        {"settingPanels.gbtnMute2", !f.voicesound},
+        {"settingPanels.chk_box", f.dontshow_hintvar2},
+    };
+    for (const auto& [path, second] : shown) frameOf(host_, path, second ? 2 : 1);
+    onPress(host_, "settingPanels.gbtnMute", "bgsoundcheck", [this] { host_.bgsoundcheck(); });
+    onPress(host_, "settingPanels.gbtnMute1", "effectsoundcheck", [this] { host_.effectsoundcheck(); });
+    onPress(host_, "settingPanels.gbtnMute2", "voicesoundcheck", [this] { host_.voicesoundcheck(); });
+    onPress(host_, "settingPanels.chk_box", "panelsoundcheck", [this] { host_.panelsoundcheck(); });
+    onPress(host_, "settingPanels.closebtn", "settingclose", [this] {
+        host_.ClickSound();
+        setVisible(host_, "settingPanels", false);
+    });
+}
+
+void StartupCatalogue::earn(int section) {
+    host_.panelSoundFun();
+    RootFields& f = host_.fields();
+    f.LevelID = 0;
+    f.gemsvalue = section;
+    host_.economy().earnCoins(0);
+}
+
+void StartupCatalogue::promotionFun() {
+    host_.ClickSound();
+    host_.fields().UrlGet = host_.settings().endpoint("developerPage");
+    host_.askFun();
+}
+
+void StartupCatalogue::shareGameFun() {
+    host_.ClickSound();
+    ShareSheet* share = host_.services().share.get();
+    if (!share || !share->isSupported()) return;
+    share->share({"Download now", host_.fields()._urlStr});
+}
+
+void StartupCatalogue::Downloadlevelpopup() {
+    host_.ClickSound();
+    auto popup = host_.instance("download_popup");
+    if (!popup) return;
+    frameOf(host_, "download_popup.chk", host_.fields().completed_levels_delete ? 2 : 1);
+    popup->setVisible(true);
+    onPress(host_, "download_popup.closebtn", "downloadclose", [this] {
+        host_.ClickSound();
+        setVisible(host_, "download_popup", false);
+    });
+    onPress(host_, "download_popup.dnextbtn", "downloadnext", [this] {
+        if (Clip* c = clipAt(host_, "download_popup")) c->nextFrame();
+    });
+    onPress(host_, "download_popup.dprevbtn", "downloadprev", [this] {
+        if (Clip* c = clipAt(host_, "download_popup")) c->prevFrame();
+    });
+}
+
+// ---- chapter cards
+
+void StartupCatalogue::init_game_select() {
+    for (int k : {1, 2}) {
+        const std::string card = "game_select.game" + std::to_string(k);
+        frameOf(host_, card, 1);
+        setVisible(host_, card + ".sel", false);
+        onPress(host_, card + ".levelse" + std::to_string(k), "game_selection", [this, k] { game_selection(k); });
+    }
+}
+
+void StartupCatalogue::game_selection(int chapter) {
+    host_.ClickSound();
+    RootFields& f = host_.fields();
+    f.gameno = chapter;
+    f.chaptergloww = chapter;
+    host_.storeKey("chaptergloww");
+    frameOf(host_, "game_select.game" + std::to_string(chapter), 2);
+    setVisible(host_, "game_select", false);
+    host_.gotoScreen("selectionLevel");
+}
+
+void StartupCatalogue::levelCompleted() {
+    RootFields& f = host_.fields();
+    auto completedIn = [&f](int first, int last) {
+        int count = 0;
+        for (int n = first; n <= last; ++n)
+            if (f.sharedobj.data.get("Game" + std::to_string(n)).asBool()) ++count;
+        return count;
+    };
+    f.ct3 = completedIn(1, kChapterLevels);
+    f.ct2 = completedIn(kChapterLevels + 1, kLevels);
+    host_.storeKey("ct3");
+    host_.storeKey("ct2");
+    if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game1.ltxt1"))) t->setText(twoDigits(f.ct3));
+    if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game2.ltxt1"))) t->setText(twoDigits(f.ct2));
+
+    // The chapter chosen last in this run is lit.
+    if (f.chaptergloww != 1 && f.chaptergloww != 2) return;
+    for (int k : {1, 2}) {
+        const std::string sel = "game_select.game" + std::to_string(k) + ".sel";
+        Clip* glow = clipAt(host_, sel);
+        if (!glow) continue;
+        const bool lit = k == f.chaptergloww;
+        glow->setVisible(lit);
+        if (lit) glow->play();
+        else glow->stop();
+    }
+}
+
+// ---- language screen
+
+void StartupCatalogue::Titlecontinuefun1() {
+    host_.ClickSound();
+    RootFields& f = host_.fields();
+    f.Cutscenevar = true;
+    // Showing another frame refreshes these panels on the new language.
+    for (const char* holder : {"Hmc1", "Smc1"})
+        if (auto h = host_.instance(holder))
+            for (const auto& panel : std::vector(h->children()))
+                if (Clip* c = panel->asClip()) c->gotoAndStop(2);
+    frameOf(host_, "exit_panel", 2);
+    if (auto dialog = host_.instance("popupMc1")) putOnLanguage(*dialog, f.Language);
+    frameOf(host_, "ratemepanel", 7);
+
+    if (host_.levelAttached()) {
+        // The level's container was hidden under the language screen; it shows again and
+        // the root stays on "LangBg".
+        if (auto holder = host_.instance("MC1"); holder && holder->numChildren() > 0)
+            if (auto container = holder->getChildAt(0)->find("gamecontainer")) container->setVisible(true);
+        host_.sound().stopAll();
+        host_.economy().LanSet();
+        host_.ContactDetails();
+    } else {
+        host_.economy().LanSet();
+        host_.ContactDetails();
+        host_.gotoScreen(f.LangPanelSaw ? "Title" : "Title1");
+        if (!f.playertype && !f.adsshow) host_.economy().playerfun();
+    }
+    f.LangPanelSaw = true;
+    host_.storeKey("LangPanelSaw");
+    host_.online().CheckNetBeforeSave();
+}
+
+// ---- level page
+
+void StartupCatalogue::randomLevelFun() {
+    RootFields& f = host_.fields();
+    f.isRandomLevel = true;
+    host_.storeKey("isRandomLevel");
+    auto holds = [](const Value& list, int level) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list.at(i).isNumeric() && list.at(i).asNumber() == level) return true;
+        return false;
+    };
+    for (int n = 1; n <= kLevels; ++n) {
+        if (!holds(f.RarrWaitingRemove, n)) f.RarrWaitingRemove.push(Value(n));
+        if (!holds(f.LevelOpenedArr, n)) f.LevelOpenedArr.push(Value(n));
+    }
+    host_.storeKey("RarrWaitingRemove");
+    host_.storeKey("LevelOpenedArr");
+    host_.MainStorage();
+}
+
+void StartupCatalogue::updateCoins1() {
+    if (host_.rootFrame() != kLevelPageFrame) return;
+    const RootFields& f = host_.fields();
+    const std::pair<const char*, double> counters[] = {
+        {"coins_mc.txtCoins", f.NewTotalHintCount},
+        {"coins_mc1.txtCoins", f.NewTotalSkipCount},
+        {"coins_mc2.txtCoins", f.TotalGemCount},
+        {"coins_mc3.txtCoins", f.NewTotalKeyCount},
+    };
+    for (const auto& [path, balance] : counters)
+        if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance(path))) t->setText(Value(balance).asText());
+}
+
+void StartupCatalogue::start() {
+    if (auto panel = host_.instance("mMc2.levePanel")) panel->setX(host_.fields().lpanx);
+}
+
+void StartupCatalogue::addListener_Levelselection() {
+    onPress(host_, "newsbtn", "onclicknews", [this] { onclicknews(); });
+    onPress(host_, "sharebtn", "shareGameFun", [this] { shareGameFun(); });
+    onPress(host_, "contactbtn", "ContactFun1", [this] { ContactFun1(); });
+    onPress(host_, "stmc", "onEarnFun2", [this] { onEarnFun2(); });
+    onPress(host_, "stmc1", "onEarnFun33", [this] { onEarnFun33(); });
+    onPress(host_, "stmc2", "onEarnFun22", [this] { onEarnFun22(); });
+    onPress(host_, "stmc3", "onEarnFun24", [this] { onEarnFun24(); });
+    onPress(host_, "home", "home", [this] {
+        host_.ClickSound();
+        if (auto holder = host_.instance("mMc2")) holder->removeChildren();
+        host_.gotoScreen("Title");
+    });
+}
+
+void StartupCatalogue::levelinitialState() {
+    const int c = chapter();
+    if (!c) return;
+    const RootFields& f = host_.fields();
+    const std::string page = "mMc2.levePanel.levels" + std::to_string(c) + ".";
+    for (int n = (c - 1) * kChapterLevels + 1; n <= c * kChapterLevels; ++n) {
+        const std::string level = std::to_string(n);
+        int mark = kMarkNothing;
+        bool downloading = false;
+        for (std::size_t i = 0; i < f.download_progressArr.size(); ++i)
+            if (f.download_progressArr.at(i).isNumeric() && f.download_progressArr.at(i).asNumber() == n) downloading = true;
+        if (n <= f.offcount) mark = kMarkInstalled;
+        else if (downloading) mark = kMarkDownloading;
+        else if (host_.storage().exists("QM_" + level)) mark = kMarkStored;
+        frameOf(host_, page + "L" + level + ".d" + level, mark);
+    }
+}
+
+void StartupCatalogue::SimpleDemo1() {
+    auto panel = host_.instance("mMc2.levePanel");
+    if (!panel) return;
+    putOnLanguage(*panel, host_.fields().Language);
+    if (Clip* c = panel->asClip()) c->gotoAndStop(chapter() == 2 ? 3 : 2);
+}
+
+void StartupCatalogue::goTotalLevel() {
+    const int c = chapter();
+    if (!c) return;
+    frameOf(host_, "mMc2.levePanel.levels" + std::to_string(c), 1);
+    levelinitialState();
+}
+
+void StartupCatalogue::FromccodeNplayagnfn() {
+    if (host_.fields().nextstop) return;
+    host_.sound().stopAll();
+}
+
+void StartupCatalogue::GameLoadfun1() {
+    RootFields& f = host_.fields();
+    f.levelComplete = false;
+    host_.storeKey("levelComplete");
+    host_.MainStorage();
+    host_.gotoScreen("game page");
+}
+
+void StartupCatalogue::EmailVek() {
+    if (host_.fields().nextstop) return;
+    host_.composeSupportMail();
+    host_.ClickSound();
+}
+
+void StartupCatalogue::socialPage(const char* kind, bool guarded) {
+    if (guarded && host_.fields().nextstop) return;
+    const std::string page = host_.settings().endpoint(kind);
+    if (!page.empty()) host_.links().openLink(page);
+    host_.ClickSound();
+}
+
+void StartupCatalogue::ContactFun1() {
+    host_.ClickSound();
+    auto panel = host_.instance("mailpop1");
+    if (!panel) return;
+    putOnLanguage(*panel, host_.fields().Language);
+    panel->setVisible(true);
+    onPress(host_, "mailpop1.closebtn", "contactclose", [this] {
+        host_.ClickSound();
+        setVisible(host_, "mailpop1", false);
+    });
+    onPress(host_, "mailpop1.mailbtn", "EmailVek", [this] { EmailVek(); });
+}
+
+// ---- game page
+
+void StartupCatalogue::gamenext() {
+    if (auto mc = host_.levelTimeline()) mc->nextFrame();
+}
+
+void StartupCatalogue::gameprev() {
+    if (auto mc = host_.levelTimeline()) mc->prevFrame();
+}
+
+void StartupCatalogue::gameprev1() {
+    if (auto mc = host_.levelTimeline(); mc && mc->hasLabel("zoom51")) mc->gotoAndStop("zoom51");
+}
+
+void StartupCatalogue::CreateStoreFun() {
+    RootFields& f = host_.fields();
+    const std::int32_t n = f.ssst;
+    const Value& band = n <= 10 ? f.Object1to10 : n <= 20 ? f.Object11to20 : n <= 30 ? f.Object21to30
+                                                : n <= 40 ? f.Object31to40 : f.Object41to50;
+    // The band's own map, not a copy: the level changes it in place and the band file gets it.
+    const Value entry = band.isObject() ? band.get("Game" + std::to_string(n)) : Value();
+    f.games.set(n, entry.isObject() ? entry : Value::object());
+}
+
+void StartupCatalogue::LHomebtn_fun() {
+    host_.sound().stopAll();
+    host_.gamesound1();
+    host_.ClickSound();
+    frameOf(host_, "LoaderBar3", 1);
+    frameOf(host_, "board", 1);
+    if (auto retry = host_.instance("refresBtn")) {
+        for (const char* key : {"refFun", "refFun1", "refDownloadFun"}) retry->removeEventListener(EventType::PointerDown, key);
+    }
+    if (auto home = host_.instance("LHomebtn")) home->removeEventListener(EventType::PointerDown, "LHomebtn_fun");
+    host_.loop().setTimeout(kHomeDelayMs, [this] { host_.gotoScreen("selectionLevel"); }, owner_);
+}
+
+void StartupCatalogue::CheckFileValidate() {
+    RootFields& f = host_.fields();
+    f.adsshow = true;
+    host_.storeKey("adsshow");
+}
+
+}  // namespace qm
