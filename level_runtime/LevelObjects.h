@@ -17,6 +17,10 @@ public:
 
     // Builds the inventory bar from the record when play starts (after the clock started).
     virtual void hideinventary() = 0;
+    // The press on an item, the release on gameMc and the pointer leaving the stage.
+    virtual void downFun(Event& event) = 0;
+    virtual void upFun(Event& event) = 0;
+    virtual void upFun1(Event& event) = 0;
     // The teardown's part: takes downFun off the items and upFun, upFun1 off gameMc.
     virtual void removeInput() = 0;
     // The host's resume: puts them back.

@@ -40,6 +40,7 @@ struct LevelRuntimeFields {
     bool Mediummode = false;              // restored only
     double starCount = 0;
     std::int32_t timeValue = 0;
+    bool dynamicgame5 = false;  // the story branch of the level just completed
     bool ResetClicked = false;
     // Which in-level button led back to the menus (the level page reads them).
     bool LevelVar = false;
