@@ -2,7 +2,11 @@
 
 #include "core/LogoSplash.h"
 #include "core/exit/ExitPanel.h"
+#include "catalogue/LevelRoad.h"
 #include "catalogue/StartupCatalogue.h"
+#include "core/level_host/RootLevelHost.h"
+#include "level_runtime/library/CommonCode.h"
+#include "platform/device/Settings.h"
 #include "core/save/SaveRecord.h"
 #include "core/title/LanguageFramedLabel.h"
 #include "economy/EconomyServices.h"
@@ -11,6 +15,25 @@
 #include "platform/display/Stage.h"
 
 namespace qm {
+
+namespace {
+
+// The level road over the application package: the built-in levels' art, the libraries'
+// space, the bridge once ZK_UI has arrived, and the level host told what is attached.
+LevelRoad::Config levelRoadConfig(GameRoot& root, GameRoot::Context& context) {
+    LevelRoad::Config config;
+    config.sharedSpace = context.sharedSpace;
+    config.packageDir = context.packageDir;
+    config.signingKeyHex = context.settings.moduleSigningKey();
+    config.bridge = [&root] { return std::dynamic_pointer_cast<CommonCode>(root.commonObj); };
+    config.attached = [&root](const std::shared_ptr<ClassSpace>& space, const std::shared_ptr<LevelContainer>& level) {
+        root.levelHost().setLevelSpace(space);
+        root.levelHost().setAttached(level);
+    };
+    return config;
+}
+
+}  // namespace
 
 ClassSpace::Behaviours GameRoot::behaviours(Context& context) {
     // The language-framed labels and decorations of the main module's art, then the root's own.
@@ -30,7 +53,8 @@ GameRoot::GameRoot(Context& context)
       analytics_(*context.services.analytics),
       economy_(std::make_unique<StartupEconomy>(*this)),
       online_(std::make_unique<StartupOnline>(*this)),
-      catalogue_(std::make_unique<StartupCatalogue>(*this)),
+      levelHost_(std::make_unique<RootLevelHost>(*this)),
+      catalogue_(std::make_unique<LevelRoad>(*this, *levelHost_, levelRoadConfig(*this, context), std::make_unique<StartupCatalogue>(*this))),
       panelLibraries_(
           context.loop, *this,
           [this](const std::string& module, std::function<void()> arrived) {

@@ -52,6 +52,7 @@
 namespace qm {
 
 class AttachedLevel;
+class RootLevelHost;
 class CatalogueServices;
 class Links;
 class PrivateStorage;
@@ -175,6 +176,8 @@ public:
     bool levelAttached() const override;
     // The attached level as the host sees it (MainRefMc.gamecontainer); null when none.
     std::shared_ptr<AttachedLevel> hostedLevel() const;
+    // GameRoot as the host of the level it attaches (core/level_host/).
+    RootLevelHost& levelHost() { return *levelHost_; }
 
     // ---- the back key and the exit panel (core/exit/)
     void buttonPressed(BackKeyEvent& event);
@@ -365,6 +368,7 @@ private:
     AnalyticsCatalogue analytics_;
     std::unique_ptr<EconomyServices> economy_;
     std::unique_ptr<OnlineServices> online_;
+    std::unique_ptr<RootLevelHost> levelHost_;
     std::unique_ptr<CatalogueServices> catalogue_;
     StartupModuleLoader panelLibraries_;
     LevelVersionCheck levelVersions_;

@@ -7,6 +7,8 @@
 
 #include "core/AttachedLevel.h"
 #include "core/GameRoot.h"
+#include "core/level_host/RootLevelHost.h"
+#include "level_runtime/LevelContainer.h"
 #include "online/OnlineServices.h"
 
 namespace qm {
@@ -20,7 +22,11 @@ constexpr double kPlayClockMs = 1000;
 std::shared_ptr<AttachedLevel> GameRoot::hostedLevel() const {
     auto holder = find("MC1");
     if (!holder || holder->numChildren() == 0) return nullptr;
-    return std::dynamic_pointer_cast<AttachedLevel>(holder->getChildAt(0)->getChildByName("gamecontainer"));
+    auto engine = holder->getChildAt(0)->getChildByName("gamecontainer");
+    if (auto level = std::dynamic_pointer_cast<AttachedLevel>(engine)) return level;
+    // A level engine of the level runtime is seen through the level host's view of it.
+    const DisplayObject* attached = levelHost_->attachedLevel();
+    return engine && engine.get() == attached ? levelHost_->attachedView() : nullptr;
 }
 
 void GameRoot::pauseGame() {

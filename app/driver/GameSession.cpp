@@ -1,5 +1,7 @@
 #include "app/driver/GameSession.h"
 
+#include "core/level_host/RootLevelHost.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -41,7 +43,12 @@ GameSession::GameSession(const GameOptions& options)
       services_(makeServices(loop_, options, storage_)),
       mainSpace_(ClassSpace::create("main")),
       sharedSpace_(ClassSpace::create("shared", mainSpace_)),
-      sound_(loop_, [space = sharedSpace_](const std::string& name) { return space->soundLengthMs(name); }),
+      // A level's own sounds are in its space, whose chain ends in the shared one.
+      sound_(loop_,
+             [this](const std::string& name) {
+                 const auto& level = root_ ? root_->levelHost().levelSpace() : nullptr;
+                 return (level ? level : sharedSpace_)->soundLengthMs(name);
+             }),
       lifecycle_(loop_, storage_),
       context_{loop_,     storage_,     settings_,  services_,           *http_,
                links_,    sound_,       lifecycle_, mainSpace_,          sharedSpace_,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/GameRoot.h"
+#include "core/level_host/RootLevelHost.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -73,7 +74,12 @@ public:
                                           : makeOfflineServices(loop)),
           mainSpace(ClassSpace::create("main")),
           sharedSpace(ClassSpace::create("shared", mainSpace)),
-          sound(loop, [space = sharedSpace](const std::string& name) { return space->soundLengthMs(name); }),
+          // An attached level's own sounds are in its space, whose chain ends in the shared one.
+          sound(loop,
+                [this](const std::string& name) {
+                    const auto& level = root ? root->levelHost().levelSpace() : nullptr;
+                    return (level ? level : sharedSpace)->soundLengthMs(name);
+                }),
           lifecycle(loop, storage),
           context{loop,       storage,        settings,   services,    http,
                   links,      sound,          lifecycle,  mainSpace,   sharedSpace,

@@ -1,0 +1,298 @@
+#include "core/level_host/RootLevelHost.h"
+
+#include "catalogue/CatalogueServices.h"
+#include "core/GameRoot.h"
+#include "core/level_host/LevelContainerView.h"
+#include "economy/EconomyServices.h"
+#include "economy/SpendCosts.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/TaskBoard.h"
+#include "level_runtime/library/HostLists.h"
+#include "online/OnlineServices.h"
+#include "platform/device/Settings.h"
+#include "platform/display/Stage.h"
+#include "platform/net/Links.h"
+#include "platform/tween/Tweener.h"
+
+namespace qm {
+
+RootLevelHost::RootLevelHost(GameRoot& root) : root_(root) {}
+RootLevelHost::~RootLevelHost() = default;
+
+void RootLevelHost::setAttached(std::shared_ptr<LevelContainer> level) {
+    attached_ = std::move(level);
+    view_ = attached_ ? std::make_shared<LevelContainerView>(attached_) : nullptr;
+}
+
+void RootLevelHost::releaseTweener() { tweener_.reset(); }
+
+// ================================================================ the level's uses
+
+EventLoop& RootLevelHost::loop() { return root_.loop(); }
+
+Tweener& RootLevelHost::tweener() {
+    if (!tweener_) {
+        Stage* stage = root_.stage();
+        if (!stage) throw std::logic_error("a level's tweens need the game on the stage");
+        tweener_ = std::make_unique<Tweener>(*stage);
+    }
+    return *tweener_;
+}
+
+std::shared_ptr<DisplayObject> RootLevelHost::getClass(const std::string& name) { return root_.getClass(name); }
+
+std::shared_ptr<DisplayObject> RootLevelHost::getClass1(const std::string& name) {
+    if (levelSpace_ && levelSpace_->hasOwnClass(name)) return levelSpace_->getClass(name);
+    return root_.getClass(name);
+}
+
+SoundChannelId RootLevelHost::playSound(const std::string& className, const SoundOptions& options, bool) {
+    // The sound service finds a level's sounds through the level's space, whose chain ends
+    // in the libraries' and the main module's.
+    return root_.sound().play(className, options);
+}
+
+void RootLevelHost::stopSound(SoundChannelId channel) { root_.sound().stop(channel); }
+void RootLevelHost::setSoundVolume(SoundChannelId channel, double volume) { root_.sound().setVolume(channel, volume); }
+void RootLevelHost::stopAllSounds() { root_.sound().stopAll(); }
+void RootLevelHost::ClickSound() { root_.ClickSound(); }
+void RootLevelHost::btnSoundFun() { root_.btnSoundFun(); }
+void RootLevelHost::Playsound(const std::string& name) { root_.Playsound(name); }
+
+Value RootLevelHost::Game(int level) {
+    Value record = root_.games.get(level);
+    if (record.isObject()) return record;
+    record = Value::object();
+    root_.games.set(level, record);
+    return record;
+}
+
+void RootLevelHost::storeData1(const Value& record) { root_.storeData1(record); }
+
+bool RootLevelHost::isChanged(bool hard, bool medium) {
+    return (root_.Hardmode && !hard) || (root_.Mediummode && !medium);
+}
+
+void RootLevelHost::levelplaycontxy() {
+    if (!attached_) return;
+    for (const char* holder : {"playbt", "btnCon"})
+        if (auto o = art::at(attached_->gameMc, holder)) o->setY(950);
+}
+
+void RootLevelHost::EarnPanelFun() {
+    root_.panelSoundFun();
+    root_.economy().earnCoins(0);
+    root_.loop().setTimeout(500, [this] {
+        if (root_.levelAttached()) root_.sound().stopAll();
+    }, 0);
+}
+
+void RootLevelHost::eneryadded() {
+    if (!attached_) return;
+    LevelContainer& level = *attached_;
+    auto title = art::at(level.gameMc, "titilepage");
+    if (!title) return;
+    auto play = art::at(title, "btnplay");
+    auto go = art::at(title, "btncontinue");
+    if (!level.hasSaved()) {
+        level.resets();
+        art::alpha(go, 0.4);
+    } else {
+        level.listen(go, EventType::PointerDown, "btnContinueclickfun", [&level](Event&) { level.btnContinueclickfun(); });
+    }
+    level.listen(play, EventType::PointerDown, "btnPlayclickfun", [&level](Event&) { level.btnPlayclickfun(); });
+    root_.economy().updateCoins();
+}
+
+void RootLevelHost::level_progress() { root_.level_progress(); }
+
+// No advert is due while none can be shown: the task is acknowledged at once.
+void RootLevelHost::TaskcompletedFun() {
+    if (attached_) attached_->tasks().funActionTaskCompleted();
+}
+
+bool RootLevelHost::onPuzzleScreen() const { return attached_ && isPuzzleScreen(attached_->gameMc->currentLabel()); }
+
+bool RootLevelHost::charge(double& balance, int price, const char* key) {
+    if (balance < price) return false;
+    balance -= price;
+    root_.storeKey(key);
+    root_.MainStorage();
+    root_.economy().updateCoins();
+    return true;
+}
+
+void RootLevelHost::deductHintPuzzleCoins(Granted answer, int, int zoomID, int kind) {
+    // The key is the running level's number followed by the key number.
+    const std::string key = std::to_string(root_.ssst) + std::to_string(zoomID);
+    Value& paid = kind == 0 ? root_.SarrShownHint : root_.Hardmode ? root_.ZSarrShownHint_Hard : root_.ZSarrShownHint_Medium;
+    bool granted = listHoldsText(paid, key);
+    if (!granted) {
+        const SpendCosts costs = spendCosts(root_.LearderValue, onPuzzleScreen());
+        granted = charge(root_.NewTotalHintCount, costs.hint, "NewTotalHintCount");
+        if (granted && onPuzzleScreen() && paid.isArray()) paid.push(Value(key));
+    }
+    if (answer) answer(granted);
+}
+
+void RootLevelHost::deductSkipPuzzleCoins(Granted answer) {
+    const SpendCosts costs = spendCosts(root_.LearderValue, onPuzzleScreen());
+    const bool granted = charge(root_.NewTotalSkipCount, costs.skipPuzzle, "NewTotalSkipCount");
+    if (answer) answer(granted);
+}
+
+void RootLevelHost::reduceSkip(Granted answer) {
+    if (attached_) attached_->pausevar = false;
+    root_.MainStorage();
+    if (answer) answer(true);
+}
+
+void RootLevelHost::shared_object(int, double) {}
+
+LevelRuntimeFields& RootLevelHost::levelFields() { return root_; }
+bool RootLevelHost::hasProperty(std::string_view name) const { return root_.hasProperty(name); }
+const std::string& RootLevelHost::Language() const { return root_.Language; }
+std::int32_t RootLevelHost::strlanguageno() const { return root_.strlanguageno; }
+const std::string& RootLevelHost::Langstr() const { return root_.Langstr; }
+Value RootLevelHost::csvData() const { return root_.csvData; }
+std::int32_t RootLevelHost::ssst() const { return root_.ssst; }
+bool RootLevelHost::bgsoundon() const { return root_.bgsoundon; }
+bool RootLevelHost::effctsound() const { return root_.effctsound; }
+bool RootLevelHost::voicesound() const { return root_.voicesound; }
+bool RootLevelHost::dontshow_hintvar2() const { return root_.dontshow_hintvar2; }
+bool RootLevelHost::glitter_on() const { return root_.glitter_on; }
+double RootLevelHost::TotalHintCount() const { return root_.TotalHintCount; }
+void RootLevelHost::setTotalHintCount(double value) { root_.TotalHintCount = value; }
+Value RootLevelHost::ZSarrShownHint(bool hard) const { return hard ? root_.ZSarrShownHint_Hard : root_.ZSarrShownHint_Medium; }
+Value RootLevelHost::SSKarrShownHint(bool hard) const { return hard ? root_.SSKarrShownHint_Hard : root_.SSKarrShownHint_Medium; }
+void RootLevelHost::setDynamicgame5(bool branch) { root_.dynamicgame5 = branch; }
+
+// ================================================================ the bridge's uses
+
+void RootLevelHost::MainMenu() { root_.MainMenu(); }
+void RootLevelHost::pauseGame() { root_.pauseGame(); }
+void RootLevelHost::shareGameFun() { root_.catalogue().shareGameFun(); }
+
+void RootLevelHost::openLink(const std::string& url) {
+    if (!url.empty()) root_.links().openLink(url);
+}
+
+void RootLevelHost::rateusFun() { openLink(root_.settings().endpoint("storePage")); }
+
+void RootLevelHost::support1() { root_.catalogue().FbVek(); }
+void RootLevelHost::support2() { root_.catalogue().InstaVek(); }
+void RootLevelHost::support3() { root_.catalogue().TweetVek(); }
+void RootLevelHost::support4() { root_.catalogue().WappFVek1(); }
+void RootLevelHost::support5() { root_.composeSupportMail(); }
+void RootLevelHost::FbVek() { root_.catalogue().FbVek(); }
+void RootLevelHost::InstaVek() { root_.catalogue().InstaVek(); }
+void RootLevelHost::TweetVek() { root_.catalogue().TweetVek(); }
+
+void RootLevelHost::WappFVek() {
+    if (!root_.nextstop) root_.catalogue().WappFVek1();
+}
+
+void RootLevelHost::WappFVek1() { root_.catalogue().WappFVek1(); }
+void RootLevelHost::EmailVek() { root_.catalogue().EmailVek(); }
+void RootLevelHost::ContactFun2() { root_.catalogue().ContactFun1(); }
+
+void RootLevelHost::deductSkiplevelkeys(int, Granted answer) {
+    const bool granted = charge(root_.NewTotalSkipCount, root_.REQUIRED_SKIP_LEVEL_COINS, "NewTotalSkipCount");
+    if (answer) answer(granted);
+}
+
+void RootLevelHost::effectsoundvarcheck() { root_.effectsoundvarcheck(); }
+void RootLevelHost::voicesoundvarcheck() { root_.voicesoundvarcheck(); }
+void RootLevelHost::bgsoundvarcheck() { root_.bgsoundvarcheck(); }
+void RootLevelHost::panelsoundvarcheck() { root_.panelsoundvarcheck(); }
+void RootLevelHost::onEarnFun22() { root_.catalogue().onEarnFun22(); }
+void RootLevelHost::onEarnFun24() { root_.catalogue().onEarnFun24(); }
+void RootLevelHost::onEarnFun33() { root_.catalogue().onEarnFun33(); }
+void RootLevelHost::coinPanel() { root_.economy().earnCoins(0); }
+
+void RootLevelHost::walkthroughFun(int level) {
+    const SpendCosts costs = spendCosts(root_.LearderValue, false);
+    if (!charge(root_.TotalGemCount, costs.walkthrough, "TotalGemCount")) {
+        root_.catalogue().onEarnFun22();
+        return;
+    }
+    const Value& links = root_.arrWalkthroughUrl;
+    if (links.isArray() && level >= 0 && static_cast<std::size_t>(level) < links.size()) openLink(links.at(level).asText());
+}
+
+void RootLevelHost::PuzzleVideoFun() {
+    if (!attached_) return;
+    const SpendCosts costs = spendCosts(root_.LearderValue, true);
+    if (!charge(root_.TotalGemCount, costs.videoPuzzle, "TotalGemCount")) {
+        root_.catalogue().onEarnFun22();
+        return;
+    }
+    // Element 1 holds a list per level; the puzzle's video number indexes it.
+    const Value row = root_.arrskipvideoUrl.isArray() && root_.arrskipvideoUrl.size() > 1
+                          ? root_.arrskipvideoUrl.at(1).at(static_cast<std::size_t>(root_.ssst))
+                          : Value();
+    const int id = attached_->videoID1;
+    if (row.isArray() && id >= 0 && static_cast<std::size_t>(id) < row.size()) openLink(row.at(id).asText());
+}
+
+void RootLevelHost::gliteronofffun(int level) {
+    if (!attached_) return;
+    Value& enabled = root_.arrGliterEnabled;
+    Value& paid = root_.arrGlitercoindeducted;
+    const bool on = listHoldsLevel(enabled, level);
+    if (on) {
+        Value kept = Value::array();
+        for (std::size_t i = 0; i < enabled.size(); ++i)
+            if (enabled.at(i).asNumber() != level) kept.push(enabled.at(i));
+        enabled = kept;
+    } else {
+        if (!listHoldsLevel(paid, level)) {
+            if (!charge(root_.NewTotalHintCount, root_.REQUIRED_GLITER_COINS, "NewTotalHintCount")) {
+                root_.economy().earnCoins(root_.REQUIRED_GLITER_COINS);
+                return;
+            }
+            paid.push(Value(level));
+            root_.storeKey("arrGlitercoindeducted");
+        }
+        enabled.push(Value(level));
+    }
+    root_.storeKey("arrGliterEnabled");
+    root_.MainStorage();
+    auto button = art::at(attached_->mcGamePlayUI, "Glow_btn");
+    art::frame(button, on ? 2 : 1);
+    if (listHoldsLevel(paid, level)) art::text(art::at(button, "txt"), "0");
+    attached_->glitter_on = !on;
+    attached_->script().GlitterFun();
+}
+
+void RootLevelHost::langfun() {
+    root_.sound().stopAll();
+    if (auto holder = root_.instance("MC1")) holder->setVisible(false);
+    root_.gotoScreen("LangBg");
+    root_.ClickSound();
+}
+
+void RootLevelHost::openWalkthroughSite() { openLink(root_.settings().endpoint("walkthroughSite")); }
+
+double RootLevelHost::NewTotalHintCount() const { return root_.NewTotalHintCount; }
+double RootLevelHost::NewTotalSkipCount() const { return root_.NewTotalSkipCount; }
+double RootLevelHost::TotalGemCount() const { return root_.TotalGemCount; }
+std::int32_t RootLevelHost::LearderValue() const { return root_.LearderValue; }
+Value RootLevelHost::arrGliterEnabled() const { return root_.arrGliterEnabled; }
+Value RootLevelHost::arrGlitercoindeducted() const { return root_.arrGlitercoindeducted; }
+std::int32_t RootLevelHost::REQUIRED_GLITER_COINS() const { return root_.REQUIRED_GLITER_COINS; }
+bool RootLevelHost::promoLoaded() const { return root_.promoLoaded; }
+std::int32_t RootLevelHost::promocategory() const { return root_.promocategory; }
+
+void RootLevelHost::setPromotionContext(bool pause, bool deactivate, bool congrate, bool exit) {
+    root_.pause_promo = pause;
+    root_.deactivate_promo = deactivate;
+    root_.congrate_promo = congrate;
+    root_.Exit_promo = exit;
+}
+
+bool RootLevelHost::LevelRewardPromo() const { return root_.LevelRewardPromo; }
+void RootLevelHost::setLevelRewardPromo(bool value) { root_.LevelRewardPromo = value; }
+
+}  // namespace qm
