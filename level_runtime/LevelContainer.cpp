@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "level_runtime/Art.h"
-#include "level_runtime/LanguageRules.h"
 #include "level_runtime/LevelComponents.h"
 
 namespace qm {
@@ -87,11 +86,7 @@ void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject
 
 std::shared_ptr<DisplayObject> LevelContainer::getClass(const std::string& name) { return host().getClass(name); }
 
-std::string LevelContainer::levelText(const std::string& key) {
-    Value row = csvDatafinal.get(key);
-    Langvalue = row.isArray() && col >= 0 && static_cast<std::size_t>(col) < row.size() ? row.at(col).asText() : "";
-    return Langvalue;
-}
+std::string LevelContainer::levelText(const std::string& key) { return texts().text(key); }
 
 void LevelContainer::LanguageFunobjectname(const std::string& key) {
     art::text(art::at(tweenbox, "txtObject1"), levelText(key));
@@ -166,20 +161,7 @@ void LevelContainer::instHandler() {
 }
 
 void LevelContainer::setUpInstructionBox(const std::string& boxName, int k) {
-    auto box = art::at(gameMc, boxName);
-    if (!box) return;
-    art::frame(box, langBoxFrame(Language));
-    if (!langBoxWritesText(Language)) return;
-    auto* field = dynamic_cast<TextField*>(art::at(box, "Txtbox1").get());
-    if (!field) return;
-    // The text sizes itself around its centre; the box then sits lower by half of what it
-    // lost, so a short text stays in the middle of its frame.
-    const double before = field->height();
-    field->setAutoSize(AutoSize::Center);
-    field->setMultiline(true);
-    field->setWordWrap(true);
-    field->setText(levelText(rows().textPrefix + "instructiontext_" + std::to_string(k)));
-    field->setY(field->y() + (before - field->height()) / 2);
+    texts().fillLangBox(art::at(gameMc, boxName), texts().key("instructiontext", k));
 }
 
 void LevelContainer::nextbtnfun() {

@@ -131,6 +131,40 @@ TEST_F(LevelShell, AtTheTitleASavedRecordArmsContinueWhichResumesTheSavedScreen)
     EXPECT_FALSE(level->btnContinue->hasEventListener(EventType::PointerDown, "btnContinueclickfun"));
 }
 
+// ---------------------------------------------------------------- instructions page
+
+struct InstructionCase {
+    const char* language;
+    int column;
+    int frame;
+    const char* text;  // what Txtbox1 shows
+};
+
+class InstructionsPage : public LevelShell, public ::testing::WithParamInterface<InstructionCase> {};
+
+TEST_P(InstructionsPage, FillsItsBoxesFromTheLevelsTableExceptWhereTheArtCarriesTheText) {
+    Value row = Value::array({Value("L7_instructiontext_1")});
+    for (int c = 1; c <= 26; ++c) row.push(Value("text " + std::to_string(c)));
+    host.table.set("L7_instructiontext_1", row);
+    host.language = GetParam().language;
+    host.languageIndex = GetParam().column;
+    attach(7, false);
+    level->gameMc->gotoAndStop("inst");
+    auto box = level->gameMc->find("intstbox1");
+    EXPECT_EQ(art::currentFrame(box), GetParam().frame);
+    EXPECT_EQ(art::textOf(box->find("Txtbox1")), GetParam().text);
+    EXPECT_FALSE(level->gameMc->find("Ttxt1")->mouseEnabled());
+    // Its next button goes on to play.
+    press(level->instmc->find("nxtbtn"));
+    EXPECT_EQ(label(), "main1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InstructionsPage,
+                         ::testing::Values(InstructionCase{"english", 1, 2, "text 1"},
+                                           InstructionCase{"french", 3, 1, "text 3"},
+                                           InstructionCase{"arabic", 2, 3, ""}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 // ---------------------------------------------------------------- language change
 
 TEST_F(LevelShell, ALanguageChangeReturnsToTheTitleWhereContinueKeepsAndStartOverResetsProgress) {
