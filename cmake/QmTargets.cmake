@@ -64,5 +64,10 @@ function(qm_test_suite name folder)
     QM_SOURCE_DIR="${QM_ROOT}"
     QM_TEST_DATA_DIR="${QM_ROOT}/tests/fixtures")
   qm_warnings(${name})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 at -O2 reports std::optional members of designated-initialised test rows as
+    # maybe uninitialised where they are not; the warning says nothing true about tests.
+    target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()

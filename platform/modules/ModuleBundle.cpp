@@ -79,9 +79,8 @@ std::vector<std::uint8_t> assembleModuleBundle(int level, std::string_view manif
     if (total > kModuleBundleMaxBytes)
         throw std::invalid_argument("a level module bundle of " + std::to_string(total) +
                                     " bytes is above the limit of " + std::to_string(kModuleBundleMaxBytes));
-    std::vector<std::uint8_t> out;
+    std::vector<std::uint8_t> out(std::begin(kModuleBundleMagic), std::end(kModuleBundleMagic));
     out.reserve(static_cast<std::size_t>(total));
-    out.insert(out.end(), std::begin(kModuleBundleMagic), std::end(kModuleBundleMagic));
     writeU32(out, kModuleBundleVersion);
     writeU32(out, static_cast<std::uint32_t>(level));
     writeU32(out, static_cast<std::uint32_t>(manifest.size()));
