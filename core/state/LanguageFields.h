@@ -7,15 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "level_runtime/LanguageRules.h"
 #include "platform/values/Value.h"
 
 namespace qm {
 
-// The 26 languages, index 1 to 26 in this order.
-inline constexpr std::array<std::string_view, 26> kLanguageNames = {
-    "english", "arabic",  "french",   "german",  "greek",   "italian",   "polish", "portuguese", "russian",
-    "turkish", "chineses", "chineseT", "danish", "japanese", "korean",   "malay",  "spanish",    "swedish",
-    "vietnamese", "dutch", "czech",   "hebrew",  "thailand", "hungarian", "indonesia", "hindi"};
+// The 26 languages, index 1 to 26 in this order; the level engine's list is the one list.
+inline constexpr const auto& kLanguageNames = kLanguages;
 
 struct LanguageFields {
     std::string Language = "english";

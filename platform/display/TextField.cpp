@@ -1,6 +1,8 @@
 // Text fields laid out with one fixed font metric.
 #include "platform/display/TextField.h"
 
+#include "platform/display/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -14,11 +16,7 @@ std::vector<std::string> characters(const std::string& s) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + len > s.size()) len = 1;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) len = 1;
+        const std::size_t len = utf8CharLength(s, i);
         out.push_back(s.substr(i, len));
         i += len;
     }

@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/display/Utf8.h"
+
 namespace qm {
 
 std::size_t characterCount(std::string_view s) {
     // The same reading of UTF-8 as the field's metric, so widths agree to the character.
     std::size_t count = 0;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + len > s.size()) len = 1;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) len = 1;
-        i += len;
-        ++count;
-    }
+    for (std::size_t i = 0; i < s.size(); i += utf8CharLength(s, i)) ++count;
     return count;
 }
 

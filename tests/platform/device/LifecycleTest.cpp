@@ -10,7 +10,7 @@
 
 #include "platform/loop/EventLoop.h"
 #include "platform/storage/PrivateStorage.h"
-#include "tests/platform/device/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace qm {
 namespace {

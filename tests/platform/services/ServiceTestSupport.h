@@ -10,35 +10,11 @@
 #include <vector>
 
 #include "platform/loop/EventLoop.h"
+#include "tests/support/TempFolder.h"
 
 namespace qm::testing {
 
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "qm-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        if (info) name += std::string("-") + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = qm::test::TempFolder;
 
 class EventLog {
 public:
