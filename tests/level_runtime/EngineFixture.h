@@ -2,7 +2,8 @@
 // A small level for the play parts' tests: a real LevelContainer on a stage, driven by the
 // real loop in virtual time, with a test script whose rows and hooks each test sets, a
 // hand-built gameMc holding only the art the tests look at, and a host that records what
-// the level asks of it and answers charges and advert breaks when the test says.
+// the level asks of it and answers charges and advert breaks when the test says (everything
+// else it leaves to NullLevelHost).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "platform/sound/SoundService.h"
 #include "platform/symbols/ClassSpaceError.h"
 #include "platform/tween/Tweener.h"
+#include "tests/level_runtime/NullLevelHost.h"
 
 namespace qm::engine_test {
 
@@ -70,11 +72,11 @@ inline std::shared_ptr<Clip> makeLanguageClip(const std::string& name) {
     return c;
 }
 
-class FakeHost final : public LevelHost {
+class FakeHost final : public NullLevelHost {
 public:
     enum class Break { AtOnce, Later, Never };
 
-    FakeHost(EventLoop& loop, Tweener& tweener, SoundService& sound) : loop_(loop), tweener_(tweener), sound_(sound) {}
+    FakeHost(EventLoop& loop, Tweener& tweener, SoundService& sound) : NullLevelHost(loop, tweener), sound_(sound) {}
 
     // ---- what tests set
     std::set<std::string> properties{"isVersionNumber", "databaseprogress", "isTaskCompletedshow", "glitter_on"};
@@ -87,7 +89,6 @@ public:
     Value paidHard = Value::array();
     Value paidMedium = Value::array();
     Break breakMode = Break::AtOnce;
-    LevelRuntimeFields fields;
     LevelContainer* level = nullptr;
 
     // ---- what the level asked
@@ -106,8 +107,6 @@ public:
     }
 
     // ================================================================ the level's uses
-    EventLoop& loop() override { return loop_; }
-    Tweener& tweener() override { return tweener_; }
     std::shared_ptr<DisplayObject> getClass(const std::string& name) override { return makeClip(name, 4); }
     std::shared_ptr<DisplayObject> getClass1(const std::string& name) override { return makeClip(name, 4); }
     SoundChannelId playSound(const std::string& className, const SoundOptions& options, bool) override {
@@ -117,16 +116,6 @@ public:
     void stopSound(SoundChannelId channel) override { sound_.stop(channel); }
     void setSoundVolume(SoundChannelId channel, double volume) override { sound_.setVolume(channel, volume); }
     void stopAllSounds() override { sound_.stopAll(); }
-    void ClickSound() override {}
-    void btnSoundFun() override {}
-    void Playsound(const std::string&) override {}
-    Value Game(int) override { return Value::object(); }
-    void storeData1(const Value&) override {}
-    bool isChanged(bool, bool) override { return false; }
-    void levelplaycontxy() override {}
-    void outerfalse() override {}
-    void EarnPanelFun() override {}
-    void eneryadded() override {}
     void level_progress() override { ++progressReports; }
     void TaskcompletedFun() override {
         ++breaksAsked;
@@ -135,12 +124,6 @@ public:
     void deductHintPuzzleCoins(Granted answer, int lvl, int zoomID, int kind) override {
         charges.push_back({std::move(answer), lvl, zoomID, kind});
     }
-    void deductSkipPuzzleCoins(Granted) override {}
-    void reduceSkip(Granted) override {}
-    void shared_object(int, double) override {}
-    void ClearShar() override {}
-    void cloudFun(int) override {}
-    LevelRuntimeFields& levelFields() override { return fields; }
     bool hasProperty(std::string_view name) const override { return properties.count(std::string(name)) > 0; }
     const std::string& Language() const override { return language; }
     std::int32_t strlanguageno() const override { return languageIndex; }
@@ -150,68 +133,12 @@ public:
     bool bgsoundon() const override { return music; }
     bool effctsound() const override { return effects; }
     bool voicesound() const override { return voices; }
-    bool dontshow_hintvar2() const override { return false; }
-    bool glitter_on() const override { return false; }
     double TotalHintCount() const override { return coins; }
     void setTotalHintCount(double value) override { coins = value; }
     Value ZSarrShownHint(bool hard) const override { return hard ? paidHard : paidMedium; }
-    Value SSKarrShownHint(bool) const override { return Value::array(); }
-    void setDynamicgame5(bool) override {}
     LevelContainer* attachedLevel() override { return level; }
 
-    // ================================================================ the bridge's uses
-    void MainMenu() override {}
-    void pauseGame() override {}
-    void shareGameFun() override {}
-    void rateusFun() override {}
-    void sharingFun() override {}
-    void support1() override {}
-    void support2() override {}
-    void support3() override {}
-    void support4() override {}
-    void support5() override {}
-    void FbVek() override {}
-    void InstaVek() override {}
-    void TweetVek() override {}
-    void WappFVek() override {}
-    void WappFVek1() override {}
-    void EmailVek() override {}
-    void ContactFun2() override {}
-    void deductSkiplevelkeys(int, Granted) override {}
-    void effectsoundvarcheck() override {}
-    void voicesoundvarcheck() override {}
-    void bgsoundvarcheck() override {}
-    void panelsoundvarcheck() override {}
-    void onEarnFun22() override {}
-    void onEarnFun24() override {}
-    void onEarnFun33() override {}
-    void coinPanel() override {}
-    void walkthroughFun(int) override {}
-    void gliteronofffun(int) override {}
-    void PuzzleVideoFun() override {}
-    void langfun() override {}
-    void mmodecheck() override {}
-    void hmodecheck() override {}
-    void offlineGplay_btn_clicked() override {}
-    void TonewPromotion() override {}
-    void openWalkthroughSite() override {}
-    double NewTotalHintCount() const override { return 0; }
-    double NewTotalSkipCount() const override { return 0; }
-    double TotalGemCount() const override { return 0; }
-    std::int32_t LearderValue() const override { return 0; }
-    Value arrGliterEnabled() const override { return Value::array(); }
-    Value arrGlitercoindeducted() const override { return Value::array(); }
-    std::int32_t REQUIRED_GLITER_COINS() const override { return 5; }
-    bool promoLoaded() const override { return false; }
-    std::shared_ptr<DisplayObject> exitPromoContent() override { return nullptr; }
-    std::int32_t promocategory() const override { return 0; }
-    void setPromotionContext(bool, bool, bool, bool) override {}
-    bool LevelRewardPromo() const override { return false; }
-    void setLevelRewardPromo(bool) override {}
-
 private:
-    EventLoop& loop_;
-    Tweener& tweener_;
     SoundService& sound_;
 };
 

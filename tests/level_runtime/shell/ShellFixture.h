@@ -3,7 +3,8 @@
 // classes) in the shared class space, a small level module (fixtures/level_runtime/
 // ShellLevel.json) loaded into a space of its own, on a stage, in virtual time. The host
 // keeps state records and switches like GameRoot does and logs what the level and the bridge
-// ask of it; the attach and the leaving go through LevelAttach, as GameRoot's do.
+// ask of it (the rest of the host it leaves to NullLevelHost); the attach and the leaving go
+// through LevelAttach, as GameRoot's do.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/sound/SoundService.h"
 #include "platform/symbols/Module.h"
 #include "platform/tween/Tweener.h"
+#include "tests/level_runtime/NullLevelHost.h"
 
 namespace qm::shell_test {
 
@@ -64,13 +66,12 @@ private:
     std::vector<std::string>& ran_;
 };
 
-class ShellHost final : public LevelHost {
+class ShellHost final : public NullLevelHost {
 public:
     ShellHost(EventLoop& loop, Tweener& tweener, SoundService& sound, std::shared_ptr<ClassSpace> shared)
-        : loop_(loop), tweener_(tweener), sound_(sound), shared_(std::move(shared)) {}
+        : NullLevelHost(loop, tweener), sound_(sound), shared_(std::move(shared)) {}
 
     // ---- state as GameRoot keeps it
-    LevelRuntimeFields fields;
     std::map<int, Value> games;
     std::string language = "english";
     int languageIndex = 1;
@@ -93,8 +94,6 @@ public:
     int count(const std::string& call) const { return static_cast<int>(std::count(log.begin(), log.end(), call)); }
 
     // ================================================================ the level's uses
-    EventLoop& loop() override { return loop_; }
-    Tweener& tweener() override { return tweener_; }
     std::shared_ptr<DisplayObject> getClass(const std::string& name) override { return shared_->getClass(name); }
     std::shared_ptr<DisplayObject> getClass1(const std::string& name) override {
         return (levelSpace ? levelSpace : shared_)->getClass(name);
@@ -128,15 +127,7 @@ public:
     void outerfalse() override { log.push_back("outerfalse"); }
     void EarnPanelFun() override { log.push_back("EarnPanelFun"); }
     void eneryadded() override { log.push_back("eneryadded"); }
-    void level_progress() override {}
-    void TaskcompletedFun() override {}
     void deductHintPuzzleCoins(Granted, int, int, int) override { log.push_back("deductHintPuzzleCoins"); }
-    void deductSkipPuzzleCoins(Granted) override {}
-    void reduceSkip(Granted) override {}
-    void shared_object(int, double) override {}
-    void ClearShar() override {}
-    void cloudFun(int) override {}
-    LevelRuntimeFields& levelFields() override { return fields; }
     bool hasProperty(std::string_view name) const override {
         if (name == "isVersionNumber") return caching;
         return name == "databaseprogress" || name == "isTaskCompletedshow" || name == "glitter_on" ||
@@ -151,12 +142,6 @@ public:
     bool effctsound() const override { return effects; }
     bool voicesound() const override { return voices; }
     bool dontshow_hintvar2() const override { return skipConfirm; }
-    bool glitter_on() const override { return false; }
-    double TotalHintCount() const override { return 0; }
-    void setTotalHintCount(double) override {}
-    Value ZSarrShownHint(bool) const override { return Value::array(); }
-    Value SSKarrShownHint(bool) const override { return Value::array(); }
-    void setDynamicgame5(bool) override {}
     LevelContainer* attachedLevel() override { return attached; }
 
     // ================================================================ the bridge's uses
@@ -164,56 +149,24 @@ public:
     void pauseGame() override { log.push_back("pauseGame"); }
     void shareGameFun() override { log.push_back("shareGameFun"); }
     void rateusFun() override { log.push_back("rateusFun"); }
-    void sharingFun() override {}
-    void support1() override {}
-    void support2() override {}
-    void support3() override {}
-    void support4() override {}
     void support5() override { log.push_back("support5"); }
-    void FbVek() override {}
-    void InstaVek() override {}
-    void TweetVek() override {}
-    void WappFVek() override {}
-    void WappFVek1() override {}
-    void EmailVek() override {}
-    void ContactFun2() override {}
     void deductSkiplevelkeys(int, Granted answer) override { skipAnswer = std::move(answer); }
     void effectsoundvarcheck() override { effects = !effects; }
     void voicesoundvarcheck() override { voices = !voices; }
     void bgsoundvarcheck() override { music = !music; }
     void panelsoundvarcheck() override { skipConfirm = !skipConfirm; }
-    void onEarnFun22() override {}
-    void onEarnFun24() override {}
-    void onEarnFun33() override {}
-    void coinPanel() override {}
     void walkthroughFun(int n) override { log.push_back("walkthroughFun " + std::to_string(n)); }
-    void gliteronofffun(int) override {}
-    void PuzzleVideoFun() override {}
-    void langfun() override {}
     void mmodecheck() override { log.push_back("mmodecheck"); }
     void hmodecheck() override { log.push_back("hmodecheck"); }
-    void offlineGplay_btn_clicked() override {}
-    void TonewPromotion() override {}
-    void openWalkthroughSite() override {}
     double NewTotalHintCount() const override { return 10; }
     double NewTotalSkipCount() const override { return 1; }
     double TotalGemCount() const override { return 1; }
     std::int32_t LearderValue() const override { return completed; }
-    Value arrGliterEnabled() const override { return Value::array(); }
-    Value arrGlitercoindeducted() const override { return Value::array(); }
-    std::int32_t REQUIRED_GLITER_COINS() const override { return 5; }
-    bool promoLoaded() const override { return false; }
-    std::shared_ptr<DisplayObject> exitPromoContent() override { return nullptr; }
     std::int32_t promocategory() const override { return 1; }
-    void setPromotionContext(bool, bool, bool, bool) override {}
-    bool LevelRewardPromo() const override { return false; }
-    void setLevelRewardPromo(bool) override {}
 
     Granted skipAnswer;
 
 private:
-    EventLoop& loop_;
-    Tweener& tweener_;
     SoundService& sound_;
     std::shared_ptr<ClassSpace> shared_;
 };
