@@ -5,6 +5,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
+#include "levels/level01/Level1PlayRows.h"
 
 namespace qm {
 
@@ -47,6 +48,7 @@ LevelRows makeRows() {
                               {{{ge("ipuzzle9", 2)}}, 25}};
     r.navigation.closeReshowsLastItem = true;
     r.navigation.reshowExceptFrom = "zoom53";
+    addLevel1PlayRows(r);
     return r;
 }
 

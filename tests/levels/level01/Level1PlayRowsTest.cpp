@@ -1,0 +1,258 @@
+// Level 1's rows as the engine plays them, on level 1's shipped art: which message a target
+// in a close-up asks for, who speaks on each dialogue page and how the dialogues end, what
+// the task banner says, when the drawer refuses, and which text a paid hint shows. Every
+// text of the level's table reads as its own key, so a box shows which key it was filled from.
+#include <gtest/gtest.h>
+
+#include "level_runtime/Dialogue.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelTexts.h"
+#include "level_runtime/SecretDrawer.h"
+#include "level_runtime/TaskBoard.h"
+#include "levels/level01/Level1Module.h"
+#include "platform/modules/LevelModuleLoader.h"
+#include "tests/level_runtime/shell/ShellFixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+class Level1PlayRows : public ShellFixture {
+protected:
+    BuiltInLevelModules builtIns;
+    std::unique_ptr<LevelModuleLoader> loader;
+    std::unique_ptr<LevelModule> level1;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        host.fields.arrWalkthroughUrl = Value::array();
+        for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
+        builtIns.add(level1ModuleEntry(), std::string(QM_SOURCE_DIR) + "/data/" + level1ManifestName());
+        loader = std::make_unique<LevelModuleLoader>(LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }},
+                                                     builtIns, "");
+        auto family = [this](const std::string& name, int last) {
+            for (int k = 1; k <= last; ++k) {
+                const std::string key = "L1_" + name + "_" + std::to_string(k);
+                host.table.set(key, Value::array({Value(key), Value(key)}));
+            }
+        };
+        family("interacttext", 27);
+        family("starttext", 19);
+        family("starttextname", 7);
+        family("task", 3);
+        family("paid_hint", 2);
+        attach();
+    }
+    void TearDown() override {
+        if (level) {
+            if (isPlaying()) level->removel();
+            LevelAttach::release(*level);
+        }
+        holder->removeChildren();
+        host.attached = nullptr;
+        level.reset();
+        if (level1) {
+            EXPECT_TRUE(level1->unload());
+        }
+        stage.removeChildren();
+    }
+
+    void attach() {
+        host.level = 1;
+        LevelModuleLoad load = loader->load(1);
+        ASSERT_TRUE(load.ok()) << load.failure.detail;
+        level1 = std::move(load.module);
+        host.levelSpace = level1->space();
+        soundSpace = level1->space();
+        holder->addChild(level1->root());
+        level = std::dynamic_pointer_cast<LevelContainer>(level1->root()->find("gamecontainer"));
+        ASSERT_TRUE(level);
+        host.attached = level.get();
+        LevelAttach::handOver(host, *level, bridge, 1);
+        LevelAttach::enterPlay(*level);
+        // Every message hide of the start has gone by.
+        loop.runFor(LevelTexts::kMessageMs + 100);
+    }
+
+    void openPanel(const std::string& panel) {
+        Clip* layer = art::clip(level->gameMc->find("panell"));
+        ASSERT_TRUE(layer);
+        layer->setVisible(true);
+        layer->gotoAndStop(panel);
+    }
+    std::string text(const std::string& path) const { return art::textOf(level->gameMc->find(path)); }
+    // The message showing, as the key its text came from; "" none.
+    std::string message() const {
+        auto box = level->gameMc->find("Mtxt");
+        return box && box->visible() ? text("Mtxt.lang_box.Txtbox1") : std::string();
+    }
+};
+
+TEST_F(Level1PlayRows, ATargetInACloseUpAsksForTheMessageOfItsPanelAndStep) {
+    const struct {
+        const char* panel;
+        const char* var;
+        int value;
+        const char* shows;  // "" no message
+    } cases[] = {
+        {"a6", "puzzle6", 0, "L1_interacttext_8"},
+        {"a6", "puzzle6", 1, ""},
+        {"a11", "puzzle11", 0, "L1_interacttext_11"},
+        {"a11", "puzzle11", 1, "L1_interacttext_4"},
+        {"a11", "puzzle11", 2, ""},
+        {"a20", "puzzle20", 0, "L1_interacttext_26"},  // message frame 22
+        {"a22", "puzzle22", 0, "L1_interacttext_23"},  // message frame 19
+        {"a24", "puzzle24", 3, "L1_interacttext_12"},
+        {"a27", "puzzle27", 1, "L1_interacttext_25"},  // message frame 21
+        {"a27", "puzzle27", 2, ""},
+        {"iner5", "ipuzzle5", 0, ""},
+        {"iner5", "ipuzzle5", 5, "L1_interacttext_4"},
+        {"iner7", "ipuzzle7", 0, "L1_interacttext_24"},  // message frame 20
+        {"iner8", "ipuzzle8", 0, "L1_interacttext_14"},
+        {"a15", "puzzle14a", 0, "L1_interacttext_2"},
+        {"a25", "puzzle24", 4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + " " + c.var + "=" + std::to_string(c.value));
+        openPanel(c.panel);
+        level->setVar(c.var, c.value);
+        level->texts().needobjtext();
+        EXPECT_EQ(message(), c.shows);
+        loop.runFor(LevelTexts::kMessageMs + 100);
+        EXPECT_EQ(message(), "");
+    }
+}
+
+TEST_F(Level1PlayRows, EachDialoguePageShowsItsTextAndItsSpeaker) {
+    const int speakers[19] = {0, 0, 0, 0, 0, 0, 0, 4, 2, 5, 2, 4, 5, 2, 5, 4, 2, 7, 7};
+    for (int page = 1; page <= 19; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        level->dialogue().open(page);
+        ASSERT_TRUE(level->dialogue().showing());
+        EXPECT_EQ(text("stxt.lang_box.Txtbox1"), "L1_starttext_" + std::to_string(page));
+        if (speakers[page - 1] > 0)
+            EXPECT_EQ(text("stxt.lang_box.Txtbox2"), "L1_starttextname_" + std::to_string(speakers[page - 1]));
+        else
+            EXPECT_EQ(text("stxt.lang_box.Txtbox2"), "") << "no speaker";
+        level->dialogue().close();
+        if (auto* name = dynamic_cast<TextField*>(level->gameMc->find("stxt.lang_box.Txtbox2").get()))
+            name->setText("");
+    }
+}
+
+TEST_F(Level1PlayRows, ADialogueEndsInItsStoryStepOnlyFromItsEndingPages) {
+    const struct {
+        int page;
+        const char* button;
+        std::vector<std::pair<const char*, int>> after;
+        bool hides;
+    } cases[] = {
+        {2, "closetextbtn", {{"panel6", 1}, {"puzzle40", 2}}, true},
+        {1, "skipbtn", {{"panel6", 0}, {"puzzle40", 0}}, true},
+        {7, "closetextbtn", {{"panel1", 1}, {"puzzle41", 2}}, true},
+        {5, "skipbtn", {{"panel1", 1}, {"puzzle41", 2}}, true},
+        {3, "skipbtn", {{"panel1", 0}, {"panel6", 0}, {"puzzle40", 0}}, true},
+        {4, "closetextbtn", {{"panel1", 0}}, false},
+        {10, "closetextbtn", {{"panel3", 1}}, true},
+        {8, "skipbtn", {{"panel3", 0}}, true},
+        {19, "closetextbtn", {{"panel2", 1}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("page " + std::to_string(c.page) + " " + c.button);
+        for (const char* var : {"panel1", "panel2", "panel3", "panel6", "puzzle40", "puzzle41"}) level->setVar(var, 0);
+        level->dialogue().open(c.page);
+        level->dialogue().press(c.button);
+        for (const auto& [var, value] : c.after) {
+            EXPECT_EQ(level->var(var), value) << var;
+            EXPECT_EQ(level->sharedobj.data.get(var).asInt(), value) << var << " saved";
+        }
+        EXPECT_EQ(level->dialogue().showing(), !c.hides);
+        level->dialogue().close();
+    }
+}
+
+TEST_F(Level1PlayRows, TheLastTalkOnTheHubEndsTheLevel) {
+    for (const char* button : {"closetextbtn", "skipbtn"}) {
+        SCOPED_TRACE(button);
+        level->gameMc->gotoAndStop("main4");
+        level->setVar("panel5", 0);
+        level->dialogue().open(std::string(button) == "skipbtn" ? 14 : 17);
+        level->dialogue().press(button);
+        EXPECT_EQ(level->var("panel5"), 1);
+        EXPECT_EQ(label(), "cong");
+    }
+}
+
+TEST_F(Level1PlayRows, TheCrowInTheHallClosesThePanelAndIntroducesTheFirstTaskOnce) {
+    for (int task1 : {0, 1}) {
+        SCOPED_TRACE("task1 " + std::to_string(task1));
+        level->setVar("task1", task1);
+        level->setVar("panel4", 0);
+        openPanel("a3");
+        level->gameMc->find("taskcompl")->setX(TaskBoard::kParkedX);
+        level->dialogue().open(18);
+        level->dialogue().press("closetextbtn");
+        EXPECT_EQ(level->var("panel4"), 1);
+        EXPECT_FALSE(level->gameMc->find("panell")->visible());
+        loop.runFor(2000);
+        EXPECT_EQ(level->gameMc->find("taskcompl")->x() == TaskBoard::kShownX, task1 == 0);
+        if (task1 == 0) {
+            EXPECT_EQ(text("taskcompl.txt.lang_box.Txtbox1"), "L1_task_1");
+        }
+        loop.runFor(5000);
+    }
+}
+
+TEST_F(Level1PlayRows, TheTaskBannerNamesTheTaskOfTheSceneEntered) {
+    const struct {
+        int labclose;
+        int tasvar2;
+        const char* shows;
+    } cases[] = {{2, 0, "L1_task_2"}, {3, 0, "L1_task_3"}, {4, 0, "L1_task_3"}, {1, 0, "L1_task_2"}, {1, 1, "L1_task_3"}};
+    level->setVar("task1", 1);
+    level->setVar("tasvar1", 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("labclose " + std::to_string(c.labclose));
+        level->setVar("labclose", c.labclose);
+        level->setVar("tasvar2", c.tasvar2);
+        level->tasks().tasknewfun();
+        loop.runFor(2000 + 100);
+        EXPECT_EQ(text("taskcompl.txt.lang_box.Txtbox1"), c.shows);
+        loop.runFor(5000);
+    }
+}
+
+TEST_F(Level1PlayRows, TheBagRefusesBeforeTheRewardAndAwayFromPanel27) {
+    openPanel("a27");
+    level->setVar("HidPuzvar", 1);
+    level->drawer().hiddenboxfun();
+    EXPECT_EQ(message(), "L1_interacttext_20");
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    openPanel("a26");
+    level->setVar("HidPuzvar", 2);
+    level->drawer().hiddenboxfun();
+    EXPECT_EQ(message(), "L1_interacttext_20");
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    EXPECT_DOUBLE_EQ(level->gameMc->find("hiddenbox")->x(), SecretDrawer::kClosedX);
+}
+
+TEST_F(Level1PlayRows, PaidTextHintsShowTheirTextOnTheirFrames) {
+    const struct {
+        int frame;
+        const char* shows;
+    } cases[] = {{1, "L1_paid_hint_1"}, {6, "L1_paid_hint_1"}, {7, "L1_paid_hint_1"}, {14, "L1_paid_hint_2"}, {3, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame));
+        if (auto* field = dynamic_cast<TextField*>(level->gameMc->find("mcHintContainer.lang_box.Txtbox1").get()))
+            field->setText("");
+        HintEngine& hints = level->hints();
+        hints.ComeId = 4;
+        hints.hintId = c.frame;
+        hints.showHint();
+        EXPECT_EQ(art::currentFrame(level->gameMc->find("mcHintContainer")), c.frame);
+        EXPECT_EQ(text("mcHintContainer.lang_box.Txtbox1"), c.shows);
+        hints.GlowVisFalseFun();
+    }
+}
+
+}  // namespace
+}  // namespace qm::shell_test
