@@ -19,7 +19,8 @@ LevelRoad::LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique
       menus_(std::move(menus)),
       owner_(root.loop().newOwner()),
       loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.sound().stopAll(); }}, builtIns_,
-              config_.signingKeyHex) {
+              config_.signingKeyHex),
+      buttons_(root, config_.packageDir, [this](int level) { return loader_.isBuiltIn(level); }) {
     builtIns_.add(level1ModuleEntry(), config_.packageDir / level1ManifestName());
 }
 
@@ -38,6 +39,11 @@ void LevelRoad::CheckFileValidate() {
         pendingLoad_ = 0;
         loadLevel(level);
     }, owner_);
+}
+
+void LevelRoad::goTotalLevel() {
+    menus_->goTotalLevel();
+    buttons_.wire();
 }
 
 void LevelRoad::LHomebtn_fun() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "catalogue/CatalogueServices.h"
+#include "catalogue/LevelButtons.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/modules/BuiltInLevelModules.h"
 #include "platform/modules/LevelModuleLoader.h"
@@ -52,6 +53,7 @@ public:
     void FileAfterloaded();
     // The attached engine, or null.
     const std::shared_ptr<LevelContainer>& attachedLevel() const { return level_; }
+    const LevelButtons& levelButtons() const { return buttons_; }
     bool moduleLoaded() const { return module_ != nullptr; }
 
     // ---- the menus' catalogue, passed through
@@ -77,7 +79,8 @@ public:
     void addListener_Levelselection() override { menus_->addListener_Levelselection(); }
     void levelinitialState() override { menus_->levelinitialState(); }
     void SimpleDemo1() override { menus_->SimpleDemo1(); }
-    void goTotalLevel() override { menus_->goTotalLevel(); }
+    // The menus' set-up of the chapter's buttons, then the loadable levels' buttons armed.
+    void goTotalLevel() override;
     void FromccodeNplayagnfn() override { menus_->FromccodeNplayagnfn(); }
     void GameLoadfun1() override { menus_->GameLoadfun1(); }
     void EmailVek() override { menus_->EmailVek(); }
@@ -109,6 +112,7 @@ private:
     OwnerId owner_;
     BuiltInLevelModules builtIns_;
     LevelModuleLoader loader_;
+    LevelButtons buttons_;
     TimerId pendingLoad_ = 0;
     std::unique_ptr<LevelModule> module_;
     std::shared_ptr<DisplayObject> root_clip_;
