@@ -9,26 +9,15 @@
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/SecretDrawer.h"
 #include "level_runtime/TaskBoard.h"
-#include "levels/level01/Level1Module.h"
-#include "platform/modules/LevelModuleLoader.h"
-#include "tests/level_runtime/shell/ShellFixture.h"
+#include "tests/levels/level01/Level1Fixture.h"
 
 namespace qm::shell_test {
 namespace {
 
-class Level1PlayRows : public ShellFixture {
+class Level1PlayRows : public Level1Fixture {
 protected:
-    BuiltInLevelModules builtIns;
-    std::unique_ptr<LevelModuleLoader> loader;
-    std::unique_ptr<LevelModule> level1;
-
     void SetUp() override {
-        ShellFixture::SetUp();
-        host.fields.arrWalkthroughUrl = Value::array();
-        for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
-        builtIns.add(level1ModuleEntry(), std::string(QM_SOURCE_DIR) + "/data/" + level1ManifestName());
-        loader = std::make_unique<LevelModuleLoader>(LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }},
-                                                     builtIns, "");
+        Level1Fixture::SetUp();
         auto family = [this](const std::string& name, int last) {
             for (int k = 1; k <= last; ++k) {
                 const std::string key = "L1_" + name + "_" + std::to_string(k);
@@ -40,35 +29,7 @@ protected:
         family("starttextname", 7);
         family("task", 3);
         family("paid_hint", 2);
-        attach();
-    }
-    void TearDown() override {
-        if (level) {
-            if (isPlaying()) level->removel();
-            LevelAttach::release(*level);
-        }
-        holder->removeChildren();
-        host.attached = nullptr;
-        level.reset();
-        if (level1) {
-            EXPECT_TRUE(level1->unload());
-        }
-        stage.removeChildren();
-    }
-
-    void attach() {
-        host.level = 1;
-        LevelModuleLoad load = loader->load(1);
-        ASSERT_TRUE(load.ok()) << load.failure.detail;
-        level1 = std::move(load.module);
-        host.levelSpace = level1->space();
-        soundSpace = level1->space();
-        holder->addChild(level1->root());
-        level = std::dynamic_pointer_cast<LevelContainer>(level1->root()->find("gamecontainer"));
-        ASSERT_TRUE(level);
-        host.attached = level.get();
-        LevelAttach::handOver(host, *level, bridge, 1);
-        LevelAttach::enterPlay(*level);
+        attach1();
         // Every message hide of the start has gone by.
         loop.runFor(LevelTexts::kMessageMs + 100);
     }

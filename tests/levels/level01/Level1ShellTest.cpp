@@ -4,57 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "level_runtime/LevelSoundChannels.h"
-#include "levels/level01/Level1Module.h"
-#include "platform/modules/LevelModuleLoader.h"
-#include "tests/level_runtime/shell/ShellFixture.h"
+#include "tests/levels/level01/Level1Fixture.h"
 
 namespace qm::shell_test {
 namespace {
 
-class Level1Shell : public ShellFixture {
-protected:
-    BuiltInLevelModules builtIns;
-    std::unique_ptr<LevelModuleLoader> loader;
-    std::unique_ptr<LevelModule> level1;
-
-    void SetUp() override {
-        ShellFixture::SetUp();
-        host.fields.arrWalkthroughUrl = Value::array();
-        for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
-        builtIns.add(level1ModuleEntry(), std::string(QM_SOURCE_DIR) + "/data/" + level1ManifestName());
-        loader = std::make_unique<LevelModuleLoader>(LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }},
-                                                     builtIns, "");
-    }
-    void TearDown() override {
-        if (level) {
-            if (isPlaying()) level->removel();
-            LevelAttach::release(*level);
-        }
-        holder->removeChildren();
-        host.attached = nullptr;
-        level.reset();
-        if (level1) {
-            EXPECT_TRUE(level1->unload());
-        }
-        stage.removeChildren();
-    }
-
-    void attach1(bool enterPlay = true) {
-        host.level = 1;
-        LevelModuleLoad load = loader->load(1);
-        ASSERT_TRUE(load.ok()) << load.failure.detail;
-        level1 = std::move(load.module);
-        host.levelSpace = level1->space();
-        soundSpace = level1->space();
-        holder->addChild(level1->root());
-        level = std::dynamic_pointer_cast<LevelContainer>(level1->root()->find("gamecontainer"));
-        ASSERT_TRUE(level);
-        host.attached = level.get();
-        LevelAttach::handOver(host, *level, bridge, 1);
-        if (enterPlay) LevelAttach::enterPlay(*level);
-    }
-
-};
+using Level1Shell = Level1Fixture;
 
 TEST_F(Level1Shell, ItsTimelineCarriesEveryScreenLabelInOrder) {
     attach1(false);
