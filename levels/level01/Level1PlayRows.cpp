@@ -171,12 +171,15 @@ HintRows hintRows() {
 }  // namespace
 
 void addLevel1PlayRows(LevelRows& rows) {
-    rows.tasks = taskRows();
-    rows.drawer = drawerRows();
+    rows.tasks = level1TaskRows();
+    rows.drawer = level1DrawerRows();
     rows.needObjects = needObjectRows();
     rows.dialogue = dialogueRows();
     rows.help = helpRows();
     rows.hints = hintRows();
 }
+
+TaskRows level1TaskRows() { return taskRows(); }
+DrawerRows level1DrawerRows() { return drawerRows(); }
 
 }  // namespace qm

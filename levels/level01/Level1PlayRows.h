@@ -9,4 +9,8 @@ namespace qm {
 
 void addLevel1PlayRows(LevelRows& rows);
 
+// Two of those rows on their own, for the engine's tests of the task banner and the drawer.
+TaskRows level1TaskRows();
+DrawerRows level1DrawerRows();
+
 }  // namespace qm

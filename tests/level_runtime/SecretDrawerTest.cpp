@@ -1,5 +1,6 @@
 // The secret drawer with level 1's row: the gate, the slides, a drop on the target and a drag
 // that ends over the HUD.
+#include "levels/level01/Level1PlayRows.h"
 #include "tests/level_runtime/EngineFixture.h"
 
 namespace qm::engine_test {
@@ -9,18 +10,7 @@ class EngineDrawer : public EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        DrawerRows& d = rows().drawer;
-        d.present = true;
-        d.gate = {{ge("HidPuzvar", 2)}};
-        d.targetPanel = "a27";
-        d.slideInTest = {{ge("puzzle27", 1)}};
-        d.dropTarget = "n27.mc27";
-        d.completionItem = 5;
-        d.completionSets = {{"puzzle27", 2}};
-        d.itemSounds = {"keymelting", "keymelting", "keymelting", "keymelting", "tap", "keymelting"};
-        d.itemAnimation = "n27.mc27.mc27a.a<k>";
-        d.gateRefusal = 16;
-        d.panelRefusal = 16;
+        rows().drawer = level1DrawerRows();
         host.sounds = {"keymelting_1", "tap_1"};
 
         auto box = makeClip("hiddenbox");

@@ -1,5 +1,6 @@
 // The task banner with level 1's rows, and the host's advert break answering at once, later,
 // or never.
+#include "levels/level01/Level1PlayRows.h"
 #include "tests/level_runtime/EngineFixture.h"
 
 namespace qm::engine_test {
@@ -9,30 +10,7 @@ class EngineTasks : public EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        TaskRows& t = rows().tasks;
-        t.bannerGroups = {
-            {{{{eq("tasvar1", 0)}}, 1, 1}},
-            {{{{ge("tasvar1", 1), eq("tasvar2", 0), eq("labclose", 2)}}, 2, 2}},
-            {{{{eq("tasvar3", 0), eq("labclose", 3)}}, 3, 3},
-             {{{eq("tasvar3", 0), eq("labclose", 4)}}, 3, 3},
-             {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 2, 2}},
-        };
-        t.stopRows = {{{{eq("tasvar1", 0)}}, 0, 1},
-                      {{{ge("tasvar1", 1), eq("tasvar2", 0), eq("labclose", 2)}}, 0, 2},
-                      {{{eq("tasvar3", 0), eq("labclose", 3)}}, 0, 3},
-                      {{{eq("tasvar3", 0), eq("labclose", 4)}}, 0, 3},
-                      {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 0, 2},
-                      {{{ge("tasvar1", 1), eq("tasvar2", 0)}}, 0, 2},
-                      {{{ge("tasvar2", 1), eq("tasvar3", 0)}}, 0, 3}};
-        t.ackRows = {{1, true, {}, 2, 2},
-                     {2, true, {{lt("tasvar3", 2)}}, 3, 3},
-                     {3, true, {{lt("tasvar2", 2)}}, 2, 2}};
-        t.followUps = {{{{ge("tasvar1", 2), eq("puzzle2a", 0)}}, {}, "", 1},
-                       {{{eq("tasvar2", 2)}}, {{"tasvar2", 3}}, "main4", 0},
-                       {{{eq("tasvar3", 2)}}, {{"tasvar3", 3}}, "main4", 0}};
-        t.buttonTest = {{eq("tasvar3", 0)}};
-        t.holdTest = VarTest{{ge("tasvar2", 2), ge("tasvar3", 2)}};
-        t.firstShowRefreshesScene = true;
+        rows().tasks = level1TaskRows();
         for (int k = 1; k <= 3; ++k) addText("L1_task_" + std::to_string(k), "task " + std::to_string(k));
 
         auto banner = makeClip("taskcompl");
