@@ -3,7 +3,11 @@
 // cards, the language screen's continue, the level page's set-up and buttons, and the game
 // page's steps before a level loads. The root screens call these from their entry scripts;
 // the handlers of presses take no argument (the press itself is never read).
+#include <memory>
+
 namespace qm {
+
+class CongratulationSteps;
 
 class CatalogueServices {
 public:
@@ -56,6 +60,24 @@ public:
     virtual void CreateStoreFun() = 0;
     virtual void LHomebtn_fun() = 0;
     virtual void CheckFileValidate() = 0;
+
+    // ---- completion bookkeeping (the level's report and the help spent on it)
+    // The level's completion report: the bookkeeping in its order, handing over to the
+    // congratulation screen's steps at their places (catalogue/CongratulationSteps.h).
+    virtual void shared_object(int level, double score) { (void)level, (void)score; }
+    // The congratulation screen installs its steps here; null takes them out again.
+    virtual void setCongratulation(std::shared_ptr<CongratulationSteps> steps) { (void)steps; }
+    // SpentCount[ssst] += n and SpentCountskip[ssst] += n, copied into the record.
+    virtual void CalculateCoinsSpent(int n) { (void)n; }
+    virtual void CalculateCoinsSpentSkip(int n) { (void)n; }
+    // totalstarcount recounted from the star flags.
+    virtual void SttarCountFun() {}
+
+    // ---- the ways out and on that the congratulation screen takes
+    // Every way out of a level (GameRoot::MainMenu).
+    virtual void MainMenu() {}
+    // Click, then GameLoadfun1.
+    virtual void GameLoadfun() {}
 };
 
 }  // namespace qm
