@@ -1,0 +1,117 @@
+// The game itself in a real window (Xvfb when DISPLAY is unset): a fresh install starts up to
+// the language screen, the screenshot shows its continue button where the display tree puts
+// it, and a mouse click at the button's centre leads on to the title, as a new player sees it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "PngReader.h"
+#include "XvfbServer.h"
+#include "app/driver/GameSession.h"
+#include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenPrinter.h"
+#include "platform/window/ClassColour.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/PngWriter.h"
+#include "platform/window/SdlSession.h"
+
+using namespace qm;
+
+namespace {
+
+class FreshInstall {
+public:
+    FreshInstall() : dir_(std::filesystem::temp_directory_path() / "qm-window-fresh-install") {
+        std::filesystem::remove_all(dir_);
+        driver::GameOptions o;
+        o.dataDir = dir_ / "data";
+        o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
+        o.appVersion = "1.0.0";
+        session_ = std::make_unique<driver::GameSession>(o);
+    }
+    ~FreshInstall() {
+        session_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    driver::GameSession& game() { return *session_; }
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<driver::GameSession> session_;
+};
+
+// The share of the box's pixels that show the colour.
+double shareOfColour(const Image& shot, const Rect& box, Rgb colour) {
+    int hits = 0, all = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            ++all;
+            hits += shot.at(x, y) == colour;
+        }
+    return all ? static_cast<double>(hits) / all : 0;
+}
+
+}  // namespace
+
+TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle) {
+    windowtest::XvfbServer x;
+    if (!x.ready()) {
+        if (x.failedToStart()) FAIL() << x.whyNot();
+        GTEST_SKIP() << x.whyNot();
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SdlSession sdl;
+    FreshInstall install;
+    GameRoot& root = install.game().root();
+    WindowConfig config;
+    config.width = 1280;
+    config.height = 720;
+    config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
+    GameWindow window(install.game().loop(), install.game().stage(), install.game().lifecycle(), config);
+    // Start-up takes about six seconds of game time (the logo, then the chain of screens).
+    auto stepUntil = [&](const std::function<bool()>& pred) {
+        for (int i = 0; i < 400 && !pred(); ++i) window.step(50);
+        return pred();
+    };
+    ASSERT_TRUE(stepUntil([&] { return root.currentLabel() == "LangBg"; })) << root.currentLabel();
+    window.step(50);
+
+    const auto file = install.dir() / "language-screen.png";
+    writePngFile(file, window.screenshot());
+    const Image shot = windowtest::readPngFile(file);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < shot.rgba.size(); i += 4)
+        colours.insert(std::uint32_t{shot.rgba[i]} << 16 | std::uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 5u) << "the screenshot is blank";
+
+    DisplayObject& button = driver::PathIndex(install.game().stage()).resolve("Titlecontinue");
+    const Rect b = button.getBounds();
+    const Point topLeft = window.fit().toWindow({b.x, b.y});
+    const Point bottomRight = window.fit().toWindow({b.x + b.width, b.y + b.height});
+    const Rect onScreen{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    // Its caption and outline lie over part of it; the rest shows the button's own colour.
+    EXPECT_GT(shareOfColour(shot, onScreen, classColour(button.className())), 0.3)
+        << "the continue button is not drawn where the display tree puts it";
+
+    const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(centre.x);
+        e.button.y = static_cast<Sint32>(centre.y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    EXPECT_TRUE(stepUntil([&] { return root.currentLabel() == "Title"; })) << root.currentLabel();
+}
