@@ -162,6 +162,9 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(fpromonews2),
         QM_KEY(instapopshow),
         QM_KEY(server),
+        // the first-completion refund not claimed yet
+        within(QM_KEY(LevelRewardHintPending), 0, 1000000),
+        within(QM_KEY(LevelRewardSkipPending), 0, 1000000),
 
         // ---- economy and rewards
         QM_KEY(NewTotalHintCount),

@@ -47,6 +47,7 @@ void RootFields::resetToDefaults(const Settings& settings, std::string_view appV
     static_cast<TitleFields&>(*this) = TitleFields{};
     static_cast<LevelRuntimeFields&>(*this) = LevelRuntimeFields{};
     static_cast<CatalogueFields&>(*this) = CatalogueFields{};
+    static_cast<CongratulationFields&>(*this) = CongratulationFields{};
     static_cast<EconomyFields&>(*this) = EconomyFields{};
     static_cast<OnlineFields&>(*this) = OnlineFields{};
     Configuration::assignStartup(*this, settings, appVersion, runningMs);

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "catalogue/CatalogueFields.h"
+#include "catalogue/congratulation/CongratulationFields.h"
 #include "core/state/AttachedLevelFields.h"
 #include "core/state/IdentityFields.h"
 #include "core/state/LanguageFields.h"
@@ -54,6 +55,7 @@ struct RootFields : SaveCoreFields,
                     TitleFields,
                     LevelRuntimeFields,
                     CatalogueFields,
+                    CongratulationFields,
                     EconomyFields,
                     OnlineFields {
     // The first frame's start-value block: every field to its start value, lists and maps new
