@@ -1,6 +1,6 @@
 #pragma once
-// The congratulation screen and the level reward panel: the big-star celebration of this
-// completion, the two refunds on offer and which rows were claimed, and the refund still owed.
+// The level reward panel: the two refunds on offer and which rows were claimed, and the
+// refund still owed. (The big-star celebration's starplay is the catalogue's.)
 //
 // The refund owed (LevelRewardHintPending, LevelRewardSkipPending, saved) is what a first
 // completion earned and the player has not claimed yet. It is set the moment the completion
@@ -12,7 +12,6 @@
 namespace qm {
 
 struct CongratulationFields {
-    bool starplay = false;  // the big star of this completion celebrates a new top star
     std::int32_t numRewardsHint = 0;
     std::int32_t numRewardsSkip = 0;
     bool g1 = false;  // reward row 1 (hints) claimed
