@@ -27,7 +27,10 @@ LevelRows makeRows() {
         "puzzle1f", "puzzle1g", "puzzle1h", "puzzle1i", "puzzle1j", "puzzle1k", "puzzle71", "puzzle72", "puzzle73",
         "puzzle74", "puzzle75", "puzzle76",
         // inner windows
-        "ipuzzle1", "ipuzzle2", "ipuzzle2a", "ipuzzle3", "ipuzzle4", "ipuzzle5", "ipuzzle7", "ipuzzle8", "ipuzzle9"};
+        "ipuzzle1", "ipuzzle2", "ipuzzle2a", "ipuzzle3", "ipuzzle4", "ipuzzle5", "ipuzzle6", "ipuzzle7", "ipuzzle8",
+        "ipuzzle9", "puzzle14a",
+        // the hidden-object round of zoom4
+        "puzzle60", "puzzle61", "puzzle62", "puzzle63", "puzzle64", "puzzle65", "puzzle66"};
     r.walkthrough = {"https://video.example.invalid/quellmere/walkthrough/level-1-hard-hot",
                      "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold",
                      "https://video.example.invalid/quellmere/walkthrough/level-1-medium"};
@@ -73,6 +76,8 @@ LabelHandlers Level1Script::handlers() {
     }
     for (const char* label : {"zoom51", "zoom52", "zoom53", "zoom58"})
         h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { enterScreen(label); }});
+    zoom4_ = std::make_unique<Zoom4Screen>(level);
+    h.push_back({"zoom4Handler", [this] { zoom4_->zoom4Handler(); }});
     return h;
 }
 

@@ -6,9 +6,11 @@
 //
 // The content of the screens (hotspots, close-ups, cut-scenes, puzzles, the hint table and
 // the level's end) belongs to the level's own parts and is added to these handlers there.
+#include <memory>
 #include <string>
 
 #include "level_runtime/LevelScript.h"
+#include "levels/level01/hog/Zoom4Screen.h"
 
 namespace qm {
 
@@ -33,6 +35,13 @@ private:
     void enterScreen(const std::string& label);
     void enterScene(int k);
     void enterCloseScreen(const std::string& label);
+
+public:
+    // The hidden-object screen "zoom4" (made when the labels are bound).
+    Zoom4Screen* zoom4() const { return zoom4_.get(); }
+
+private:
+    std::unique_ptr<Zoom4Screen> zoom4_;
 };
 
 }  // namespace qm

@@ -1,0 +1,98 @@
+// The hidden-object round's rules on its saved integers alone: which taps start a flight,
+// the miss counter and its penalty, when the reward waits, and what a skip leaves.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "levels/level01/hog/HiddenObjectRound.h"
+
+namespace qm {
+namespace {
+
+class MapInts final : public SavedInts {
+public:
+    std::map<std::string, int, std::less<>> values;
+    int get(std::string_view name) const override {
+        auto it = values.find(name);
+        return it == values.end() ? 0 : it->second;
+    }
+    void set(std::string_view name, int value) override { values[std::string(name)] = value; }
+};
+
+TEST(HiddenObjectRound, FiveMissesStartThePenaltyAndTheCounterWaitsAtZeroUntilItBegins) {
+    MapInts vars;
+    HiddenObjectRound round(vars);
+    round.enter();
+    for (int left = 4; left >= 1; --left) {
+        EXPECT_EQ(round.miss(), HiddenObjectRound::Miss::Counted);
+        EXPECT_EQ(round.missesLeft(), left);
+    }
+    EXPECT_EQ(round.miss(), HiddenObjectRound::Miss::Penalty);
+    EXPECT_EQ(round.missesLeft(), 0);
+    EXPECT_EQ(round.miss(), HiddenObjectRound::Miss::Ignored);
+    EXPECT_EQ(round.missesLeft(), 0);
+    round.penaltyStarts();
+    EXPECT_EQ(round.missesLeft(), 5);
+    // Misses are not saved: a new entry counts from five whatever was left.
+    round.miss();
+    round.enter();
+    EXPECT_EQ(round.missesLeft(), 5);
+    EXPECT_TRUE(vars.values.empty());
+}
+
+TEST(HiddenObjectRound, AFindFliesOnceAndTheCoveredOneOnlyAfterItsCoverOpened) {
+    MapInts vars;
+    HiddenObjectRound round(vars);
+    EXPECT_TRUE(round.pressFind(1));
+    round.landed(1);
+    EXPECT_EQ(vars.get("puzzle61"), 1);
+    EXPECT_FALSE(round.pressFind(1));
+
+    EXPECT_FALSE(round.pressFind(2));
+    EXPECT_TRUE(round.pressCover());
+    round.coverOpened();
+    EXPECT_EQ(vars.get("puzzle62"), 1);
+    EXPECT_FALSE(round.pressCover());
+    EXPECT_FALSE(round.found(2));
+    EXPECT_TRUE(round.pressFind(2));
+    round.landed(2);
+    EXPECT_EQ(vars.get("puzzle62"), 2);
+    // Opening again after the find keeps it found.
+    round.coverOpened();
+    EXPECT_EQ(vars.get("puzzle62"), 2);
+    EXPECT_FALSE(round.pressFind(2));
+    EXPECT_FALSE(round.pressFind(7));
+}
+
+TEST(HiddenObjectRound, TheRewardWaitsOnlyWhenAllSixAreFound) {
+    MapInts vars;
+    HiddenObjectRound round(vars);
+    for (int find : {1, 3, 4, 5, 6}) {
+        round.landed(find);
+        EXPECT_FALSE(round.checkCompletion()) << "after find " << find;
+    }
+    round.coverOpened();
+    EXPECT_FALSE(round.checkCompletion()) << "the covered object is not found by opening its cover";
+    EXPECT_EQ(round.reward(), 0);
+    round.landed(2);
+    EXPECT_TRUE(round.checkCompletion());
+    EXPECT_EQ(vars.get("puzzle60"), 1);
+    EXPECT_EQ(round.reward(), 1);
+    round.collect();
+    EXPECT_EQ(round.reward(), 2);
+}
+
+TEST(HiddenObjectRound, ASkipLetsTheRewardWaitButFindsNothing) {
+    MapInts vars;
+    HiddenObjectRound round(vars);
+    round.landed(4);
+    round.skipGranted();
+    EXPECT_EQ(round.reward(), 1);
+    EXPECT_FALSE(round.finished());
+    EXPECT_FALSE(round.found(1));
+    EXPECT_TRUE(round.found(4));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,247 @@
+// The hidden-object screen "zoom4" of level 1 on its shipped art, played by taps on the
+// stage in virtual time: finds flying to their icons, the covered find's two taps, five
+// misses and the penalty with input locked, the reward and its collection back to "main3",
+// the skip, and what a new entry shows of a round left unfinished.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "level_runtime/PlayClock.h"
+#include "levels/level01/Level1Script.h"
+#include "tests/levels/level01/Level1Fixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 24;
+
+class Zoom4Screen : public Level1Fixture {
+protected:
+    void SetUp() override {
+        Level1Fixture::SetUp();
+        attach1();
+        loop.runFor(200);
+        level->setVar("puzzle27", 1);
+    }
+
+    qm::Zoom4Screen& screen() {
+        auto* script = dynamic_cast<Level1Script*>(&level->script());
+        EXPECT_TRUE(script && script->zoom4());
+        return *script->zoom4();
+    }
+    void enter() {
+        level->gameMc->gotoAndStop("zoom4");
+        loop.runFor(kFrameMs * 2);
+    }
+    std::shared_ptr<DisplayObject> at(const std::string& path) const { return level->gameMc->find("zm3." + path); }
+    // A tap (down and up) at the centre of the object, as the player's finger gives it: a
+    // locked level takes none.
+    void tap(const std::string& path, bool nearCorner = false) {
+        auto target = at(path);
+        ASSERT_TRUE(target) << path;
+        const Rect r = target->getBounds();
+        const double x = nearCorner ? r.x + 20 : r.x + r.width / 2, y = nearCorner ? r.y + 20 : r.y + r.height / 2;
+        stage.pointerDown(x, y);
+        stage.pointerUp(x, y);
+    }
+    // A tap on the picture where no object lies.
+    void missTap() { tap("touch", true); }
+    std::string misses() const { return art::textOf(at("txt")); }
+    bool locked() const { return !level->gameMc->mouseChildren(); }
+    int played(const std::string& name) const {
+        return static_cast<int>(std::count_if(sound.history().begin(), sound.history().end(),
+                                              [&](const SoundPlay& p) { return p.name == name; }));
+    }
+    // Finds k: a tap, then its half-second flight.
+    void find(int k) {
+        tap("q" + std::to_string(k));
+        loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+    }
+    void openCover() {
+        tap("q2");
+        loop.runFor(kFrameMs * 10);
+    }
+    void findCovered() {
+        tap("q2.obj1");
+        loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+    }
+    void leave() {
+        press(at("downbtn"));
+        loop.runFor(kFrameMs * 2);
+    }
+};
+
+TEST_F(Zoom4Screen, EntryHidesTheHudAndShowsTheRoundAsSaved) {
+    level->setVar("puzzle63", 1);
+    enter();
+    EXPECT_EQ(level->currentlabel, "zoom4");
+    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom4");
+    EXPECT_EQ(level->backFrame, "main3");
+    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(level->mcContent->visible());
+    EXPECT_EQ(level->videoID1, 6);
+    EXPECT_EQ(misses(), "5");
+    EXPECT_FALSE(at("hidenpanel")->visible());
+    EXPECT_FALSE(at("tt")->visible());
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const bool found = k == 3;
+        EXPECT_EQ(at("i" + std::to_string(k))->alpha(), found ? 1 : 0);
+        EXPECT_EQ(at("q" + std::to_string(k))->alpha(), found ? 0 : 1);
+    }
+}
+
+TEST_F(Zoom4Screen, AFindFliesToItsIconAndATapOnItsPlaceAfterwardsIsNoMiss) {
+    enter();
+    tap("q1");
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(played("swoosh_1"), 1);
+    EXPECT_EQ(level->var("puzzle61"), 0) << "counted only when it lands";
+    loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+    EXPECT_EQ(level->var("puzzle61"), 1);
+    EXPECT_EQ(level->sharedobj.data.get("puzzle61").asInt(), 1);
+    EXPECT_EQ(at("i1")->alpha(), 1);
+    EXPECT_EQ(at("q1")->alpha(), 0);
+    EXPECT_DOUBLE_EQ(at("q1")->x(), 97.7);
+    EXPECT_DOUBLE_EQ(at("q1")->y(), -983.2);
+    EXPECT_FALSE(locked());
+
+    // On a new entry the found object is back in its place, transparent, and still takes the tap.
+    leave();
+    enter();
+    tap("q1");
+    loop.runFor(qm::Zoom4Screen::kFlightMs);
+    EXPECT_EQ(misses(), "5");
+    EXPECT_EQ(played("swoosh_1"), 1);
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(Zoom4Screen, FiveMissesLockInputThroughThePenaltyAndTheCounterComesBackAtFive) {
+    enter();
+    for (int k = 1; k <= 4; ++k) missTap();
+    EXPECT_EQ(misses(), "1");
+    EXPECT_FALSE(locked());
+    missTap();
+    EXPECT_EQ(misses(), "0");
+    EXPECT_TRUE(locked());
+    loop.runFor(qm::Zoom4Screen::kPenaltyDelayMs - 10);
+    EXPECT_FALSE(at("tt")->visible());
+    loop.runFor(20);
+    EXPECT_TRUE(at("tt")->visible());
+    EXPECT_TRUE(at("tt")->asClip()->isPlaying());
+    // Taps during the penalty reach nothing.
+    missTap();
+    tap("q4");
+    EXPECT_TRUE(locked());
+    loop.runUntil([&] { return !locked(); }, 10000);
+    EXPECT_FALSE(at("tt")->visible());
+    EXPECT_EQ(at("tt")->asClip()->currentFrame(), 1);
+    EXPECT_EQ(misses(), "5");
+    EXPECT_EQ(level->var("puzzle64"), 0);
+    missTap();
+    EXPECT_EQ(misses(), "4");
+}
+
+TEST_F(Zoom4Screen, TheCoveredFindNeedsTwoTapsAndItsOpenedCoverIsKeptAcrossAnEntry) {
+    enter();
+    tap("q2");
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(played("sound59_1"), 1);
+    loop.runFor(kFrameMs * 10);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(level->var("puzzle62"), 1);
+    EXPECT_EQ(at("q2")->asClip()->currentLabel(), "a2");
+    EXPECT_EQ(at("i2")->alpha(), 0) << "opening the cover does not find the object";
+
+    leave();
+    EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    enter();
+    EXPECT_EQ(at("q2")->asClip()->currentLabel(), "a2");
+    ASSERT_TRUE(at("q2.obj1"));
+    EXPECT_EQ(at("q2.obj1")->alpha(), 1);
+    tap("q2");  // the cover itself takes no first tap any more
+    EXPECT_EQ(played("sound59_1"), 1);
+    findCovered();
+    EXPECT_EQ(level->var("puzzle62"), 2);
+    EXPECT_EQ(at("i2")->alpha(), 1);
+    EXPECT_EQ(at("q2.obj1")->alpha(), 0);
+    // Left and entered again, the found object's cover is transparent too.
+    leave();
+    enter();
+    EXPECT_EQ(at("q2")->alpha(), 0);
+    EXPECT_EQ(at("i2")->alpha(), 1);
+}
+
+TEST_F(Zoom4Screen, TheSixthFindShowsTheRewardAndCollectingItReturnsToScene3ForGood) {
+    enter();
+    for (int k : {1, 3, 4, 5, 6}) find(k);
+    EXPECT_FALSE(at("hidenpanel")->visible());
+    openCover();
+    findCovered();
+    EXPECT_EQ(level->var("puzzle60"), 1);
+    EXPECT_EQ(level->var("HidPuzvar"), 1);
+    ASSERT_TRUE(at("hidenpanel")->visible());
+    EXPECT_FALSE(at("hidenpanel.obj1")->visible());
+    EXPECT_FALSE(locked());
+
+    tap("hidenpanel.collect");
+    EXPECT_EQ(level->var("HidPuzvar"), 2);
+    EXPECT_TRUE(locked());
+    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(at("hidenpanel.collect")->visible());
+    EXPECT_EQ(played("tap_1"), 1);
+    EXPECT_EQ(level->gameMc->currentLabel(), "zoom4") << "the reward animation plays first";
+    loop.runUntil([&] { return level->gameMc->currentLabel() != "zoom4"; }, 10000);
+    EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(Zoom4Screen, AResumeShowsTheWaitingRewardAgainOrGoesOnToScene3OnceCollected) {
+    for (const char* v : {"puzzle61", "puzzle63", "puzzle64", "puzzle65", "puzzle66", "puzzle60", "HidPuzvar"})
+        level->setVar(v, 1);
+    level->setVar("puzzle62", 2);
+    enter();
+    EXPECT_TRUE(at("hidenpanel")->visible());
+    EXPECT_EQ(level->gameMc->currentLabel(), "zoom4");
+
+    leave();
+    level->setVar("HidPuzvar", 2);
+    level->gameMc->gotoAndStop("zoom4");
+    loop.runFor(kFrameMs * 3);
+    EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+}
+
+TEST_F(Zoom4Screen, ASkipShowsTheRewardAtOnceButLeavingBeforeCollectingBringsTheUnfoundObjectsBack) {
+    int requests = 0;
+    screen().setSkipRequest([&] { ++requests; });
+    level->procount = 67;
+    level->setVar("puzzle65", 1);
+    enter();
+    tap("skipbtn");
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(at("hidenpanel")->visible()) << "nothing before the skip is granted";
+
+    level->enablefalse();  // the granted skip comes with input locked
+    screen().skipGranted();
+    EXPECT_EQ(level->var("HidPuzvar"), 1);
+    EXPECT_EQ(level->procount, 68);
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(at("hidenpanel")->visible());
+    EXPECT_EQ(level->var("puzzle60"), 0);
+
+    leave();
+    enter();
+    EXPECT_FALSE(at("hidenpanel")->visible());
+    EXPECT_EQ(at("q1")->alpha(), 1);
+    EXPECT_EQ(at("q5")->alpha(), 0);
+    // Finding the rest brings the reward back.
+    for (int k : {1, 3, 4, 6}) find(k);
+    openCover();
+    findCovered();
+    EXPECT_TRUE(at("hidenpanel")->visible());
+}
+
+}  // namespace
+}  // namespace qm::shell_test
