@@ -1,0 +1,288 @@
+// The inventory bar: its slots, their order in the record, the inner-window marks, the name
+// labels and the scrolling of the strip.
+#include "level_objects/InventoryBar.h"
+
+#include <cmath>
+
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/PlayClock.h"
+#include "platform/display/Stage.h"
+
+namespace qm {
+
+namespace {
+std::string slotName(int slot) { return "i" + std::to_string(slot); }
+}  // namespace
+
+InventoryBar::InventoryBar(LevelObjectLayer& layer) : layer_(layer) {}
+
+LevelContainer& InventoryBar::level() const { return layer_.level(); }
+int InventoryBar::lastFrame() const { return level().rows().LastFNo; }
+
+// ---------------------------------------------------------------- slots
+
+std::shared_ptr<DisplayObject> InventoryBar::strip() const { return art::at(level().gameMc, "mcContent.mcContainer"); }
+
+std::shared_ptr<DisplayObject> InventoryBar::item(int slot) const {
+    if (slot < 1 || slot > kSlots) return nullptr;
+    return art::at(strip(), slotName(slot));
+}
+
+std::shared_ptr<DisplayObject> InventoryBar::cell(int slot) const {
+    if (slot < 1 || slot > kSlots) return nullptr;
+    return art::at(level().invUI_mc, "cell" + std::to_string(slot));
+}
+
+bool InventoryBar::placed(int slot) const { return slot >= 1 && slot <= kSlots && placed_[static_cast<std::size_t>(slot)]; }
+
+void InventoryBar::setPlaced(int slot, bool placed) {
+    if (slot >= 1 && slot <= kSlots) placed_[static_cast<std::size_t>(slot)] = placed;
+}
+
+int InventoryBar::objectIn(int slot) const {
+    const int frame = art::currentFrame(item(slot));
+    return frame >= 1 && frame < lastFrame() ? frame : 0;
+}
+
+std::vector<int> InventoryBar::held() const {
+    std::vector<int> ids;
+    for (int n = 1; n <= kSlots; ++n)
+        if (placed(n)) ids.push_back(objectIn(n));
+    return ids;
+}
+
+double InventoryBar::homeX(int slot) const {
+    return slot >= 1 && static_cast<std::size_t>(slot) < posX_.size() ? posX_[static_cast<std::size_t>(slot)]
+                                                                       : kItemX0 + kStep * slot;
+}
+
+double InventoryBar::homeY(int slot) const {
+    return slot >= 1 && static_cast<std::size_t>(slot) < posY_.size() ? posY_[static_cast<std::size_t>(slot)] : kItemY;
+}
+
+void InventoryBar::occupy(int slot, int id, bool shown) {
+    auto it = item(slot);
+    art::frame(it, id);
+    art::visible(it, shown);
+    art::frame(cell(slot), 1);
+    setPlaced(slot, true);
+}
+
+void InventoryBar::empty(int slot) {
+    auto it = item(slot);
+    art::frame(it, lastFrame());
+    art::visible(it, false);
+    art::frame(cell(slot), 1);
+    setPlaced(slot, false);
+}
+
+void InventoryBar::plainHighlight(int slot) {
+    auto oc = art::at(item(slot), "oc");
+    if (!oc) return;
+    oc->setFilters({});
+    art::frame(oc, 1);
+}
+
+int InventoryBar::checkEmpyplace() const {
+    for (int n = 1; n <= kSlots; ++n)
+        if (!placed(n)) return n;
+    return 0;
+}
+
+int InventoryBar::checkEmpyplace1() const {
+    for (int n = 1; n <= kSlots; ++n)
+        if (placed(n)) return n;
+    return 0;
+}
+
+// ---------------------------------------------------------------- build
+
+void InventoryBar::hideinventary() {
+    LevelContainer& l = level();
+    posX_.assign(1, 0);
+    posY_.assign(1, 0);
+    if (auto s = strip()) {
+        s->setX(0);
+        s->setY(0);
+    }
+    const bool saved = l.hasSaved();
+    // The order was checked when the record was restored; ids the bar cannot show are
+    // passed over here all the same, so a slot never stands on a frame that isn't an object.
+    const Value order = l.invFrameHint;
+    for (int n = 1; n <= kSlots; ++n) {
+        empty(n);
+        if (!saved) {
+            l.store("inven" + std::to_string(n), Value::array());
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(n - 1);
+        if (!order.isArray() || index >= order.size()) continue;
+        const Value id = order.at(index);
+        if (id.isNumeric() && id.asInt() >= 1 && id.asInt() < lastFrame()) occupy(n, id.asInt());
+    }
+    for (int n = 1; n <= kSlots; ++n) {
+        auto it = item(n);
+        if (it) it->setMouseChildren(false);
+        if (auto c = cell(n)) {
+            c->setX(kCellX0 + kStep * n);
+            c->setY(kCellY);
+            art::stop(c);
+        }
+        const double x = kItemX0 + kStep * n;
+        if (it) {
+            it->setX(x);
+            it->setY(kItemY);
+        }
+        if (auto oc = art::at(it, "oc")) oc->setFilters({});
+        posX_.push_back(x);
+        posY_.push_back(kItemY);
+        if (it) {
+            l.listen(it, EventType::PointerOver, "mouseOver", [](Event&) {});
+            l.listen(it, EventType::PointerOut, "mouseOut", [this](Event&) { mouseOut(); });
+        }
+    }
+    armInput();
+    GroupObjFun();
+    Groupinerfun();
+}
+
+void InventoryBar::armInput() {
+    LevelContainer& l = level();
+    for (int n = 1; n <= l.inventaryitemcount && n <= kSlots; ++n)
+        l.listen(item(n), EventType::PointerDown, "downFun", [this](Event& e) { layer_.downFun(e); });
+    l.listen(l.gameMc, EventType::PointerUp, "upFun", [this](Event& e) { layer_.upFun(e); });
+    l.listen(l.gameMc, EventType::PointerLeaveStage, "upFun1", [this](Event& e) { layer_.upFun1(e); });
+    // The runtime tells only the stage that the pointer left it, so the level listens there
+    // as well, for as long as the bar lives (the listener outlives the level harmlessly: it
+    // checks that the bar is still there first).
+    if (Stage* stage = l.gameMc ? l.gameMc->stage() : nullptr)
+        stage->addEventListener(EventType::PointerLeaveStage, "upFun1#" + std::to_string(l.owner()),
+                                [this, alive = std::weak_ptr<int>(life_)](Event& e) {
+                                    if (alive.lock() && !level().detached()) layer_.upFun1(e);
+                                });
+}
+
+void InventoryBar::disarmInput() {
+    LevelContainer& l = level();
+    for (int n = 1; n <= kSlots; ++n) l.unlisten(item(n), EventType::PointerDown, "downFun");
+    l.unlisten(l.gameMc, EventType::PointerUp, "upFun");
+    l.unlisten(l.gameMc, EventType::PointerLeaveStage, "upFun1");
+}
+
+// ---------------------------------------------------------------- hand over, take away
+
+void InventoryBar::visibletrue(int id) {
+    if (id < 1 || id >= lastFrame()) return;
+    for (int n = 1; n <= kSlots; ++n) {
+        auto it = item(n);
+        if (it && it->visible() && objectIn(n) == id) return;
+    }
+    // A full bar takes nothing more: there is no slot 35 to write to.
+    const int k = checkEmpyplace();
+    if (k == 0) return;
+    occupy(k, id);
+    rearrange();
+}
+
+void InventoryBar::visiblefalse(int id) {
+    if (id < 1) return;
+    for (int n = 1; n <= kSlots; ++n) {
+        if (objectIn(n) != id) continue;
+        empty(n);
+        rearrange();
+        return;
+    }
+}
+
+void InventoryBar::rearrange() {
+    int g = checkEmpyplace();
+    while (g != 0 && g < kSlots && placed(g + 1)) {
+        occupy(g, objectIn(g + 1), true);
+        empty(g + 1);
+        ++g;
+    }
+    restore();
+    GroupObjFun();
+    Groupinerfun();
+    level().clock().NewClickFun();
+}
+
+void InventoryBar::restore() {
+    GroupObjFun();
+    SetFrame();
+    for (int n = 1; n <= kSlots; ++n)
+        if (!placed(n)) level().store("inven" + std::to_string(n), Value::array());
+}
+
+void InventoryBar::SetFrame() {
+    Value order = Value::array();
+    for (int id : held()) order.push(Value(static_cast<std::int32_t>(id)));
+    Value copy = Value::array();
+    for (int id : held()) copy.push(Value(static_cast<std::int32_t>(id)));
+    level().invFrameHint = order;
+    level().store("invFrameHint", copy);
+}
+
+void InventoryBar::Goreverse() {
+    LevelContainer& l = level();
+    if (placed(kSlots)) return;  // nowhere to move the last object to; the flight checks first
+    for (int n = kSlots - 1; n >= 1; --n) {
+        if (!placed(n)) continue;
+        auto from = item(n);
+        const bool shown = from && from->visible();
+        occupy(n + 1, objectIn(n), shown);
+        // The hidden item is the one whose object an open window uses: keep naming it.
+        if (!shown) l.lastobj = slotName(n + 1);
+        plainHighlight(n + 1);
+        l.clock().NewClickFun();
+        empty(n);
+    }
+}
+
+void InventoryBar::GetLastBox(int clickBoxFNo) {
+    for (int n = 1; n <= kSlots; ++n) {
+        if (objectIn(n) != clickBoxFNo || clickBoxFNo == 0) continue;
+        globalMc = item(n);
+        level().lastobj = slotName(n);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- marks and labels
+
+void InventoryBar::Groupinerfun() {
+    for (int n = 1; n <= kSlots; ++n) {
+        const int id = objectIn(n);
+        art::visible(art::at(cell(n), "mc"), id != 0 && !layer_.innerWindowOf(id).empty());
+    }
+}
+
+void InventoryBar::mouseOut() {
+    art::visible(art::at(level().mcGamePlayUI, "txtobject_mc"), false);
+    for (int n = 1; n <= kSlots; ++n) art::frame(art::at(cell(n), "txt_mc"), 1);
+}
+
+// ---------------------------------------------------------------- scrolling
+
+void InventoryBar::update(double position) {
+    LevelContainer& l = level();
+    if (l.pausevar || !std::isfinite(position)) return;
+    auto s = strip();
+    if (!s) return;
+    const double r = std::floor((s->height() - kViewHeight) * position + 0.5);
+    l.sounds().playsound("Marrowsnd");
+    TweenOptions options;
+    options.ease = Ease::ExpoOut;
+    options.onComplete = [this] { OncompleteFunctionend(); };
+    l.tween(s, kScrollMs, TweenTo{.y = -r}, std::move(options));
+}
+
+void InventoryBar::OncompleteFunctionend() {
+    if (level().reomvFin) level().hints().InventoryDisplay();
+}
+
+}  // namespace qm

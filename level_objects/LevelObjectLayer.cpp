@@ -1,0 +1,76 @@
+// The layer that ties the object parts together and answers the engine's contract.
+#include "level_objects/LevelObjectLayer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/PlayClock.h"
+
+namespace qm {
+
+LevelObjectLayer::LevelObjectLayer(LevelContainer& level, const ObjectRows& rows)
+    : level_(level),
+      rows_(rows),
+      bar_(std::make_unique<InventoryBar>(*this)),
+      pickups_(std::make_unique<PickupFlight>(*this)),
+      drag_(std::make_unique<ItemDrag>(*this)),
+      drops_(std::make_unique<DropWalk>(*this)),
+      trigger_(std::make_unique<ClickTrigger>(*this)),
+      lock_(std::make_unique<CombinationLock>(*this)) {}
+
+LevelObjectLayer::~LevelObjectLayer() = default;
+
+LevelObjectLayer& LevelObjectLayer::of(LevelContainer& level) {
+    auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects());
+    if (!layer) throw std::logic_error("level " + std::to_string(level.rows().level) + " has no object layer");
+    return *layer;
+}
+
+void LevelObjectLayer::hideinventary() { bar_->hideinventary(); }
+void LevelObjectLayer::downFun(Event& event) { drag_->downFun(event); }
+void LevelObjectLayer::upFun(Event&) { drag_->upFun(); }
+void LevelObjectLayer::upFun1(Event&) { drag_->upFun1(); }
+void LevelObjectLayer::removeInput() { bar_->disarmInput(); }
+void LevelObjectLayer::restoreInput() { bar_->armInput(); }
+void LevelObjectLayer::update(double position) { bar_->update(position); }
+void LevelObjectLayer::clickFunction(int id, const std::string& variable, int value) {
+    pickups_->clickFunction(id, variable, value);
+}
+void LevelObjectLayer::visiblefalse(int id) { bar_->visiblefalse(id); }
+void LevelObjectLayer::visibletrue(int id) { bar_->visibletrue(id); }
+void LevelObjectLayer::GetLastBox() { bar_->GetLastBox(drag_->clickBoxFNo); }
+void LevelObjectLayer::GroupObjFun() { bar_->GroupObjFun(); }
+void LevelObjectLayer::Groupinerfun() { bar_->Groupinerfun(); }
+
+void LevelObjectLayer::object_takenfun(int member, const std::shared_ptr<DisplayObject>& clip, int id,
+                                       const std::string& variable, int value) {
+    pickups_->object_takenfun(member, clip, id, variable, value);
+}
+
+void LevelObjectLayer::Click_Movefun(const std::shared_ptr<DisplayObject>& anim,
+                                     const std::shared_ptr<DisplayObject>& press, const std::string& variable,
+                                     const std::string& label, const std::string& sound, int value) {
+    trigger_->Click_Movefun(anim, press, variable, label, sound, value);
+}
+
+void LevelObjectLayer::openLock(const LockSpec& spec) { lock_->openLock(spec); }
+
+void LevelObjectLayer::savesharedobj(const std::string& variable, int value) {
+    level_.setVar(variable, value);
+    level_.clock().NProgresscheck();
+}
+
+std::string LevelObjectLayer::objectNameKey(int id) const {
+    auto it = rows_.names.find(id);
+    if (it == rows_.names.end()) return {};
+    return level_.rows().textPrefix + "object_" + std::to_string(it->second);
+}
+
+std::string LevelObjectLayer::innerWindowOf(int id) const {
+    for (const InnerWindowEntry& e : rows_.innerWindows)
+        if (e.object == id && e.when.holds(level_)) return e.window;
+    return {};
+}
+
+}  // namespace qm
