@@ -4,6 +4,7 @@
 #include "level_runtime/LevelContainer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "level_runtime/Art.h"
@@ -173,7 +174,62 @@ void LevelContainer::nextbtnfun() {
 
 bool LevelContainer::hasSaved() const {
     const Value& record = sharedobj.data.isObject() ? sharedobj.data : bbj;
-    return record.isObject() && record.has("saved");
+    if (!record.isObject()) return false;
+    const Value saved = record.get("saved");
+    return !saved.isUndefined() && !saved.isNull();
+}
+
+// ---- checked restore
+// The record comes from a file the player can edit. A saved value of the wrong kind, or an
+// integer outside what play can reach, reads as the variable's start value; a missing key
+// reads as 0 / false. Keeping integers far below the 32-bit limit also keeps every "value
+// + 1" of a step in range.
+
+namespace {
+
+constexpr std::int32_t kHighestCount = 1'000'000;        // progress variables, steps, points
+constexpr std::int32_t kHighestSeconds = 1'000'000'000;  // the play clock
+
+bool absent(const Value& v) { return v.isUndefined() || v.isNull(); }
+
+std::int32_t restoredInt(const Value& v, std::int32_t start, std::int32_t highest) {
+    if (absent(v)) return 0;
+    if (!v.isNumeric()) return start;
+    const double d = v.asNumber();
+    if (!std::isfinite(d) || d < 0 || d >= static_cast<double>(highest) + 1) return start;
+    return static_cast<std::int32_t>(d);
+}
+
+bool restoredBool(const Value& v) { return v.isBool() && v.asBool(); }
+
+}  // namespace
+
+std::int32_t LevelContainer::startValue(std::string_view key) { return key == "incval" ? 7 : 0; }
+
+std::int32_t LevelContainer::highestValue(std::string_view key) {
+    if (key.starts_with("tasvar")) return 3;  // TaskState
+    if (key == "labclose") return 8;          // main1..main8
+    if (key == "timeCount") return kHighestSeconds;
+    return kHighestCount;
+}
+
+std::int32_t LevelContainer::restoredVar(const Value& record, std::string_view key) {
+    return restoredInt(record.get(key), startValue(key), highestValue(key));
+}
+
+Value LevelContainer::restoredOrder(const Value& order, int lastFrame, int slots) {
+    if (!order.isArray()) return Value::array();
+    bool trimmed = order.size() > static_cast<std::size_t>(slots);
+    Value kept = Value::array();
+    for (std::size_t i = 0; i < order.size() && kept.size() < static_cast<std::size_t>(slots); ++i) {
+        const Value id = order.at(i);
+        const bool known = id.isNumeric() && std::isfinite(id.asNumber()) && id.asNumber() == std::floor(id.asNumber()) &&
+                           id.asNumber() >= 1 && id.asNumber() < lastFrame;
+        if (known) kept.push(Value(static_cast<std::int32_t>(id.asNumber())));
+        else trimmed = true;
+    }
+    // An order that needed nothing stays the record's own list, as the game shares it.
+    return trimmed ? kept : order;
 }
 
 void LevelContainer::fcall() {
@@ -188,10 +244,13 @@ void LevelContainer::fcall() {
 }
 
 void LevelContainer::resets() {
-    for (const std::string& key : engineIntKeys()) vars_[key] = 0;
-    for (const std::string& key : rows().record.ints) vars_[key] = 0;
-    for (const std::string& key : rows().record.flags) flags_[key] = false;
+    for (const std::string& key : engineIntKeys()) vars_[key] = startValue(key);
+    for (const std::string& key : rows().record.ints) vars_[key] = startValue(key);
+    // collected1 is the one saved flag a fresh start leaves as it is.
+    for (const std::string& key : rows().record.flags)
+        if (key != "collected1") flags_[key] = false;
     arrShownHint = Value::array();
+    anyalearray = Value::array();
     timeCount = 0;
     currentlabel = "main1";
     dynamicgame = false;
@@ -204,23 +263,31 @@ void LevelContainer::resets() {
 
 void LevelContainer::sharedfun() {
     const Value& record = sharedobj.data;
-    for (const std::string& key : engineIntKeys()) vars_[key] = record.get(key).asInt();
-    for (const std::string& key : rows().record.ints) vars_[key] = record.get(key).asInt();
-    for (const std::string& key : rows().record.flags) flags_[key] = record.get(key).asBool();
-    timeCount = record.get("timeCount").asInt();
-    procount = record.get("procount").asInt();
-    dynamicgame = record.get("dynamicgame").asBool();
-    _Hardmode = record.get("_Hardmode").asBool();
-    _Mediummode = record.get("_Mediummode").asBool();
+    for (const std::string& key : engineIntKeys()) vars_[key] = restoredVar(record, key);
+    for (const std::string& key : rows().record.ints) vars_[key] = restoredVar(record, key);
+    for (const std::string& key : rows().record.flags) flags_[key] = restoredBool(record.get(key));
+    timeCount = restoredVar(record, "timeCount");
+    procount = restoredVar(record, "procount");
+    pcount = restoredVar(record, "pcount");
+    dynamicgame = restoredBool(record.get("dynamicgame"));
+    _Hardmode = restoredBool(record.get("_Hardmode"));
+    _Mediummode = restoredBool(record.get("_Mediummode"));
     // A record with progress but no screen (or a screen the timeline doesn't have) resumes on
     // the first scene rather than on a label that isn't there.
     const std::string label = record.get("labelname").asText();
     currentlabel = !label.empty() && gameMc && gameMc->hasLabel(label) ? label : "main1";
-    // Lists are shared with the record, so later changes in place reach the band file.
-    Value shown = record.get("arrShownHint");
-    arrShownHint = shown.isArray() ? shown : Value::array();
-    Value order = record.get("invFrameHint");
-    invFrameHint = order.isArray() ? order : Value::array();
+    // Lists are shared with the record, so later changes in place reach the band file. A
+    // missing list leaves the field as it is; a value that isn't a list reads as an empty one.
+    auto restoredList = [&record](std::string_view key, Value& field) {
+        const Value v = record.get(key);
+        if (absent(v)) return;
+        field = v.isArray() ? v : Value::array();
+    };
+    restoredList("arrShownHint", arrShownHint);
+    restoredList("anyalearray", anyalearray);
+    // The inventory order keeps only objects the bar can show, at most one per slot.
+    const Value order = record.get("invFrameHint");
+    if (!absent(order)) invFrameHint = restoredOrder(order, rows().LastFNo, rows().inventaryitemcount);
 }
 
 void LevelContainer::clean() {

@@ -39,6 +39,7 @@
 // hintfuncom, GlowVisFalseFun, playsound, gamesound, clearClock and the language text box rule.
 //
 // Threading: the loop thread only, as everything in the game.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,6 +124,16 @@ public:
     bool flag(std::string_view name) const;
     void setFlag(std::string_view name, bool value);
     bool hasSaved() const;
+    // How a saved integer is restored: its start value (incval 7, all others 0), the highest
+    // value play can reach (task states 3, labclose 8, the clock's seconds, counts), and the
+    // value a record gives it: 0 when missing, the start value when of the wrong kind or out
+    // of range, else its integer part.
+    static std::int32_t startValue(std::string_view key);
+    static std::int32_t highestValue(std::string_view key);
+    static std::int32_t restoredVar(const Value& record, std::string_view key);
+    // The inventory order as restored: ids 1..lastFrame-1 only, at most `slots` of them; the
+    // record's own list when nothing had to go, else a trimmed copy.
+    static Value restoredOrder(const Value& order, int lastFrame, int slots);
 
     // ---- input lock (no count: any enabletrue releases it)
     void enablefalse();
@@ -222,6 +233,7 @@ public:
     // The HID values of granted hints and the inventory order, as the record keeps them.
     Value arrShownHint = Value::array();
     Value invFrameHint = Value::array();
+    Value anyalearray = Value::array();
     std::string sec, min;
     int OverAllTime = 600;
     int scoreValue = 0;

@@ -5,6 +5,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
+#include "levels/level01/Level1ObjectRows.h"
 #include "levels/level01/Level1PlayRows.h"
 
 namespace qm {
@@ -15,22 +16,8 @@ LevelRows makeRows() {
     LevelRows r;
     r.level = Level1Script::kLevel;
     r.textPrefix = "L1_";
-    r.record.ints = {
-        // story flow
-        "puzzle40", "panel6", "puzzle41a", "puzzle41", "panel1", "panel4", "puzzle2a", "puzzle38", "panel2",
-        "puzzle2b", "puzzle39", "panel3", "panel5", "puzzle1l", "ipuzzle9a", "labclose",
-        // close-up panels, puzzles and objects
-        "puzzle1", "puzzle2", "puzzle3", "puzzle4", "puzzle5", "puzzle6", "puzzle6a", "puzzle7", "puzzle8", "puzzle9",
-        "puzzle9a", "puzzle9b", "puzzle9c", "puzzle10", "puzzle10a", "puzzle11", "puzzle12", "puzzle13", "puzzle15",
-        "puzzle16", "puzzle17", "puzzle18", "puzzle19", "puzzle20", "puzzle21", "puzzle22", "puzzle23", "puzzle24",
-        "puzzle25", "puzzle26", "puzzle27", "puzzle28", "puzzle1a", "puzzle1b", "puzzle1c", "puzzle1d", "puzzle1e",
-        "puzzle1f", "puzzle1g", "puzzle1h", "puzzle1i", "puzzle1j", "puzzle1k", "puzzle71", "puzzle72", "puzzle73",
-        "puzzle74", "puzzle75", "puzzle76",
-        // inner windows
-        "ipuzzle1", "ipuzzle2", "ipuzzle2a", "ipuzzle3", "ipuzzle4", "ipuzzle5", "ipuzzle6", "ipuzzle7", "ipuzzle8",
-        "ipuzzle9", "puzzle14a",
-        // the hidden-object round of zoom4
-        "puzzle60", "puzzle61", "puzzle62", "puzzle63", "puzzle64", "puzzle65", "puzzle66"};
+    // Every saved variable of the level (Level1ObjectRows.cpp): restore and reset walk it.
+    r.record = level1RecordKeys();
     r.walkthrough = {"https://video.example.invalid/quellmere/walkthrough/level-1-hard-hot",
                      "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold",
                      "https://video.example.invalid/quellmere/walkthrough/level-1-medium"};
