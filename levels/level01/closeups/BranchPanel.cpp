@@ -1,0 +1,72 @@
+#include "levels/level01/closeups/BranchPanel.h"
+
+#include <utility>
+
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelTexts.h"
+#include "levels/level01/closeups/CloseUpActions.h"
+#include "levels/level01/panels/CloseUpPanels.h"
+
+namespace qm {
+
+namespace {
+constexpr int kWaitMessage = 4;
+}  // namespace
+
+void BranchPanel::answerHotByDrop(LevelContainer& level) {
+    art::visible(art::at(level.gameMc, "atxt"), false);
+    level.setVar("puzzle1l", 1);
+    level.setVar("ipuzzle9a", 1);
+    level.dynamicgame = true;
+    level.store("dynamicgame", Value(true));
+    level.chooseWalkthroughLink();
+}
+
+void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)> showQuestion) {
+    PanelSpec p;
+    p.number = kPanel;
+    p.decoration = false;
+    p.stepClip = "mc16.mc16a";
+    p.steps = {
+        PanelStep{.done = VarTest{{ge("puzzle16", 1)}},
+                  .then =
+                      [show = std::move(showQuestion)](LevelContainer& level) {
+                          if (level.var("ipuzzle9a") >= 1) return;
+                          if (show) show(level);
+                          else art::visible(art::at(level.gameMc, "atxt"), true);
+                      }},
+        PanelStep{.done = VarTest{{ge("puzzle16", 2)}},
+                  .autoPlay = StepAutoPlay{.when = VarTest{{ge("ipuzzle9", 2)}},
+                                           .sets = {{"puzzle16", 2}},
+                                           .effect = "flowermove"},
+                  .enter =
+                      [](LevelContainer& level) {
+                          if (level.var("puzzle16") >= 1 && level.var("ipuzzle9a") < 1) answerHotByDrop(level);
+                          level.texts().MFuntxt(kWaitMessage);
+                      }},
+        PanelStep{.input = PanelInput::Lock,
+                  .then =
+                      [&panels](LevelContainer& level) {
+                          art::visible(art::at(level.gameMc, "ss"), true);
+                          level.after(kHandOverDelayMs, [&panels, &level] {
+                              level.enabletrue();
+                              LevelObjectLayer* objects = closeups::objectsOf(level);
+                              if (objects) objects->visiblefalse(44);
+                              panels.selfEnd();
+                              if (level.var("puzzle16") >= 3) {
+                                  art::visible(art::at(level.gameMc, "ss"), false);
+                                  return;
+                              }
+                              // A flight of it already under way owns the shield and raises
+                              // puzzle16 to 3 when it lands.
+                              if (!objects || (objects->pickups().flying() && objects->pickups().CCnum == 27)) return;
+                              objects->clickFunction(27, "puzzle16", level.var("puzzle16"));
+                          });
+                      }},
+    };
+    panels.add(std::move(p));
+}
+
+}  // namespace qm

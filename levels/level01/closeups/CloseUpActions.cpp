@@ -1,0 +1,67 @@
+#include "levels/level01/closeups/CloseUpActions.h"
+
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelTexts.h"
+#include "levels/level01/panels/CloseUpPanels.h"
+
+namespace qm::closeups {
+
+LevelObjectLayer* objectsOf(LevelContainer& level) { return dynamic_cast<LevelObjectLayer*>(level.objects()); }
+
+void armTapOnPicture(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& variable,
+                     const std::string& sound) {
+    auto steps = panels.stepClip(number);
+    LevelObjectLayer* objects = objectsOf(level);
+    if (!steps || !objects) return;
+    objects->Click_Movefun(steps, steps, variable, "a1", sound, level.var(variable));
+}
+
+void promptWithoutMarker(CloseUpPanels& panels, LevelContainer& level, int number) {
+    auto objtext = art::at(panels.stepClip(number), "objtext");
+    if (!objtext) return;
+    objtext->addEventListener(EventType::PointerDown, "needobjtext", [&level](Event&) { level.texts().needobjtext(); });
+}
+
+void showHintButton(CloseUpPanels& panels, LevelContainer& level, int number) {
+    auto holder = art::at(panels.container(number), "hintUI2");
+    if (!holder || !level.hintUI) return;
+    holder->addChild(level.hintUI);
+    level.hintUI->setVisible(true);
+    level.hintUI->addEventListener(EventType::PointerDown, "BghintFun", [&level](Event&) { level.hints().BghintFun(); });
+}
+
+void removeHintButton(CloseUpPanels& panels, LevelContainer& level, int number) {
+    auto holder = art::at(panels.container(number), "hintUI2");
+    if (!holder || !level.hintUI || level.hintUI->parent() != holder.get()) return;
+    holder->removeChild(level.hintUI.get());
+}
+
+void applySlideRule(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& slide,
+                    const std::string& puzzleVar) {
+    auto clip = art::at(panels.container(number), slide);
+    if (!clip) return;
+    auto but = art::at(panels.panelClip(), "but");
+    clip->setVisible(level.var(slide) >= 1 && level.var(puzzleVar) < 2 && but && but->visible());
+}
+
+void hideSlide(CloseUpPanels& panels, int number, const std::string& slide) {
+    art::visible(art::at(panels.container(number), slide), false);
+}
+
+void offerObject(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& clip, int object,
+                 const std::string& variable, int takenAt) {
+    auto target = art::at(panels.container(number), clip);
+    LevelObjectLayer* objects = objectsOf(level);
+    if (!target || !objects) return;
+    const int value = level.var(variable);
+    if (value >= takenAt) {
+        target->setVisible(false);
+        return;
+    }
+    objects->object_takenfun(1, target, object, variable, value);
+}
+
+}  // namespace qm::closeups

@@ -1,0 +1,37 @@
+#include "levels/level01/closeups/DialLocks.h"
+
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "levels/level01/closeups/CloseUpActions.h"
+#include "levels/level01/panels/CloseUpPanels.h"
+
+namespace qm {
+
+const DialLockRow& panel15Lock() {
+    static const DialLockRow row{15, 10, "puzzle15", {5, 2, 3, 1, 4, 4, 6, 2, 5, 3}, "puzzle14", "puzzle14a", 1,
+                                 "cupboard"};
+    return row;
+}
+
+const DialLockRow& panel25Lock() {
+    static const DialLockRow row{25, 4, "puzzle25", {2, 3, 5, 7}, "puzzle24", "puzzle24", 4, "drawer"};
+    return row;
+}
+
+void DialLocks::arm(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row) {
+    auto steps = panels.stepClip(row.panel);
+    if (!steps) return;
+    if (level.var(row.hintClue) >= row.hintAt) {
+        art::visible(art::at(steps, "objtext"), false);
+        closeups::showHintButton(panels, level, row.panel);
+    }
+    if (level.var(row.variable) >= 2) return;
+    closeups::promptWithoutMarker(panels, level, row.panel);
+    LevelObjectLayer* objects = closeups::objectsOf(level);
+    if (!objects) return;
+    objects->openLock({steps, row.dials, row.variable, row.answer, row.clue, "a2", "a", row.sound,
+                                          level.var(row.variable), "", "a", art::at(steps, "lock1")});
+}
+
+}  // namespace qm

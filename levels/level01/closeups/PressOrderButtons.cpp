@@ -1,0 +1,71 @@
+#include "levels/level01/closeups/PressOrderButtons.h"
+
+#include <memory>
+#include <string>
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/LevelTexts.h"
+#include "levels/level01/closeups/CloseUpActions.h"
+#include "levels/level01/closeups/PressOrderPuzzle.h"
+#include "levels/level01/panels/CloseUpPanels.h"
+
+namespace qm {
+
+namespace {
+
+std::string button(int k) { return "a" + std::to_string(k); }
+
+void showTry(const std::shared_ptr<Clip>& steps, const PressOrderPuzzle& puzzle) {
+    for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k) art::frame(art::at(steps, button(k)), puzzle.counter(k) + 1);
+}
+
+void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<PressOrderPuzzle>& puzzle, int k) {
+    auto steps = panels.stepClip(PressOrderButtons::kPanel);
+    if (!steps || level.var("puzzle21") >= 2 || puzzle->solved()) return;
+    level.sounds().playsoundk("sound59");
+    auto bar = art::at(steps, "lbar");
+    if (puzzle->press(k) == PressOrderPuzzle::Press::Accepted) {
+        art::frame(art::at(steps, button(k)), 2);
+        if (Clip* c = art::clip(bar)) c->nextFrame();
+    } else {
+        art::frame(bar, 1);
+        showTry(steps, *puzzle);
+    }
+    if (!puzzle->solved()) return;
+    level.enablefalse();
+    level.after(PressOrderButtons::kOpenDelayMs, [&panels, &level, weak = std::weak_ptr<Clip>(steps)] {
+        auto clip = weak.lock();
+        // The panel was left meanwhile: the try is lost with its picture.
+        if (!clip || clip != panels.stepClip(PressOrderButtons::kPanel)) return;
+        level.setVar("puzzle21", 2);
+        level.sounds().playsoundk("boxopen");
+        closeups::hideSlide(panels, PressOrderButtons::kPanel, "slide2");
+        closeups::removeHintButton(panels, level, PressOrderButtons::kPanel);
+        clip->gotoAndPlay("a2");
+    });
+}
+
+}  // namespace
+
+void PressOrderButtons::arm(CloseUpPanels& panels, LevelContainer& level) {
+    auto steps = panels.stepClip(kPanel);
+    if (!steps || level.var("puzzle21") >= 2) return;
+    auto puzzle = std::make_shared<PressOrderPuzzle>();
+    art::frame(art::at(steps, "lbar"), 1);
+    showTry(steps, *puzzle);
+    if (level.var("puzzle20") < 1) {
+        steps->addEventListener(EventType::PointerDown, "needobjtext", [&level](Event&) { level.texts().needobjtext(); });
+        return;
+    }
+    steps->removeEventListener(EventType::PointerDown, "needobjtext");
+    closeups::showHintButton(panels, level, kPanel);
+    for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k) {
+        if (auto b = art::at(steps, button(k)))
+            b->addEventListener(EventType::PointerDown, "match_fun21",
+                                [&panels, &level, puzzle, k](Event&) { press(panels, level, puzzle, k); });
+    }
+}
+
+}  // namespace qm

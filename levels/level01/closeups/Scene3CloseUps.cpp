@@ -1,0 +1,107 @@
+// Close-ups 24 to 28: scene "main3".
+#include "levels/level01/closeups/Scene3CloseUps.h"
+
+#include <string>
+#include <utility>
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "levels/level01/closeups/CloseUpActions.h"
+#include "levels/level01/closeups/DialLocks.h"
+#include "levels/level01/closeups/KeySlots.h"
+#include "levels/level01/panels/CloseUpPanels.h"
+
+namespace qm {
+
+namespace {
+
+PanelStep waitsFor(const std::string& variable, int doneAt) {
+    return PanelStep{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
+}
+
+// Panel 28's two part clips show the parts already fitted.
+void showFittedParts(CloseUpPanels& panels, LevelContainer& level) {
+    auto steps = panels.stepClip(28);
+    auto l1 = art::at(steps, "l1");
+    auto l2 = art::at(steps, "l2");
+    art::visible(l1, false);
+    art::visible(l2, false);
+    if (level.var("puzzle28a") >= 1) art::visible(l1, true);
+    if (level.var("puzzle28b") >= 1) art::visible(l2, true);
+}
+
+}  // namespace
+
+void Scene3CloseUps::add(CloseUpPanels& panels) {
+    {
+        // Objects 35 to 38, one per step and only in that order; the drops at "a3" and "a4"
+        // must land on objtext. puzzle24 is also the clue of panel 25's lock.
+        PanelSpec p;
+        p.number = 24;
+        p.stepClip = "mc24.mc24a";
+        p.soundCues = {"cloth", "bottleopen1", "liquid1", "knifeslide", "writing"};
+        for (int k = 1; k <= 4; ++k) p.steps.push_back(waitsFor("puzzle24", k));
+        p.steps.push_back(PanelStep{});
+        panels.add(std::move(p));
+    }
+    {
+        PanelSpec p;
+        p.number = 25;
+        p.decoration = false;
+        p.stepClip = "mc25.mc25a";
+        p.setUp = [&panels](LevelContainer& level) {
+            closeups::applySlideRule(panels, level, 25, "slide3", "puzzle25");
+        };
+        p.steps = {
+            PanelStep{.done = VarTest{{ge("puzzle25", 1)}},
+                      .then = [&panels](LevelContainer& level) { closeups::armTapOnPicture(panels, level, 25, "puzzle25", ""); }},
+            PanelStep{.done = VarTest{{ge("puzzle25", 2)}},
+                      .then = [&panels](LevelContainer& level) { DialLocks::arm(panels, level, panel25Lock()); }},
+            PanelStep{.pickups = {{"mc25.mc25a.obj40", 40, "puzzle25", 3, 1}},
+                      .enter =
+                          [&panels](LevelContainer& level) {
+                              closeups::removeHintButton(panels, level, 25);
+                              closeups::hideSlide(panels, 25, "slide3");
+                          }},
+        };
+        panels.add(std::move(p));
+    }
+    {
+        PanelSpec p;
+        p.number = 26;
+        p.decoration = false;
+        p.stepClip = "mc26.mc26a";
+        p.steps = {waitsFor("puzzle26", 1), PanelStep{.pickups = {{"mc26.mc26a.obj41", 41, "puzzle26", 2, 1}}}};
+        panels.add(std::move(p));
+    }
+    {
+        // The fire burns whenever the panel opens; object 39 melts the seal, then the keys.
+        PanelSpec p;
+        p.number = 27;
+        p.stepClip = "mc27.mc27a";
+        p.steps = {
+            PanelStep{.entryEffects = {"fire"}, .done = VarTest{{ge("puzzle27", 1)}}, .waitsForObject = true},
+            PanelStep{.then = [&panels](LevelContainer& level) { KeySlots::arm(panels, level); }},
+        };
+        panels.add(std::move(p));
+    }
+    {
+        // Objects 41 and 43 are fitted in either order (the drop table's two-part target).
+        PanelSpec p;
+        p.number = 28;
+        p.decoration = false;
+        p.stepClip = "mc28.mc28a";
+        p.soundCues = {"boxopen"};
+        p.steps = {
+            PanelStep{.done = VarTest{{ge("puzzle28", 1)}},
+                      .then = [&panels](LevelContainer& level) { closeups::armTapOnPicture(panels, level, 28, "puzzle28", "sound59"); }},
+            PanelStep{.done = VarTest{{ge("puzzle28", 2)}},
+                      .waitsForObject = true,
+                      .enter = [&panels](LevelContainer& level) { showFittedParts(panels, level); }},
+            PanelStep{.pickups = {{"mc28.mc28a.obj42", 42, "puzzle28", 3, 1}}},
+        };
+        panels.add(std::move(p));
+    }
+}
+
+}  // namespace qm
