@@ -55,6 +55,9 @@ public:
     // The skip row of "zoom4": the reward waits, one progress step, input released and the
     // reward panel shown.
     void skipGranted();
+    // The reward panel shown with its collect button armed (after the sixth find, at an entry
+    // once all were found, and after a granted skip).
+    void showReward();
 
     HiddenObjectRound& round() { return round_; }
     std::shared_ptr<DisplayObject> art() const;
@@ -71,7 +74,7 @@ private:
     void miss();
     void penaltyEnd();
     void checkfunn133();
-    void showReward();
+
     void collect();
     void rewardStep1();
     void rewardStep2();

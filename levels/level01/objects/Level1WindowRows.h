@@ -1,0 +1,40 @@
+#pragma once
+// Level 1's inner windows as rows: which pressed object opens which window (object 8 only
+// once ipuzzle3 is 3), when a window is finished and which examined object then leaves the
+// bar, the rows the end of every pick-up walks, and object 7's shared-tool rule.
+//
+//   level1InnerWindowList()      // the object layer's press and cell-mark list
+//   level1PickupEndRows()        // the object layer's end-of-pick-up rows, in order:
+//                                //   the open window closes when finished; tasks 2 and 3 are
+//                                //   achieved by objects 33 and 42; the examined objects of
+//                                //   every finished window leave the bar
+//   level1FinishedWindowRows()   // the engine's removal at every scene entry
+//   level1SharedToolComesBack(level)
+#include <string>
+#include <vector>
+
+#include "level_objects/ObjectRows.h"
+#include "level_runtime/EngineRows.h"
+
+namespace qm {
+
+class LevelContainer;
+
+struct FinishedWindow {
+    std::string window;  // "iner1"
+    VarTest finished;
+    int examinedObject = 0;
+};
+
+// The seven windows that finish ("iner6" and "iner8" never do).
+const std::vector<FinishedWindow>& level1FinishedWindows();
+std::vector<InnerWindowRow> level1FinishedWindowRows();
+std::vector<InnerWindowEntry> level1InnerWindowList();
+std::vector<PickupEndRow> level1PickupEndRows();
+
+// Object 7 is used on panel 11 (step 2) and in "iner2" and "iner3" (step 1), in any order;
+// each use takes it, and the step after a use hands it back while another use is still open.
+bool level1SharedToolComesBack(const LevelContainer& level);
+constexpr int kLevel1SharedTool = 7;
+
+}  // namespace qm
