@@ -137,6 +137,10 @@ inline std::string objectsLevelManifest() {
                        {"box", {60, 60}}});
     symbols.push_back({{"class", "Dial"}, {"frames", 7}, {"stops", {1, 2, 3, 4, 5, 6, 7}}, {"box", {25, 25}}});
     symbols.push_back({{"class", "LockButton"}, {"frames", 2}, {"stops", {1, 2}}, {"box", {40, 40}}});
+    // The sounds the object layer plays, so that the sound log shows them.
+    for (const char* name : {"Minventory", "Mobjnappear", "Mitemcollect", "Marrowsnd", "taskopen", "locks_1",
+                             "cupboard_1", "drawer_1", "fixing_1", "attach_1", "candleheat_1", "leafcup_1", "fix_1"})
+        symbols.push_back({{"class", name}, {"kind", "sound"}, {"lengthMs", 300}});
     return m.dump();
 }
 
@@ -187,6 +191,29 @@ protected:
     }
     void give(std::initializer_list<int> ids) {
         for (int id : ids) bar().visibletrue(id);
+    }
+    int plays(const std::string& name) const {
+        int n = 0;
+        for (const SoundPlay& p : sound.history())
+            if (p.name == name) ++n;
+        return n;
+    }
+    bool inputOn() const { return level->gameMc->mouseChildren() && level->gameMc->mouseEnabled(); }
+    // A clip of the scene the size of an object, at (x, y) of gameMc.
+    std::shared_ptr<Clip> sceneObject(double x = 900, double y = 400) {
+        auto clip = std::make_shared<Clip>();
+        clip->setName("sceneObject");
+        clip->setBox(80, 80);
+        clip->setX(x);
+        clip->setY(y);
+        level->gameMc->addChild(clip);
+        return clip;
+    }
+    void tap(const std::shared_ptr<DisplayObject>& o) {
+        const Point p = centre(o);
+        stage.pointerMove(p.x, p.y);
+        stage.pointerDown(p.x, p.y);
+        stage.pointerUp(p.x, p.y);
     }
 
     // ---- places
