@@ -77,6 +77,12 @@ struct CatalogueFields {
     double LastEntryLevel = 1;  // written only
     std::int32_t lastEnter = 1;
     bool levelComplete = false;
+    // At a completion: the hints and skips spent on the level, captured before the counters
+    // go back to 0 (the level reward panel reads them).
+    std::int32_t UseCoinCount = 0;
+    std::int32_t UseCoinCount1 = 0;
+    bool nextBtnClick = false;  // the congratulation's Next is leaving the level
+    bool starplay = false;
     bool isRandomLevel = false;
     Value SpentCount = levelIndexedList(102);
     Value SpentCountskip = levelIndexedList(102);

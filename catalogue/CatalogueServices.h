@@ -8,6 +8,7 @@
 namespace qm {
 
 class CongratulationSteps;
+class DisplayObject;
 
 class CatalogueServices {
 public:
@@ -34,6 +35,8 @@ public:
     virtual void levelCompleted() = 0;
 
     // ---- language screen
+    // The language panel made for this visit of "LangBg", before it is shown.
+    virtual void setUpLanguagePanel(const std::shared_ptr<DisplayObject>& panel) { (void)panel; }
     virtual void Titlecontinuefun1() = 0;
 
     // ---- level page
@@ -60,6 +63,8 @@ public:
     virtual void CreateStoreFun() = 0;
     virtual void LHomebtn_fun() = 0;
     virtual void CheckFileValidate() = 0;
+    // The attached level to "game", once per attach (also the advert's close calls it).
+    virtual void displayToStartGame() {}
 
     // ---- completion bookkeeping (the level's report and the help spent on it)
     // The level's completion report: the bookkeeping in its order, handing over to the

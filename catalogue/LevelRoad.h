@@ -1,30 +1,30 @@
 #pragma once
-// The least of the level road that a level needs to run: the game page loads a level module
-// that comes with the application, attaches it (FileAfterloaded) and shows its "game"; when
-// the level leaves the level holder MC1 (MainMenu), what it started ends and its module is
-// unloaded; the language screen's continue hands an attached level the new language.
-//
-// It stands in front of the menus' catalogue and passes every other call through, so the
-// level catalogue's own road (downloads, stored modules, the loading boards) replaces it
-// without touching the callers.
-//
-// A module is unloaded on the loop's next turn after its level left MC1, never inside the
-// level's own event: the press that led out of the level is still running level code then.
+// The level road: the menus' catalogue as the core reaches it. It brings together the parts
+// of the road from the title into a level and back:
+//   StartupCatalogue       the title's and the level page's side buttons
+//   LevelModuleStore       QM_<n> files, their stamps and every way they are deleted
+//   GamePage               loading, downloading, attaching and starting a level
+//   CompletionBookkeeping  shared_object and the spend counters, up to the congratulation
+//   LevelPage              the chapter's level buttons, pages and scroller
+//   LanguageScreen         the language screen's buttons and continue
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/CatalogueServices.h"
-#include "catalogue/LevelButtons.h"
-#include "platform/loop/EventLoop.h"
+#include "catalogue/CompletionBookkeeping.h"
+#include "catalogue/GamePage.h"
+#include "catalogue/LanguageScreen.h"
+#include "catalogue/LevelModuleStore.h"
+#include "catalogue/LevelPage.h"
+#include "catalogue/StartupCatalogue.h"
 #include "platform/modules/BuiltInLevelModules.h"
-#include "platform/modules/LevelModuleLoader.h"
 
 namespace qm {
 
 class CommonCode;
-class DisplayObject;
 class LevelContainer;
 class LevelHost;
 class RootHost;
@@ -33,30 +33,40 @@ class LevelRoad final : public CatalogueServices {
 public:
     struct Config {
         std::shared_ptr<ClassSpace> sharedSpace;  // the libraries' space
-        std::filesystem::path packageDir;          // where the built-in levels' art is
+        std::filesystem::path packageDir;          // the built-in levels' art, the text tables
         std::string signingKeyHex;                  // for downloaded levels
         // The interface library's bridge (null until ZK_UI has arrived).
         std::function<std::shared_ptr<CommonCode>()> bridge;
         // Told when a level was attached (its space and engine) and when it left (nulls).
         std::function<void(const std::shared_ptr<ClassSpace>&, const std::shared_ptr<LevelContainer>&)> attached;
+        // The level version list's value for level n (nullopt: none).
+        std::function<std::optional<double>(int)> listedVersion;
+        // GameRoot's MainMenu.
+        std::function<void()> mainMenu;
+        // How long reading a stored module takes (none: the next turn).
+        std::function<double(int level)> storageLoadMs;
     };
 
-    LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique_ptr<CatalogueServices> menus);
+    LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique_ptr<StartupCatalogue> menus);
     ~LevelRoad() override;
     LevelRoad(const LevelRoad&) = delete;
     LevelRoad& operator=(const LevelRoad&) = delete;
 
-    // Loads level n now and attaches it; false when it can't be loaded here (not built in,
-    // or the interface library has not arrived).
-    bool loadLevel(int level);
-    // FileAfterloaded: the loaded module's root into MC1, the level handed over and started.
-    void FileAfterloaded();
+    GamePage& gamePage() { return *gamePage_; }
+    const GamePage& gamePage() const { return *gamePage_; }
+    LevelModuleStore& store() { return store_; }
+    LevelPage& levelPage() { return levelPage_; }
+    LanguageScreen& languageScreen() { return languageScreen_; }
+    CompletionBookkeeping& bookkeeping() { return bookkeeping_; }
+    StartupCatalogue& menus() { return *menus_; }
     // The attached engine, or null.
-    const std::shared_ptr<LevelContainer>& attachedLevel() const { return level_; }
-    const LevelButtons& levelButtons() const { return buttons_; }
-    bool moduleLoaded() const { return module_ != nullptr; }
+    const std::shared_ptr<LevelContainer>& attachedLevel() const { return gamePage_->attachedLevel(); }
+    // Registers a level that comes with the application (level 26 once its module exists).
+    void addBuiltIn(const LevelModuleEntry& entry, const std::filesystem::path& manifest) {
+        builtIns_.add(entry, manifest);
+    }
 
-    // ---- the menus' catalogue, passed through
+    // ---- the menus
     void FFun() override { menus_->FFun(); }
     void pfunn() override { menus_->pfunn(); }
     void onclicknews() override { menus_->onclicknews(); }
@@ -71,17 +81,11 @@ public:
     void init_game_select() override { menus_->init_game_select(); }
     void game_selection(int chapter) override { menus_->game_selection(chapter); }
     void levelCompleted() override { menus_->levelCompleted(); }
-    // The menus' continue, then the attached level takes the new language.
-    void Titlecontinuefun1() override;
     void randomLevelFun() override { menus_->randomLevelFun(); }
     void updateCoins1() override { menus_->updateCoins1(); }
-    void start() override { menus_->start(); }
     void addListener_Levelselection() override { menus_->addListener_Levelselection(); }
-    void levelinitialState() override { menus_->levelinitialState(); }
     void SimpleDemo1() override { menus_->SimpleDemo1(); }
-    // The menus' set-up of the chapter's buttons, then the loadable levels' buttons armed.
-    void goTotalLevel() override;
-    void FromccodeNplayagnfn() override { menus_->FromccodeNplayagnfn(); }
+    void FromccodeNplayagnfn() override;
     void GameLoadfun1() override { menus_->GameLoadfun1(); }
     void EmailVek() override { menus_->EmailVek(); }
     void FbVek() override { menus_->FbVek(); }
@@ -93,30 +97,45 @@ public:
     void gameprev() override { menus_->gameprev(); }
     void gameprev1() override { menus_->gameprev1(); }
     void CreateStoreFun() override { menus_->CreateStoreFun(); }
-    // Giving up the level while it loads: the load does not come.
-    void LHomebtn_fun() override;
-    // The menus' check, then a level that comes with the application is loaded once its
-    // loading board has played.
-    void CheckFileValidate() override;
 
-    static constexpr double kLoadingBoardMs = 1000;
+    // ---- the level page
+    void start() override { levelPage_.start(); }
+    void levelinitialState() override { levelPage_.levelinitialState(); }
+    void goTotalLevel() override { levelPage_.goTotalLevel(); }
+
+    // ---- the language screen
+    void setUpLanguagePanel(const std::shared_ptr<DisplayObject>& panel) override { languageScreen_.setUp(panel); }
+    void Titlecontinuefun1() override;
+
+    // ---- the game page
+    void CheckFileValidate() override { gamePage_->CheckFileValidate(); }
+    void LHomebtn_fun() override { gamePage_->LHomebtn_fun(); }
+    void displayToStartGame() override { gamePage_->displayToStartGame(); }
+
+    // ---- completion
+    void shared_object(int level, double score) override { bookkeeping_.shared_object(level, score); }
+    void setCongratulation(std::shared_ptr<CongratulationSteps> steps) override {
+        bookkeeping_.setCongratulation(std::move(steps));
+    }
+    void CalculateCoinsSpent(int n) override { bookkeeping_.CalculateCoinsSpent(n); }
+    void CalculateCoinsSpentSkip(int n) override { bookkeeping_.CalculateCoinsSpentSkip(n); }
+    void SttarCountFun() override { bookkeeping_.SttarCountFun(); }
+    void MainMenu() override {
+        if (config_.mainMenu) config_.mainMenu();
+    }
+    void GameLoadfun() override;
 
 private:
-    void levelLeft();
-    void unload();
-
     RootHost& root_;
     LevelHost& host_;
     Config config_;
-    std::unique_ptr<CatalogueServices> menus_;
-    OwnerId owner_;
+    std::unique_ptr<StartupCatalogue> menus_;
     BuiltInLevelModules builtIns_;
-    LevelModuleLoader loader_;
-    LevelButtons buttons_;
-    TimerId pendingLoad_ = 0;
-    std::unique_ptr<LevelModule> module_;
-    std::shared_ptr<DisplayObject> root_clip_;
-    std::shared_ptr<LevelContainer> level_;
+    LevelModuleStore store_;
+    LevelPage levelPage_;
+    LanguageScreen languageScreen_;
+    std::unique_ptr<GamePage> gamePage_;
+    CompletionBookkeeping bookkeeping_;
 };
 
 }  // namespace qm

@@ -23,11 +23,6 @@ constexpr int kChapterLevels = 25;
 constexpr int kLevels = 50;
 constexpr int kLevelPageFrame = 18;  // "selectionLevel"
 
-// Download marks of the level buttons.
-constexpr int kMarkNothing = 1;
-constexpr int kMarkDownloading = 2;
-constexpr int kMarkStored = 3;
-constexpr int kMarkInstalled = 4;
 
 Clip* clipAt(RootHost& host, const std::string& path) {
     auto o = host.instance(path);
@@ -218,40 +213,6 @@ void StartupCatalogue::levelCompleted() {
     }
 }
 
-// ---- language screen
-
-void StartupCatalogue::Titlecontinuefun1() {
-    host_.ClickSound();
-    RootFields& f = host_.fields();
-    f.Cutscenevar = true;
-    // Showing another frame refreshes these panels on the new language.
-    for (const char* holder : {"Hmc1", "Smc1"})
-        if (auto h = host_.instance(holder))
-            for (const auto& panel : std::vector(h->children()))
-                if (Clip* c = panel->asClip()) c->gotoAndStop(2);
-    frameOf(host_, "exit_panel", 2);
-    if (auto dialog = host_.instance("popupMc1")) putOnLanguage(*dialog, f.Language);
-    frameOf(host_, "ratemepanel", 7);
-
-    if (host_.levelAttached()) {
-        // The level's container was hidden under the language screen; it shows again and
-        // the root stays on "LangBg".
-        if (auto holder = host_.instance("MC1"); holder && holder->numChildren() > 0)
-            if (auto container = holder->getChildAt(0)->find("gamecontainer")) container->setVisible(true);
-        host_.sound().stopAll();
-        host_.economy().LanSet();
-        host_.ContactDetails();
-    } else {
-        host_.economy().LanSet();
-        host_.ContactDetails();
-        host_.gotoScreen(f.LangPanelSaw ? "Title" : "Title1");
-        if (!f.playertype && !f.adsshow) host_.economy().playerfun();
-    }
-    f.LangPanelSaw = true;
-    host_.storeKey("LangPanelSaw");
-    host_.online().CheckNetBeforeSave();
-}
-
 // ---- level page
 
 void StartupCatalogue::randomLevelFun() {
@@ -285,10 +246,6 @@ void StartupCatalogue::updateCoins1() {
         if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance(path))) t->setText(Value(balance).asText());
 }
 
-void StartupCatalogue::start() {
-    if (auto panel = host_.instance("mMc2.levePanel")) panel->setX(host_.fields().lpanx);
-}
-
 void StartupCatalogue::addListener_Levelselection() {
     onPress(host_, "newsbtn", "onclicknews", [this] { onclicknews(); });
     onPress(host_, "sharebtn", "shareGameFun", [this] { shareGameFun(); });
@@ -304,36 +261,11 @@ void StartupCatalogue::addListener_Levelselection() {
     });
 }
 
-void StartupCatalogue::levelinitialState() {
-    const int c = chapter();
-    if (!c) return;
-    const RootFields& f = host_.fields();
-    const std::string page = "mMc2.levePanel.levels" + std::to_string(c) + ".";
-    for (int n = (c - 1) * kChapterLevels + 1; n <= c * kChapterLevels; ++n) {
-        const std::string level = std::to_string(n);
-        int mark = kMarkNothing;
-        bool downloading = false;
-        for (std::size_t i = 0; i < f.download_progressArr.size(); ++i)
-            if (f.download_progressArr.at(i).isNumeric() && f.download_progressArr.at(i).asNumber() == n) downloading = true;
-        if (n <= f.offcount) mark = kMarkInstalled;
-        else if (downloading) mark = kMarkDownloading;
-        else if (host_.storage().exists("QM_" + level)) mark = kMarkStored;
-        frameOf(host_, page + "L" + level + ".d" + level, mark);
-    }
-}
-
 void StartupCatalogue::SimpleDemo1() {
     auto panel = host_.instance("mMc2.levePanel");
     if (!panel) return;
     putOnLanguage(*panel, host_.fields().Language);
     if (Clip* c = panel->asClip()) c->gotoAndStop(chapter() == 2 ? 3 : 2);
-}
-
-void StartupCatalogue::goTotalLevel() {
-    const int c = chapter();
-    if (!c) return;
-    frameOf(host_, "mMc2.levePanel.levels" + std::to_string(c), 1);
-    levelinitialState();
 }
 
 void StartupCatalogue::FromccodeNplayagnfn() {
@@ -397,25 +329,6 @@ void StartupCatalogue::CreateStoreFun() {
     // The band's own map, not a copy: the level changes it in place and the band file gets it.
     const Value entry = band.isObject() ? band.get("Game" + std::to_string(n)) : Value();
     f.games.set(n, entry.isObject() ? entry : Value::object());
-}
-
-void StartupCatalogue::LHomebtn_fun() {
-    host_.sound().stopAll();
-    host_.gamesound1();
-    host_.ClickSound();
-    frameOf(host_, "LoaderBar3", 1);
-    frameOf(host_, "board", 1);
-    if (auto retry = host_.instance("refresBtn")) {
-        for (const char* key : {"refFun", "refFun1", "refDownloadFun"}) retry->removeEventListener(EventType::PointerDown, key);
-    }
-    if (auto home = host_.instance("LHomebtn")) home->removeEventListener(EventType::PointerDown, "LHomebtn_fun");
-    host_.loop().setTimeout(kHomeDelayMs, [this] { host_.gotoScreen("selectionLevel"); }, owner_);
-}
-
-void StartupCatalogue::CheckFileValidate() {
-    RootFields& f = host_.fields();
-    f.adsshow = true;
-    host_.storeKey("adsshow");
 }
 
 }  // namespace qm

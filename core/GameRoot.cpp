@@ -30,6 +30,11 @@ LevelRoad::Config levelRoadConfig(GameRoot& root, GameRoot::Context& context) {
         root.levelHost().setLevelSpace(space);
         root.levelHost().setAttached(level);
     };
+    config.listedVersion = [&root](int level) { return root.levelVersions().list().listed(level); };
+    config.mainMenu = [&root] { root.MainMenu(); };
+    config.storageLoadMs = [&context](int level) {
+        return context.moduleArrivalMs ? context.moduleArrivalMs("QM_" + std::to_string(level)) : 0.0;
+    };
     return config;
 }
 

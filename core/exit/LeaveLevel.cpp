@@ -8,6 +8,7 @@
 
 #include "core/AttachedLevel.h"
 #include "core/GameRoot.h"
+#include "economy/EconomyServices.h"
 #include "online/OnlineServices.h"
 
 namespace qm {
@@ -18,11 +19,13 @@ constexpr int kPopUpsFromFrame = 9;  // the pop-ups of "Maintitle" exist from th
 
 void GameRoot::MainMenu() {
     context_.sound.stopAll();
+    economy_->LanSet();
     LastEntryLevel = ssst;
     storeKey("LastEntryLevel");
     if (levelAttached()) {
         if (auto level = hostedLevel()) {
             if (level->screenLabel() == "cong") {
+                nextBtnClick = false;
                 recordProgress(100);
             } else {
                 level_progress();
@@ -39,6 +42,7 @@ void GameRoot::MainMenu() {
     }
     storeKey("bgsoundon");
     storeKey("effctsound");
+    if (currentFrame() == 14) show("bgg");
     gamesound1();
     MainStorage();
     goTo("selectionLevel");

@@ -148,7 +148,7 @@ void RootLevelHost::reduceSkip(Granted answer) {
     if (answer) answer(true);
 }
 
-void RootLevelHost::shared_object(int, double) {}
+void RootLevelHost::shared_object(int level, double score) { root_.catalogue().shared_object(level, score); }
 
 LevelRuntimeFields& RootLevelHost::levelFields() { return root_; }
 bool RootLevelHost::hasProperty(std::string_view name) const { return root_.hasProperty(name); }

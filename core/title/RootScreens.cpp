@@ -2,6 +2,7 @@
 // the level page at each visit and the language screen. What their buttons then do belongs
 // to the menus; these scripts set each screen up the same way at every visit.
 #include "catalogue/CatalogueServices.h"
+#include "catalogue/LevelLists.h"
 #include "core/GameRoot.h"
 #include "economy/EconomyServices.h"
 #include "online/OnlineServices.h"
@@ -97,11 +98,11 @@ void GameRoot::onSelectionLevelFrame() {
     Level1 = Value::array({Value(""), Value(1), Value(26), Value(101), Value(151)});
     Level2 = Value::array({Value(""), Value(25), Value(50), Value(150), Value(200)});
 
-    // Both lists are only asked whether they hold a level, so the repeats do no harm.
-    RarrWaitingRemove.push(Value(1));
-    RarrWaitingRemove.push(Value(26));
-    LevelOpenedArr.push(Value(1));
-    LevelOpenedArr.push(Value(26));
+    // Both lists are only asked whether they hold a level: each holds it once.
+    for (int level : {1, 26}) {
+        addLevelOnce(RarrWaitingRemove, level);
+        addLevelOnce(LevelOpenedArr, level);
+    }
     storeKey("RarrWaitingRemove");
     storeKey("LevelOpenedArr");
     MainStorage();
@@ -145,6 +146,7 @@ void GameRoot::onLangBgFrame() {
     if (auto button = languagePanel->find("Titlecontinue"))
         button->addEventListener(EventType::PointerDown, "Titlecontinuefun1",
                                  [this](Event&) { catalogue_->Titlecontinuefun1(); });
+    catalogue_->setUpLanguagePanel(languagePanel);
     for (const char* popup : kDownloadPopups) hide(popup);
 }
 

@@ -1,0 +1,228 @@
+#include "catalogue/LevelPage.h"
+
+#include "catalogue/CatalogueServices.h"
+#include "catalogue/LevelLists.h"
+#include "catalogue/LevelModuleStore.h"
+#include "core/RootHost.h"
+#include "core/state/RootFields.h"
+#include "level_runtime/Art.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/PrivateStorage.h"
+#include "platform/tween/TouchScroller.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kLocked = 1;
+constexpr int kOpen = 2;
+constexpr int kCompleted = 3;
+constexpr int kLastPlayed = 4;
+constexpr int kStarted = 5;
+constexpr int kPages = 4;
+constexpr int kNotReleasedFrame = 2;
+constexpr int kLockedFrame = 3;
+constexpr int kLevelPageFrame = 18;
+constexpr int kFileAbsent = 1;
+constexpr int kFileStored = 3;
+constexpr int kFileInstalled = 4;
+
+void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
+    if (Clip* c = o ? o->asClip() : nullptr; c && c->hasLabel(language)) c->gotoAndStop(language);
+}
+
+}  // namespace
+
+LevelPage::LevelPage(RootHost& root, std::filesystem::path packageDir)
+    : root_(root), textTables_(root.loop(), std::move(packageDir), root.fields()) {}
+
+LevelPage::~LevelPage() = default;
+
+int LevelPage::chapter() const {
+    const std::int32_t g = root_.fields().gameno;
+    return g == 1 || g == 2 ? g : 0;
+}
+
+std::shared_ptr<DisplayObject> LevelPage::strip() const {
+    const int c = chapter();
+    return c ? root_.instance("mMc2.levePanel.levels" + std::to_string(c)) : nullptr;
+}
+
+std::shared_ptr<Clip> LevelPage::pages() const {
+    auto lpan = art::at(strip(), "lpan");
+    return lpan && lpan->asClip() ? std::static_pointer_cast<Clip>(lpan) : nullptr;
+}
+
+int LevelPage::page() const {
+    auto p = pages();
+    return p ? p->currentFrame() : 0;
+}
+
+int LevelPage::buttonState(RootHost& root, int level) {
+    const RootFields& f = root.fields();
+    int frame = kLocked;
+    if (listHoldsLevel(f.LevelOpenedArr, level)) frame = kOpen;
+    if (listHoldsLevel(f.PlayingLevel, level)) frame = kStarted;
+    if (f.sharedobj.data.get("Game" + std::to_string(level)).asBool()) frame = kCompleted;
+    if (f.lastEntryNo == level) frame = kLastPlayed;
+    return frame;
+}
+
+void LevelPage::goTotalLevel() {
+    auto lpan = pages();
+    if (!lpan) return;
+    lpan->gotoAndStop(1);
+    levelCheck_fun2();
+}
+
+void LevelPage::levelCheck_fun2() {
+    RootFields& f = root_.fields();
+    const int c = chapter();
+    auto lpan = pages();
+    if (!c || !lpan) return;
+    f.TLevelSelectNO = c;
+    root_.storeKey("TLevelSelectNO");
+    f.FE1 = (c - 1) * kChapterLevels + 1;
+    f.FE2 = c * kChapterLevels;
+    for (int n = f.FE1; n <= f.FE2; ++n) {
+        auto button = art::at(lpan, "L" + std::to_string(n));
+        if (!button) continue;
+        art::frame(button, buttonState(root_, n));
+        art::frame(art::at(button, "Lnums.Lnum"), f.FE1 == 26 ? n - 25 : n);
+        // The page is made anew at each visit, so a button is never wired twice.
+        button->addEventListener(EventType::Click, "onSlideChange", [this, n](Event&) { onSlideChange(n); });
+    }
+    const int p = lpan->currentFrame();
+    if (p < kPages)
+        if (auto next = art::at(lpan, "btn1"))
+            next->addEventListener(EventType::PointerDown, "nextPage", [this](Event&) { nextPage(); });
+    if (p > 1)
+        if (auto prev = art::at(lpan, "btn2"))
+            prev->addEventListener(EventType::PointerDown, "prevPage", [this](Event&) { prevPage(); });
+}
+
+void LevelPage::levelinitialState() {
+    const RootFields& f = root_.fields();
+    const int c = chapter();
+    auto lpan = pages();
+    if (!c || !lpan || root_.rootFrame() != kLevelPageFrame) return;
+    for (int n = (c - 1) * kChapterLevels + 1; n <= c * kChapterLevels; ++n) {
+        int mark = kFileAbsent;
+        if (root_.storage().exists(LevelModuleStore::fileName(n))) mark = kFileStored;
+        if (n <= f.offcount || n == 26) mark = kFileInstalled;
+        art::frame(art::at(lpan, "d" + std::to_string(n)), mark);
+    }
+}
+
+void LevelPage::nextPage() {
+    root_.ClickSound();
+    auto lpan = pages();
+    if (!lpan) return;
+    lpan->gotoAndStop(lpan->currentFrame() >= kPages ? 1 : lpan->currentFrame() + 1);
+    dressPage();
+}
+
+void LevelPage::prevPage() {
+    root_.ClickSound();
+    auto lpan = pages();
+    if (!lpan) return;
+    lpan->gotoAndStop(lpan->currentFrame() <= 1 ? kPages : lpan->currentFrame() - 1);
+    dressPage();
+}
+
+void LevelPage::dressPage() {
+    const std::string& language = root_.fields().Language;
+    auto heading = art::at(strip(), "Lmtxt");
+    if (page() == kPages) {
+        art::frame(heading, 2);
+        putOnLanguage(art::at(heading, "txt2"), language);
+        for (int k = 1; k <= 3; ++k)
+            putOnLanguage(art::at(pages(), "m" + std::to_string(k) + ".s" + std::to_string(k) + ".txt1"), language);
+    } else {
+        art::frame(heading, 1);
+        putOnLanguage(art::at(heading, "txt1"), language);
+        levelCheck_fun2();
+    }
+}
+
+void LevelPage::start() {
+    auto holder = root_.instance("mMc2");
+    auto panel = root_.instance("mMc2.levePanel");
+    scroller_.reset();
+    if (!holder || !panel) return;
+    // Before the first touch-up of a run the strip stands at its left end.
+    panel->setX(root_.fields().lpanx);
+    Stage* stage = holder->stage();
+    if (!stage || !strip()) return;
+    ScrollerOptions options;
+    options.horizontal = true;
+    options.vertical = false;
+    options.dragThreshold = kHoldArea;
+    scroller_ = std::make_unique<TouchScroller>(*stage, holder, panel, RootFields::MASK_WIDTH, RootFields::MASK_HEIGHT, options);
+    panel->addEventListener(EventType::PointerDown, "onTouchDown", [this](Event&) { onTouchDown(); });
+    panel->addEventListener(EventType::PointerUp, "onTouchUp", [this](Event&) { onTouchUp(); });
+}
+
+void LevelPage::onTouchDown() {
+    if (auto panel = root_.instance("mMc2.levePanel")) downMove_ = panel->x();
+}
+
+void LevelPage::onTouchUp() {
+    auto panel = root_.instance("mMc2.levePanel");
+    if (!panel) return;
+    root_.fields().lpanx = panel->x();
+    root_.storeKey("lpanx");
+}
+
+void LevelPage::onSlideChange(int level) {
+    // A drag that ends on a button is no choice of it.
+    if (scroller_ && scroller_->draggedLastPress()) return;
+    root_.ClickSound();
+    root_.fields().st1 = level;
+    LoadCheck1();
+}
+
+void LevelPage::LoadCheck1() {
+    RootFields& f = root_.fields();
+    const int st = f.st1;
+    if (!isLevelNumber(st)) return;
+    auto lpan = pages();
+    auto button = art::at(lpan, "L" + std::to_string(st));
+    const int frame = button && button->asClip() ? button->asClip()->currentFrame() : buttonState(root_, st);
+    f.ssst = st;
+    // Asked for before the level loads, so its texts are there when it starts.
+    textTables_.request(st);
+    auto panel = root_.instance("cantUse_Panel");
+    if (st > f.swftotal) {
+        if (panel) {
+            panel->setVisible(true);
+            art::frame(panel, kNotReleasedFrame);
+            putOnLanguage(art::at(panel, "mc"), f.Language);
+        }
+        return;
+    }
+    if (frame >= kOpen) {
+        LoadCheck2();
+        return;
+    }
+    if (panel) {
+        panel->setVisible(true);
+        art::frame(panel, kLockedFrame);
+    }
+}
+
+void LevelPage::LoadCheck2() {
+    RootFields& f = root_.fields();
+    f.ssst = f.st1;
+    root_.storeKey("ssst");
+    root_.MainStorage();
+    addLevelOnce(f.LevelOpenedArr, f.st1);
+    addLevelOnce(f.PlayingLevel, f.st1);
+    root_.storeKey("LevelOpenedArr");
+    root_.storeKey("PlayingLevel");
+    root_.MainStorage();
+    root_.catalogue().GameLoadfun1();
+}
+
+}  // namespace qm

@@ -1,0 +1,138 @@
+// The chapter cards and the level page: button states by their precedence, the completed
+// counts on the cards, the pages, a level beyond the released ones, a locked level, and the
+// saved lists that keep each level once however often the page is shown.
+#include <gtest/gtest.h>
+
+#include "catalogue/LevelPage.h"
+#include "level_runtime/Art.h"
+#include "platform/display/TextField.h"
+#include "tests/catalogue/CatalogueTest.h"
+
+namespace qm {
+namespace {
+
+using testing::CatalogueTest;
+using testing::frameOf;
+using testing::shown;
+
+int countOf(const Value& list, int level) {
+    int n = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list.at(i).isNumeric() && list.at(i).asNumber() == level) ++n;
+    return n;
+}
+
+using LevelPageTest = CatalogueTest;
+
+TEST_F(LevelPageTest, ButtonStateFollowsItsPrecedence) {
+    start();
+    struct Row {
+        const char* what;
+        bool opened, playing, completed, last;
+        int frame;
+    };
+    const Row rows[] = {
+        {"nothing", false, false, false, false, 1},
+        {"opened", true, false, false, false, 2},
+        {"started", true, true, false, false, 5},
+        {"started, not opened", false, true, false, false, 5},
+        {"completed", true, true, true, false, 3},
+        {"completed and last played", true, true, true, true, 4},
+        {"last played only", false, false, false, true, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        root->LevelOpenedArr = row.opened ? Value::array({Value(9)}) : Value::array();
+        root->PlayingLevel = row.playing ? Value::array({Value(9)}) : Value::array();
+        root->sharedobj.data = Value::object();
+        if (row.completed) root->sharedobj.data.set("Game9", Value(true));
+        root->lastEntryNo = row.last ? 9 : 1;
+        EXPECT_EQ(LevelPage::buttonState(*root, 9), row.frame);
+    }
+}
+
+TEST_F(LevelPageTest, ChapterCardsCountTheirCompletedLevels) {
+    Value completed = Value::object();
+    for (int n = 1; n <= 10; ++n) completed.set("Game" + std::to_string(n), Value(true));
+    start(testing::titleRecord({{"completed", completed}}));
+    EXPECT_EQ(root->findAs<TextField>("game_select.game1.ltxt1")->text(), "10");
+    EXPECT_EQ(root->findAs<TextField>("game_select.game2.ltxt1")->text(), "00");
+}
+
+TEST_F(LevelPageTest, ChapterTwoShowsItsLevelsNumberedOneToTwentyFive) {
+    start(testing::titleRecord({{"lastEntryNo", Value(27)}}));
+    game->tap("game_select.game2.levelse2");
+    const std::string page = "mMc2.levePanel.levels2.lpan.";
+    EXPECT_EQ(frameOf(*root, page + "L26.Lnums.Lnum"), 1);
+    EXPECT_EQ(frameOf(*root, page + "L50.Lnums.Lnum"), 25);
+    EXPECT_EQ(frameOf(*root, page + "L27"), 4);
+    // Every level is open whenever the page shows.
+    EXPECT_EQ(frameOf(*root, page + "L40"), 2);
+    EXPECT_EQ(frameOf(*root, page + "d26"), 4) << "level 26 comes with the application";
+    EXPECT_EQ(frameOf(*root, page + "d27"), 1);
+}
+
+TEST_F(LevelPageTest, PagesWrapAndPageFourCarriesTheTeasers) {
+    start();
+    game->tap("game_select.game1.levelse1");
+    const std::string strip = "mMc2.levePanel.levels1.";
+    EXPECT_EQ(frameOf(*root, strip + "lpan"), 1);
+    for (int expected : {2, 3, 4}) {
+        game->tap(strip + "lpan.btn1");
+        EXPECT_EQ(frameOf(*root, strip + "lpan"), expected);
+    }
+    EXPECT_EQ(frameOf(*root, strip + "Lmtxt"), 2);
+    EXPECT_EQ(root->find(strip + "lpan.L1"), nullptr);
+    game->tap(strip + "lpan.btn2");
+    EXPECT_EQ(frameOf(*root, strip + "lpan"), 3);
+    EXPECT_EQ(frameOf(*root, strip + "Lmtxt"), 1);
+    EXPECT_EQ(frameOf(*root, strip + "lpan.L2"), 2) << "the states applied again";
+    game->road().levelPage().prevPage();
+    game->road().levelPage().prevPage();
+    game->road().levelPage().prevPage();
+    EXPECT_EQ(frameOf(*root, strip + "lpan"), 4) << "previous on page 1";
+}
+
+TEST_F(LevelPageTest, LevelBeyondTheReleasedOnesStartsNothing) {
+    start(testing::titleRecord({{"swftotal", Value(30)}}));
+    game->tap("game_select.game2.levelse2");
+    game->tap("mMc2.levePanel.levels2.lpan.L31");
+    EXPECT_EQ(root->currentLabel(), "selectionLevel");
+    EXPECT_TRUE(shown(*root, "cantUse_Panel"));
+    EXPECT_EQ(frameOf(*root, "cantUse_Panel"), 2);
+    EXPECT_EQ(root->ssst, 31);
+    EXPECT_NE(game->record().get("ssst"), Value(31)) << "kept in memory, not saved";
+
+    game->tap("mMc2.levePanel.levels2.lpan.L30");
+    EXPECT_EQ(root->currentLabel(), "game page");
+}
+
+TEST_F(LevelPageTest, LockedButtonOffersToOpenTheLevel) {
+    start();
+    game->tap("game_select.game1.levelse1");
+    art::frame(root->find("mMc2.levePanel.levels1.lpan.L7"), 1);
+    game->tap("mMc2.levePanel.levels1.lpan.L7");
+    EXPECT_EQ(root->currentLabel(), "selectionLevel");
+    EXPECT_EQ(frameOf(*root, "cantUse_Panel"), 3);
+}
+
+TEST_F(LevelPageTest, ShowingThePageAgainAddsNoLevelTwice) {
+    start();
+    for (int i = 0; i < 3; ++i) {
+        game->tap("game_select.game1.levelse1");
+        game->tap("home");
+    }
+    game->tap("game_select.game1.levelse1");
+    game->tap("mMc2.levePanel.levels1.lpan.L1");
+    ASSERT_TRUE(runUntilAttached());
+    root->MainMenu();
+    root->MainMenu();
+    const Value record = game->record();
+    for (const char* list : {"LevelOpenedArr", "RarrWaitingRemove"})
+        for (int n : {1, 2, 26, 50}) EXPECT_EQ(countOf(record.get(list), n), 1) << list << " " << n;
+    EXPECT_EQ(countOf(record.get("PlayingLevel"), 1), 1);
+    EXPECT_EQ(record.get("ssst"), Value(1));
+}
+
+}  // namespace
+}  // namespace qm
