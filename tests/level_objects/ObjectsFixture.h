@@ -139,7 +139,7 @@ inline std::string objectsLevelManifest() {
     symbols.push_back({{"class", "LockButton"}, {"frames", 2}, {"stops", {1, 2}}, {"box", {40, 40}}});
     // The sounds the object layer plays, so that the sound log shows them.
     for (const char* name : {"Minventory", "Mobjnappear", "Mitemcollect", "Marrowsnd", "taskopen", "locks_1",
-                             "cupboard_1", "drawer_1", "fixing_1", "attach_1", "candleheat_1", "leafcup_1", "fix_1"})
+                             "cupboard_1", "drawer_1", "fire_1", "fixing_1", "attach_1", "candleheat_1", "leafcup_1", "fix_1"})
         symbols.push_back({{"class", name}, {"kind", "sound"}, {"lengthMs", 300}});
     return m.dump();
 }
