@@ -40,7 +40,7 @@ std::string HintEngine::location() const {
     return level_.gameMc ? level_.gameMc->currentLabel() : std::string();
 }
 
-void HintEngine::runTable(const std::vector<HintRow>& rows) {
+const HintRow* HintEngine::runTable(const std::vector<HintRow>& rows) {
     const std::string place = location();
     GlowVisFalseFun();
     art::visible(art::at(level_.gameMc, "Mtxt"), false);
@@ -65,8 +65,9 @@ void HintEngine::runTable(const std::vector<HintRow>& rows) {
                     }
                 break;
         }
-        return;  // the first row that holds ends the table
+        return &row;  // the first row that holds ends the table
     }
+    return nullptr;
 }
 
 void HintEngine::ask(const HintRequest& r) {

@@ -77,7 +77,8 @@ public:
     void armHudHintButton();
     void disarmHudHintButton();
     // The contract every table follows: preamble, the place, its first row that holds.
-    void runTable(const std::vector<HintRow>& rows);
+    // Answers the row used (null: none held), so a level can tell which step it pointed at.
+    const HintRow* runTable(const std::vector<HintRow>& rows);
     std::string location() const;
     void ask(const HintRequest& request);
 

@@ -7,6 +7,8 @@
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/Level1ObjectRows.h"
 #include "levels/level01/Level1PlayRows.h"
+#include "levels/level01/hints/Level1Hints.h"
+#include "levels/level01/puzzles/Level1Puzzles.h"
 
 namespace qm {
 
@@ -61,8 +63,9 @@ LabelHandlers Level1Script::handlers() {
         const std::string label = "zoom" + std::to_string(k);
         h.push_back({label + "Handler", [this, label] { enterCloseScreen(label); }});
     }
-    for (const char* label : {"zoom51", "zoom52", "zoom53", "zoom58"})
-        h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { enterScreen(label); }});
+    puzzles_ = std::make_unique<Level1Puzzles>(level);
+    puzzles_->addHandlers(h);
+    hints_ = std::make_unique<Level1Hints>(level);
     zoom4_ = std::make_unique<Zoom4Screen>(level);
     h.push_back({"zoom4Handler", [this] { zoom4_->zoom4Handler(); }});
     return h;
@@ -114,6 +117,10 @@ int Level1Script::progressPoints(int procount) const {
 
 bool Level1Script::progressFinished() const {
     return container().var("tasvar3") >= 2 && container().var("tasvar2") >= 2;
+}
+
+void Level1Script::HintCountFun1() {
+    if (hints_) hints_->HintCountFun1();
 }
 
 }  // namespace qm

@@ -11,6 +11,8 @@
 
 #include "level_runtime/LevelScript.h"
 #include "levels/level01/hog/Zoom4Screen.h"
+#include "levels/level01/hints/Level1Hints.h"
+#include "levels/level01/puzzles/Level1Puzzles.h"
 
 namespace qm {
 
@@ -42,6 +44,17 @@ public:
 
 private:
     std::unique_ptr<Zoom4Screen> zoom4_;
+
+public:
+    // The hint button: level 1's hint table (hints/).
+    void HintCountFun1() override;
+    // The puzzle screens, their frame and the level's end (puzzles/); the hint table.
+    Level1Puzzles* puzzles() const { return puzzles_.get(); }
+    Level1Hints* hintTable() const { return hints_.get(); }
+
+private:
+    std::unique_ptr<Level1Puzzles> puzzles_;
+    std::unique_ptr<Level1Hints> hints_;
 };
 
 }  // namespace qm

@@ -136,9 +136,11 @@ TEST_F(Level1PlayRows, TheLastTalkOnTheHubEndsTheLevel) {
         SCOPED_TRACE(button);
         level->gameMc->gotoAndStop("main4");
         level->setVar("panel5", 0);
+        // The record the ending writes into; the level's end then starts a new, empty one.
+        Value record = level->sharedobj.data;
         level->dialogue().open(std::string(button) == "skipbtn" ? 14 : 17);
         level->dialogue().press(button);
-        EXPECT_EQ(level->var("panel5"), 1);
+        EXPECT_EQ(record.get("panel5").asInt(), 1);
         EXPECT_EQ(label(), "cong");
     }
 }

@@ -1,0 +1,76 @@
+#include "levels/level01/puzzles/MazeScreen.h"
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+
+namespace qm {
+
+MazeScreen::MazeScreen(LevelContainer& level, std::function<void()> completed)
+    : level_(level), completed_(std::move(completed)) {}
+
+std::shared_ptr<DisplayObject> MazeScreen::art(const std::string& path) const {
+    return art::at(art::at(level_.gameMc, "puz59"), path);
+}
+
+void MazeScreen::bindButtons(bool on) {
+    for (int d = 1; d <= 4; ++d) {
+        auto button = art("R" + std::to_string(d));
+        if (!button) continue;
+        if (on)
+            button->addEventListener(EventType::PointerDown, "clikfn", [this, d](Event&) { clikfn(d); });
+        else
+            button->removeEventListener(EventType::PointerDown, "clikfn");
+    }
+}
+
+void MazeScreen::insect() {
+    maze_.reset();
+    for (int cell = 1; cell <= SlidingBlockMaze::kCellCount; ++cell)
+        art::frame(art("a" + std::to_string(cell)), maze_.cellFrame(cell));
+    for (int d = 1; d <= 4; ++d) art::frame(art("R" + std::to_string(d)), 1);
+    bindButtons(true);
+    art::label(art("rod"), "a1");
+}
+
+void MazeScreen::clikfn(int button) {
+    if (!SlidingBlockMaze::directionOfButton(button)) return;
+    level_.sounds().playsoundk("metalclickglow");
+    level_.enablefalse();
+    art::frame(art("R" + std::to_string(button)), 2);
+    level_.after(kPressMs, [this, button] {
+        level_.enabletrue();
+        art::frame(art("R" + std::to_string(button)), 1);
+        move(button);
+    });
+}
+
+void MazeScreen::move(int button) {
+    const SlidingBlockMaze::MoveResult result = maze_.move(*SlidingBlockMaze::directionOfButton(button));
+    for (const SlidingBlockMaze::Step& step : result.steps) {
+        art::frame(art("a" + std::to_string(step.from)), maze_.cellFrame(step.from));
+        art::frame(art("a" + std::to_string(step.to)), maze_.cellFrame(step.to));
+    }
+    if (!result.accepted || !maze_.isSolved()) return;
+    bindButtons(false);
+    level_.after(kFinishMs, [this] { rodfun(); });
+}
+
+void MazeScreen::rodfun() {
+    Clip* rod = art::clip(art("rod"));
+    // A reset in between put the blocks back: the rod only goes to its end.
+    if (!maze_.isSolved()) {
+        art::label(art("rod"), "a2");
+        return;
+    }
+    level_.sounds().playsoundk("metalslide");
+    level_.enablefalse();
+    if (rod && rod->hasLabel("a1")) rod->gotoAndPlay("a1");
+    level_.setVar(SlidingBlockMaze::kResultVariable, SlidingBlockMaze::kSolved);
+    level_.after(kRodMs, [this] { art::label(art("rod"), "a2"); });
+    level_.after(kCompleteMs, [this] {
+        if (completed_) completed_();
+    });
+}
+
+}  // namespace qm

@@ -1,0 +1,58 @@
+#pragma once
+// The screen "zoom52": the tile-swap puzzle on the board clip `puz44` of gameMc, tiles
+// q1..q12 whose frame is their picture.
+//
+//   funz421()      set-up on every entry and every reset: start pictures, no glow, presses
+//                  armed, every tile's place remembered as its home
+//   puz44_fun(n)   a press on q<n> ("sound59"): select, drop the pair, or swap with a neighbour:
+//                  200 ms later "swaping" and both tiles tween in 0.5 s to the other's place
+//   tweenEndFun6533()  both tweens done: tiles home again with their pictures exchanged;
+//                  200 ms later input is back and the goal test runs
+//   puz44_check()  solved: the presses go and 150 ms later the level shows "zoom58"
+//
+// The board itself is TileSwapPuzzle; nothing of it is saved. Input stays locked from the
+// second press of a swap to its end.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "levels/level01/puzzles/TileSwapPuzzle.h"
+#include "platform/display/Filter.h"
+
+namespace qm {
+
+class DisplayObject;
+class LevelContainer;
+
+class TileSwapScreen {
+public:
+    static constexpr double kSwapDelayMs = 200;
+    static constexpr double kSwapMs = 500;
+    static constexpr double kReleaseMs = 200;
+    static constexpr double kSolvedMs = 150;
+
+    explicit TileSwapScreen(LevelContainer& level);
+
+    void funz421();
+    void puz44_fun(int tile);
+    void resetfun6554();
+    void tweenEndFun6533();
+    void puz44_check();
+
+    const TileSwapPuzzle& board() const { return puzzle_; }
+    static GlowFilter selectionGlow();
+
+private:
+    std::shared_ptr<DisplayObject> tile(int n) const;
+    void glow(int n, bool on);
+    void startSwap(unsigned round);
+
+    LevelContainer& level_;
+    TileSwapPuzzle puzzle_;
+    std::array<std::pair<double, double>, TileSwapPuzzle::kTileCount> home_{};
+    int tweensDone_ = 0;
+    // Each set-up starts a new round; waits of an earlier round do nothing.
+    unsigned round_ = 0;
+};
+
+}  // namespace qm

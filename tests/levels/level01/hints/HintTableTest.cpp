@@ -1,0 +1,103 @@
+// Level 1's hint table as data: every row reads with the words level 1 knows, the table has
+// the rows of every kind the walkthrough needs, and malformed rows are refused with an error
+// that names the row and the word, when the table is read.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "levels/level01/Level1Script.h"
+#include "levels/level01/hints/Level1HintTable.h"
+
+namespace qm {
+namespace {
+
+const HintTable& table() {
+    static const Level1Script script;
+    return level1HintTable(script.rows());
+}
+
+TEST(Level1HintTable, EveryRowReadsAndNamesOnlyWhatLevel1Knows) {
+    static const Level1Script script;
+    const HintWords words = level1HintWords(script.rows());
+    ASSERT_NO_THROW(table());
+    for (const HintRowInfo& row : table().info()) {
+        SCOPED_TRACE(row.place + " row " + std::to_string(row.number));
+        for (const std::string& name : row.when.names())
+            EXPECT_TRUE(words.variables.contains(name) || words.flags.contains(name) || words.specials.contains(name))
+                << name;
+    }
+}
+
+TEST(Level1HintTable, HoldsTheRowsOfEveryPlaceAndKind) {
+    const auto& rows = table().info();
+    EXPECT_EQ(rows.size(), 313u);
+    std::set<std::string> places;
+    std::map<HintKindName, int> kinds;
+    int free = 0, spot90 = 0;
+    for (const HintRowInfo& row : rows) {
+        places.insert(row.place);
+        ++kinds[row.kind];
+        free += row.free;
+        spot90 += row.kind == HintKindName::Spot && row.value == 90;
+    }
+    EXPECT_EQ(places.size(), 46u);
+    EXPECT_EQ(kinds[HintKindName::Inventory], 74);
+    EXPECT_EQ(kinds[HintKindName::Scene], 96);
+    EXPECT_EQ(kinds[HintKindName::Spot], 96);
+    EXPECT_EQ(kinds[HintKindName::Text], 6);
+    EXPECT_EQ(kinds[HintKindName::SceneSpot], 12);
+    EXPECT_EQ(kinds[HintKindName::LeavePanel], 28);
+    EXPECT_EQ(kinds[HintKindName::BagPointer], 1);
+    EXPECT_EQ(spot90, 7);
+    EXPECT_EQ(free, 36);
+}
+
+TEST(Level1HintTable, MalformedRowsAreRefusedWithTheirPlaceRowAndWord) {
+    static const Level1Script script;
+    const HintWords words = level1HintWords(script.rows());
+    const struct {
+        const char* place;
+        const char* scene;
+        const char* when;
+        const char* hint;
+        const char* says;
+    } cases[] = {
+        {"a4", "", "puzle4 < 1", "SpotHint 1", "a4 row 2: unknown variable 'puzle4'"},
+        {"a4", "", "puzzle4 <", "SpotHint 1", "a number expected"},
+        {"a4", "", "puzzle4 > 1", "SpotHint 1", "unexpected '>'"},
+        {"a4", "", "puzzle4", "SpotHint 1", "variable 'puzzle4' needs a comparison"},
+        {"a4", "", "dynamicgame < 1", "SpotHint 1", "'dynamicgame' is a test of its own"},
+        {"a4", "", "otherwise and puzzle4 < 1", "SpotHint 1", "'otherwise' stands alone"},
+        {"a4", "", "puzzle4 < 1 puzzle5 < 1", "SpotHint 1", "'and' or 'or' expected"},
+        {"a4", "", "puzzle4 < 1 and", "SpotHint 1", "a test expected"},
+        {"a4", "", "", "SpotHint 1", "empty condition"},
+        {"a4", "", "1 <= puzzle4", "SpotHint 1", "a range is written"},
+        {"a4", "", "puzzle4 < 1", "GlowHint 4", "unknown hint 'GlowHint'"},
+        {"a4", "", "puzzle4 < 1", "SceneHint 4", "a SceneHint where the place names no scene"},
+        {"a4", "", "puzzle4 < 1", "SpotHint x", "'x' is not a number"},
+        {"a4", "", "puzzle4 < 1", "InventoryHint 4, drag", "unexpected words"},
+        {"a4", "", "puzzle4 < 1", "SceneSpotHint 81, 437788", "unexpected words"},
+        {"a4", "", "otherwise", "LeavePanelHint †", "the way out shows on the close-up itself"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.when) + " | " + c.hint);
+        // A good first row, so the error names the second.
+        const std::vector<HintPlaceText> places = {{c.place, c.scene, "", {{"puzzle5 < 1", "SpotHint 2"}, {c.when, c.hint}}}};
+        try {
+            HintTable::compile(places, words);
+            ADD_FAILURE() << "accepted";
+        } catch (const HintTableError& e) {
+            EXPECT_NE(std::string(e.what()).find("a4 row 2"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    const std::vector<HintPlaceText> twice = {{"a4", "", "", {{"otherwise", "LeavePanelHint"}}},
+                                              {"a4", "", "", {{"otherwise", "LeavePanelHint"}}}};
+    EXPECT_THROW(HintTable::compile(twice, words), HintTableError);
+    const std::vector<HintPlaceText> badGuard = {{"a16", "main2", "dynamicgame and", {{"otherwise", "LeavePanelHint"}}}};
+    EXPECT_THROW(HintTable::compile(badGuard, words), HintTableError);
+}
+
+}  // namespace
+}  // namespace qm

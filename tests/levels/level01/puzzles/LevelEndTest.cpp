@@ -1,0 +1,72 @@
+// Level 1's last screen "cong": stars and score by play time against the par of 600 s, the
+// report to the host, and the level's record cleared only after the report has returned.
+#include <gtest/gtest.h>
+
+#include "tests/levels/level01/puzzles/PlayHostFixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+class LevelEnd : public PlayHostFixture {};
+
+struct PlayTime {
+    int seconds;
+    int stars;
+    int score;
+};
+
+class LevelEndByPlayTime : public PlayHostFixture, public ::testing::WithParamInterface<PlayTime> {};
+
+TEST_P(LevelEndByPlayTime, StarsAndScoreFollowThePlayTime) {
+    const PlayTime c = GetParam();
+    attachPlaying("main4");
+    level->setVar("puzzle28", 3);
+    level->timeCount = c.seconds;
+    go("cong");
+    ASSERT_EQ(play.reports.size(), 1u);
+    const PlayHost::Report& r = play.reports[0];
+    EXPECT_EQ(r.level, 1);
+    EXPECT_EQ(r.stars, c.stars);
+    EXPECT_EQ(r.score, c.score);
+    EXPECT_EQ(r.scoreValue, c.score);
+    EXPECT_EQ(r.timeCount, c.seconds);
+    EXPECT_EQ(r.timeValue, c.seconds);
+    ASSERT_TRUE(level->mcGameCong);
+    EXPECT_EQ(level->mcGameCong->parent(), at("congUI").get());
+    EXPECT_EQ(art::textOf(level->mcGameCong->find("scorepan.score1")), std::to_string(c.score));
+}
+
+// The bands end at the par time, 300 s more and twice the par; no band gives 1 or 2 stars,
+// and a time far beyond the par gives a negative score, reported as it is.
+INSTANTIATE_TEST_SUITE_P(Level1, LevelEndByPlayTime,
+                         ::testing::Values(PlayTime{0, 5, 4600}, PlayTime{600, 5, 4000}, PlayTime{601, 4, 3999},
+                                           PlayTime{900, 4, 3700}, PlayTime{901, 3, 3699}, PlayTime{1200, 3, 3400},
+                                           PlayTime{1201, 0, 3399}, PlayTime{4601, 0, -1}),
+                         [](const ::testing::TestParamInfo<PlayTime>& info) {
+                             return "t" + std::to_string(info.param.seconds);
+                         });
+
+TEST_F(LevelEnd, TheRecordIsClearedOnlyAfterTheReportReturns) {
+    attachPlaying("main4");
+    level->setVar("puzzle28", 3);
+    level->dynamicgame = true;
+    level->timeCount = 700;
+    play.stored.clear();
+    go("cong");
+    ASSERT_EQ(play.reports.size(), 1u);
+    // During the call the host still saw the level's progress.
+    EXPECT_TRUE(play.reports[0].recordHadProgress);
+    EXPECT_EQ(play.reports[0].timeCount, 700);
+    // Afterwards the level starts anew: an empty record went to the host.
+    ASSERT_FALSE(play.stored.empty());
+    EXPECT_TRUE(play.stored.back().isObject());
+    EXPECT_TRUE(play.stored.back().get("saved").isUndefined());
+    EXPECT_EQ(play.stored.back().get("puzzle28").asInt(), 0);
+    EXPECT_EQ(level->var("puzzle28"), 0);
+    EXPECT_EQ(level->timeCount, 0);
+    EXPECT_TRUE(play.fields.dynamicgame5);
+    EXPECT_EQ(label(), "cong");
+}
+
+}  // namespace
+}  // namespace qm::shell_test
