@@ -105,7 +105,8 @@ void Zoom4Screen::zoom4Handler() {
         art::alpha(cover, found ? 0 : 1);
     }
 
-    bindLabel(penalty, "a1", [penalty] { art::stop(penalty); });
+    // Its own first frame only stops it (no capture of the clip: its scripts live in it).
+    bindLabel(penalty, "a1", [clip = art::clip(penalty)] { clip->stop(); });
     bindLabel(penalty, "a2", [this] { penaltyEnd(); });
     auto animation = art::at(reward, "obj");
     art::frame(animation, 1);
