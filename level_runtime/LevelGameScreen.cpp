@@ -143,6 +143,11 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
         art::visible(art::at(puzzle_design, "hint_btn.txt"), true);
         art::visible(art::at(puzzle_design, "skipbtn.txt"), true);
     } else if (f == "mcGamePlayUI") {
+        // The display covers the whole screen, but only its controls take taps: a press on
+        // the scene between them reaches the scene (neither the display nor its holder
+        // takes it for itself).
+        mcGamePlayUI->setMouseEnabled(false);
+        if (DisplayObject* holder = mcGamePlayUI->parent(); holder && holder != gameMc.get()) holder->setMouseEnabled(false);
         art::frame(art::at(mcGamePlayUI, "taskl"), 1);
         art::label(art::at(mcGamePlayUI, "Ltxt1"), Language);
         art::label(art::at(mcGamePlayUI, "Ltxt2"), Language);

@@ -6,6 +6,7 @@
 #include "level_runtime/EngineRows.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/TaskBoard.h"
+#include "levels/level01/Level1Script.h"
 
 namespace qm {
 
@@ -141,8 +142,8 @@ DialogueRows dialogueRows() {
              art::visible(art::at(level.gameMc, "panell"), false);
              if (level.var("task1") < 1) level.tasks().taskappearfun();
          }},
-        // The cut-scene of zoom1 plays on from its own content once the dialogue is done.
-        {{{"panel2", 1}}, "", "", "", false, {}},
+        // The crow's cut-scene runs its stop again, which now plays on.
+        {{{"panel2", 1}}, "", "", "", false, [](LevelContainer& level) { Level1Script::of(level).cutScenes().zm1funs1(); }},
     };
     return d;
 }

@@ -6,9 +6,9 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/Level1ObjectRows.h"
+#include "levels/level01/Level1Pickups.h"
 #include "levels/level01/Level1PlayRows.h"
-#include "levels/level01/hints/Level1Hints.h"
-#include "levels/level01/puzzles/Level1Puzzles.h"
+#include "levels/level01/panels/Scene1Panels.h"
 
 namespace qm {
 
@@ -51,54 +51,72 @@ const LevelRows& Level1Script::rows() const {
     return rows;
 }
 
+Level1Script::Level1Script() = default;
+Level1Script::~Level1Script() = default;
+
+Level1Script& Level1Script::of(LevelContainer& level) { return dynamic_cast<Level1Script&>(level.script()); }
+
+void Level1Script::makeParts() {
+    if (panels_) return;
+    LevelContainer& level = container();
+    panels_ = std::make_unique<CloseUpPanels>(level, level1SceneRanges());
+    panels_->setPickupArming([&level](int slot, const std::shared_ptr<DisplayObject>& clip, int object,
+                                      const std::string& variable, int value) {
+        armPickup(level, slot, clip, object, variable, value);
+    });
+    panels_->setLastItemClear([&level] { forgetPressedItem(level); });
+    addScene1Panels(*panels_);
+    cutScenes_ = std::make_unique<Level1CutScenes>(level);
+    scenes_ = std::make_unique<Level1Scenes>(level, *panels_, *cutScenes_);
+    question_ = std::make_unique<Level1StoryQuestion>(level, *panels_);
+}
+
+CloseUpPanels& Level1Script::panels() {
+    makeParts();
+    return *panels_;
+}
+Level1Scenes& Level1Script::scenes() {
+    makeParts();
+    return *scenes_;
+}
+Level1CutScenes& Level1Script::cutScenes() {
+    makeParts();
+    return *cutScenes_;
+}
+Level1StoryQuestion& Level1Script::storyQuestion() {
+    makeParts();
+    return *question_;
+}
+
 LabelHandlers Level1Script::handlers() {
     LevelContainer& level = container();
+    makeParts();
     LabelHandlers h = {
         {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
         {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
         {"complaintHandler", [] {}},
     };
-    for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { enterScene(k); }});
-    for (int k = 1; k <= 6; ++k) {
-        const std::string label = "zoom" + std::to_string(k);
-        h.push_back({label + "Handler", [this, label] { enterCloseScreen(label); }});
-    }
-    puzzles_ = std::make_unique<Level1Puzzles>(level);
-    puzzles_->addHandlers(h);
-    hints_ = std::make_unique<Level1Hints>(level);
+    for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes_->enterScene(k); }});
+    for (const char* label : {"zoom1", "zoom2", "zoom3", "zoom5", "zoom6"})
+        h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { scenes_->enterCutScene(label); }});
+    for (const char* label : {"zoom51", "zoom52", "zoom53", "zoom58"})
+        h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { enterScreen(label); }});
     zoom4_ = std::make_unique<Zoom4Screen>(level);
     h.push_back({"zoom4Handler", [this] { zoom4_->zoom4Handler(); }});
     return h;
 }
 
-void Level1Script::enterScreen(const std::string& label) {
-    LevelContainer& level = container();
-    level.currentlabel = label;
-    level.store("labelname", Value(label));
-    level.store("saved", Value("saved"));
+void Level1Script::enterScreen(const std::string& label) { scenes().enterScreen(label); }
+
+void Level1Script::updatecheckFun() { scenes().updatecheckFun(); }
+void Level1Script::closezoom() { panels().closezoom(); }
+void Level1Script::GlitterFun() { scenes().GlitterFun(); }
+
+void Level1Script::taskFollowUp(int hook) {
+    if (hook == 1) cutScenes().crow1fun1();
 }
 
-void Level1Script::enterScene(int k) {
-    LevelContainer& level = container();
-    art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 1);
-    enterScreen("main" + std::to_string(k));
-    level.setVar("labclose", k);
-    level.sounds().gamesound();
-    level.clock().inerwindowfun();
-    level.clock().NProgresscheck1();
-}
-
-void Level1Script::enterCloseScreen(const std::string& label) {
-    enterScreen(label);
-    container().sounds().gamesound();
-}
-
-std::string Level1Script::firstScreen() {
-    const LevelContainer& level = container();
-    if (level.var("puzzle40") < 3 || level.var("panel6") < 1) return "zoom3";
-    if (level.var("puzzle41") < 1 || level.var("panel1") < 1) return "zoom5";
-    return level.currentlabel;
-}
+std::string Level1Script::firstScreen() { return scenes().firstScreen(); }
 
 void Level1Script::afterFirstScreen() {
     LevelContainer& level = container();
@@ -117,10 +135,6 @@ int Level1Script::progressPoints(int procount) const {
 
 bool Level1Script::progressFinished() const {
     return container().var("tasvar3") >= 2 && container().var("tasvar2") >= 2;
-}
-
-void Level1Script::HintCountFun1() {
-    if (hints_) hints_->HintCountFun1();
 }
 
 }  // namespace qm

@@ -1,18 +1,21 @@
 #pragma once
 // Level 1's script: its rows for the engine and the hooks where it differs from other
-// levels, and its screen handlers as far as the engine's shell needs them: every scene and
-// close screen records itself as the screen to resume; the scenes also start their music,
-// take finished inner-window objects out of the bar and redraw the progress bar.
+// levels, and its label table: the scenes and cut-scenes (Level1Scenes, Level1CutScenes),
+// the close-up panels (panels/CloseUpPanels with the rows of every scene's panels), the
+// story question, the hidden-object screen, the puzzle screens and the level's end.
 //
-// The content of the screens (hotspots, close-ups, cut-scenes, puzzles, the hint table and
-// the level's end) belongs to the level's own parts and is added to these handlers there.
+// Content rows reach the level's parts through Level1Script::of(level):
+//   Level1Script::of(level).panels().chainOpen(23);
+//   Level1Script::of(level).storyQuestion().show();
 #include <memory>
 #include <string>
 
 #include "level_runtime/LevelScript.h"
+#include "levels/level01/Level1CutScenes.h"
+#include "levels/level01/Level1Scenes.h"
+#include "levels/level01/Level1StoryQuestion.h"
 #include "levels/level01/hog/Zoom4Screen.h"
-#include "levels/level01/hints/Level1Hints.h"
-#include "levels/level01/puzzles/Level1Puzzles.h"
+#include "levels/level01/panels/CloseUpPanels.h"
 
 namespace qm {
 
@@ -20,10 +23,15 @@ class Level1Script final : public LevelScript {
 public:
     static constexpr int kLevel = 1;
 
+    Level1Script();
+    ~Level1Script() override;
+    // The script of a level 1 container (std::bad_cast for any other level).
+    static Level1Script& of(LevelContainer& level);
+
     const LevelRows& rows() const override;
     LabelHandlers handlers() override;
 
-    // Unfinished intro cut-scenes come first; otherwise the saved screen.
+    // The first-screen rule: the unfinished intro cut-scenes first; otherwise the saved screen.
     std::string firstScreen() override;
     // Task 3 achieved: its follow-up is done and play resumes on the hub; level 1 never
     // plays in medium mode.
@@ -31,12 +39,27 @@ public:
     int progressPoints(int procount) const override;
     // Full once tasks 2 and 3 have been acknowledged.
     bool progressFinished() const override;
+    // Task 1's follow-up: the crow flies.
+    void taskFollowUp(int hook) override;
+    void updatecheckFun() override;
+    void closezoom() override;
+    void GlitterFun() override;
+
+    // ---- the level's parts (made when the labels are bound)
+    CloseUpPanels& panels();
+    Level1Scenes& scenes();
+    Level1CutScenes& cutScenes();
+    Level1StoryQuestion& storyQuestion();
 
 private:
+    void makeParts();
     // Records the screen as the one to resume.
     void enterScreen(const std::string& label);
-    void enterScene(int k);
-    void enterCloseScreen(const std::string& label);
+
+    std::unique_ptr<CloseUpPanels> panels_;
+    std::unique_ptr<Level1CutScenes> cutScenes_;
+    std::unique_ptr<Level1Scenes> scenes_;
+    std::unique_ptr<Level1StoryQuestion> question_;
 
 public:
     // The hidden-object screen "zoom4" (made when the labels are bound).
@@ -44,17 +67,6 @@ public:
 
 private:
     std::unique_ptr<Zoom4Screen> zoom4_;
-
-public:
-    // The hint button: level 1's hint table (hints/).
-    void HintCountFun1() override;
-    // The puzzle screens, their frame and the level's end (puzzles/); the hint table.
-    Level1Puzzles* puzzles() const { return puzzles_.get(); }
-    Level1Hints* hintTable() const { return hints_.get(); }
-
-private:
-    std::unique_ptr<Level1Puzzles> puzzles_;
-    std::unique_ptr<Level1Hints> hints_;
 };
 
 }  // namespace qm

@@ -149,7 +149,7 @@ void CloseUpPanels::openLater(int number, double ms) {
     dropPendingOpen();
     pendingOpen_ = level_.after(ms, [this, number] {
         pendingOpen_ = 0;
-        openByCode(number);
+        if (!showing()) openByCode(number);
     });
 }
 

@@ -71,7 +71,9 @@ public:
     // button bound, set-up run; no sound.
     void openByCode(int number);
     // openByCode after ms, unless a scene or screen entry, a hotspot opening or the level's
-    // leaving drops it first; a second call replaces a pending one.
+    // leaving drops it first; a second call replaces a pending one. A panel already on the
+    // screen by then (a resumed chain that the scene entry set going) is left to run: the
+    // opening would only cut its animation short.
     void openLater(int number, double ms);
     void dropPendingOpen();
     bool openPending() const { return pendingOpen_ != 0; }

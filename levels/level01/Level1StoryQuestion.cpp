@@ -1,0 +1,54 @@
+#include "levels/level01/Level1StoryQuestion.h"
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelObjects.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/LevelTexts.h"
+#include "levels/level01/panels/CloseUpPanels.h"
+
+namespace qm {
+
+Level1StoryQuestion::Level1StoryQuestion(LevelContainer& level, CloseUpPanels& panels)
+    : level_(level), panels_(panels) {}
+
+void Level1StoryQuestion::show() {
+    auto box = art::at(level_.gameMc, "atxt");
+    if (!box || level_.detached()) return;
+    box->setVisible(true);
+    LevelTexts& texts = level_.texts();
+    texts.fillLangBox(art::at(box, "lang_box"), texts.key("Dynamictext", 1));
+    texts.fillLangBox(art::at(box, "lang_box2"), texts.key("Dynamictext", 2));
+    texts.fillLangBox(art::at(box, "lang_box3"), texts.key("Dynamictext", 3));
+    if (auto hot = art::at(box, "hot")) hot->addEventListener(EventType::PointerDown, "hotclick", [this](Event&) { hotclick(); });
+    if (auto cold = art::at(box, "cold"))
+        cold->addEventListener(EventType::PointerDown, "coldclick", [this](Event&) { coldclick(); });
+}
+
+void Level1StoryQuestion::hotclick() {
+    if (level_.detached()) return;
+    art::visible(art::at(level_.gameMc, "atxt"), false);
+    level_.setVar("puzzle1l", 1);
+    level_.setVar("ipuzzle9a", 1);
+    level_.setVar("puzzle16", 1);
+    level_.enablefalse();
+    level_.sounds().playsoundk("cagemove");
+    if (auto cage = panels_.stepClip(kCagePanel); cage && cage->hasLabel("a1")) cage->gotoAndPlay("a1");
+    level_.dynamicgame = true;
+    level_.store("dynamicgame", Value(true));
+    level_.chooseWalkthroughLink();
+}
+
+void Level1StoryQuestion::coldclick() {
+    if (level_.detached()) return;
+    art::visible(art::at(level_.gameMc, "atxt"), false);
+    level_.setVar("puzzle1l", 1);
+    level_.setVar("ipuzzle9a", 1);
+    level_.setVar("puzzle16", 2);
+    art::visible(art::at(level_.gameMc, "ss"), true);
+    art::visible(art::at(level_.gameMc, "panell"), false);
+    level_.script().updatecheckFun();
+    if (LevelObjects* objects = level_.objects()) objects->clickFunction(kColdObject, "puzzle16", 2);
+}
+
+}  // namespace qm
