@@ -10,7 +10,7 @@
 #include "core/save/SaveRecord.h"
 #include "core/title/LanguageFramedLabel.h"
 #include "economy/EconomyServices.h"
-#include "economy/StartupEconomy.h"
+#include "economy/Economy.h"
 #include "online/StartupOnline.h"
 #include "platform/display/Stage.h"
 
@@ -56,7 +56,7 @@ GameRoot::GameRoot(Context& context)
       owner_(context.loop.newOwner()),
       saves_(context.storage),
       analytics_(*context.services.analytics),
-      economy_(std::make_unique<StartupEconomy>(*this)),
+      economy_(std::make_unique<Economy>(*this)),
       online_(std::make_unique<StartupOnline>(*this)),
       levelHost_(std::make_unique<RootLevelHost>(*this)),
       catalogue_(std::make_unique<LevelRoad>(*this, *levelHost_, levelRoadConfig(*this, context), std::make_unique<StartupCatalogue>(*this))),
@@ -192,6 +192,8 @@ void GameRoot::storeKey(std::string_view key) { SaveRecord::store(*this, key); }
 void GameRoot::retriveDatas1() {
     saves_.retriveDatas1(*this, [this] { economy_->updateCoins(); });
 }
+
+SpendLevel* GameRoot::spendLevel() { return levelAttached() ? levelHost_->spendLevel() : nullptr; }
 
 bool GameRoot::levelAttached() const {
     auto holder = find("MC1");

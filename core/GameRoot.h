@@ -163,11 +163,11 @@ public:
     void pauseGame();
     // The device going to the background (and an advert opening): the resume dialog popupMc
     // from "Maintitle" on, the level frozen.
-    void deActivate();
+    void deActivate() override;
     // Back from the background: the normal frame rate; the dialog and the freeze stay.
     void Activate();
     // A press on a dialog (or an advert's close): the level, or the menu music, resumes.
-    void continueFun();
+    void continueFun() override;
     void soundreset();
     void UrateusFun();
     // The attached level's progress report, at a play label.
@@ -194,7 +194,7 @@ public:
     // ---- sound (core/sound/)
     // An effect once at full volume on the effect channel, unless effects are off; a name no
     // library sound has plays nothing. Effects overlap: each runs to its end.
-    void Playsound(const std::string& name);
+    void Playsound(const std::string& name) override;
     void ClickSound() override { Playsound("arrowsnd"); }
     void btnSoundFun() { Playsound("arrowsnd"); }
     void panelSoundFun() override { Playsound("panelpop"); }
@@ -243,6 +243,7 @@ public:
     SoundService& sound() override { return context_.sound; }
     void gotoScreen(std::string_view label) override { goTo(label); }
     std::shared_ptr<Clip> levelTimeline() const override;
+    SpendLevel* spendLevel() override;
     // The free spin wheel's icon and panel (the title set-up makes them), the level page's
     // panel (each visit makes a new one) and the language panel (each visit of "LangBg").
     std::shared_ptr<DisplayObject> spinlogfree;

@@ -22,6 +22,7 @@ class OnlineServices;
 class PrivateStorage;
 class Settings;
 class SoundService;
+class SpendLevel;
 struct RootFields;
 struct Services;
 
@@ -60,6 +61,8 @@ public:
     // The menus' effect sounds (silent while effects are off).
     virtual void ClickSound() = 0;
     virtual void panelSoundFun() = 0;
+    // An effect of the menus by its library name (silent while effects are off).
+    virtual void Playsound(const std::string& name) = 0;
 
     // ---- what the menus reach through the host
     virtual CatalogueServices& catalogue() = 0;
@@ -70,6 +73,12 @@ public:
     virtual bool levelAttached() const = 0;
     // The attached level's timeline gameMc; null without a level.
     virtual std::shared_ptr<Clip> levelTimeline() const = 0;
+    // The attached level as the economy's spends use it; null without a level.
+    virtual SpendLevel* spendLevel() = 0;
+    // The pause of the background (an advert opening uses it too) and the resume after an
+    // advert closes.
+    virtual void deActivate() = 0;
+    virtual void continueFun() = 0;
     // The menu music from its beginning (everything else stops), or silence while music is off.
     virtual void gamesound1() = 0;
     // The link confirmation for the request the caller has put into UrlGet.

@@ -90,6 +90,11 @@ struct EconomyFields {
     std::int32_t HpuzzNo = 0;
     std::int32_t BZoomID = 0;
     bool ULskip_var1 = false;
+    std::int32_t levelSkipCount = 0;   // level skips bought; saved, read by nobody
+    std::int32_t walkthorughNum = 0;   // level of the walkthrough offered
+    std::int32_t skippuzzleNum = 0;    // puzzle of the puzzle video offered
+    std::int32_t gameIdNum = 0;        // level of the puzzle video offered
+    std::int32_t gliter_levelNUM = 0;  // level of the glitter offered
 
     // ---- daily reward
     bool gift_Timer_checked = true;

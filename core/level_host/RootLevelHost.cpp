@@ -3,12 +3,11 @@
 #include "catalogue/CatalogueServices.h"
 #include "core/GameRoot.h"
 #include "core/level_host/LevelContainerView.h"
+#include "core/level_host/SpendLevelView.h"
 #include "economy/EconomyServices.h"
-#include "economy/SpendCosts.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/TaskBoard.h"
-#include "level_runtime/library/HostLists.h"
 #include "online/OnlineServices.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -21,8 +20,11 @@ RootLevelHost::RootLevelHost(GameRoot& root) : root_(root) {}
 RootLevelHost::~RootLevelHost() = default;
 
 void RootLevelHost::setAttached(std::shared_ptr<LevelContainer> level) {
+    // A level that goes takes every spend panel and stored answer with it.
+    if (!level && attached_) root_.economy().levelDetached();
     attached_ = std::move(level);
     view_ = attached_ ? std::make_shared<LevelContainerView>(attached_) : nullptr;
+    spendView_ = attached_ ? std::make_unique<SpendLevelView>(attached_) : nullptr;
 }
 
 void RootLevelHost::releaseTweener() { tweener_.reset(); }
@@ -82,6 +84,8 @@ void RootLevelHost::levelplaycontxy() {
 
 void RootLevelHost::EarnPanelFun() {
     root_.panelSoundFun();
+    // A visit from the level carries no waiting spend.
+    root_.LevelID = 0;
     root_.economy().earnCoins(0);
     root_.loop().setTimeout(500, [this] {
         if (root_.levelAttached()) root_.sound().stopAll();
@@ -112,40 +116,18 @@ void RootLevelHost::TaskcompletedFun() {
     if (attached_) attached_->tasks().funActionTaskCompleted();
 }
 
-bool RootLevelHost::onPuzzleScreen() const { return attached_ && isPuzzleScreen(attached_->gameMc->currentLabel()); }
-
-bool RootLevelHost::charge(double& balance, int price, const char* key) {
-    if (balance < price) return false;
-    balance -= price;
-    root_.storeKey(key);
-    root_.MainStorage();
-    root_.economy().updateCoins();
-    return true;
+// The charges are the economy's: its panels ask, charge, remember and answer.
+void RootLevelHost::deductHintPuzzleCoins(Granted answer, int level, int zoomID, int kind) {
+    root_.economy().deductHintPuzzleCoins(std::move(answer), level, zoomID, kind);
 }
 
-void RootLevelHost::deductHintPuzzleCoins(Granted answer, int, int zoomID, int kind) {
-    // The key is the running level's number followed by the key number.
-    const std::string key = std::to_string(root_.ssst) + std::to_string(zoomID);
-    Value& paid = kind == 0 ? root_.SarrShownHint : root_.Hardmode ? root_.ZSarrShownHint_Hard : root_.ZSarrShownHint_Medium;
-    bool granted = listHoldsText(paid, key);
-    if (!granted) {
-        const SpendCosts costs = spendCosts(root_.LearderValue, onPuzzleScreen());
-        granted = charge(root_.NewTotalHintCount, costs.hint, "NewTotalHintCount");
-        if (granted && onPuzzleScreen() && paid.isArray()) paid.push(Value(key));
-    }
-    if (answer) answer(granted);
-}
-
+// The puzzle is the one on screen (the level's videoID1).
 void RootLevelHost::deductSkipPuzzleCoins(Granted answer) {
-    const SpendCosts costs = spendCosts(root_.LearderValue, onPuzzleScreen());
-    const bool granted = charge(root_.NewTotalSkipCount, costs.skipPuzzle, "NewTotalSkipCount");
-    if (answer) answer(granted);
+    root_.economy().deductSkipPuzzleCoins(std::move(answer), root_.ssst, attached_ ? attached_->videoID1 : 0);
 }
 
 void RootLevelHost::reduceSkip(Granted answer) {
-    if (attached_) attached_->pausevar = false;
-    root_.MainStorage();
-    if (answer) answer(true);
+    root_.economy().reduceSkip(std::move(answer), root_.ssst, attached_ ? attached_->videoID1 : 0);
 }
 
 void RootLevelHost::shared_object(int level, double score) { root_.catalogue().shared_object(level, score); }
@@ -197,9 +179,8 @@ void RootLevelHost::WappFVek1() { root_.catalogue().WappFVek1(); }
 void RootLevelHost::EmailVek() { root_.catalogue().EmailVek(); }
 void RootLevelHost::ContactFun2() { root_.catalogue().ContactFun1(); }
 
-void RootLevelHost::deductSkiplevelkeys(int, Granted answer) {
-    const bool granted = charge(root_.NewTotalSkipCount, root_.REQUIRED_SKIP_LEVEL_COINS, "NewTotalSkipCount");
-    if (answer) answer(granted);
+void RootLevelHost::deductSkiplevelkeys(int unused, Granted answer) {
+    root_.economy().deductSkiplevelkeys(unused, std::move(answer));
 }
 
 void RootLevelHost::effectsoundvarcheck() { root_.effectsoundvarcheck(); }
@@ -209,62 +190,11 @@ void RootLevelHost::panelsoundvarcheck() { root_.panelsoundvarcheck(); }
 void RootLevelHost::onEarnFun22() { root_.catalogue().onEarnFun22(); }
 void RootLevelHost::onEarnFun24() { root_.catalogue().onEarnFun24(); }
 void RootLevelHost::onEarnFun33() { root_.catalogue().onEarnFun33(); }
-void RootLevelHost::coinPanel() { root_.economy().earnCoins(0); }
+void RootLevelHost::coinPanel() { root_.economy().coinPanel(); }
 
-void RootLevelHost::walkthroughFun(int level) {
-    const SpendCosts costs = spendCosts(root_.LearderValue, false);
-    if (!charge(root_.TotalGemCount, costs.walkthrough, "TotalGemCount")) {
-        root_.catalogue().onEarnFun22();
-        return;
-    }
-    const Value& links = root_.arrWalkthroughUrl;
-    if (links.isArray() && level >= 0 && static_cast<std::size_t>(level) < links.size()) openLink(links.at(level).asText());
-}
-
-void RootLevelHost::PuzzleVideoFun() {
-    if (!attached_) return;
-    const SpendCosts costs = spendCosts(root_.LearderValue, true);
-    if (!charge(root_.TotalGemCount, costs.videoPuzzle, "TotalGemCount")) {
-        root_.catalogue().onEarnFun22();
-        return;
-    }
-    // Element 1 holds a list per level; the puzzle's video number indexes it.
-    const Value row = root_.arrskipvideoUrl.isArray() && root_.arrskipvideoUrl.size() > 1
-                          ? root_.arrskipvideoUrl.at(1).at(static_cast<std::size_t>(root_.ssst))
-                          : Value();
-    const int id = attached_->videoID1;
-    if (row.isArray() && id >= 0 && static_cast<std::size_t>(id) < row.size()) openLink(row.at(id).asText());
-}
-
-void RootLevelHost::gliteronofffun(int level) {
-    if (!attached_) return;
-    Value& enabled = root_.arrGliterEnabled;
-    Value& paid = root_.arrGlitercoindeducted;
-    const bool on = listHoldsLevel(enabled, level);
-    if (on) {
-        Value kept = Value::array();
-        for (std::size_t i = 0; i < enabled.size(); ++i)
-            if (enabled.at(i).asNumber() != level) kept.push(enabled.at(i));
-        enabled = kept;
-    } else {
-        if (!listHoldsLevel(paid, level)) {
-            if (!charge(root_.NewTotalHintCount, root_.REQUIRED_GLITER_COINS, "NewTotalHintCount")) {
-                root_.economy().earnCoins(root_.REQUIRED_GLITER_COINS);
-                return;
-            }
-            paid.push(Value(level));
-            root_.storeKey("arrGlitercoindeducted");
-        }
-        enabled.push(Value(level));
-    }
-    root_.storeKey("arrGliterEnabled");
-    root_.MainStorage();
-    auto button = art::at(attached_->mcGamePlayUI, "Glow_btn");
-    art::frame(button, on ? 2 : 1);
-    if (listHoldsLevel(paid, level)) art::text(art::at(button, "txt"), "0");
-    attached_->glitter_on = !on;
-    attached_->script().GlitterFun();
-}
+void RootLevelHost::walkthroughFun(int level) { root_.economy().walkthroughFun(level); }
+void RootLevelHost::PuzzleVideoFun() { root_.economy().PuzzleVideoFun(); }
+void RootLevelHost::gliteronofffun(int level) { root_.economy().gliteronofffun(level); }
 
 void RootLevelHost::langfun() {
     root_.sound().stopAll();

@@ -3,11 +3,9 @@
 // operations. Its own fields carry the same names as the contract's accessors, so GameRoot
 // serves the contract through this one adapter, which it owns.
 //
+// The charges go to the economy (its spend panels answer, or never, as its spends say).
 // Operations of subsystems that are not built yet go to their entry points where those
 // exist, or to the least that keeps a level playing:
-//  - charges take the price from SpendCosts (the one price function the labels show) and
-//    grant at once when the balance covers it, else answer "declined"; help already paid
-//    for in the current mode is free;
 //  - the advert break after a task shows no advert and acknowledges the task at once;
 //  - the level's completion report records nothing yet.
 #include <memory>
@@ -21,6 +19,7 @@ class GameRoot;
 class LevelContainer;
 class AttachedLevel;
 class Tweener;
+class SpendLevel;
 
 class RootLevelHost final : public LevelHost {
 public:
@@ -33,6 +32,8 @@ public:
     // The engine of the level in MC1 (null without one) and the host's view of it.
     void setAttached(std::shared_ptr<LevelContainer> level);
     std::shared_ptr<AttachedLevel> attachedView() const { return view_; }
+    // The same engine as the economy's spends see it (null without one).
+    SpendLevel* spendLevel() const { return spendView_.get(); }
     // Drops the tweener once no level runs, so nothing of it outlives the stage.
     void releaseTweener();
 
@@ -133,15 +134,13 @@ public:
     void setLevelRewardPromo(bool value) override;
 
 private:
-    // A charge of `price` from the balance: granted when it covers the price.
-    bool charge(double& balance, int price, const char* key);
-    bool onPuzzleScreen() const;
     void openLink(const std::string& url);
 
     GameRoot& root_;
     std::shared_ptr<ClassSpace> levelSpace_;
     std::shared_ptr<LevelContainer> attached_;
     std::shared_ptr<AttachedLevel> view_;
+    std::unique_ptr<SpendLevel> spendView_;
     std::unique_ptr<Tweener> tweener_;
 };
 

@@ -144,6 +144,7 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(isRandomLevel),
         within(QM_KEY(lastEntryNo), 1, 50),
         QM_KEY(levelComplete),
+        QM_KEY(levelSkipCount),
         asCopy(QM_LIST(StarArray1)),
         QM_KEY(totalstarcount),
         asCopy(QM_LIST(PROGRESS_COUNT)),
@@ -363,7 +364,9 @@ bool SaveKeyTable::take(RootFields& fields, const SavedKey& row, const Value& st
             *std::get<std::uint32_t*>(p) = stored.asUint();
             return true;
         case FieldKind::Number:
-            if (!stored.isNumeric()) return false;
+            // A number that is not finite is no balance and no time: it would turn every test
+            // against it false for good.
+            if (!stored.isNumeric() || !std::isfinite(stored.asNumber())) return false;
             *std::get<double*>(p) = stored.asNumber();
             return true;
         case FieldKind::Text:

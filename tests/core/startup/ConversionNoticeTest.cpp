@@ -72,13 +72,14 @@ TEST(ConversionNotice, ConversionKeepsFractionsAndIsStored) {
                                       {"TotalGemCount", Value(1.0)}}));
     GameRoot& root = game.start();
     game.loop.runFor(20000);
-    EXPECT_DOUBLE_EQ(root.NewTotalHintCount, 2.4);
+    // Twelve coins make 2.4 hints, added to the ten held; the video is kept.
+    EXPECT_DOUBLE_EQ(root.NewTotalHintCount, 12.4);
     EXPECT_DOUBLE_EQ(root.TotalHintCount, 0);
-    EXPECT_DOUBLE_EQ(root.TotalGemCount, 0.2);
+    EXPECT_DOUBLE_EQ(root.TotalGemCount, 1);
     const Value stored = game.record();
-    EXPECT_DOUBLE_EQ(stored.get("NewTotalHintCount").asNumber(), 2.4);
+    EXPECT_DOUBLE_EQ(stored.get("NewTotalHintCount").asNumber(), 12.4);
     EXPECT_DOUBLE_EQ(stored.get("TotalHintCount").asNumber(), 0);
-    EXPECT_DOUBLE_EQ(stored.get("TotalGemCount").asNumber(), 0.2);
+    EXPECT_DOUBLE_EQ(stored.get("TotalGemCount").asNumber(), 1);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST_P(TitleButton, OpensItsPanel) {
     c.opened(game, root);
 }
 
+// The page opens on the tab's frame (2 hints .. 5 keys); its build sets gemsvalue back to 0.
 void storeOnSection(GameRoot& root, int frame, int gemsvalue) {
     EXPECT_TRUE(shown(root, "Emc1.mcEarnCoins"));
     EXPECT_TRUE(shown(root, "Emc1.mcEarnCoins.mcEarnCoins"));
@@ -73,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(frameOf(root, "settingPanels.gbtnMute"), 1);  // music on
                    }},
         ButtonCase{"StoreHints", "mcearn", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 1, 0); }},
+                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 2, 0); }},
         ButtonCase{"StoreSkips", "mcearn2", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 2, 1); }},
+                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 3, 0); }},
         ButtonCase{"StoreVideos", "mcearn3", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 3, 2); }},
+                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 4, 0); }},
         ButtonCase{"StoreKeys", "mcearn4", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 4, 3); }},
+                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 5, 0); }},
         ButtonCase{"MoreGamesAsksFirst", "promotion", "arrowsnd",
                    [](GameHarness& game, GameRoot& root) {
                        EXPECT_TRUE(shown(root, "askpanel"));

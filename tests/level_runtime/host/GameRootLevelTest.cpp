@@ -1,6 +1,6 @@
 // GameRoot as a level's host: level 1 from the application package attached on the game
-// page, played, left through MainMenu; the charges of the stand-in economy against the price
-// labels the level shows.
+// page, played, left through MainMenu; the economy's charges against the price labels the
+// level shows.
 #include <gtest/gtest.h>
 
 #include "core/AttachedLevel.h"
@@ -10,6 +10,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/library/CommonCode.h"
 #include "tests/core/startup/GameHarness.h"
+#include "tests/economy/EconomyPlay.h"
 
 namespace qm::testing {
 namespace {
@@ -112,6 +113,10 @@ TEST_P(Charges, TakeWhatThePriceLabelsShow) {
         return -std::stoi(art::textOf(panel->find(path)));
     };
     RootLevelHost& host = root->levelHost();
+    // Charged without asking, so each charge lands at once.
+    root->dontshow_videovar = true;
+    root->dontshow_skipvar = true;
+    root->dontshow_hintvar2 = true;
 
     root->TotalGemCount = 100;
     host.walkthroughFun(1);
@@ -138,7 +143,7 @@ TEST_P(Charges, TakeWhatThePriceLabelsShow) {
 INSTANTIATE_TEST_SUITE_P(Bands, Charges, ::testing::Values(ChargeCase{9}, ChargeCase{10}, ChargeCase{24}, ChargeCase{25}),
                          [](const auto& info) { return "Completed" + std::to_string(info.param.completed); });
 
-TEST_F(GameRootLevel, AChargeTheBalanceCannotCoverIsDeclinedAndTakesNothing) {
+TEST_F(GameRootLevel, AChargeTheBalanceCannotCoverIsDeclinedWhenThePlayerClosesItsPanel) {
     openLevel();
     root->NewTotalSkipCount = 0;
     bool answered = false, granted = true;
@@ -146,6 +151,9 @@ TEST_F(GameRootLevel, AChargeTheBalanceCannotCoverIsDeclinedAndTakesNothing) {
         answered = true;
         granted = g;
     });
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(spendFrame(*root, SpendKind::PuzzleSkip), 2);
+    pressSpend(game, SpendKind::PuzzleSkip, "btnClose");
     EXPECT_TRUE(answered);
     EXPECT_FALSE(granted);
     EXPECT_EQ(root->NewTotalSkipCount, 0);

@@ -1,0 +1,121 @@
+#pragma once
+// The economy of the game: the wallet and its grants, the spends a level asks for (hint,
+// level skip, puzzle skip, walkthrough and puzzle video, glitter) over the shared spend core,
+// the store page and the rewarded adverts, and the reward panels of start-up and the title.
+// GameRoot holds one as its EconomyServices; each family of operations is a part of its own,
+// and the parts reach each other through this object.
+#include <memory>
+
+#include "economy/EconomyServices.h"
+#include "platform/loop/EventLoop.h"
+
+namespace qm {
+
+class RootHost;
+struct RootFields;
+class Wallet;
+class SpendPanels;
+class SpendCore;
+class HintCharge;
+class LevelSkip;
+class PuzzleSkip;
+class VideoPurchases;
+class Glitter;
+class StorePage;
+class RewardedAdverts;
+class RewardPanels;
+
+class Economy final : public EconomyServices {
+public:
+    explicit Economy(RootHost& host);
+    ~Economy() override;
+
+    RootHost& host() { return host_; }
+    RootFields& fields();
+    Wallet& wallet() { return *wallet_; }
+    SpendPanels& panels() { return *panels_; }
+    SpendCore& core() { return *core_; }
+    HintCharge& hints() { return *hints_; }
+    LevelSkip& levelSkip() { return *levelSkip_; }
+    PuzzleSkip& puzzleSkip() { return *puzzleSkip_; }
+    VideoPurchases& videos() { return *videos_; }
+    Glitter& glitter() { return *glitter_; }
+    StorePage& store() { return *store_; }
+    RewardedAdverts& adverts() { return *adverts_; }
+    RewardPanels& rewards() { return *rewards_; }
+    // The owner of the economy's own delays (the store page's button look, the pop-up's hide).
+    OwnerId owner();
+
+    // ---- wallet and grants
+    void HintGet1(double n) override;
+    void funBuyCoinHint1(double n) override;
+    void SkipGet1(double n) override;
+    void VideoGet1(double n) override;
+    void EnergyGet1(double n) override;
+    void KeyGet1(double n) override;
+    void funDetCoinHInt1(double n) override;
+    bool addToBalance(Currency currency, double n) override;
+    double balance(Currency currency) const override;
+    void updateCoins() override;
+    void hintchange() override;
+    void sharingFun() override {}
+
+    // ---- spends
+    void initValue() override;
+    void deductHintPuzzleCoins(Granted answer, int level, int hintId, int kind) override;
+    void reduceHint(Granted answer, int level, int hintId, int kind) override;
+    void deductSkipPuzzleCoins(Granted answer, int level, int puzzleNo) override;
+    void deductSkipMiniCoins(Granted answer, int level, int puzzleNo) override;
+    void reduceSkip(Granted answer, int level, int puzzleNo) override;
+    void deductSkiplevelkeys(int level, Granted answer) override;
+    void walkthroughFun(int level) override;
+    void PuzzleVideoFun() override;
+    void gliteronofffun(int level) override;
+    void TweencoinDecrese(int amount) override;
+    void checkYouHaveEnoughCoins() override;
+    void doWatchVideoAction() override;
+    void levelDetached() override;
+
+    // ---- store page
+    void calEarnPage() override;
+    void earnCoins(int code) override;
+    void showCoinsPanel(bool shown) override;
+    void visibleskippanell() override;
+    void visibleenergypanel() override;
+    void visiblekeypanell() override;
+    void coinPanel() override;
+    void adsFun() override;
+    void LanSet() override;
+    void displayIncentivizedAd() override;
+
+    // ---- start-up and title
+    void DailyRewardCheck() override;
+    void gettime() override;
+    void playerfun() override;
+    void claimPanel() override;
+    void claimPanel1() override {}
+    void closepanel() override;
+    void piggyfun() override;
+    void spinvisiblefree(const std::shared_ptr<DisplayObject>& icon,
+                         const std::shared_ptr<DisplayObject>& panel) override;
+    std::function<double()> createRandomNumberGeneratorfreeh() override;
+    std::function<double()> createRandomNumberGeneratorfreem() override;
+    void DailyRewardFun() override;
+
+private:
+    RootHost& host_;
+    OwnerId owner_ = 0;
+    std::unique_ptr<Wallet> wallet_;
+    std::unique_ptr<SpendPanels> panels_;
+    std::unique_ptr<SpendCore> core_;
+    std::unique_ptr<HintCharge> hints_;
+    std::unique_ptr<LevelSkip> levelSkip_;
+    std::unique_ptr<PuzzleSkip> puzzleSkip_;
+    std::unique_ptr<VideoPurchases> videos_;
+    std::unique_ptr<Glitter> glitter_;
+    std::unique_ptr<StorePage> store_;
+    std::unique_ptr<RewardedAdverts> adverts_;
+    std::unique_ptr<RewardPanels> rewards_;
+};
+
+}  // namespace qm

@@ -1,0 +1,96 @@
+#include "economy/RewardedAdverts.h"
+
+#include "core/RootHost.h"
+#include "core/state/RootFields.h"
+#include "economy/Economy.h"
+#include "economy/PanelArt.h"
+#include "economy/SpendCore.h"
+#include "economy/SpendPanels.h"
+#include "economy/StorePage.h"
+#include "online/AnalyticsCatalogue.h"
+#include "platform/services/Services.h"
+
+namespace qm {
+
+namespace {
+constexpr const char* kKey = "economyRewarded";
+}  // namespace
+
+RewardedAdverts::~RewardedAdverts() {
+    if (!listened_) return;
+    listened_->rewardedVideoOpened.remove(kKey);
+    listened_->rewardedVideoRewarded.remove(kKey);
+    listened_->rewardedVideoClosed.remove(kKey);
+    listened_->rewardedVideoShowFailed.remove(kKey);
+}
+
+void RewardedAdverts::listen(Adverts& adverts) {
+    if (listened_ == &adverts) return;
+    listened_ = &adverts;
+    adverts.rewardedVideoOpened.listen(kKey, [this] { onRewardedVideoAdOpened(); });
+    adverts.rewardedVideoRewarded.listen(kKey, [this](const AdvertReward&) { onRewardedVideoAdRewarded(); });
+    adverts.rewardedVideoClosed.listen(kKey, [this] { onRewardedVideoAdClosed(); });
+    adverts.rewardedVideoShowFailed.listen(kKey, [this](const std::string&) { onRewardedVideoAdShowFailed(); });
+}
+
+void RewardedAdverts::spinners(bool playing) {
+    StorePage& store = e_.store();
+    if (playing) {
+        if (store.shown()) panel::spinner(panel::at(store.page(), "pros1"), true);
+        for (SpendKind kind : {SpendKind::Hint, SpendKind::SpecialHint, SpendKind::PuzzleSkip}) {
+            auto clip = e_.panels().panel(kind);
+            if (e_.panels().shown(kind) && panel::frameOf(clip) == 2) panel::spinner(panel::at(clip, "pros1"), true);
+        }
+        return;
+    }
+    panel::spinner(panel::at(store.page(), "pros1"), false);
+    for (SpendKind kind : {SpendKind::Hint, SpendKind::SpecialHint, SpendKind::PuzzleSkip, SpendKind::Walkthrough,
+                           SpendKind::PuzzleVideo})
+        panel::spinner(panel::at(e_.panels().panel(kind), "pros1"), false);
+}
+
+void RewardedAdverts::displayIncentivizedAd() {
+    RootHost& host = e_.host();
+    host.fields().rewardbtnclk = true;
+    host.analytics().logFull_IRON_RewardedVideoRequest();
+    spinners(true);
+    Adverts* adverts = host.services().adverts.get();
+    if (!adverts || !adverts->isSupported() || !adverts->isRewardedVideoAvailable()) return;
+    listen(*adverts);
+    payoutDue_ = true;
+    adverts->showRewardedVideo();
+}
+
+void RewardedAdverts::onRewardedVideoAdOpened() {
+    RootHost& host = e_.host();
+    spinners(false);
+    host.analytics().logRewardVideoOpenedEvent(host.levelAttached() ? "Level_Shop" : "NoCoin_Shop");
+    host.deActivate();
+    host.analytics().logFull_IRON_RewardedVideoSuccess();
+}
+
+void RewardedAdverts::onRewardedVideoAdRewarded() {
+    if (!payoutDue_) return;
+    payoutDue_ = false;
+    e_.core().doWatchVideoAction();
+}
+
+void RewardedAdverts::onRewardedVideoAdClosed() {
+    panel::visible(e_.host().instance("adspanel"), false);
+    spinners(false);
+    e_.host().continueFun();
+}
+
+void RewardedAdverts::onRewardedVideoAdShowFailed() {
+    RootHost& host = e_.host();
+    RootFields& f = host.fields();
+    payoutDue_ = false;
+    host.analytics().logFull_IRON_RewardedVideofailed();
+    if (f.consent_showed && f.rewardbtnclk) {
+        panel::visible(host.instance("adspanel"), true);
+        f.rewardbtnclk = false;
+    }
+    spinners(false);
+}
+
+}  // namespace qm

@@ -1,0 +1,167 @@
+#include "economy/SpendCore.h"
+
+#include "core/RootHost.h"
+#include "core/state/RootFields.h"
+#include "economy/Economy.h"
+#include "economy/LevelSkip.h"
+#include "economy/PanelArt.h"
+#include "economy/PuzzleSkip.h"
+#include "economy/SpendCosts.h"
+#include "economy/SpendLevel.h"
+#include "economy/SpendPanels.h"
+#include "economy/StorePage.h"
+#include "economy/VideoPurchases.h"
+#include "economy/Wallet.h"
+
+namespace qm {
+
+void SpendCore::initValue() {
+    RootFields& f = e_.fields();
+    SpendLevel* level = e_.host().spendLevel();
+    const bool puzzle = level && isPuzzleScreen(level->screenLabel());
+    const SpendCosts costs = spendCosts(f.LearderValue, puzzle);
+    f.REQUIRED_WALKTHROUGH_COINS = costs.walkthrough;
+    f.REQUIRED_VIDEO_PUZZLE_COINS = costs.videoPuzzle;
+    f.REQUIRED_HINT_PUZZLE_COINS = costs.hint;
+    // The puzzle skip is priced only while a level is there to skip in.
+    if (level) f.REQUIRED_SKIP_PUZZLE_COINS = costs.skipPuzzle;
+}
+
+void SpendCore::checkYouHaveEnoughCoins() {
+    RootFields& f = e_.fields();
+    SpendPanels& panels = e_.panels();
+    if (f.LevelID != 0) f.selectedState = f.LevelID;
+    e_.wallet().updateCoins();
+    // The panel left open under the store page says what waits; the last one shown wins.
+    if (panels.shown(SpendKind::Hint)) f.selectedState = kResumeHint;
+    if (panels.shown(SpendKind::SpecialHint)) f.selectedState = RootFields::NEWHINT_PUZZLE_EARN_COINS;
+    if (panels.shown(SpendKind::PuzzleSkip)) f.selectedState = kResumePuzzleSkip;
+    if (panels.shown(SpendKind::LevelSkip)) f.selectedState = kResumeLevelSkip;
+    if (f.selectedState == kLevelSkipStore)
+        panel::text(panel::at(panels.panel(SpendKind::LevelSkip), "Kpanel.txtCoins"), panel::number(f.totalCoins));
+    if (f.selectedState == RootFields::NEWHINT_PUZZLE_EARN_COINS &&
+        f.NewTotalHintCount >= f.REQUIRED_NEWHINT_PUZZLE_COINS1) {
+        // The special hint is offered again by its own flow; here its panels close.
+        f.selectedState = 0;
+        panels.hideSix();
+        panel::visible(panels.panel(SpendKind::SpecialHint), false);
+        e_.host().MainStorage();
+        e_.store().showCoinsPanel(false);
+        return;
+    }
+    auto resumed = [&](auto&& reoffer) {
+        panels.hideSix();
+        reoffer();
+        e_.store().showCoinsPanel(false);
+        f.LevelID = 0;
+    };
+    switch (f.selectedState) {
+    case RootFields::JUST_EARN_COINS:
+        e_.wallet().updateCoins();
+        if (SpendLevel* level = e_.host().spendLevel()) {
+            level->setPausevar(false);
+            level->SupFun();
+        }
+        break;
+    case kResumeHint:
+        // The hint is not offered again and the level is not answered: the player asks again.
+        if (f.NewTotalHintCount >= f.REQUIRED_HINT_PUZZLE_COINS) resumed([] {});
+        break;
+    case RootFields::ENABLE_WALKTHROUGH_COINS:
+        if (f.TotalGemCount >= f.REQUIRED_WALKTHROUGH_COINS) resumed([&] { e_.videos().deductWalkthroughCoins(); });
+        break;
+    case RootFields::VIDEO_PUZZLE_EARN_COINS:
+        if (f.TotalGemCount >= f.REQUIRED_VIDEO_PUZZLE_COINS) resumed([&] { e_.videos().deductvideoPuzzleCoins(); });
+        break;
+    case kResumePuzzleSkip:
+        if (f.NewTotalSkipCount >= f.REQUIRED_SKIP_PUZZLE_COINS) resumed([&] { e_.puzzleSkip().updatePanel(); });
+        break;
+    case kResumeLevelSkip:
+        if (f.NewTotalSkipCount >= f.REQUIRED_SKIP_LEVEL_COINS) resumed([&] { e_.levelSkip().updatelevelPanel(); });
+        break;
+    default: break;
+    }
+    e_.host().MainStorage();
+}
+
+void SpendCore::payPanel(int currency) {
+    RootFields& f = e_.fields();
+    f.videoseen = true;
+    const Currency c = static_cast<Currency>(currency);
+    double& balance = c == Currency::Hints ? f.NewTotalHintCount : c == Currency::Skips ? f.NewTotalSkipCount : f.TotalGemCount;
+    balance += 1;
+    e_.host().storeKey(Wallet::key(c));
+    e_.host().MainStorage();
+    e_.wallet().updateCoins();
+    checkYouHaveEnoughCoins();
+}
+
+bool SpendCore::wheelOpen() const {
+    // The title's wheel holder always shows its icon; the wheel is open while its panel is.
+    auto pack = e_.host().instance("spinpackfree");
+    return panel::shown(e_.host().instance("spinmcfree")) && pack && pack->numChildren() > 0 &&
+           pack->getChildAt(0)->visible();
+}
+
+void SpendCore::doWatchVideoAction() {
+    RootFields& f = e_.fields();
+    SpendPanels& panels = e_.panels();
+    if (!e_.store().shown()) {
+        if (panel::shown(e_.host().instance("cantUse_Panel"))) {
+            // The locked-level panel's own flow opens the level once the keys suffice.
+            f.NewTotalKeyCount += 1;
+            e_.host().storeKey("NewTotalKeyCount");
+            e_.host().MainStorage();
+            e_.wallet().updateCoins();
+            return;
+        }
+        const struct {
+            SpendKind kind;
+            Currency currency;
+        } rows[] = {
+            {SpendKind::Hint, Currency::Hints},          {SpendKind::SpecialHint, Currency::Hints},
+            {SpendKind::PuzzleSkip, Currency::Skips},    {SpendKind::LevelSkip, Currency::Skips},
+            {SpendKind::Walkthrough, Currency::Videos},  {SpendKind::PuzzleVideo, Currency::Videos},
+        };
+        for (const auto& row : rows)
+            if (panels.shown(row.kind)) {
+                payPanel(static_cast<int>(row.currency));
+                return;
+            }
+        if (wheelOpen()) {
+            // The free wheel's watch-video spin (the wheel's own screen draws it).
+            f.spincountfree = 1;
+            f.freespinwatchadcount = 1;
+            e_.host().storeKey("spincountfree");
+            e_.host().storeKey("freespinwatchadcount");
+            e_.host().MainStorage();
+            return;
+        }
+    }
+    e_.store().WatchVideoSuccess();
+}
+
+void SpendCore::TweencoinDecrese(int amount) {
+    SpendLevel* level = e_.host().spendLevel();
+    if (!level) return;
+    e_.panels().hideFour();
+    auto label = panel::at(level->hud(), "num_text");
+    if (!label) return;
+    label->setY(0);
+    label->setVisible(true);
+    label->setAlpha(1);
+    panel::text(label, std::to_string(amount));
+    level->tween(label, 1000, 130, 0.5, [this] { OncompleteFun(); });
+}
+
+void SpendCore::OncompleteFun() {
+    SpendLevel* level = e_.host().spendLevel();
+    if (!level) return;
+    if (auto label = panel::at(level->hud(), "num_text")) {
+        label->setY(0);
+        label->setVisible(true);
+    }
+    e_.panels().hideFour();
+}
+
+}  // namespace qm
