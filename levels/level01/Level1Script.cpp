@@ -8,6 +8,8 @@
 #include "levels/level01/Level1ObjectRows.h"
 #include "levels/level01/Level1Pickups.h"
 #include "levels/level01/Level1PlayRows.h"
+#include "levels/level01/hints/Level1Hints.h"
+#include "levels/level01/puzzles/Level1Puzzles.h"
 #include "levels/level01/panels/Scene1Panels.h"
 
 namespace qm {
@@ -99,8 +101,9 @@ LabelHandlers Level1Script::handlers() {
     for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes_->enterScene(k); }});
     for (const char* label : {"zoom1", "zoom2", "zoom3", "zoom5", "zoom6"})
         h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { scenes_->enterCutScene(label); }});
-    for (const char* label : {"zoom51", "zoom52", "zoom53", "zoom58"})
-        h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { enterScreen(label); }});
+    puzzles_ = std::make_unique<Level1Puzzles>(level);
+    puzzles_->addHandlers(h);
+    hints_ = std::make_unique<Level1Hints>(level);
     zoom4_ = std::make_unique<Zoom4Screen>(level);
     h.push_back({"zoom4Handler", [this] { zoom4_->zoom4Handler(); }});
     return h;
@@ -135,6 +138,10 @@ int Level1Script::progressPoints(int procount) const {
 
 bool Level1Script::progressFinished() const {
     return container().var("tasvar3") >= 2 && container().var("tasvar2") >= 2;
+}
+
+void Level1Script::HintCountFun1() {
+    if (hints_) hints_->HintCountFun1();
 }
 
 }  // namespace qm

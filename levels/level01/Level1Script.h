@@ -15,6 +15,8 @@
 #include "levels/level01/Level1Scenes.h"
 #include "levels/level01/Level1StoryQuestion.h"
 #include "levels/level01/hog/Zoom4Screen.h"
+#include "levels/level01/hints/Level1Hints.h"
+#include "levels/level01/puzzles/Level1Puzzles.h"
 #include "levels/level01/panels/CloseUpPanels.h"
 
 namespace qm {
@@ -67,6 +69,17 @@ public:
 
 private:
     std::unique_ptr<Zoom4Screen> zoom4_;
+
+public:
+    // The hint button: level 1's hint table (hints/).
+    void HintCountFun1() override;
+    // The puzzle screens, their frame and the level's end (puzzles/); the hint table.
+    Level1Puzzles* puzzles() const { return puzzles_.get(); }
+    Level1Hints* hintTable() const { return hints_.get(); }
+
+private:
+    std::unique_ptr<Level1Puzzles> puzzles_;
+    std::unique_ptr<Level1Hints> hints_;
 };
 
 }  // namespace qm
