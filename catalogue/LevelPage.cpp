@@ -194,6 +194,13 @@ void LevelPage::LoadCheck1() {
     // Asked for before the level loads, so its texts are there when it starts.
     textTables_.request(st);
     auto panel = root_.instance("cantUse_Panel");
+    if (panel)
+        if (auto close = art::at(panel, "closeBtn"))
+            close->addEventListener(EventType::PointerDown, "cantUseClose",
+                                    [this, weak = std::weak_ptr<DisplayObject>(panel)](Event&) {
+                                        root_.ClickSound();
+                                        if (auto p = weak.lock()) p->setVisible(false);
+                                    });
     if (st > f.swftotal) {
         if (panel) {
             panel->setVisible(true);

@@ -103,6 +103,8 @@ TEST_F(LevelPageTest, LevelBeyondTheReleasedOnesStartsNothing) {
     EXPECT_EQ(root->ssst, 31);
     EXPECT_NE(game->record().get("ssst"), Value(31)) << "kept in memory, not saved";
 
+    game->tap("cantUse_Panel.closeBtn");
+    EXPECT_FALSE(shown(*root, "cantUse_Panel"));
     game->tap("mMc2.levePanel.levels2.lpan.L30");
     EXPECT_EQ(root->currentLabel(), "game page");
 }

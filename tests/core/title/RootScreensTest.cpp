@@ -103,6 +103,8 @@ TEST(GamePage, HomeLeadsBackToTheLevelPage) {
     GameHarness game(folder.path());
     GameRoot& root = toTitle(game);
     tap(game, "game_select.game1.levelse1");
+    // A level that is downloaded: the game page offers its home button while it loads.
+    root.ssst = 2;
     root.gotoScreen("game page");
     tap(game, "LHomebtn");
     const auto playing = game.sound.playing();
@@ -118,19 +120,18 @@ TEST(GamePage, HomeLeadsBackToTheLevelPage) {
 
 // ---- the level page
 
-TEST(LevelPage, AddsLevelsOneAndTwentySixAgainAtEachVisit) {
+TEST(LevelPage, HoldsEveryLevelOnceWhateverTheVisits) {
     TestFolder folder;
     GameHarness game(folder.path());
     GameRoot& root = toTitle(game);
     tap(game, "game_select.game1.levelse1");
-    const int first = countOf(root.LevelOpenedArr, 26);
-    EXPECT_EQ(countOf(root.RarrWaitingRemove, 26), first);
-    for (int n = 2; n <= 50; ++n) EXPECT_EQ(countOf(root.LevelOpenedArr, n), n == 26 ? first : 1) << n;
+    for (int n = 1; n <= 50; ++n) EXPECT_EQ(countOf(root.LevelOpenedArr, n), 1) << n;
+    EXPECT_EQ(countOf(root.RarrWaitingRemove, 26), 1);
     tap(game, "home");
     tap(game, "game_select.game2.levelse2");
-    EXPECT_EQ(countOf(root.LevelOpenedArr, 26), first + 1);
-    EXPECT_EQ(countOf(root.LevelOpenedArr, 1), first + 1);
-    EXPECT_EQ(countOf(game.record().get("RarrWaitingRemove"), 1), first + 1);
+    EXPECT_EQ(countOf(root.LevelOpenedArr, 26), 1);
+    EXPECT_EQ(countOf(root.LevelOpenedArr, 1), 1);
+    EXPECT_EQ(countOf(game.record().get("RarrWaitingRemove"), 1), 1);
     EXPECT_TRUE(game.record().has("catlevlId1"));
     EXPECT_EQ(root.cglowk.color, 65280u);
     EXPECT_EQ(root.cglowk.blurX, 15);
