@@ -1,0 +1,187 @@
+// Level 1's story through taps in virtual time: the intro's dialogue and the opening skip,
+// the crow's cut-scene with its line, the man's walk and the door into the hub, the girls who
+// lead to scenes 2 and 3, and the story question whose answer decides what scene 2 shows.
+#include <gtest/gtest.h>
+
+#include "tests/levels/level01/Level1PlayFixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+using Story = Level1PlayFixture;
+
+TEST_F(Story, TheIntroStopsForItsTwoPagesWithSpeakersVoicesAndPlaysOnWhenTheyAreRead) {
+    attach1();
+    runUntilPage(1);
+    EXPECT_EQ(art::textOf(at("stxt.lang_box.Txtbox1")), "L1_starttext_1");
+    tap("stxt.nextbtn");
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(art::textOf(at("stxt.lang_box.Txtbox1")), "L1_starttext_2");
+    tap("stxt.prevbtn");
+    EXPECT_EQ(page(), 1);
+    // Closing a page that ends no run keeps the dialogue.
+    tap("stxt.closetextbtn");
+    EXPECT_EQ(page(), 1);
+    tap("stxt.nextbtn");
+    tap("stxt.closetextbtn");
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(level->var("panel6"), 1);
+    runUntilLabel("zoom6");
+    runUntilLabel("zoom5");
+    runUntilPage(3);
+    tap("stxt.nextbtn");
+    ASSERT_EQ(page(), 4);
+    // A skip inside the second run ends it.
+    tap("stxt.skipbtn");
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(level->var("panel1"), 1);
+    EXPECT_EQ(level->var("puzzle41"), 2);
+    runUntilLabel("main1");
+}
+
+TEST_F(Story, TheOpeningSkipMarksTheWholeOpeningSeenFromEitherScene) {
+    for (const char* screen : {"zoom3", "zoom5"}) {
+        SCOPED_TRACE(screen);
+        Value record = savedRecord(true, false, "main1", 0);
+        if (std::string(screen) == "zoom5") {
+            record.set("puzzle40", Value(3));
+            record.set("panel6", Value(1));
+        }
+        host.games[1] = record;
+        attach1();
+        ASSERT_EQ(label(), screen);
+        loop.runFor(100);
+        tap(std::string(screen) == "zoom3" ? "zm3.skipbtn" : "zm5.skipbtn");
+        EXPECT_EQ(label(), "main1");
+        for (const char* v : {"panel6", "panel1"}) EXPECT_EQ(level->var(v), 1) << v;
+        EXPECT_EQ(level->var("puzzle40"), 3);
+        EXPECT_EQ(level->var("puzzle41"), 2);
+        EXPECT_EQ(level->var("puzzle41a"), 0) << "the title is not shown";
+        leaveLevel();
+    }
+}
+
+TEST_F(Story, AReopenedIntroJumpsToItsStop) {
+    // At the stop with the dialogue unread: page 1 at once.
+    host.games[1] = savedRecord(true, false, "zoom3", 0);
+    host.games[1].set("puzzle40", Value(1));
+    attach1();
+    loop.runFor(100);
+    EXPECT_EQ(page(), 1);
+    leaveLevel();
+    // The dialogue read, the intro unfinished: on to the end without the dialogue.
+    host.games[1].set("puzzle40", Value(2));
+    host.games[1].set("panel6", Value(1));
+    attach1();
+    runUntilLabel("zoom6");
+    EXPECT_EQ(level->var("puzzle40"), 3);
+}
+
+TEST_F(Story, TheCrowsCutSceneLeadsBackToScene1WhereTheManWalksThroughTheDoorIntoTheHub) {
+    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
+                                           {"puzzle12", 1}, {"tasvar1", 2}});
+    attach1();
+    // The crow flies off 200 ms after the scene shows, with input locked.
+    loop.runFor(100);
+    EXPECT_FALSE(inputOn());
+    runUntilLabel("zoom1");
+    EXPECT_EQ(level->var("puzzle2a"), 1);
+    EXPECT_FALSE(level->mcGamePlayUI->visible()) << "the crow's cut-scene hides the heads-up display";
+    runUntilPage(19);
+    EXPECT_EQ(level->var("puzzle38"), 1);
+    tap("stxt.closetextbtn");
+    EXPECT_EQ(level->var("panel2"), 1);
+    runUntilLabel("main1");
+    EXPECT_EQ(level->var("puzzle38"), 2);
+    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    loop.runFor(100);
+    EXPECT_TRUE(shows("man1"));
+    runUntilLabel("zoom2");
+    EXPECT_EQ(level->var("puzzle2b"), 1);
+    runUntilLabel("main4");
+    EXPECT_EQ(level->var("puzzle39"), 1);
+    EXPECT_EQ(page(), 8);
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(Story, TheCrowWaitsForItsObjectAndTheMansWalkResumesAfterLeaving) {
+    host.games[1] = playedRecord("main1", {{"puzzle3", 1}, {"panel4", 1}, {"task1", 1}, {"tasvar1", 2}});
+    attach1();
+    loop.runFor(3000);
+    EXPECT_EQ(label(), "main1") << "no flight while puzzle12 is 0";
+    leaveLevel();
+    // Left during the man's walk: on return he is at the door, which opens, and the door's
+    // cut-scene follows.
+    host.games[1] = playedRecord("main1", {{"puzzle3", 1}, {"panel4", 1}, {"task1", 1}, {"tasvar1", 2}, {"puzzle12", 1},
+                                           {"puzzle2a", 1}, {"puzzle38", 2}, {"panel2", 1}, {"puzzle2b", 1}});
+    attach1();
+    loop.runFor(kRedrawMs * 2);
+    EXPECT_EQ(label(), "zoom2");
+}
+
+TEST_F(Story, EachGirlLeadsToHerSceneUntilItsTaskIsDone) {
+    host.games[1] = playedRecord("main4", {{"panel3", 1}, {"puzzle39", 1}});
+    attach1();
+    loop.runFor(100);
+    ASSERT_TRUE(tappable("girl1"));
+    tap("girl1");
+    EXPECT_FALSE(inputOn());
+    runUntilLabel("main2");
+    EXPECT_TRUE(inputOn());
+    tap("main4");
+    runUntilLabel("main4");
+    loop.runFor(100);
+    tap("girl2");
+    runUntilLabel("main3");
+    leaveLevel();
+
+    host.games[1] = playedRecord("main4", {{"panel3", 1}, {"puzzle23", 2}, {"puzzle28", 3}, {"panel5", 1}});
+    attach1();
+    loop.runFor(100);
+    tap("girl1");
+    tap("girl2");
+    loop.runFor(2000);
+    EXPECT_EQ(label(), "main4");
+}
+
+TEST_F(Story, TheHotAnswerTurnsTheBranchOnAndBringsHotspots17And18) {
+    host.games[1] = playedRecord("main2");
+    attach1();
+    loop.runFor(100);
+    ASSERT_TRUE(tappable("mov13"));
+    script().storyQuestion().show();
+    EXPECT_TRUE(shows("atxt"));
+    EXPECT_EQ(art::textOf(at("atxt.lang_box2.Txtbox1")), "L1_Dynamictext_2");
+    tap("atxt.hot");
+    EXPECT_FALSE(shows("atxt"));
+    EXPECT_TRUE(level->dynamicgame);
+    EXPECT_TRUE(level->sharedobj.data.get("dynamicgame").asBool());
+    EXPECT_EQ(level->var("puzzle1l"), 1);
+    EXPECT_EQ(level->var("puzzle16"), 1);
+    EXPECT_EQ(host.fields.arrWalkthroughUrl.at(1).asText(),
+              "https://video.example.invalid/quellmere/walkthrough/level-1-hard-hot");
+    script().updatecheckFun();
+    EXPECT_TRUE(shows("mov17"));
+    EXPECT_TRUE(shows("mov18"));
+}
+
+TEST_F(Story, TheColdAnswerHandsOverObject27AndScene2StaysWithoutHotspots17And18) {
+    host.games[1] = playedRecord("main2");
+    attach1();
+    loop.runFor(100);
+    script().storyQuestion().show();
+    tap("atxt.cold");
+    EXPECT_FALSE(shows("atxt"));
+    EXPECT_FALSE(level->dynamicgame);
+    loop.runFor(2000);
+    EXPECT_EQ(level->var("puzzle16"), 3);
+    EXPECT_GT(slotOf(27), 0);
+    EXPECT_TRUE(inputOn());
+    EXPECT_FALSE(shows("mov17"));
+    EXPECT_FALSE(shows("mov18"));
+    EXPECT_EQ(host.fields.arrWalkthroughUrl.at(1).asText(),
+              "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold");
+}
+
+}  // namespace
+}  // namespace qm::shell_test
