@@ -4,6 +4,7 @@
 #include "core/exit/ExitPanel.h"
 #include "catalogue/LevelRoad.h"
 #include "catalogue/StartupCatalogue.h"
+#include "catalogue/congratulation/CongratulationScreen.h"
 #include "core/level_host/RootLevelHost.h"
 #include "level_runtime/library/CommonCode.h"
 #include "platform/device/Settings.h"
@@ -75,7 +76,10 @@ GameRoot::GameRoot(Context& context)
               goTo("Maintitle");
           },
           owner_),
-      levelVersions_(context.http, context.storage, *this) {}
+      levelVersions_(context.http, context.storage, *this) {
+    congratulation_ = std::make_shared<CongratulationScreen>(*this, *levelHost_, context.packageDir);
+    catalogue_->setCongratulation(congratulation_);
+}
 
 GameRoot::~GameRoot() {
     context_.loop.cancelOwner(owner_);
@@ -129,6 +133,8 @@ void GameRoot::bindFrame(int frame, void (GameRoot::*script)()) {
         stop();
         enterScreen(frame);
         if (script) (this->*script)();
+        // A first-completion refund still owed is offered on the title and the level page.
+        if (frame == 11 || frame == 18) congratulation_->offerPendingReward();
     });
 }
 
@@ -164,7 +170,10 @@ std::unique_ptr<ModuleLoader> GameRoot::newLoader(const std::string& module) con
 
 void GameRoot::setEconomy(std::unique_ptr<EconomyServices> economy) { economy_ = std::move(economy); }
 void GameRoot::setOnline(std::unique_ptr<OnlineServices> online) { online_ = std::move(online); }
-void GameRoot::setCatalogue(std::unique_ptr<CatalogueServices> catalogue) { catalogue_ = std::move(catalogue); }
+void GameRoot::setCatalogue(std::unique_ptr<CatalogueServices> catalogue) {
+    catalogue_ = std::move(catalogue);
+    if (catalogue_) catalogue_->setCongratulation(congratulation_);
+}
 
 // ---- symbols
 

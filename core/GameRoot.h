@@ -54,6 +54,7 @@ namespace qm {
 class AttachedLevel;
 class RootLevelHost;
 class CatalogueServices;
+class CongratulationScreen;
 class Links;
 class PrivateStorage;
 class Settings;
@@ -240,6 +241,8 @@ public:
     // The title buttons' handlers and the level page's belong to the menus.
     CatalogueServices& catalogue() override { return *catalogue_; }
     void setCatalogue(std::unique_ptr<CatalogueServices> catalogue);
+    // The congratulation screen and the level reward panel, installed in the catalogue.
+    CongratulationScreen& congratulation() { return *congratulation_; }
     SoundService& sound() override { return context_.sound; }
     void gotoScreen(std::string_view label) override { goTo(label); }
     std::shared_ptr<Clip> levelTimeline() const override;
@@ -371,6 +374,7 @@ private:
     std::unique_ptr<OnlineServices> online_;
     std::unique_ptr<RootLevelHost> levelHost_;
     std::unique_ptr<CatalogueServices> catalogue_;
+    std::shared_ptr<CongratulationScreen> congratulation_;
     StartupModuleLoader panelLibraries_;
     LevelVersionCheck levelVersions_;
     std::vector<Lifecycle::ListenerId> lifecycleListeners_;

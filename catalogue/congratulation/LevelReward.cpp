@@ -1,0 +1,226 @@
+#include "catalogue/congratulation/LevelReward.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/congratulation/CongratulationArt.h"
+#include "catalogue/congratulation/CongratulationRules.h"
+#include "catalogue/congratulation/PostLevelPopups.h"
+#include "core/RootHost.h"
+#include "core/state/RootFields.h"
+#include "economy/EconomyServices.h"
+#include "level_runtime/LevelHost.h"
+#include "platform/values/Value.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kTitleFrame = 11;
+constexpr int kGamePageFrame = 14;
+constexpr int kLevelPageFrame = 18;
+
+std::string number(double value) {
+    return Value(value).asText();
+}
+
+}  // namespace
+
+LevelReward::LevelReward(RootHost& host, LevelHost& level, PostLevelPopups& popups)
+    : host_(host), level_(level), popups_(popups), owner_(host.loop().newOwner()) {}
+
+LevelReward::~LevelReward() {
+    host_.loop().cancelOwner(owner_);
+}
+
+std::shared_ptr<DisplayObject> LevelReward::panel() const {
+    return host_.instance("keyrewards");
+}
+
+void LevelReward::firstCompletion(int level) {
+    RootFields& f = host_.fields();
+    f.getkey = true;
+    // Owed from this moment: whatever happens before the panel opens, the refund stays.
+    f.LevelRewardHintPending += congratulation::NumofHintRewardsGiven(f.UseCoinCount, level);
+    f.LevelRewardSkipPending += congratulation::NumofSkipRewardsGiven(f.UseCoinCount1, level);
+    host_.storeKey("LevelRewardHintPending");
+    host_.storeKey("LevelRewardSkipPending");
+    keyanimation();
+}
+
+void LevelReward::keyanimation() {
+    host_.loop().setTimeout(
+        kCheckDelayMs, [this] { check(); }, owner_);
+}
+
+void LevelReward::check() {
+    RootFields& f = host_.fields();
+    if (!f.getkey) return;
+    f.getkey = false;
+    if (canShowNow()) open();
+}
+
+void LevelReward::offerPending() {
+    // A check still on its way opens the panel itself.
+    if (host_.fields().getkey) return;
+    if (canShowNow()) open();
+}
+
+// Over the congratulation screen, the title or the level page, never over a level that is
+// loading or being played.
+bool LevelReward::canShowNow() const {
+    if (!panel()) return false;
+    const int frame = host_.rootFrame();
+    if (frame == kTitleFrame || frame == kLevelPageFrame) return true;
+    if (frame != kGamePageFrame || !host_.levelAttached()) return false;
+    auto timeline = host_.levelTimeline();
+    return timeline && timeline->currentLabel() == "cong";
+}
+
+void LevelReward::open() {
+    RootFields& f = host_.fields();
+    auto p = panel();
+    if (!p || (f.LevelRewardHintPending <= 0 && f.LevelRewardSkipPending <= 0)) return;
+    f.getkey = false;
+    f.g3 = false;
+    // A row claimed at an earlier offer stays claimed.
+    f.g1 = f.LevelRewardHintPending <= 0;
+    f.g2 = f.LevelRewardSkipPending <= 0;
+    art::frame(p, 1);
+    p->setVisible(true);
+    for (const char* caption : {"keytxt", "keytxt1", "keytxt2", "keytxt3"})
+        art::label(art::at(p, caption), f.Language);
+    art::visible(art::at(p, "keytxt3"), true);
+    fillPromotionSlots();
+
+    f.numRewardsHint = std::max(0, f.LevelRewardHintPending);
+    f.numRewardsSkip = std::max(0, f.LevelRewardSkipPending);
+    cong_art::text(art::at(p, "keytxt1.ctxt"), std::to_string(f.numRewardsHint));
+    cong_art::text(art::at(p, "keytxt2.ctxt"), std::to_string(f.numRewardsSkip));
+    showBalances();
+
+    cong_art::onPress(art::at(p, "Claim1"), "claim11", [this] { claim11(); });
+    cong_art::onPress(art::at(p, "Claim2"), "claim22", [this] { claim22(); });
+    cong_art::onPress(art::at(p, "Claim3"), "claim33", [this] { claim33(); });
+    for (int k = 1; k <= 3; ++k) {
+        const std::string row = std::to_string(k);
+        auto animation = art::at(p, "key" + row + row);
+        art::frame(animation, 1);
+        if (Clip* c = art::clip(animation); c && c->hasLabel("a2"))
+            c->addFrameScript("a2", [this, k, c] {
+                c->stop();
+                if (k == 1)
+                    keyrewardfun1();
+                else if (k == 2)
+                    keyrewardfun2();
+                else
+                    keyrewardfun3();
+            });
+        const bool claimed = (k == 1 && f.g1) || (k == 2 && f.g2);
+        for (const std::string part : {"c", "Claim", "keytxt"})
+            art::visible(art::at(p, part + row), !claimed);
+    }
+}
+
+void LevelReward::claim11() {
+    claim(1);
+}
+void LevelReward::claim22() {
+    claim(2);
+}
+void LevelReward::claim33() {
+    claim(3);
+}
+
+void LevelReward::claim(int row) {
+    auto p = panel();
+    if (!p) return;
+    const std::string k = std::to_string(row);
+    static const char* const keys[] = {"", "claim11", "claim22", "claim33"};
+    // The button stops listening: a second tap does nothing.
+    if (auto button = art::at(p, "Claim" + k)) button->removeEventListener(EventType::PointerDown, keys[row]);
+    if (Clip* c = art::clip(art::at(p, "key" + k + k)); c && c->hasLabel("a1")) c->gotoAndPlay("a1");
+}
+
+void LevelReward::keyrewardfun1() {
+    rowClaimed(1);
+}
+void LevelReward::keyrewardfun2() {
+    rowClaimed(2);
+}
+
+void LevelReward::rowClaimed(int row) {
+    RootFields& f = host_.fields();
+    const int amount = row == 1 ? f.numRewardsHint : f.numRewardsSkip;
+    if (row == 1) {
+        f.LevelRewardHintPending = std::max(0, f.LevelRewardHintPending - amount);
+        f.g1 = true;
+    } else {
+        f.LevelRewardSkipPending = std::max(0, f.LevelRewardSkipPending - amount);
+        f.g2 = true;
+    }
+    host_.storeKey("LevelRewardHintPending");
+    host_.storeKey("LevelRewardSkipPending");
+    // The grant refreshes every balance display and writes the record, the row's part of
+    // what is owed taken off with it.
+    host_.economy().addToBalance(row == 1 ? Currency::Hints : Currency::Skips, amount);
+    const std::string k = std::to_string(row);
+    auto p = panel();
+    for (const std::string part : {"c", "keytxt", "Claim"}) art::visible(art::at(p, part + k), false);
+    showBalances();
+    host_.loop().setTimeout(
+        kCloseDelayMs, [this] { closeWhenBothClaimed(); }, owner_);
+}
+
+void LevelReward::closeWhenBothClaimed() {
+    RootFields& f = host_.fields();
+    if (!f.g1 || !f.g2) return;
+    f.g1 = false;
+    f.g2 = false;
+    f.g3 = false;
+    art::visible(panel(), false);
+    popups_.congpanelvisible();
+}
+
+void LevelReward::showBalances() {
+    auto p = panel();
+    const RootFields& f = host_.fields();
+    cong_art::text(art::at(p, "htxt"), number(f.NewTotalHintCount));
+    cong_art::text(art::at(p, "stxt"), number(f.NewTotalSkipCount));
+}
+
+// The promotion slots: the loaded exit promotion in promo_mc, else the offline buttons.
+void LevelReward::fillPromotionSlots() {
+    RootFields& f = host_.fields();
+    auto p = panel();
+    auto rewardSlot = art::at(p, "promo_mc1");
+    art::frame(rewardSlot, 1);
+    art::frame(art::at(rewardSlot, "catagory_text"), 1);
+    art::label(art::at(rewardSlot, "catagory_text"), f.Language);
+
+    auto slot = art::at(p, "promo_mc");
+    art::frame(slot, 1);
+    std::shared_ptr<DisplayObject> promotion = f.promoLoaded ? level_.exitPromoContent() : nullptr;
+    if (promotion) {
+        art::frame(slot, 2);
+        if (auto holder = art::at(slot, "exit_promo")) {
+            holder->addChild(promotion);
+            promotion->setWidth(302);
+            promotion->setHeight(200);
+            holder->setVisible(true);
+        }
+        auto heading = art::at(slot, "pro_heading");
+        art::frame(heading, f.promocategory == 1 ? 2 : f.promocategory);
+        art::frame(art::at(heading, "catagory_text"), 1);
+        art::label(art::at(heading, "catagory_text"), f.Language);
+        level_.setPromotionContext(false, false, true, false);
+        level_.TonewPromotion();
+        return;
+    }
+    cong_art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked",
+                      [this] { level_.offlineGplay_btn_clicked(); });
+    art::frame(art::at(slot, "catagory_text"), 1);
+    art::label(art::at(slot, "catagory_text"), f.Language);
+}
+
+}  // namespace qm
