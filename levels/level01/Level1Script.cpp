@@ -10,6 +10,7 @@
 #include "levels/level01/Level1PlayRows.h"
 #include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
+#include "levels/level01/closeups/CloseUps13to28.h"
 #include "levels/level01/panels/Scene1Panels.h"
 
 namespace qm {
@@ -68,6 +69,7 @@ void Level1Script::makeParts() {
     });
     panels_->setLastItemClear([&level] { forgetPressedItem(level); });
     addScene1Panels(*panels_);
+    addCloseUps13to28(*panels_, [this](LevelContainer&) { storyQuestion().show(); });
     cutScenes_ = std::make_unique<Level1CutScenes>(level);
     scenes_ = std::make_unique<Level1Scenes>(level, *panels_, *cutScenes_);
     question_ = std::make_unique<Level1StoryQuestion>(level, *panels_);
