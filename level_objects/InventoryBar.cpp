@@ -140,10 +140,7 @@ void InventoryBar::hideinventary() {
         if (auto oc = art::at(it, "oc")) oc->setFilters({});
         posX_.push_back(x);
         posY_.push_back(kItemY);
-        if (it) {
-            l.listen(it, EventType::PointerOver, "mouseOver", [](Event&) {});
-            l.listen(it, EventType::PointerOut, "mouseOut", [this](Event&) { mouseOut(); });
-        }
+        if (it) l.listen(it, EventType::PointerOut, "mouseOut", [this](Event&) { mouseOut(); });
     }
     armInput();
     GroupObjFun();

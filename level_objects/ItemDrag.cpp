@@ -131,15 +131,7 @@ void ItemDrag::openWindow(const std::shared_ptr<DisplayObject>& item, int id, co
     runWindowHandler(window);
 }
 
-void ItemDrag::runWindowHandler(const std::string& window) {
-    if (!handlers_) handlers_ = level().script().handlers();
-    const std::string name = window + "Handler";
-    for (const LabelHandler& h : *handlers_)
-        if (h.name == name && h.run) {
-            h.run();
-            return;
-        }
-}
+void ItemDrag::runWindowHandler(const std::string& window) { level().runHandler(window + "Handler"); }
 
 // ---------------------------------------------------------------- drag
 

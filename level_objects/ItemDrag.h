@@ -20,10 +20,7 @@
 // one (memory and record), the target played from its step, one progress step. The input
 // stays locked until the target's next step script calls enabletrue.
 #include <memory>
-#include <optional>
 #include <string>
-
-#include "level_runtime/LevelScript.h"
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Event.h"
@@ -73,7 +70,6 @@ private:
 
     LevelObjectLayer& layer_;
     bool dragging_ = false;
-    std::optional<LabelHandlers> handlers_;
 };
 
 }  // namespace qm

@@ -51,7 +51,8 @@ void LevelContainer::onSymbolBuilt() {
 }
 
 void LevelContainer::bindLabels() {
-    std::map<std::string, std::function<void()>, std::less<>> table = {
+    auto& table = handlerTable_;
+    table = {
         {"addHandler", [this] { addHandler(); }},
         {"startHandler", [this] { startHandler(); }},
         {"instHandler", [this] { instHandler(); }},
@@ -68,6 +69,13 @@ void LevelContainer::bindLabels() {
             run();
         });
     }
+}
+
+bool LevelContainer::runHandler(std::string_view name) {
+    auto it = handlerTable_.find(name);
+    if (it == handlerTable_.end() || !it->second) return false;
+    it->second();
+    return true;
 }
 
 // ---------------------------------------------------------------- attach

@@ -83,6 +83,9 @@ public:
 
     // gameMc stopped, tab focus off, labels bound to handlers.
     void onSymbolBuilt() override;
+    // Runs the level's handler of that name ("iner3Handler": the ones a label has, and those
+    // of panels' labels that the level's objects open); false when the level has none.
+    bool runHandler(std::string_view name);
 
     // ================================================================ shell
     // Attach; the host calls it after loading the module and again after a language change.
@@ -259,6 +262,7 @@ private:
     std::unique_ptr<LevelScript> script_;
     std::unique_ptr<LevelObjects> objects_;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
+    std::map<std::string, std::function<void()>, std::less<>> handlerTable_;
     std::map<std::string, int, std::less<>> vars_;
     std::map<std::string, bool, std::less<>> flags_;
 

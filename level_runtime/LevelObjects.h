@@ -1,10 +1,12 @@
 #pragma once
 // LevelObjects: what the engine calls of a level's objects (the inventory bar, pick-up, item
-// press, drag and drop). The level-objects part of each level implements it and hands it to
-// its container (LevelContainer::setObjects); a container without one plays with no inventory.
+// press, drag and drop). LevelObjectLayer (level_objects/) implements it; a level makes one
+// with its rows and hands it to its container (LevelContainer::setObjects); a container
+// without one plays with no inventory.
 //
-// The state record itself, its restore and reset, and the input lock are the engine's
-// (LevelContainer: fcall, resets, sharedfun, clean, enablefalse, enabletrue).
+// The state record itself, its checked restore and reset, and the input lock are the
+// engine's (LevelContainer: fcall, resets, sharedfun, clean, setVar, enablefalse, enabletrue),
+// because every part of the engine reads and writes the level's variables through it.
 #include <string>
 
 #include "platform/display/Event.h"
