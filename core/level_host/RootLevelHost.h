@@ -7,7 +7,7 @@
 // Operations of subsystems that are not built yet go to their entry points where those
 // exist, or to the least that keeps a level playing:
 //  - the advert break after a task shows no advert and acknowledges the task at once;
-//  - the level's completion report records nothing yet.
+//  - the level's completion report goes to the catalogue's bookkeeping (shared_object).
 #include <memory>
 
 #include "level_runtime/LevelHost.h"
