@@ -220,6 +220,8 @@ TEST_F(HintRowsPlay, ThePuzzleScreensTextHintIsPaidOnceAndSharedBetween52And53) 
 TEST_F(HintRowsPlay, Panel15PointsAtTheLockOnceItsTenDialsShowTheAnswer) {
     const Sets before = {{"puzzle15", 1}, {"puzzle1d", 1}, {"puzzle13", 2}, {"puzzle1f", 1}, {"ipuzzle6", 1}, {"puzzle14", 1}};
     standAt("main2", "a15", before);
+    // The dials show from the lock's second step on, which puzzle15 = 1 stands for.
+    art::label(at("panell.n15.mc15.mc15a"), "a2");
     if (!at("panell.n15.mc15.mc15a.a10")) GTEST_SKIP() << "panel 15's lock is not in the level's art";
     const int answer[] = {5, 2, 3, 1, 4, 4, 6, 2, 5, 3};
     for (int i = 0; i < 10; ++i) art::frame(at("panell.n15.mc15.mc15a.a" + std::to_string(i + 1)), answer[i]);
