@@ -148,6 +148,32 @@ TEST_F(HintRowsPlay, FreeRowsShowAtOnceAndChargedOnesOnlyWhenGranted) {
     EXPECT_EQ(art::currentFrame(at("FreeZoomHintpath_mc")), 1);
 }
 
+TEST_F(HintRowsPlay, ADragHintMovesTheHandFromTheObjectsWindowWithInputHeld) {
+    // Panel 6 with object 15 in the bar's first slot: the hand shows where it goes.
+    standAt("main1", "a6", {{"puzzle4", 1}, {"puzzle5", 1}, {"ipuzzle1", 3}});
+    auto item = at("mcContent.mcContainer.i1");
+    item->setVisible(true);
+    art::frame(item, 15);
+    askHint();
+    ASSERT_NE(answered(), nullptr);
+    EXPECT_EQ(answered()->number, 4);
+    ASSERT_EQ(play.hints.size(), 1u);
+    EXPECT_EQ(play.hints[0].key, 1415);
+    play.hints[0].answer(true);
+    EXPECT_TRUE(shows("InvenHintpath_mc"));
+    EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 11);
+    // The hand starts at the window of the bar the object's slot lies in.
+    auto start = at("InvenHintpath_mc.ImcHintVis" + std::to_string(level->hints().FHitHHno));
+    ASSERT_TRUE(start);
+    const double x0 = start->x();
+    EXPECT_FALSE(level->gameMc->mouseEnabled());
+    loop.runFor(HintEngine::kHandMs / 2);
+    EXPECT_NE(start->x(), x0);
+    loop.runFor(HintEngine::kHandMs / 2 + 100);
+    EXPECT_TRUE(level->gameMc->mouseEnabled());
+    EXPECT_DOUBLE_EQ(start->x(), x0);  // back at its window for the next time
+}
+
 TEST_F(HintRowsPlay, AnObjectLyingInAnotherSceneHidesTheWindowAndShowsThatScene) {
     // Panel 11 while object 2 still lies in main1: the panel hides, spot 82 glows.
     standAt("main1", "a11", {{"puzzle1a", 1}});
@@ -193,6 +219,11 @@ TEST_F(HintRowsPlay, Panel27PointsAtTheBagWhileTheDrawerIsShutAndAtTheKeyOnceOpe
 }
 
 TEST_F(HintRowsPlay, ThePuzzleScreensTextHintIsPaidOnceAndSharedBetween52And53) {
+    // On a puzzle screen the hint button is the puzzle bar's.
+    auto askHint = [this] {
+        press(level->puzzle_design->find("hint_btn"));
+        loop.runFor(50);
+    };
     go("zoom51");
     play.hints.clear();
     askHint();

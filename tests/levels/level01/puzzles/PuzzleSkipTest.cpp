@@ -98,5 +98,20 @@ TEST_F(PuzzleSkip, ASkipOfTheTileSwapOpensPanel6InMain2) {
     EXPECT_EQ(views, std::vector<std::string>{"a6"});
 }
 
+TEST_F(PuzzleSkip, ASkipOfTheHiddenObjectGameCountsItFoundAndShowsItsReward) {
+    int rewards = 0;
+    puzzles().hooks().showHogReward = [&rewards] { ++rewards; };
+    go("zoom4");
+    const int before = level->procount;
+    puzzles().frame().add_skipfun();  // the screen's own skip button asks the frame
+    ASSERT_FALSE(play.skips.empty());
+    play.skips.back()(true);
+    EXPECT_EQ(level->var("HidPuzvar"), 1);
+    EXPECT_GT(level->procount, before);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(label(), "zoom4");
+}
+
 }  // namespace
 }  // namespace qm::shell_test
