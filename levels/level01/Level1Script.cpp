@@ -1,5 +1,7 @@
 #include "levels/level01/Level1Script.h"
 
+#include <cstdlib>
+
 #include "level_runtime/Art.h"
 #include "level_runtime/EngineRows.h"
 #include "level_runtime/LevelContainer.h"
@@ -8,6 +10,8 @@
 #include "levels/level01/Level1ObjectRows.h"
 #include "levels/level01/Level1Pickups.h"
 #include "levels/level01/Level1PlayRows.h"
+#include "levels/level01/objects/Level1InnerWindows.h"
+#include "levels/level01/objects/Level1WindowRows.h"
 #include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
 #include "levels/level01/closeups/CloseUps13to28.h"
@@ -34,13 +38,7 @@ LevelRows makeRows() {
     r.hintLocations = {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
     r.LastFNo = 45;
     r.inventaryitemcount = 34;
-    r.finishedInnerWindows = {{{{ge("ipuzzle1", 3)}}, 4},
-                              {{{ge("ipuzzle2", 3), ge("ipuzzle2a", 1)}}, 1},
-                              {{{ge("ipuzzle3", 4)}}, 16},
-                              {{{ge("ipuzzle4", 3)}}, 17},
-                              {{{ge("ipuzzle5", 7)}}, 8},
-                              {{{ge("ipuzzle7", 2)}}, 32},
-                              {{{ge("ipuzzle9", 2)}}, 25}};
+    r.finishedInnerWindows = level1FinishedWindowRows();
     r.navigation.closeReshowsLastItem = true;
     r.navigation.reshowExceptFrom = "zoom53";
     addLevel1PlayRows(r);
@@ -103,12 +101,31 @@ LabelHandlers Level1Script::handlers() {
     for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes_->enterScene(k); }});
     for (const char* label : {"zoom1", "zoom2", "zoom3", "zoom5", "zoom6"})
         h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { scenes_->enterCutScene(label); }});
-    puzzles_ = std::make_unique<Level1Puzzles>(level);
+    // The parts are made once: gameMc's labels stay bound to the handlers of the first table,
+    // so a second call must not replace what they run.
+    if (!puzzles_) {
+        puzzles_ = std::make_unique<Level1Puzzles>(level);
+        // Back from a puzzle screen into a view of the panel clip: its set-up runs its steps.
+        puzzles_->hooks().setUpView = [this](const std::string& view) {
+            if (view.starts_with("iner")) innerWindows().setUp(std::atoi(view.c_str() + 4));
+            else if (view.starts_with("a")) panels().setUp(std::atoi(view.c_str() + 1));
+        };
+        puzzles_->hooks().showHogReward = [this] { zoom4_->showReward(); };
+    }
     puzzles_->addHandlers(h);
-    hints_ = std::make_unique<Level1Hints>(level);
-    zoom4_ = std::make_unique<Zoom4Screen>(level);
+    if (!hints_) hints_ = std::make_unique<Level1Hints>(level);
+    if (!zoom4_) {
+        zoom4_ = std::make_unique<Zoom4Screen>(level);
+        zoom4_->setSkipRequest([this] { puzzles_->frame().add_skipfun(); });
+    }
     h.push_back({"zoom4Handler", [this] { zoom4_->zoom4Handler(); }});
+    for (LabelHandler& window : innerWindows().handlers()) h.push_back(std::move(window));
     return h;
+}
+
+InnerWindows& Level1Script::innerWindows() {
+    if (!windows_) windows_ = makeLevel1InnerWindows(container(), [this](int panel) { panels().chainOpen(panel); });
+    return *windows_;
 }
 
 void Level1Script::enterScreen(const std::string& label) { scenes().enterScreen(label); }

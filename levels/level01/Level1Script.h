@@ -15,6 +15,7 @@
 #include "levels/level01/Level1Scenes.h"
 #include "levels/level01/Level1StoryQuestion.h"
 #include "levels/level01/hog/Zoom4Screen.h"
+#include "levels/level01/objects/InnerWindows.h"
 #include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
 #include "levels/level01/panels/CloseUpPanels.h"
@@ -69,6 +70,13 @@ public:
 
 private:
     std::unique_ptr<Zoom4Screen> zoom4_;
+
+public:
+    // The nine inner windows iner1..iner9 (objects/).
+    InnerWindows& innerWindows();
+
+private:
+    std::unique_ptr<InnerWindows> windows_;
 
 public:
     // The hint button: level 1's hint table (hints/).

@@ -63,8 +63,6 @@ HiddenObjectRound::Miss HiddenObjectRound::miss() {
     return misses_ == 0 ? Miss::Penalty : Miss::Counted;
 }
 
-void HiddenObjectRound::skipGranted() { vars_.set("HidPuzvar", 1); }
-
 void HiddenObjectRound::collect() { vars_.set("HidPuzvar", 2); }
 
 bool HiddenObjectRound::finished() const { return vars_.get("puzzle60") >= 1; }

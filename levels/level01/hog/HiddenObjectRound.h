@@ -78,8 +78,6 @@ public:
     // The penalty animation begins: the counter is five again.
     void penaltyStarts() { misses_ = kMisses; }
 
-    // A granted skip: the reward waits, the finds stay as they are.
-    void skipGranted();
     // The player collects the reward: the round is done for good.
     void collect();
 

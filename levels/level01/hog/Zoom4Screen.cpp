@@ -5,7 +5,6 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
-#include "levels/level01/objects/Level1Progress.h"
 
 namespace qm {
 
@@ -260,11 +259,5 @@ void Zoom4Screen::rewardStep2() {
     level_.gameMc->gotoAndStop("main3");
 }
 
-void Zoom4Screen::skipGranted() {
-    round_.skipGranted();
-    level1ProgressStep(level_, ProgressAction::PuzzleSkip);
-    level_.enabletrue();
-    showReward();
-}
 
 }  // namespace qm

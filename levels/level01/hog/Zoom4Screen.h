@@ -14,7 +14,8 @@
 //   Zoom4Screen screen(level);
 //   screen.setSkipRequest([&] { frame.add_skipfun(); });  // the puzzle frame's paid skip
 //   // label handler "zoom4Handler": screen.zoom4Handler();
-//   // skip row of "zoom4" (granted): screen.skipGranted();
+//   // the frame's skip row of "zoom4", once granted: HidPuzvar 1, a progress step, input
+//   // released, then screen.showReward()
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,9 +53,6 @@ public:
 
     // The handler of the label "zoom4".
     void zoom4Handler();
-    // The skip row of "zoom4": the reward waits, one progress step, input released and the
-    // reward panel shown.
-    void skipGranted();
     // The reward panel shown with its collect button armed (after the sixth find, at an entry
     // once all were found, and after a granted skip).
     void showReward();

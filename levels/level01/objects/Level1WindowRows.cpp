@@ -41,8 +41,8 @@ std::vector<PickupEndRow> level1PickupEndRows() {
     // window on show can match, and once closed the panel clip shows none of them.
     for (const FinishedWindow& w : level1FinishedWindows())
         rows.push_back({w.window, w.finished, {}, true, false, 0});
-    rows.push_back({"", {{ge("puzzle23", 2), eq("tasvar2", 0)}}, {{"tasvar2", 1}}, false, true, 0});
-    rows.push_back({"", {{ge("puzzle28", 3), eq("tasvar3", 0)}}, {{"tasvar3", 1}}, false, true, 0});
+    rows.push_back({"", {{ge("puzzle23", 2), lt("tasvar2", 1)}}, {{"tasvar2", 1}}, false, true, 0});
+    rows.push_back({"", {{ge("puzzle28", 3), lt("tasvar3", 1)}}, {{"tasvar3", 1}}, false, true, 0});
     for (const FinishedWindow& w : level1FinishedWindows())
         rows.push_back({"", w.finished, {}, false, false, w.examinedObject});
     return rows;

@@ -1,5 +1,5 @@
 // The hidden-object round's rules on its saved integers alone: which taps start a flight,
-// the miss counter and its penalty, when the reward waits, and what a skip leaves.
+// the miss counter and its penalty, and when the reward waits.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -81,17 +81,6 @@ TEST(HiddenObjectRound, TheRewardWaitsOnlyWhenAllSixAreFound) {
     EXPECT_EQ(round.reward(), 1);
     round.collect();
     EXPECT_EQ(round.reward(), 2);
-}
-
-TEST(HiddenObjectRound, ASkipLetsTheRewardWaitButFindsNothing) {
-    MapInts vars;
-    HiddenObjectRound round(vars);
-    round.landed(4);
-    round.skipGranted();
-    EXPECT_EQ(round.reward(), 1);
-    EXPECT_FALSE(round.finished());
-    EXPECT_FALSE(round.found(1));
-    EXPECT_TRUE(round.found(4));
 }
 
 }  // namespace

@@ -214,17 +214,13 @@ TEST_F(Zoom4Screen, AResumeShowsTheWaitingRewardAgainOrGoesOnToScene3OnceCollect
 }
 
 TEST_F(Zoom4Screen, ASkipShowsTheRewardAtOnceButLeavingBeforeCollectingBringsTheUnfoundObjectsBack) {
-    int requests = 0;
-    screen().setSkipRequest([&] { ++requests; });
     level->procount = 67;
     level->setVar("puzzle65", 1);
     enter();
     tap("skipbtn");
-    EXPECT_EQ(requests, 1);
-    EXPECT_FALSE(at("hidenpanel")->visible()) << "nothing before the skip is granted";
-
-    level->enablefalse();  // the granted skip comes with input locked
-    screen().skipGranted();
+    EXPECT_FALSE(at("hidenpanel")->visible()) << "nothing before the host grants the skip";
+    // The host's spend panel grants it.
+    Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
     EXPECT_EQ(level->var("HidPuzvar"), 1);
     EXPECT_EQ(level->procount, 68);
     EXPECT_FALSE(locked());
@@ -241,6 +237,15 @@ TEST_F(Zoom4Screen, ASkipShowsTheRewardAtOnceButLeavingBeforeCollectingBringsThe
     openCover();
     findCovered();
     EXPECT_TRUE(at("hidenpanel")->visible());
+}
+
+TEST_F(Zoom4Screen, ASkipThatIsNotGrantedChangesNothing) {
+    enter();
+    tap("skipbtn");
+    Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(false);
+    EXPECT_EQ(level->var("HidPuzvar"), 0);
+    EXPECT_FALSE(at("hidenpanel")->visible());
+    EXPECT_FALSE(locked());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "levels/level01/Level1ObjectRows.h"
 #include "levels/level01/objects/InnerWindowSteps.h"
 #include "levels/level01/objects/Level1ObjectTable.h"
 #include "levels/level01/objects/Level1WindowRows.h"
@@ -64,6 +65,49 @@ TEST(Level1ObjectTable, EachFinishedWindowRemovesTheObjectItExamines) {
         const Level1Object* o = level1Object(w.examinedObject);
         ASSERT_TRUE(o);
         EXPECT_NE(o->leaves.find(w.window + " is finished"), std::string::npos) << o->leaves;
+    }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+bool sameTest(const VarTest& a, const VarTest& b) {
+    if (a.all.size() != b.all.size()) return false;
+    for (std::size_t i = 0; i < a.all.size(); ++i)
+        if (a.all[i].var != b.all[i].var || a.all[i].atLeast != b.all[i].atLeast || a.all[i].below != b.all[i].below)
+            return false;
+    return true;
+}
+
+// The object layer plays level 1 from its own copy of these rows: it must say the same.
+TEST(Level1ObjectTable, TheObjectLayerPlaysTheLevelsNamesWindowsAndPickUpEnds) {
+    const ObjectRows& layer = level1ObjectRows();
+    EXPECT_EQ(layer.names, level1ObjectNames());
+
+    const auto windows = level1InnerWindowList();
+    ASSERT_EQ(layer.innerWindows.size(), windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(windows[i].window);
+        EXPECT_EQ(layer.innerWindows[i].object, windows[i].object);
+        EXPECT_EQ(layer.innerWindows[i].window, windows[i].window);
+        EXPECT_TRUE(sameTest(layer.innerWindows[i].when, windows[i].when));
+    }
+
+    const auto ends = level1PickupEndRows();
+    ASSERT_EQ(layer.pickupEnds.size(), ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        SCOPED_TRACE("end row " + std::to_string(i + 1));
+        const PickupEndRow& a = layer.pickupEnds[i];
+        const PickupEndRow& b = ends[i];
+        EXPECT_EQ(a.panel, b.panel);
+        EXPECT_TRUE(sameTest(a.test, b.test));
+        EXPECT_EQ(a.sets, b.sets);
+        EXPECT_EQ(a.closeWindow, b.closeWindow);
+        EXPECT_EQ(a.taskBanner, b.taskBanner);
+        EXPECT_EQ(a.removeObject, b.removeObject);
     }
 }
 
