@@ -148,6 +148,9 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
         // takes it for itself).
         mcGamePlayUI->setMouseEnabled(false);
         if (DisplayObject* holder = mcGamePlayUI->parent(); holder && holder != gameMc.get()) holder->setMouseEnabled(false);
+        // The drag guards lie over the bag, the hint button, the menu and the pause button; a
+        // drag tests them by overlap, and a tap goes through them to the button.
+        for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) art::noInput(art::at(mcGamePlayUI, zone), true);
         art::frame(art::at(mcGamePlayUI, "taskl"), 1);
         art::label(art::at(mcGamePlayUI, "Ltxt1"), Language);
         art::label(art::at(mcGamePlayUI, "Ltxt2"), Language);

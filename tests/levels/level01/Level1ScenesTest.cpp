@@ -218,3 +218,25 @@ TEST_F(Level1Scenes, TheHubShowsItsFirstTalkOnceAndTheLastOneWhenBothScenesAreDo
 
 }  // namespace
 }  // namespace qm::shell_test
+
+namespace qm::shell_test {
+namespace {
+
+TEST_F(Level1Scenes, TheHeadsUpDisplaysButtonsAndTheSceneBetweenThemTakeTaps) {
+    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
+    attach1();
+    loop.runFor(500);
+    for (const char* control : {"Menu", "hint_btn", "bag", "taskl"}) {
+        auto button = level->mcGamePlayUI->find(control);
+        ASSERT_TRUE(button) << control;
+        Rect b = button->getBounds();
+        DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+        bool reachesIt = false;
+        for (DisplayObject* p = hit; p; p = p->parent()) reachesIt = reachesIt || p == button.get();
+        EXPECT_TRUE(reachesIt) << control;
+    }
+    for (const char* hotspot : {"mov1", "mov4", "mov9"}) EXPECT_TRUE(tappable(hotspot)) << hotspot;
+}
+
+}  // namespace
+}  // namespace qm::shell_test
