@@ -105,6 +105,8 @@ LabelHandlers Level1Script::handlers() {
     // so a second call must not replace what they run.
     if (!puzzles_) {
         puzzles_ = std::make_unique<Level1Puzzles>(level);
+        // A close-up due to open by itself is dropped when a puzzle screen is entered.
+        puzzles_->hooks().enteringScreen = [this] { panels_->dropPendingOpen(); };
         // Back from a puzzle screen into a view of the panel clip: its set-up runs its steps.
         puzzles_->hooks().setUpView = [this](const std::string& view) {
             if (view.starts_with("iner")) innerWindows().setUp(std::atoi(view.c_str() + 4));
