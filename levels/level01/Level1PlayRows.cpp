@@ -113,9 +113,10 @@ DialogueRows dialogueRows() {
     auto page = [&d](int k) -> DialoguePage& { return d.pages[static_cast<std::size_t>(k - 1)]; };
     page(2).closeEnding = kIntroDone;
     page(7).closeEnding = kArrivalClosed;
-    // A skip on page 3, the first page of the arrival, only hides the dialogue as every other
-    // first page does: the cut-scene of zoom3 is not on the screen any more to play on.
-    for (int k = 4; k <= 6; ++k) page(k).skipEnding = kArrivalSkipped;
+    // A skip on page 3, the first page of the arrival, ends the arrival as pages 4 to 6 do:
+    // the intro's ending would play a clip that is no longer on the screen, and hiding the
+    // page alone would leave zoom5 standing at its stop with its own skip button hidden.
+    for (int k = 3; k <= 6; ++k) page(k).skipEnding = kArrivalSkipped;
     page(10).closeEnding = kHubFirstTalk;
     page(17).closeEnding = kHubLastTalkClosed;
     for (int k = 12; k <= 16; ++k) page(k).skipEnding = kHubLastTalkSkipped;

@@ -111,7 +111,8 @@ TEST_F(Level1PlayRows, ADialogueEndsInItsStoryStepOnlyFromItsEndingPages) {
         {1, "skipbtn", {{"panel6", 0}, {"puzzle40", 0}}, true},
         {7, "closetextbtn", {{"panel1", 1}, {"puzzle41", 2}}, true},
         {5, "skipbtn", {{"panel1", 1}, {"puzzle41", 2}}, true},
-        {3, "skipbtn", {{"panel1", 0}, {"panel6", 0}, {"puzzle40", 0}}, true},
+        // The arrival's first page ends the arrival too, and never the intro.
+        {3, "skipbtn", {{"panel1", 1}, {"puzzle41", 2}, {"panel6", 0}, {"puzzle40", 0}}, true},
         {4, "closetextbtn", {{"panel1", 0}}, false},
         {10, "closetextbtn", {{"panel3", 1}}, true},
         {8, "skipbtn", {{"panel3", 0}}, true},

@@ -185,3 +185,22 @@ TEST_F(Story, TheColdAnswerHandsOverObject27AndScene2StaysWithoutHotspots17And18
 
 }  // namespace
 }  // namespace qm::shell_test
+
+namespace qm::shell_test {
+namespace {
+
+TEST_F(Story, ASkipOnTheArrivalsFirstPageEndsTheArrivalRatherThanStrandingIt) {
+    host.games[1] = savedRecord(true, false, "zoom5", 0);
+    host.games[1].set("puzzle40", Value(3));
+    host.games[1].set("panel6", Value(1));
+    attach1();
+    runUntilPage(3);
+    EXPECT_FALSE(shows("zm5.skipbtn"));
+    tap("stxt.skipbtn");
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(level->var("panel1"), 1);
+    runUntilLabel("main1");
+}
+
+}  // namespace
+}  // namespace qm::shell_test
