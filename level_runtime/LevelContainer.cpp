@@ -304,6 +304,10 @@ void LevelContainer::clean() {
     if (hasHost()) host().storeData1(sharedobj.data);
 }
 
+void LevelContainer::saveCloud() {
+    if (hasHost()) host().cloudFun(host().ssst());
+}
+
 void LevelContainer::resetAndClear() {
     resets();
     sharedobj.clear();

@@ -116,6 +116,8 @@ public:
     void resets();
     void sharedfun();
     void clean();
+    // After a granted hint: the host's cloud hook with its current level (it does nothing).
+    void saveCloud();
     // Sets a saved value in the record at once (memory is the caller's field).
     void store(std::string_view key, const Value& value);
     // Progress variables by name, memory and record together: the level's own (its rows'

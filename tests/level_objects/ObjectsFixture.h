@@ -152,9 +152,6 @@ protected:
 
     // A level whose record is `record` (fresh when empty), in play on `screen`.
     void start(Value record = Value::object(), const std::string& screen = "main1") {
-        if (!record.isObject() || !record.has("saved")) {
-            record = record.isObject() ? record : Value::object();
-        }
         host.level = 1;
         host.games[1] = record;
         auto space = ClassSpace::create("level1", shared);
