@@ -111,6 +111,7 @@ TEST_F(InnerWindows, Iner4TakesObjects12And18ThenGives19) {
     EXPECT_EQ(level->var("ipuzzle4"), 0);
     drop(12);
     EXPECT_EQ(level->var("ipuzzle4"), 1);
+    EXPECT_EQ(played("dressroll_1"), 1);
     loop.runFor(LevelTexts::kMessageMs);
     tapAt(content()->find("objtext"));
     EXPECT_EQ(message(), "L1_interacttext_10");
@@ -138,6 +139,8 @@ TEST_F(InnerWindows, Iner5TakesItsFiveObjectsInTheirOrderOnly) {
         drop(id);
         EXPECT_EQ(level->var("ipuzzle5"), ++value) << "object " << id;
     }
+    EXPECT_EQ(played("paperslide_1"), 2);
+    EXPECT_EQ(played("branch_1"), 3);
     take(20);
     EXPECT_EQ(level->var("ipuzzle5"), 7);
     EXPECT_EQ(window(), "");
