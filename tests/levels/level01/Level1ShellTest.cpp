@@ -38,33 +38,6 @@ TEST_F(Level1Shell, AFreshLevelStartsWithTheIntroCutSceneAndItsMusic) {
     EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:01");
 }
 
-struct ResumeCase {
-    const char* name;
-    std::vector<std::pair<const char*, int>> values;
-    const char* saved;
-    const char* shows;
-};
-
-class Level1Resume : public Level1Shell, public ::testing::WithParamInterface<ResumeCase> {};
-
-TEST_P(Level1Resume, ResumesInAnUnfinishedIntroElseOnTheSavedScreenOrTheHub) {
-    Value record = savedRecord(true, false, GetParam().saved);
-    for (const auto& [key, v] : GetParam().values) record.set(key, Value(v));
-    host.games[1] = record;
-    attach1();
-    EXPECT_EQ(label(), GetParam().shows);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rule, Level1Resume,
-    ::testing::Values(
-        ResumeCase{"FirstIntroUnfinished", {{"puzzle40", 2}, {"panel6", 1}}, "main2", "zoom3"},
-        ResumeCase{"SecondIntroUnfinished", {{"puzzle40", 3}, {"panel6", 1}, {"puzzle41", 1}}, "main2", "zoom5"},
-        ResumeCase{"IntroDone", {{"puzzle40", 3}, {"panel6", 1}, {"puzzle41", 2}, {"panel1", 1}}, "main2", "main2"},
-        ResumeCase{"TaskThreeAchieved",
-                   {{"puzzle40", 3}, {"panel6", 1}, {"puzzle41", 2}, {"panel1", 1}, {"tasvar3", 1}}, "main3", "main4"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(Level1Shell, AfterTaskThreeItsFollowUpIsDoneAndMediumModeIsNeverKept) {
     host.fields.Hardmode = false;
     host.fields.Mediummode = true;

@@ -152,13 +152,30 @@ TEST_F(OpeningChain, AfterTheChainHotspot1RunsItsPanelsHiddenAndLeavesInputOn) {
     EXPECT_TRUE(tappable("mov4"));
 }
 
-TEST_F(OpeningChain, NothingTheLevelArmedRunsAfterItLeaves) {
+TEST_F(OpeningChain, NothingTheLevelArmedOutlivesIt) {
+    // Left with the opening panel's wait pending, then during the rabbit's wait, the crow's
+    // wait and the girl's start: no delay of the level is left behind.
     host.games[1] = playedRecord("main1");
     attach1();
     ASSERT_TRUE(script().panels().openPending());
     leaveLevel();
-    loop.runFor(5000);
-    EXPECT_EQ(host.games[1].get("puzzle2").asInt(), 0);
+    sound.stopAll();
+    EXPECT_TRUE(loop.runUntilIdle(0));
+    for (double ms : {400.0, 900.0}) {
+        host.games[1] = playedRecord("main1");
+        attach1();
+        loop.runFor(ms);
+        leaveLevel();
+        sound.stopAll();
+        EXPECT_TRUE(loop.runUntilIdle(0)) << "left after " << ms << " ms";
+    }
+    host.games[1] = playedRecord("main4", {{"panel3", 1}});
+    attach1();
+    loop.runFor(100);
+    tap("girl1");
+    leaveLevel();
+    sound.stopAll();
+    EXPECT_TRUE(loop.runUntilIdle(0));
 }
 
 }  // namespace
