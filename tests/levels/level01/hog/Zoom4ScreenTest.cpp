@@ -248,5 +248,26 @@ TEST_F(Zoom4Screen, ASkipThatIsNotGrantedChangesNothing) {
     EXPECT_FALSE(locked());
 }
 
+// A level left on the hidden-object screen comes back to it, with what was found.
+class Zoom4Resume : public Level1Fixture {};
+
+TEST_F(Zoom4Resume, ALevelLeftOnTheScreenResumesThere) {
+    Value record = savedRecord(host.fields.Hardmode, host.fields.Mediummode, "zoom4");
+    for (const char* done : {"puzzle40", "panel6", "puzzle41", "panel1"}) record.set(done, Value(3));
+    record.set("puzzle27", Value(1));
+    record.set("puzzle64", Value(1));
+    record.set("puzzle62", Value(1));
+    host.games[1] = record;
+    attach1();
+    loop.runFor(200);
+    ASSERT_EQ(level->gameMc->currentLabel(), "zoom4");
+    auto zm3 = level->gameMc->find("zm3");
+    ASSERT_TRUE(zm3);
+    EXPECT_EQ(zm3->find("q4")->alpha(), 0);
+    EXPECT_EQ(zm3->find("i4")->alpha(), 1);
+    EXPECT_EQ(zm3->find("q2")->asClip()->currentLabel(), "a2");
+    EXPECT_EQ(art::textOf(zm3->find("txt")), "5");
+}
+
 }  // namespace
 }  // namespace qm::shell_test

@@ -99,6 +99,28 @@ TEST_F(InnerWindows, Object7ComesBackAfterItsFirstTwoUsesInEitherOrder) {
     ASSERT_EQ(window(), "iner2");
     drop(7);
     EXPECT_TRUE(holds(7)) << "panel 11 still needs it";
+    // Opened again, the window's step hands it back once more: the bar still holds one.
+    level->script().closezoom();
+    open(1);
+    loop.runFor(kFrameMs * 3);
+    const auto h = held();
+    EXPECT_EQ(std::count(h.begin(), h.end(), 7), 1);
+}
+
+TEST_F(InnerWindows, AnObjectsWindowTakesThePlaceOfAnOpenCloseUpAndClosesToTheBareScene) {
+    level->gameMc->gotoAndStop("main2");
+    loop.runFor(200);
+    give({24});
+    Level1Script::of(*level).panels().open(13);
+    loop.runFor(kFrameMs * 2);
+    ASSERT_EQ(window(), "a13");
+    open(24);
+    EXPECT_EQ(window(), "iner8");
+    press(level->gameMc->find("panell.closeBtn"));
+    loop.runFor(kFrameMs * 2);
+    EXPECT_EQ(window(), "");
+    EXPECT_EQ(level->gameMc->currentLabel(), "main2");
+    EXPECT_TRUE(holds(24));
 }
 
 TEST_F(InnerWindows, Iner4TakesObjects12And18ThenGives19) {
