@@ -125,3 +125,46 @@ TEST_F(PostLevelPopupsTest, SignInPromptOnSomeEarlyLevels) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+using testing::shown;
+using testing::tap;
+
+// The least of each pop-up until its own part comes: made on first use over the screen,
+// closed by its buttons.
+TEST_F(CongratulationTest, StandInPopupsShowAndClose) {
+    start();
+    StandInPopups popups(*root);
+
+    popups.piggypopfun();
+    ASSERT_TRUE(shown(*root, "piggypop"));
+    EXPECT_TRUE(popups.teaserShowing());
+    tap(*game, "piggypop.closebtn");
+    EXPECT_FALSE(popups.teaserShowing());
+    popups.piggypopfun();
+    tap(*game, "piggypop.gobtn");
+    EXPECT_FALSE(popups.teaserShowing());
+
+    popups.ratemepopfun();
+    ASSERT_TRUE(shown(*root, "ratemepop"));
+    tap(*game, "ratemepop.nobtn");
+    EXPECT_FALSE(shown(*root, "ratemepop"));
+    popups.ratemepopfun();
+    tap(*game, "ratemepop.yesbtn");
+    EXPECT_FALSE(shown(*root, "ratemepop"));
+    EXPECT_FALSE(root->ratemeshowyes) << "no review service on this device: the request stays";
+
+    root->Language = "french";
+    popups.loginpopup();
+    ASSERT_TRUE(shown(*root, "loginpopup"));
+    EXPECT_EQ(testing::frameOf(*root, "loginpopup.txt1"), 3);
+    EXPECT_EQ(testing::frameOf(*root, "loginpopup.loginBtn1.txt.txt3"), 3);
+    tap(*game, "loginpopup.closebtn");
+    EXPECT_FALSE(shown(*root, "loginpopup"));
+    EXPECT_FALSE(popups.ratingPanelShowing());
+}
+
+}  // namespace
+}  // namespace qm
