@@ -204,3 +204,29 @@ TEST_F(Story, ASkipOnTheArrivalsFirstPageEndsTheArrivalRatherThanStrandingIt) {
 
 }  // namespace
 }  // namespace qm::shell_test
+
+namespace qm::shell_test {
+namespace {
+
+TEST_F(Story, EnteringScene1WithTask1AchievedSettlesItWithoutABannerAndTheCrowFlies) {
+    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
+                                           {"puzzle12", 1}, {"tasvar1", 1}});
+    attach1();
+    EXPECT_EQ(level->var("tasvar1"), 2);
+    EXPECT_FALSE(shows("taskcompl"));
+    runUntilLabel("zoom1", 3000);
+}
+
+TEST_F(Story, TheCrowsCutSceneReopenedAfterItsLinePlaysOnWithoutIt) {
+    host.games[1] = playedRecord("zoom1", {{"puzzle2a", 1}, {"puzzle38", 1}, {"panel2", 1}});
+    attach1();
+    ASSERT_EQ(label(), "zoom1");
+    runUntilLabel("main1", 3000);
+    EXPECT_EQ(level->var("puzzle38"), 2);
+    int lines = 0;
+    for (const SoundPlay& p : sound.history()) lines += p.name == "crowvoice1_1";
+    EXPECT_EQ(lines, 0);
+}
+
+}  // namespace
+}  // namespace qm::shell_test
