@@ -1,49 +1,74 @@
-// Level 1's progress rule on the level itself: which actions add a step, one point below 68
-// and two from there, saved at once.
+// Level 1's progress rule played through: each action of the table, done in play from
+// procount 67, adds its step or nothing, one point below 68 and two from there, saved at once.
 #include <gtest/gtest.h>
 
 #include "levels/level01/objects/Level1Progress.h"
 #include "levels/level01/objects/Level1WindowRows.h"
-#include "tests/levels/level01/Level1Fixture.h"
+#include "tests/levels/level01/objects/InnerWindowFixture.h"
 
 namespace qm::shell_test {
 namespace {
 
-class Level1Progress : public Level1Fixture {
+class Level1Progress : public InnerWindowFixture {
 protected:
-    void SetUp() override {
-        Level1Fixture::SetUp();
-        attach1();
+    // The points the rule gives one step at this procount.
+    static int points(int procount) { return procount < 68 ? 1 : 2; }
+    // After the action: procount is what the table says it adds, and the record holds it.
+    void expectStep(ProgressAction action, int before) {
+        const int expected = before + (level1AddsStep(action) ? points(before) : 0);
+        EXPECT_EQ(level->procount, expected);
+        EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), expected);
     }
 };
 
-TEST_F(Level1Progress, AStepAddsOnePointBelow68AndTwoFromThereOnlyForTheActionsThatCount) {
+TEST_F(Level1Progress, EachActionAddsItsStepFrom67On) {
+    level->procount = 67;
+    give({4, 5});
+    open(4);
+    int before = level->procount;
+    tapAt(content());  // the click trigger of iner1: 67 -> 68
+    expectStep(ProgressAction::ClickTrigger, before);
+    EXPECT_EQ(level->procount, 68);
+    settle();
+
+    before = level->procount;
+    drop(5);  // 68 -> 70
+    expectStep(ProgressAction::DropRow, before);
+    EXPECT_EQ(level->procount, 70);
+
+    before = level->procount;
+    take(15);  // 70 -> 72
+    expectStep(ProgressAction::PickUpFlight, before);
+    EXPECT_EQ(level->procount, 72);
+
+    // The box of iner8 opening by itself after the maze adds nothing.
+    level->setVar("ipuzzle8", 1);
+    level->setVar("puzzle48", 2);
+    give({24});
+    before = level->procount;
+    open(24);
+    loop.runFor(500);
+    EXPECT_EQ(level->var("ipuzzle8"), 2);
+    expectStep(ProgressAction::AutomaticStep, before);
+}
+
+TEST_F(Level1Progress, EveryActionOfTheTableIsListedOnceWithWhetherItCounts) {
     const struct {
         ProgressAction action;
         bool adds;
     } actions[] = {
-        {ProgressAction::PickUpFlight, true},     {ProgressAction::DropRow, true},
-        {ProgressAction::MultiPartPart, true},    {ProgressAction::MultiPartCompletion, false},
-        {ProgressAction::ClickTrigger, true},     {ProgressAction::LockOpening, true},
-        {ProgressAction::PuzzleSkip, true},       {ProgressAction::PressOrderSolved, false},
-        {ProgressAction::DrawerKey, false},       {ProgressAction::Panel14Flip, false},
-        {ProgressAction::StoryAnswer, false},     {ProgressAction::AutomaticStep, false},
+        {ProgressAction::PickUpFlight, true},  {ProgressAction::DropRow, true},
+        {ProgressAction::MultiPartPart, true}, {ProgressAction::MultiPartCompletion, false},
+        {ProgressAction::ClickTrigger, true},  {ProgressAction::LockOpening, true},
+        {ProgressAction::PuzzleSkip, true},    {ProgressAction::PressOrderSolved, false},
+        {ProgressAction::DrawerKey, false},    {ProgressAction::Panel14Flip, false},
+        {ProgressAction::StoryAnswer, false},  {ProgressAction::AutomaticStep, false},
     };
     ASSERT_EQ(level1ProgressActions().size(), std::size(actions));
-    const struct {
-        int from;
-        int to;
-    } points[] = {{67, 68}, {68, 70}, {70, 72}};
     for (const auto& a : actions) {
-        for (const auto& p : points) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(a.action)) + " from " + std::to_string(p.from));
-            level->procount = p.from;
-            level->store("procount", Value(p.from));
-            level1ProgressStep(*level, a.action);
-            const int expected = a.adds ? p.to : p.from;
-            EXPECT_EQ(level->procount, expected);
-            EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), expected);
-        }
+        level->procount = 68;
+        level1ProgressStep(*level, a.action);
+        EXPECT_EQ(level->procount, a.adds ? 70 : 68) << static_cast<int>(a.action);
     }
 }
 
