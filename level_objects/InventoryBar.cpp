@@ -142,6 +142,9 @@ void InventoryBar::hideinventary() {
         posY_.push_back(kItemY);
         if (it) l.listen(it, EventType::PointerOut, "mouseOut", [this](Event&) { mouseOut(); });
     }
+    // The HUD's drop-cancel zones are only ever tested by their boxes during a drag; they lie
+    // over the HUD's own buttons and must not take the taps meant for them.
+    for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) art::noInput(art::at(l.mcGamePlayUI, zone), true);
     armInput();
     GroupObjFun();
     Groupinerfun();

@@ -88,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(Zones, HudZones, ::testing::Values(ZoneCase{"hit1"}, Zo
                                                             ZoneCase{"hit4"}),
                          [](const auto& info) { return std::string(info.param.zone); });
 
+TEST_F(ItemDragTest, TheZonesTakeNoTapsFromTheButtonsUnderThem) {
+    start();
+    for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) {
+        const Point p = centre(level->mcGamePlayUI->find(zone));
+        EXPECT_NE(stage.objectUnderPoint(p.x, p.y), level->mcGamePlayUI->find(zone).get()) << zone;
+    }
+}
+
 TEST_F(ItemDragTest, TheObjectAtRestInItsSlotTouchesNoZone) {
     start();
     give({1, 2, 3, 5, 6});
