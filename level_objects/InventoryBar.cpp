@@ -157,10 +157,10 @@ void InventoryBar::armInput() {
     l.listen(l.gameMc, EventType::PointerUp, "upFun", [this](Event& e) { layer_.upFun(e); });
     l.listen(l.gameMc, EventType::PointerLeaveStage, "upFun1", [this](Event& e) { layer_.upFun1(e); });
     // The runtime tells only the stage that the pointer left it, so the level listens there
-    // as well, for as long as the bar lives (the listener outlives the level harmlessly: it
-    // checks that the bar is still there first).
+    // as well. One level plays at a time: the next level's bar takes the same key over, and
+    // until then a listener left by a level that is gone checks that its bar is still there.
     if (Stage* stage = l.gameMc ? l.gameMc->stage() : nullptr)
-        stage->addEventListener(EventType::PointerLeaveStage, "upFun1#" + std::to_string(l.owner()),
+        stage->addEventListener(EventType::PointerLeaveStage, "level.upFun1",
                                 [this, alive = std::weak_ptr<int>(life_)](Event& e) {
                                     if (alive.lock() && !level().detached()) layer_.upFun1(e);
                                 });
