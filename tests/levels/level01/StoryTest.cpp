@@ -230,3 +230,32 @@ TEST_F(Story, TheCrowsCutSceneReopenedAfterItsLinePlaysOnWithoutIt) {
 
 }  // namespace
 }  // namespace qm::shell_test
+
+namespace qm::shell_test {
+namespace {
+
+TEST_F(Story, Scene3sEntranceLeadsToTheHiddenObjectScreenOnceItIsOpen) {
+    host.games[1] = playedRecord("main3", {{"puzzle27", 1}});
+    attach1();
+    loop.runFor(100);
+    ASSERT_TRUE(tappable("zoom4"));
+    tap("zoom4");
+    EXPECT_EQ(label(), "zoom4");
+}
+
+TEST_F(Story, TheArrivalsSkipButtonShowsUntilItsDialogueStopAndStaysHiddenForTheRestOfIt) {
+    host.games[1] = savedRecord(true, false, "zoom5", 0);
+    host.games[1].set("puzzle40", Value(3));
+    host.games[1].set("panel6", Value(1));
+    attach1();
+    loop.runFor(kRedrawMs * 2);
+    EXPECT_TRUE(tappable("zm5.skipbtn"));
+    runUntilPage(3);
+    EXPECT_FALSE(shows("zm5.skipbtn"));
+    readDialogueTo(7);
+    EXPECT_FALSE(shows("zm5.skipbtn"));
+    runUntilLabel("main1");
+}
+
+}  // namespace
+}  // namespace qm::shell_test
