@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <set>
 
 #include "PngReader.h"
@@ -45,16 +47,22 @@ private:
     std::unique_ptr<driver::GameSession> session_;
 };
 
-// The share of the box's pixels that show the colour.
-double shareOfColour(const Image& shot, const Rect& box, Rgb colour) {
+// The share of the box's pixels that show one of the colours.
+double shareOfColours(const Image& shot, const Rect& box, const std::vector<Rgb>& colours) {
     int hits = 0, all = 0;
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
         for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
             if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
             ++all;
-            hits += shot.at(x, y) == colour;
+            hits += std::find(colours.begin(), colours.end(), shot.at(x, y)) != colours.end();
         }
     return all ? static_cast<double>(hits) / all : 0;
+}
+
+// The colours of an object and of everything drawn inside it.
+void collectColours(const DisplayObject& object, std::vector<Rgb>& colours) {
+    colours.push_back(classColour(object.className()));
+    for (const auto& child : object.children()) collectColours(*child, colours);
 }
 
 }  // namespace
@@ -97,8 +105,10 @@ TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle)
     const Point topLeft = window.fit().toWindow({b.x, b.y});
     const Point bottomRight = window.fit().toWindow({b.x + b.width, b.y + b.height});
     const Rect onScreen{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    // Its caption and outline lie over part of it; the rest shows the button's own colour.
-    EXPECT_GT(shareOfColour(shot, onScreen, classColour(button.className())), 0.3)
+    // The button and its caption cover its box; only the thin press outline is another colour.
+    std::vector<Rgb> drawn;
+    collectColours(button, drawn);
+    EXPECT_GT(shareOfColours(shot, onScreen, drawn), 0.5)
         << "the continue button is not drawn where the display tree puts it";
 
     const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});
