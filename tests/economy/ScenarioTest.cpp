@@ -179,6 +179,23 @@ TEST_F(EconomyGame, ALevelLeftWithASpendPanelOpenHearsNothingAfterwards) {
     EXPECT_EQ(root->LevelID, 0);
 }
 
+// The input release 200 ms after a paid hint and the spent-amount label's flight are the
+// level's: leaving at once ends them with the level (under the sanitizer a late one would be a
+// use of a freed level).
+TEST_F(EconomyGame, WhatAPaidHintLeftRunningEndsWithTheLevel) {
+    openLevel();
+    levelAt("main2");
+    root->dontshow_hintvar2 = true;
+    Answer answer;
+    root->levelHost().deductHintPuzzleCoins(answer.fn(), 1, 1203, 4);
+    ASSERT_EQ(answer.outcome(), "granted");
+    std::weak_ptr<DisplayObject> gone = level()->shared_from_this();
+    root->MainMenu();
+    game.loop.runFor(1500);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_DOUBLE_EQ(recorded("NewTotalHintCount"), 9);
+}
+
 TEST_F(EconomyGame, GlitterIsBoughtOnceAndThenSwitchedFreely) {
     openLevel();
     levelAt("main2");
