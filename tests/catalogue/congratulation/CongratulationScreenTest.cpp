@@ -88,6 +88,18 @@ TEST_F(CongratulationTest, FirstCompletionFillsThePanelAndRefundsATenthOfTheHelp
     EXPECT_EQ(written("LevelRewardHintPending"), Value(0));
     EXPECT_EQ(written("LevelRewardSkipPending"), Value(0));
     EXPECT_EQ(root->NewTotalHintCount, hints + 2);
+
+    // The pop-ups after the claims: the rating request on a first run.
+    ASSERT_TRUE(shown(*root, "ratemepop"));
+    tap(*game, "ratemepop.nobtn");
+    // On to level 2, which no level source serves here.
+    tapPanel("mcNext");
+    EXPECT_EQ(root->ssst, 2);
+    EXPECT_EQ(root->currentLabel(), "game page");
+    EXPECT_TRUE(game->loop.runUntil(
+        [this] { return shown(*root, "txtInfo1") && shown(*root, "refresBtn") && shown(*root, "LHomebtn"); },
+        60000))
+        << "the download error panel with its retry and home";
 }
 
 TEST_F(CongratulationTest, RepeatCompletionOffersNoRewardAndNoCelebrationOfStarsHeld) {
