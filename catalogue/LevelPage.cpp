@@ -120,6 +120,7 @@ void LevelPage::nextPage() {
     auto lpan = pages();
     if (!lpan) return;
     lpan->gotoAndStop(lpan->currentFrame() >= kPages ? 1 : lpan->currentFrame() + 1);
+    root_.Playsound("levelmove");
     dressPage();
 }
 
@@ -128,6 +129,7 @@ void LevelPage::prevPage() {
     auto lpan = pages();
     if (!lpan) return;
     lpan->gotoAndStop(lpan->currentFrame() <= 1 ? kPages : lpan->currentFrame() - 1);
+    root_.Playsound("levelmove");
     dressPage();
 }
 

@@ -78,8 +78,11 @@ TEST_F(LevelPageTest, PagesWrapAndPageFourCarriesTheTeasers) {
     const std::string strip = "mMc2.levePanel.levels1.";
     EXPECT_EQ(frameOf(*root, strip + "lpan"), 1);
     for (int expected : {2, 3, 4}) {
+        const std::size_t before = game->sound.history().size();
         game->tap(strip + "lpan.btn1");
         EXPECT_EQ(frameOf(*root, strip + "lpan"), expected);
+        ASSERT_GT(game->sound.history().size(), before);
+        EXPECT_EQ(game->sound.history().back().name, "levelmove") << "a page change sounds after the click";
     }
     EXPECT_EQ(frameOf(*root, strip + "Lmtxt"), 2);
     EXPECT_EQ(root->find(strip + "lpan.L1"), nullptr);
