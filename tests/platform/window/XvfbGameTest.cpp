@@ -5,13 +5,13 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
-#include <set>
 
 #include "PngReader.h"
+#include "WindowInput.h"
 #include "XvfbServer.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/ObjectPaths.h"
@@ -95,10 +95,7 @@ TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle)
     const auto file = install.dir() / "language-screen.png";
     writePngFile(file, window.screenshot());
     const Image shot = windowtest::readPngFile(file);
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i < shot.rgba.size(); i += 4)
-        colours.insert(std::uint32_t{shot.rgba[i]} << 16 | std::uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]);
-    EXPECT_GT(colours.size(), 5u) << "the screenshot is blank";
+    EXPECT_GT(windowtest::colourCount(shot), 5u) << "the screenshot is blank";
 
     DisplayObject& button = driver::PathIndex(install.game().stage()).resolve("Titlecontinue");
     const Rect b = button.getBounds();
@@ -112,16 +109,6 @@ TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle)
         << "the continue button is not drawn where the display tree puts it";
 
     const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = window.windowId();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(centre.x);
-        e.button.y = static_cast<Sint32>(centre.y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    windowtest::pushLeftClick(window, centre);
     EXPECT_TRUE(stepUntil([&] { return root.currentLabel() == "Title"; })) << root.currentLabel();
 }

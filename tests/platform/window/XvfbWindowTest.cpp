@@ -5,10 +5,10 @@
 
 #include <SDL.h>
 
-#include <set>
 
 #include "PngReader.h"
 #include "TestScene.h"
+#include "WindowInput.h"
 #include "XvfbServer.h"
 #include "app/driver/ScreenPrinter.h"
 #include "platform/window/GameWindow.h"
@@ -52,10 +52,7 @@ TEST(XvfbWindow, ScreenshotShowsTheButtonAndAClickOnItMovesTheSceneOn) {
     const Image shot = windowtest::readPngFile(file);
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i < shot.rgba.size(); i += 4)
-        colours.insert(std::uint32_t{shot.rgba[i]} << 16 | std::uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]);
-    EXPECT_GT(colours.size(), 5u) << "the screenshot is blank";
+    EXPECT_GT(windowtest::colourCount(shot), 5u) << "the screenshot is blank";
 
     const std::vector<DisplayObject*> pressable = driver::pressableObjects(session->stage());
     ASSERT_EQ(pressable.size(), 1u);
@@ -63,17 +60,7 @@ TEST(XvfbWindow, ScreenshotShowsTheButtonAndAClickOnItMovesTheSceneOn) {
     const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});
     EXPECT_EQ(shot.at(static_cast<int>(centre.x), static_cast<int>(centre.y)), classColour(pressable[0]->className()));
 
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = window.windowId();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(centre.x);
-        e.button.y = static_cast<Sint32>(centre.y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    windowtest::pushLeftClick(window, centre);
     EXPECT_TRUE(stepUntil([&] { return session.scene().currentLabel() == "room"; }));
     // And the picture follows: the cover now lies where the button was.
     const Image after = window.screenshot();

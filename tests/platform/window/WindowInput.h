@@ -1,0 +1,38 @@
+#pragma once
+// What the window tests do as a player would: a left click at a window point, queued as
+// SDL's own mouse events so the window's input path handles it; and how many colours a
+// picture shows (a blank screen shows one or two).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <set>
+
+#include "platform/window/GameWindow.h"
+#include "platform/window/Image.h"
+
+namespace qm::windowtest {
+
+inline void pushLeftClick(const GameWindow& window, Point at) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = window.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(at.x);
+        e.button.y = static_cast<Sint32>(at.y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+}
+
+inline std::size_t colourCount(const Image& shot) {
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < shot.rgba.size(); i += 4)
+        colours.insert(std::uint32_t{shot.rgba[i]} << 16 | std::uint32_t{shot.rgba[i + 1]} << 8 | shot.rgba[i + 2]);
+    return colours.size();
+}
+
+}  // namespace qm::windowtest
