@@ -34,6 +34,7 @@ const nlohmann::json& builtInSettings() {
     "trackLogin": "https://track.example.invalid/quellmere/login.php",
     "trackInstall": "https://track.example.invalid/quellmere/install.php",
     "storePage": "https://store.example.invalid/apps/quellmere",
+    "videoHost": "video.example.invalid",
     "referralLink": "https://store.example.invalid/apps/quellmere?referrer=",
     "developerPage": "https://store.example.invalid/developer/quellmere-studio",
     "geolocation": "https://geo.example.invalid/json",
