@@ -124,12 +124,19 @@ void StartupCatalogue::settingFFun1() {
     });
 }
 
-void StartupCatalogue::earn(int section) {
+void StartupCatalogue::earn(StoreTab tab) {
     host_.panelSoundFun();
     RootFields& f = host_.fields();
     f.LevelID = 0;
-    f.gemsvalue = section;
-    host_.economy().earnCoins(0);
+    if (tab != kKeysTab) f.gemsvalue = tab;
+    EconomyServices& economy = host_.economy();
+    economy.earnCoins(0);
+    switch (tab) {
+        case kHintsTab: break;
+        case kSkipsTab: economy.visibleskippanell(); break;
+        case kVideosTab: economy.visibleenergypanel(); break;
+        case kKeysTab: economy.visiblekeypanell(); break;
+    }
 }
 
 void StartupCatalogue::promotionFun() {

@@ -31,10 +31,11 @@ public:
     void pfunn();
     void onclicknews();
     void onclicksetting();
-    void onEarnFun2() { earn(0); }
-    void onEarnFun33() { earn(1); }
-    void onEarnFun22() { earn(2); }
-    void onEarnFun24() { earn(3); }
+    void onEarnFun2() { earn(kHintsTab); }
+    void onEarnFun33() { earn(kSkipsTab); }
+    void onEarnFun22() { earn(kVideosTab); }
+    // The keys opener leaves gemsvalue alone: the page's own keys switch sets it.
+    void onEarnFun24() { earn(kKeysTab); }
     void promotionFun();
     void shareGameFun();
     void Downloadlevelpopup();
@@ -70,8 +71,10 @@ public:
     static constexpr const char* kNewsSymbol = "newspanel_mc";
 
 private:
-    // The store page on a section: 0 hints, 1 skips, 2 videos, 3 keys.
-    void earn(int section);
+    // The store page with no spend waiting, on a tab: the hints tab by gemsvalue 0; the
+    // others by gemsvalue and then the page's own switch to that tab.
+    enum StoreTab { kHintsTab, kSkipsTab, kVideosTab, kKeysTab };
+    void earn(StoreTab tab);
     void socialPage(const char* kind, bool guarded);
     // The level page's chapter, 1 or 2; 0 while none was chosen.
     int chapter() const;

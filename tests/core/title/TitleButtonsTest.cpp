@@ -1,7 +1,10 @@
 // The title's buttons, each pressed the way a finger presses it, and what opens.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/GameRoot.h"
 #include "platform/display/TextField.h"
@@ -23,7 +26,7 @@ using testing::toTitle;
 struct ButtonCase {
     const char* name;
     const char* button;
-    const char* sound;  // the sound the press plays
+    const char* sound;  // a sound the press plays (a store tab's switch adds its click)
     std::function<void(GameHarness&, GameRoot&)> opened;
 };
 
@@ -38,12 +41,16 @@ TEST_P(TitleButton, OpensItsPanel) {
     GameRoot& root = toTitle(game);
     ASSERT_TRUE(game.links.requests().empty());
 
+    const std::size_t before = game.sound.history().size();
     tap(game, c.button);
-    EXPECT_EQ(lastSound(game), c.sound);
+    std::vector<std::string> played;
+    for (std::size_t i = before; i < game.sound.history().size(); ++i) played.push_back(game.sound.history()[i].name);
+    EXPECT_THAT(played, ::testing::Contains(c.sound));
     c.opened(game, root);
 }
 
-// The page opens on the tab's frame (2 hints .. 5 keys); its build sets gemsvalue back to 0.
+// The page opens on the tab's frame (2 hints .. 5 keys); its build sets gemsvalue back to 0,
+// and the keys tab's own switch sets it to 3, so the next plain opening shows keys again.
 void storeOnSection(GameRoot& root, int frame, int gemsvalue) {
     EXPECT_TRUE(shown(root, "Emc1.mcEarnCoins"));
     EXPECT_TRUE(shown(root, "Emc1.mcEarnCoins.mcEarnCoins"));
@@ -80,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"StoreVideos", "mcearn3", "panelpop",
                    [](GameHarness&, GameRoot& root) { storeOnSection(root, 4, 0); }},
         ButtonCase{"StoreKeys", "mcearn4", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 5, 0); }},
+                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 5, 3); }},
         ButtonCase{"MoreGamesAsksFirst", "promotion", "arrowsnd",
                    [](GameHarness& game, GameRoot& root) {
                        EXPECT_TRUE(shown(root, "askpanel"));
