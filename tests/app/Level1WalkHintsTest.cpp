@@ -1,0 +1,217 @@
+// Level 1's two walks from a new install to the congratulation screen, played command by
+// command as `quellmere run` plays them, with the hint asked at every screen on the way: on
+// each arrival on a screen (the level's label with the close-up or inner window open on
+// it) a copy of the running game, made by fork, presses the hint button that
+// screen shows, pays, and looks at what appeared. A hint that takes a hint from the balance
+// and then shows nothing fails the walk; the walk itself goes on in the untouched original.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver/Command.h"
+#include "app/driver/GameSession.h"
+#include "platform/display/Clip.h"
+
+using namespace qm;
+using namespace qm::driver;
+
+namespace {
+
+const std::filesystem::path kSource = QM_SOURCE_DIR;
+
+std::shared_ptr<DisplayObject> named(const std::shared_ptr<DisplayObject>& from, const std::string& name) {
+    if (!from) return nullptr;
+    if (from->name() == name) return from;
+    for (const auto& child : from->children())
+        if (auto found = named(child, name)) return found;
+    return nullptr;
+}
+
+// What one hint press in a copy of the game found.
+struct Probe {
+    std::string screen;
+    bool asked = false;    // the screen had a hint button that took the press
+    bool charged = false;  // a hint left the balance
+    std::string shown;     // the display that appeared; "" none
+};
+
+class Level1WalkHints {
+public:
+    explicit Level1WalkHints(const std::filesystem::path& data) : session_(options(data)) {}
+
+    // "main2/a15": the level's screen and what is open on it; "" while no level runs.
+    std::string screen() {
+        auto gameMc = levelClip();
+        Clip* level = gameMc ? gameMc->asClip() : nullptr;
+        if (!level) return {};
+        std::string key = level->currentLabel();
+        auto panel = named(gameMc, "panell");
+        if (Clip* p = panel ? panel->asClip() : nullptr; p && p->visible()) key += "/" + p->currentLabel();
+        return key;
+    }
+
+    void run(const std::string& line) {
+        if (auto cmd = parseCommand(line)) session_.driver().execute(*cmd, sink_);
+    }
+
+    // Presses the screen's hint button in this game, pays when asked, and reports.
+    Probe askHint() {
+        Probe p;
+        p.screen = screen();
+        const std::string label = p.screen.substr(0, p.screen.find('/'));
+        const std::string button = label.rfind("zoom5", 0) == 0 && label.size() == 6 ? "[puzzle_design5].hint_btn"
+                                   : label == "zoom4"                                   ? "fhint"
+                                                                                        : "[MfGamePlayUI5].hint_btn";
+        if (!holds(button + " pressable true")) return p;
+        const int before = session_.root().fields().NewTotalHintCount;
+        run("tap " + button);
+        p.asked = true;
+        run("wait 300");
+        if (holds("mcHintPuzzle shown true")) run("tap mcHintPuzzle.btnConfirm");
+        run("wait 1500");
+        p.charged = session_.root().fields().NewTotalHintCount < before;
+        for (const char* d : {"BGHintpath_mc", "FreeZoomHintpath_mc", "InvenHintpath_mc", "DownHintpath_mc",
+                              "mcHintContainer", "handmc"}) {
+            const std::string name = d;
+            // A glow needs the spot of its frame to land on.
+            const bool spotted = name == "BGHintpath_mc" || name == "FreeZoomHintpath_mc";
+            if (holds(name + " shown true") && (!spotted || holds(name + ".mcHintVis shown true"))) {
+                p.shown = name;
+                break;
+            }
+        }
+        return p;
+    }
+
+private:
+    static GameOptions options(const std::filesystem::path& data) {
+        GameOptions o;
+        o.timeMode = EventLoop::TimeMode::Virtual;
+        o.dataDir = data;
+        o.packageDir = kSource / "data";
+        o.appVersion = "0.1.0";
+        return o;
+    }
+    std::shared_ptr<DisplayObject> levelClip() {
+        for (const auto& child : session_.stage().children())
+            if (auto found = named(child, "gameMc")) return found;
+        return nullptr;
+    }
+    bool holds(const std::string& expectation) {
+        try {
+            run("expect " + expectation);
+            return true;
+        } catch (const CommandError&) {
+            return false;
+        }
+    }
+
+    GameSession session_;
+    std::ostringstream sink_;
+};
+
+// Runs the probe in a fork of this process: the copy presses and pays, the original stays
+// as it was. The copy reports one line through a pipe and ends without running any of the
+// original's teardown.
+Probe probeInCopy(Level1WalkHints& walk) {
+    Probe p;
+    p.screen = walk.screen();
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe for the copy";
+        return p;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        alarm(60);  // a copy that hangs ends itself
+        std::string line;
+        try {
+            Probe q = walk.askHint();
+            line = std::string(q.asked ? "1" : "0") + (q.charged ? "1" : "0") + q.shown;
+        } catch (const std::exception& e) {
+            line = std::string("E") + e.what();
+        }
+        const char* s = line.c_str();
+        std::size_t left = line.size();
+        while (left > 0) {
+            const ssize_t n = write(fds[1], s, left);
+            if (n <= 0) break;
+            s += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string line;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) line.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || line.size() < 2 || line[0] == 'E') {
+        ADD_FAILURE() << "the copy at " << p.screen << " did not report: " << line;
+        return p;
+    }
+    p.asked = line[0] == '1';
+    p.charged = line[1] == '1';
+    p.shown = line.substr(2);
+    return p;
+}
+
+class Level1WalkHintsTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
+    const std::filesystem::path script = kSource / "examples" / GetParam();
+    std::ifstream in(script);
+    ASSERT_TRUE(in) << script;
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("qm-walk-hints-" + std::to_string(getpid()) + "-" + std::string(GetParam()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+        Level1WalkHints walk(data);
+        std::set<std::string> asked;
+        std::string last;
+        int charged = 0;
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            const std::string here = walk.screen();
+            // Each arrival on a screen, so a scene is asked again after each close-up.
+            if (!here.empty() && here != last) {
+                asked.insert(here);
+                const Probe p = probeInCopy(walk);
+                if (p.charged) ++charged;
+                EXPECT_FALSE(p.charged && p.shown.empty())
+                    << "at " << here << " (before line " << n << ") a hint was paid for and nothing showed";
+            }
+            last = here;
+            try {
+                walk.run(line);
+            } catch (const CommandError& e) {
+                FAIL() << script.filename().string() << " line " << n << ": " << e.what();
+            }
+        }
+        EXPECT_EQ(walk.screen(), "cong");
+        // Both walks pass through some thirty screens where a hint has a next step to name.
+        EXPECT_GE(charged, 20) << "of " << asked.size() << " screens";
+        EXPECT_GE(asked.size(), 40u);
+    }
+    std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBranches, Level1WalkHintsTest, ::testing::Values("level1-hot.qms", "level1-cold.qms"),
+                         [](const auto& info) {
+                             return std::string(info.param).find("hot") != std::string::npos ? "Hot" : "Cold";
+                         });
+
+}  // namespace
