@@ -2,6 +2,8 @@
 #include "levels/level01/Level1ObjectRows.h"
 
 #include "levels/level01/Level1DropRows.h"
+#include "levels/level01/objects/Level1ObjectTable.h"
+#include "levels/level01/objects/Level1WindowRows.h"
 
 namespace qm {
 
@@ -9,53 +11,9 @@ namespace {
 
 ObjectRows makeRows() {
     ObjectRows r;
-    // id -> k of L1_object_<k>; several objects share a name.
-    r.names = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 34},  {8, 8},   {9, 35},
-               {10, 7},  {11, 9},  {12, 10}, {13, 11}, {14, 12}, {15, 6},  {16, 13}, {17, 1},  {18, 14},
-               {19, 15}, {20, 16}, {21, 17}, {22, 18}, {23, 17}, {24, 19}, {25, 20}, {26, 20}, {27, 21},
-               {28, 22}, {29, 23}, {30, 24}, {31, 10}, {32, 25}, {33, 26}, {34, 25}, {35, 10}, {36, 21},
-               {37, 27}, {38, 28}, {39, 29}, {40, 25}, {41, 30}, {42, 31}, {43, 30}, {44, 20}};
-    r.innerWindows = {{4, "iner1"},  {1, "iner2"},  {16, "iner3"}, {17, "iner4"},
-                      {8, "iner5", {{ge("ipuzzle3", 3)}}},
-                      {23, "iner6"}, {32, "iner7"}, {24, "iner8"}, {25, "iner9"}};
-    auto closes = [](const char* window, VarTest test) {
-        PickupEndRow row;
-        row.panel = window;
-        row.test = std::move(test);
-        row.closeWindow = true;
-        return row;
-    };
-    auto opensTask = [](VarTest test, const char* task) {
-        PickupEndRow row;
-        row.test = std::move(test);
-        row.sets = {{task, 1}};
-        row.taskBanner = true;
-        return row;
-    };
-    auto removes = [](VarTest test, int object) {
-        PickupEndRow row;
-        row.test = std::move(test);
-        row.removeObject = object;
-        return row;
-    };
-    r.pickupEnds = {
-        closes("iner1", {{ge("ipuzzle1", 3)}}),
-        closes("iner2", {{ge("ipuzzle2", 3), ge("ipuzzle2a", 1)}}),
-        closes("iner3", {{ge("ipuzzle3", 4)}}),
-        closes("iner4", {{ge("ipuzzle4", 3)}}),
-        closes("iner5", {{ge("ipuzzle5", 7)}}),
-        closes("iner7", {{ge("ipuzzle7", 2)}}),
-        closes("iner9", {{ge("ipuzzle9", 2)}}),
-        opensTask({{ge("puzzle23", 2), lt("tasvar2", 1)}}, "tasvar2"),
-        opensTask({{ge("puzzle28", 3), lt("tasvar3", 1)}}, "tasvar3"),
-        removes({{ge("ipuzzle1", 3)}}, 4),
-        removes({{ge("ipuzzle2", 3), ge("ipuzzle2a", 1)}}, 1),
-        removes({{ge("ipuzzle3", 4)}}, 16),
-        removes({{ge("ipuzzle4", 3)}}, 17),
-        removes({{ge("ipuzzle5", 7)}}, 8),
-        removes({{ge("ipuzzle7", 2)}}, 32),
-        removes({{ge("ipuzzle9", 2)}}, 25),
-    };
+    r.names = level1ObjectNames();
+    r.innerWindows = level1InnerWindowList();
+    r.pickupEnds = level1PickupEndRows();
     r.drops = level1DropRows();
     r.everyPressStopsEffects = true;
     r.lockFailMessage = 15;

@@ -101,8 +101,9 @@ LabelHandlers Level1Script::handlers() {
     for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes_->enterScene(k); }});
     for (const char* label : {"zoom1", "zoom2", "zoom3", "zoom5", "zoom6"})
         h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { scenes_->enterCutScene(label); }});
-    // The parts are made once: gameMc's labels stay bound to the handlers of the first table,
-    // so a second call must not replace what they run.
+    // The container takes this table once, when its art is built: its labels and the handlers
+    // it runs by name (the object layer opening an inner window) both come from it. The parts
+    // are still made only when missing, so that no call can swap one under a bound handler.
     if (!puzzles_) {
         puzzles_ = std::make_unique<Level1Puzzles>(level);
         // A close-up due to open by itself is dropped when a puzzle screen is entered.

@@ -4,47 +4,56 @@
 
 namespace qm {
 
-const std::vector<FinishedWindow>& level1FinishedWindows() {
-    static const std::vector<FinishedWindow> rows = {
-        {"iner1", {{ge("ipuzzle1", 3)}}, 4},
-        {"iner2", {{ge("ipuzzle2", 3), ge("ipuzzle2a", 1)}}, 1},
-        {"iner3", {{ge("ipuzzle3", 4)}}, 16},
-        {"iner4", {{ge("ipuzzle4", 3)}}, 17},
-        {"iner5", {{ge("ipuzzle5", 7)}}, 8},
-        {"iner7", {{ge("ipuzzle7", 2)}}, 32},
-        {"iner9", {{ge("ipuzzle9", 2)}}, 25},
+namespace {
+
+struct Level1Window {
+    int object;            // the object pressed in the bar, examined in the window
+    const char* window;    // "iner1"
+    VarTest opensWhen;     // empty: always
+    bool finishes;         // "iner6" and "iner8" never do
+    VarTest finished;
+};
+
+const std::vector<Level1Window>& level1Windows() {
+    static const std::vector<Level1Window> rows = {
+        {4, "iner1", {}, true, {{ge("ipuzzle1", 3)}}},
+        {1, "iner2", {}, true, {{ge("ipuzzle2", 3), ge("ipuzzle2a", 1)}}},
+        {16, "iner3", {}, true, {{ge("ipuzzle3", 4)}}},
+        {17, "iner4", {}, true, {{ge("ipuzzle4", 3)}}},
+        {8, "iner5", {{ge("ipuzzle3", 3)}}, true, {{ge("ipuzzle5", 7)}}},
+        {23, "iner6", {}, false, {}},
+        {32, "iner7", {}, true, {{ge("ipuzzle7", 2)}}},
+        {24, "iner8", {}, false, {}},
+        {25, "iner9", {}, true, {{ge("ipuzzle9", 2)}}},
     };
     return rows;
 }
 
+}  // namespace
+
 std::vector<InnerWindowRow> level1FinishedWindowRows() {
     std::vector<InnerWindowRow> rows;
-    for (const FinishedWindow& w : level1FinishedWindows()) rows.push_back({w.finished, w.examinedObject});
+    for (const Level1Window& w : level1Windows())
+        if (w.finishes) rows.push_back({w.finished, w.object});
     return rows;
 }
 
 std::vector<InnerWindowEntry> level1InnerWindowList() {
-    return {{4, "iner1", {}},
-            {1, "iner2", {}},
-            {16, "iner3", {}},
-            {17, "iner4", {}},
-            {8, "iner5", {{ge("ipuzzle3", 3)}}},
-            {23, "iner6", {}},
-            {32, "iner7", {}},
-            {24, "iner8", {}},
-            {25, "iner9", {}}};
+    std::vector<InnerWindowEntry> rows;
+    for (const Level1Window& w : level1Windows()) rows.push_back({w.object, w.window, w.opensWhen});
+    return rows;
 }
 
 std::vector<PickupEndRow> level1PickupEndRows() {
     std::vector<PickupEndRow> rows;
     // A window that the pick-up finished closes the plain way (no scene refresh). Only the
     // window on show can match, and once closed the panel clip shows none of them.
-    for (const FinishedWindow& w : level1FinishedWindows())
-        rows.push_back({w.window, w.finished, {}, true, false, 0});
+    for (const Level1Window& w : level1Windows())
+        if (w.finishes) rows.push_back({w.window, w.finished, {}, true, false, 0});
     rows.push_back({"", {{ge("puzzle23", 2), lt("tasvar2", 1)}}, {{"tasvar2", 1}}, false, true, 0});
     rows.push_back({"", {{ge("puzzle28", 3), lt("tasvar3", 1)}}, {{"tasvar3", 1}}, false, true, 0});
-    for (const FinishedWindow& w : level1FinishedWindows())
-        rows.push_back({"", w.finished, {}, false, false, w.examinedObject});
+    for (const Level1Window& w : level1Windows())
+        if (w.finishes) rows.push_back({"", w.finished, {}, false, false, w.object});
     return rows;
 }
 

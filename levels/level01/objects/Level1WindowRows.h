@@ -1,7 +1,8 @@
 #pragma once
-// Level 1's inner windows as rows: which pressed object opens which window (object 8 only
-// once ipuzzle3 is 3), when a window is finished and which examined object then leaves the
-// bar, the rows the end of every pick-up walks, and object 7's shared-tool rule.
+// Level 1's inner windows as one table: which pressed object opens which window (object 8
+// only once ipuzzle3 is 3) and when the window is finished, which sends the object examined
+// in it away. The object layer's and the engine's rows are built from it, plus object 7's
+// shared-tool rule.
 //
 //   level1InnerWindowList()      // the object layer's press and cell-mark list
 //   level1PickupEndRows()        // the object layer's end-of-pick-up rows, in order:
@@ -10,7 +11,6 @@
 //                                //   every finished window leave the bar
 //   level1FinishedWindowRows()   // the engine's removal at every scene entry
 //   level1SharedToolComesBack(level)
-#include <string>
 #include <vector>
 
 #include "level_objects/ObjectRows.h"
@@ -20,14 +20,6 @@ namespace qm {
 
 class LevelContainer;
 
-struct FinishedWindow {
-    std::string window;  // "iner1"
-    VarTest finished;
-    int examinedObject = 0;
-};
-
-// The seven windows that finish ("iner6" and "iner8" never do).
-const std::vector<FinishedWindow>& level1FinishedWindows();
 std::vector<InnerWindowRow> level1FinishedWindowRows();
 std::vector<InnerWindowEntry> level1InnerWindowList();
 std::vector<PickupEndRow> level1PickupEndRows();

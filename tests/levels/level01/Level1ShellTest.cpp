@@ -61,15 +61,15 @@ struct PointsCase {
     int after;
 };
 
-class Level1Progress : public Level1Shell, public ::testing::WithParamInterface<PointsCase> {};
+class Level1ProgressPoints : public Level1Shell, public ::testing::WithParamInterface<PointsCase> {};
 
-TEST_P(Level1Progress, AddsPointsByModeAndHowFarItHasCome) {
+TEST_P(Level1ProgressPoints, AddsPointsByModeAndHowFarItHasCome) {
     attach1();
     level->_Mediummode = GetParam().medium;
     EXPECT_EQ(GetParam().before + level->script().progressPoints(GetParam().before), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rule, Level1Progress,
+INSTANTIATE_TEST_SUITE_P(Rule, Level1ProgressPoints,
                          ::testing::Values(PointsCase{false, 67, 68}, PointsCase{false, 68, 70},
                                            PointsCase{true, 68, 71}, PointsCase{true, 69, 71}));
 
