@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "app/driver/Command.h"
 #include "app/driver/GameSession.h"
 #include "platform/display/Clip.h"
+#include "tests/core/startup/LinkedInLevel1.h"
 
 using namespace qm;
 using namespace qm::driver;
@@ -76,7 +76,7 @@ public:
         p.asked = true;
         run("wait 300");
         if (holds("mcHintPuzzle shown true")) run("tap mcHintPuzzle.btnConfirm");
-        run("wait 1500");
+        run("wait 1100");  // the hand of a drag hint takes a second
         p.charged = session_.root().fields().NewTotalHintCount < before;
         for (const char* d : {"BGHintpath_mc", "FreeZoomHintpath_mc", "InvenHintpath_mc", "DownHintpath_mc",
                               "mcHintContainer", "handmc"}) {
@@ -98,6 +98,7 @@ private:
         o.dataDir = data;
         o.packageDir = kSource / "data";
         o.appVersion = "0.1.0";
+        o.builtInLevels = qm::testing::linkedInLevel1;
         return o;
     }
     std::shared_ptr<DisplayObject> levelClip() {
@@ -168,27 +169,37 @@ Probe probeInCopy(Level1WalkHints& walk) {
     return p;
 }
 
-class Level1WalkHintsTest : public ::testing::TestWithParam<const char*> {};
+// A walk and which of its arrivals are asked: the even ones or the odd ones, so that each
+// half's copies and the walk fit in one test's time.
+struct WalkHalf {
+    const char* script;
+    int half;
+};
+
+void PrintTo(const WalkHalf& w, std::ostream* out) { *out << w.script << (w.half ? " odd" : " even"); }
+
+class Level1WalkHintsTest : public ::testing::TestWithParam<WalkHalf> {};
 
 TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
-    const std::filesystem::path script = kSource / "examples" / GetParam();
+    const std::filesystem::path script = kSource / "examples" / GetParam().script;
     std::ifstream in(script);
     ASSERT_TRUE(in) << script;
     const auto data = std::filesystem::temp_directory_path() /
-                      ("qm-walk-hints-" + std::to_string(getpid()) + "-" + std::string(GetParam()));
+                      ("qm-walk-hints-" + std::to_string(getpid()) + "-" + std::string(GetParam().script));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     {
         Level1WalkHints walk(data);
-        std::set<std::string> asked;
+        int asked = 0;
         std::string last;
+        int arrivals = 0;
         int charged = 0;
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
             const std::string here = walk.screen();
             // Each arrival on a screen, so a scene is asked again after each close-up.
-            if (!here.empty() && here != last) {
-                asked.insert(here);
+            if (!here.empty() && here != last && arrivals++ % 2 == GetParam().half) {
+                ++asked;
                 const Probe p = probeInCopy(walk);
                 if (p.charged) ++charged;
                 EXPECT_FALSE(p.charged && p.shown.empty())
@@ -202,16 +213,19 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
             }
         }
         EXPECT_EQ(walk.screen(), "cong");
-        // Both walks pass through some thirty screens where a hint has a next step to name.
-        EXPECT_GE(charged, 20) << "of " << asked.size() << " screens";
-        EXPECT_GE(asked.size(), 40u);
+        // Each half of a walk arrives on some thirty-five screens, most with a next step to name.
+        EXPECT_GE(asked, 30);
+        EXPECT_GE(charged, 15) << "of " << asked << " arrivals";
     }
     std::filesystem::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBranches, Level1WalkHintsTest, ::testing::Values("level1-hot.qms", "level1-cold.qms"),
+INSTANTIATE_TEST_SUITE_P(BothBranches, Level1WalkHintsTest,
+                         ::testing::Values(WalkHalf{"level1-hot.qms", 0}, WalkHalf{"level1-hot.qms", 1},
+                                           WalkHalf{"level1-cold.qms", 0}, WalkHalf{"level1-cold.qms", 1}),
                          [](const auto& info) {
-                             return std::string(info.param).find("hot") != std::string::npos ? "Hot" : "Cold";
+                             const bool hot = std::string(info.param.script).find("hot") != std::string::npos;
+                             return std::string(hot ? "Hot" : "Cold") + (info.param.half ? "OddArrivals" : "EvenArrivals");
                          });
 
 }  // namespace
