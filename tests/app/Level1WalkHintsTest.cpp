@@ -195,8 +195,15 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
         int arrivals = 0;
         int charged = 0;
         std::string line;
+        bool reachedTheEnd = false;
         for (int n = 1; std::getline(in, line); ++n) {
             const std::string here = walk.screen();
+            // The level ends on its congratulation screen; what a walk does after it is the
+            // menus' and has no hint button.
+            if (here == "cong") {
+                reachedTheEnd = true;
+                break;
+            }
             // Each arrival on a screen, so a scene is asked again after each close-up.
             if (!here.empty() && here != last && arrivals++ % 2 == GetParam().half) {
                 ++asked;
@@ -212,7 +219,7 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
                 FAIL() << script.filename().string() << " line " << n << ": " << e.what();
             }
         }
-        EXPECT_EQ(walk.screen(), "cong");
+        EXPECT_TRUE(reachedTheEnd || walk.screen() == "cong") << "the walk ends on " << walk.screen();
         // Each half of a walk arrives on some thirty-five screens, most with a next step to name.
         EXPECT_GE(asked, 30);
         EXPECT_GE(charged, 15) << "of " << asked << " arrivals";
