@@ -1,0 +1,92 @@
+// Level 1's hint glows on the shipped art: whatever a hint points at, the glow's marker on the
+// overlay frame the hint shows must sit on that thing on screen, not in a corner of the stage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/levels/level01/puzzles/PlayHostFixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+using Sets = std::vector<std::pair<const char*, int>>;
+
+class HintGlowPlace : public PlayHostFixture {
+protected:
+    void SetUp() override {
+        PlayHostFixture::SetUp();
+        attachPlaying("main1");
+    }
+    void standAt(const std::string& screen, const Sets& sets) {
+        go(screen);
+        level->resets();
+        level->_Hardmode = true;
+        for (const auto& [name, value] : sets) level->setVar(name, value);
+        art::clip(at("panell"))->setVisible(false);
+        loop.runFor(50);
+        play.hints.clear();
+    }
+    void askAndPay() {
+        press(level->mcGamePlayUI->find("hint_btn"));
+        loop.runFor(50);
+        ASSERT_EQ(play.hints.size(), 1u);
+        play.hints[0].answer(true);
+        loop.runFor(50);
+    }
+};
+
+TEST_F(HintGlowPlace, TheGlowSitsOnTheThingTheHintPointsAt) {
+    const Sets main1Taken = {{"puzzle1a", 1}, {"puzzle1b", 1}, {"puzzle1c", 1}};
+    const Sets main3Taken = {{"puzzle1g", 1}, {"puzzle1h", 1}, {"puzzle1i", 1}, {"puzzle1j", 1}, {"puzzle1k", 1}};
+    const struct {
+        const char* name;
+        const char* screen;
+        Sets sets;
+        const char* overlay;
+        int frame;
+        const char* target;
+    } cases[] = {
+        {"scene 1's first object", "main1", {}, "FreeZoomHintpath_mc", 81, "obj1"},
+        {"scene 1's third object", "main1", {{"puzzle1a", 1}, {"puzzle1b", 1}}, "FreeZoomHintpath_mc", 83, "obj3"},
+        {"scene 1's hotspot 4", "main1", main1Taken, "BGHintpath_mc", 4, "mov4"},
+        {"scene 1's hotspot 5", "main1", {{"puzzle1a", 1}, {"puzzle1b", 1}, {"puzzle1c", 1}, {"puzzle4", 1}},
+         "BGHintpath_mc", 5, "mov5"},
+        {"scene 2's first object", "main2", {}, "FreeZoomHintpath_mc", 84, "obj21"},
+        {"scene 2's hotspot 19", "main2", {{"puzzle1d", 1}, {"puzzle1e", 1}, {"puzzle1f", 1}}, "BGHintpath_mc", 19,
+         "mov19"},
+        {"scene 3's last object", "main3", {{"puzzle1g", 1}, {"puzzle1h", 1}, {"puzzle1i", 1}, {"puzzle1j", 1}},
+         "FreeZoomHintpath_mc", 92, "obj39"},
+        {"scene 3's hotspot 24", "main3", main3Taken, "BGHintpath_mc", 24, "mov24"},
+        {"scene 4's first girl", "main4", {}, "BGHintpath_mc", 30, "girl1"},
+        {"scene 4's second girl", "main4", {{"puzzle23", 2}}, "BGHintpath_mc", 31, "girl2"},
+        {"the hidden-object screen's first find", "zoom4", {}, "BGHintpath_mc", 60, "zm3.q1"},
+        {"the hidden-object screen's cover", "zoom4", {{"puzzle61", 1}}, "BGHintpath_mc", 61, "zm3.q2"},
+        {"the hidden-object screen's last find", "zoom4",
+         {{"puzzle61", 1}, {"puzzle62", 2}, {"puzzle63", 1}, {"puzzle64", 1}, {"puzzle65", 1}},
+         "BGHintpath_mc", 65, "zm3.q6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standAt(c.screen, c.sets);
+        askAndPay();
+        ASSERT_TRUE(at(c.overlay)->visible());
+        ASSERT_EQ(art::currentFrame(at(c.overlay)), c.frame);
+        auto marker = at(std::string(c.overlay) + ".mcHintVis");
+        ASSERT_TRUE(marker);
+        ASSERT_EQ(level->hintGlow->parent(), marker.get());
+        auto target = at(c.target);
+        ASSERT_TRUE(target);
+        const Rect spot = marker->getBounds();
+        const Rect on = target->getBounds();
+        const double cx = spot.x + spot.width / 2;
+        const double cy = spot.y + spot.height / 2;
+        EXPECT_TRUE(cx >= on.left() && cx <= on.right() && cy >= on.top() && cy <= on.bottom())
+            << "glow at (" << cx << ", " << cy << "), " << c.target << " spans (" << on.left() << ", " << on.top()
+            << ") to (" << on.right() << ", " << on.bottom() << ")";
+    }
+}
+
+}  // namespace
+}  // namespace qm::shell_test
