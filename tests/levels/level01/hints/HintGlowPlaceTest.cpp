@@ -88,5 +88,28 @@ TEST_F(HintGlowPlace, TheGlowSitsOnTheThingTheHintPointsAt) {
     }
 }
 
+TEST_F(HintGlowPlace, TheWayOutGlowsOnTheOpenCloseUpsCloseButton) {
+    for (const char* panel : {"a1", "a4", "a28"}) {
+        SCOPED_TRACE(panel);
+        standAt("main1", {{"puzzle4", 1}, {"puzzle28", 3}});
+        Clip* layer = art::clip(at("panell"));
+        layer->setVisible(true);
+        layer->gotoAndStop(panel);
+        loop.runFor(50);
+        press(level->mcGamePlayUI->find("hint_btn"));
+        loop.runFor(50);
+        auto overlay = at("DownHintpath_mc");
+        ASSERT_TRUE(overlay->visible());
+        ASSERT_EQ(level->hintGlow->parent(), overlay.get());
+        const Rect glow = overlay->getBounds();
+        const Rect on = at("panell.but")->getBounds();
+        const double cx = glow.x + glow.width / 2;
+        const double cy = glow.y + glow.height / 2;
+        EXPECT_TRUE(cx >= on.left() && cx <= on.right() && cy >= on.top() && cy <= on.bottom())
+            << "glow at (" << cx << ", " << cy << "), the close button spans (" << on.left() << ", " << on.top()
+            << ") to (" << on.right() << ", " << on.bottom() << ")";
+    }
+}
+
 }  // namespace
 }  // namespace qm::shell_test
