@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
         game.dataDir = dataDir;
         game.packageDir = QM_DATA_DIR;
         game.appVersion = QM_VERSION;
+        // Level 1's code is a level library of the package, under its fixed name.
+        game.builtInLevels = [](qm::BuiltInLevelModules& levels, const std::filesystem::path& packageDir) {
+            levels.addLibrary(1, std::filesystem::path(QM_LEVEL_DIR) / "QM_1.so", packageDir / "QM_1.json");
+        };
         game.localServices = options.services == "local";
         game.trace = options.trace;
         if (options.traceLabels)

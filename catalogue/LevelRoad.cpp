@@ -4,7 +4,6 @@
 #include "core/state/RootFields.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelHost.h"
-#include "levels/level01/Level1Module.h"
 #include "platform/sound/SoundService.h"
 
 namespace qm {
@@ -18,7 +17,7 @@ LevelRoad::LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique
       levelPage_(root, config_.packageDir),
       languageScreen_(root, host),
       bookkeeping_(root, store_, [this] { return gamePage_->attachedLevel().get(); }) {
-    builtIns_.add(level1ModuleEntry(), config_.packageDir / level1ManifestName());
+    if (config_.builtInLevels) config_.builtInLevels(builtIns_, config_.packageDir);
     GamePage::Config page;
     page.sharedSpace = config_.sharedSpace;
     page.signingKeyHex = config_.signingKeyHex;

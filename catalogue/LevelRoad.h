@@ -45,6 +45,9 @@ public:
         std::function<void()> mainMenu;
         // How long reading a stored module takes (none: the next turn).
         std::function<double(int level)> storageLoadMs;
+        // Registers the levels that come with the application (level 1): the program's own
+        // library files of the package, or code a test links in.
+        BuiltInLevelRegistration builtInLevels;
     };
 
     LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique_ptr<StartupCatalogue> menus);

@@ -33,6 +33,7 @@ LevelRoad::Config levelRoadConfig(GameRoot& root, GameRoot::Context& context) {
     };
     config.listedVersion = [&root](int level) { return root.levelVersions().list().listed(level); };
     config.mainMenu = [&root] { root.MainMenu(); };
+    config.builtInLevels = context.builtInLevels;
     config.storageLoadMs = [&context](int level) {
         return context.moduleArrivalMs ? context.moduleArrivalMs("QM_" + std::to_string(level)) : 0.0;
     };

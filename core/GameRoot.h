@@ -40,6 +40,7 @@
 #include "online/StartupModuleLoader.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Clip.h"
+#include "platform/modules/BuiltInLevelModules.h"
 #include "platform/net/Http.h"
 #include "platform/net/UrlEncoding.h"
 #include "platform/services/PushNotifications.h"
@@ -89,6 +90,8 @@ public:
         bool deviceServiceAvailable = true;
         // How long the package takes to hand over a module, by name (none: at once).
         std::function<double(const std::string& module)> moduleArrivalMs = nullptr;
+        // The levels that come with the application (LevelRoad::Config::builtInLevels).
+        BuiltInLevelRegistration builtInLevels = nullptr;
     };
 
     // One root screen entered: the frame, its label ("" for frames without one) and when.

@@ -35,6 +35,8 @@ struct GameOptions {
     bool trace = false;
     // Told of every root screen entered (--trace-labels).
     std::function<void(const GameRoot::ScreenEntry&)> onScreen;
+    // The levels that come with the application (GameRoot::Context::builtInLevels).
+    BuiltInLevelRegistration builtInLevels;
 };
 
 class GameSession {

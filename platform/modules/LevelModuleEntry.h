@@ -2,7 +2,9 @@
 // What a level module's code gives the game: one entry, the same for a level built into the
 // program (levels 1 and 26) and for a downloaded one. A downloaded level is a shared library
 // that exports one C function, `qm_level_module_entry`, returning a pointer to its entry;
-// QM_EXPORT_LEVEL_MODULE(entry) writes that function. A built-in level hands the same entry to
+// QM_EXPORT_LEVEL_MODULE(entry) writes that function. A level of the application package is
+// such a library too, opened from the package's folder without a signature
+// (BuiltInLevelModules::addLibrary); code linked into a test hands the same entry to
 // BuiltInLevelModules instead.
 //
 // A level library is built against the platform's headers and linked without the platform's

@@ -90,9 +90,12 @@ LevelModuleLoad LevelModuleLoader::load(int level, std::span<const std::uint8_t>
 }
 
 LevelModuleLoad LevelModuleLoader::loadBuiltIn(int level, const BuiltInLevelModules::Level& builtIn) const {
-    if (ModuleFailure f = checkEntry(builtIn.entry, level)) return {nullptr, f};
+    // A library of the package stays open for the rest of the run, so the module holds none.
+    const BuiltInLevelModules::Code code = builtIns_.code(level);
+    if (code.failure) return {nullptr, code.failure};
+    if (ModuleFailure f = checkEntry(code.entry, level)) return {nullptr, f};
     const std::filesystem::path& manifest = builtIn.manifest;
-    return start(host_, level, LevelModule::Origin::BuiltIn, *builtIn.entry,
+    return start(host_, level, LevelModule::Origin::BuiltIn, *code.entry,
                  [&manifest](std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours classes) {
                      return Module::loadFile(manifest, std::move(into), std::move(classes));
                  },

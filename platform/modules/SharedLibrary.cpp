@@ -98,11 +98,19 @@ SharedLibrary::Opened SharedLibrary::fromBytes(std::span<const std::uint8_t> byt
     return Opened{std::make_unique<SharedLibrary>(PassKey{}, handle, fd), {}};
 }
 
+SharedLibrary::Opened SharedLibrary::fromFile(const std::filesystem::path& file) {
+    dlerror();
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return Opened{nullptr, {ModuleError::LibraryLoadFailed, "opening the level's library " + file.string() + ": " + dlText()}};
+    return Opened{std::make_unique<SharedLibrary>(PassKey{}, handle, -1), {}};
+}
+
 SharedLibrary::SharedLibrary(PassKey, void* handle, int fd) : handle_(handle), fd_(fd) {}
 
 SharedLibrary::~SharedLibrary() {
     if (!keep_) dlclose(handle_);
-    close(fd_);
+    if (fd_ >= 0) close(fd_);
 }
 
 void* SharedLibrary::symbol(const char* name) const {

@@ -17,6 +17,7 @@ public:
 
     GameRoot& start(const Value& record = titleRecord()) {
         game = std::make_unique<CatalogueGame>(folder.path(), moduleKeyHex(keys.publicKey), server, arrival);
+        game->context.builtInLevels = builtInLevels;
         root = &game->start(record);
         return *root;
     }
@@ -36,6 +37,8 @@ public:
     ModuleKeyPair keys = generateModuleKeyPair();
     // How long reading a stored module takes, by file name ("QM_2").
     std::map<std::string, double> arrival;
+    // The levels the game comes with (level 1 linked into the test).
+    BuiltInLevelRegistration builtInLevels = linkedInLevel1;
     LevelServer server;
     TestFolder folder;
     std::unique_ptr<CatalogueGame> game;

@@ -15,6 +15,7 @@
 
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
+#include "tests/core/startup/LinkedInLevel1.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -87,7 +88,8 @@ public:
                   [this](const std::string& module) {
                       auto it = options_.moduleArrivalMs.find(module);
                       return it == options_.moduleArrivalMs.end() ? 0.0 : it->second;
-                  }} {}
+                  },
+                  linkedInLevel1} {}
 
     ~GameHarness() {
         stage.removeChildren();

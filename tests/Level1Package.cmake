@@ -1,0 +1,37 @@
+# Level 1 reaches the executable only as the package's level library: the executable carries
+# no copy of level 1's code, the library exports the entry point, and every name of the game
+# the library needs is one the executable exports.
+#   cmake -DNM=nm -DQUELLMERE=... -DLIBRARY=.../QM_1.so -P Level1Package.cmake
+function(symbols out)
+  execute_process(COMMAND ${NM} ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} ${ARGN} failed (${rc})")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+symbols(program --defined-only ${QUELLMERE})
+if(program MATCHES "level1ModuleEntry")
+  message(FATAL_ERROR "the executable has level 1's code linked in")
+endif()
+symbols(library_defined -D --defined-only ${LIBRARY})
+foreach(name qm_level_module_entry _ZN2qm17level1ModuleEntryEv)
+  if(NOT library_defined MATCHES " ${name}\n")
+    message(FATAL_ERROR "${LIBRARY} does not define ${name}")
+  endif()
+endforeach()
+
+symbols(exported -D --defined-only ${QUELLMERE})
+symbols(needed -D --undefined-only ${LIBRARY})
+string(REGEX MATCHALL "_Z[A-Z]*N2qm[^\n]*" needed_names "${needed}")
+list(LENGTH needed_names count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${LIBRARY} needs nothing of the game: it carries its own copy")
+endif()
+foreach(name ${needed_names})
+  string(FIND "${exported}" " ${name}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${LIBRARY} needs ${name}, which the executable does not export")
+  endif()
+endforeach()
+message(STATUS "level 1's library uses ${count} names of the game, all exported")
