@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "level_runtime/HintEngine.h"
 #include "tests/levels/level01/puzzles/PlayHostFixture.h"
 
 namespace qm::shell_test {
@@ -85,6 +86,44 @@ TEST_F(HintGlowPlace, TheGlowSitsOnTheThingTheHintPointsAt) {
         EXPECT_TRUE(cx >= on.left() && cx <= on.right() && cy >= on.top() && cy <= on.bottom())
             << "glow at (" << cx << ", " << cy << "), " << c.target << " spans (" << on.left() << ", " << on.top()
             << ") to (" << on.right() << ", " << on.bottom() << ")";
+    }
+}
+
+TEST_F(HintGlowPlace, TheDragHandEndsOnTheDropTarget) {
+    const struct {
+        const char* name;
+        const char* screen;
+        const char* panel;
+        Sets sets;
+        int object;  // put in the bar's first slot
+        int frame;
+        const char* target;
+    } cases[] = {
+        {"the bottle onto close-up 6", "main1", "a6", {{"puzzle4", 1}, {"puzzle5", 1}, {"ipuzzle1", 3}}, 15, 11,
+         "panell.n6.mc6.mc6a"},
+        {"object 5 into window 1", "main1", "iner1", {{"ipuzzle1", 1}, {"puzzle5", 1}}, 5, 16, "panell.mc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standAt(c.screen, c.sets);
+        Clip* layer = art::clip(at("panell"));
+        layer->setVisible(true);
+        layer->gotoAndStop(c.panel);
+        auto item = at("mcContent.mcContainer.i1");
+        item->setVisible(true);
+        art::frame(item, c.object);
+        loop.runFor(50);
+        askAndPay();
+        ASSERT_TRUE(at("InvenHintpath_mc")->visible());
+        ASSERT_EQ(art::currentFrame(at("InvenHintpath_mc")), c.frame);
+        const Rect end = at("InvenHintpath_mc.mcHintVis1")->getBounds();
+        const Rect on = at(c.target)->getBounds();
+        const double cx = end.x + end.width / 2;
+        const double cy = end.y + end.height / 2;
+        EXPECT_TRUE(cx >= on.left() && cx <= on.right() && cy >= on.top() && cy <= on.bottom())
+            << "hand ends at (" << cx << ", " << cy << "), " << c.target << " spans (" << on.left() << ", "
+            << on.top() << ") to (" << on.right() << ", " << on.bottom() << ")";
+        loop.runFor(HintEngine::kHandMs + 100);
     }
 }
 
