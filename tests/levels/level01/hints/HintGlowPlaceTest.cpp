@@ -89,6 +89,36 @@ TEST_F(HintGlowPlace, TheGlowSitsOnTheThingTheHintPointsAt) {
     }
 }
 
+TEST_F(HintGlowPlace, ASpotInACloseUpGlowsOnTheObjectToTake) {
+    const struct {
+        const char* panel;
+        Sets sets;
+        int frame;
+        const char* target;
+    } cases[] = {
+        {"a4", {}, 1, "panell.n4.mc4.mc4a.obj4"},
+        {"a9", {{"puzzle9", 1}, {"puzzle9a", 1}}, 7, "panell.n9.mc9.obj10"},
+        {"a10", {{"puzzle10", 1}}, 10, "panell.n10.mc10.obj13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        standAt("main1", c.sets);
+        Clip* layer = art::clip(at("panell"));
+        layer->setVisible(true);
+        layer->gotoAndStop(c.panel);
+        loop.runFor(50);
+        askAndPay();
+        ASSERT_EQ(art::currentFrame(at("FreeZoomHintpath_mc")), c.frame);
+        const Rect spot = at("FreeZoomHintpath_mc.mcHintVis")->getBounds();
+        const Rect on = at(c.target)->getBounds();
+        const double cx = spot.x + spot.width / 2;
+        const double cy = spot.y + spot.height / 2;
+        EXPECT_TRUE(cx >= on.left() && cx <= on.right() && cy >= on.top() && cy <= on.bottom())
+            << "glow at (" << cx << ", " << cy << "), " << c.target << " spans (" << on.left() << ", " << on.top()
+            << ") to (" << on.right() << ", " << on.bottom() << ")";
+    }
+}
+
 TEST_F(HintGlowPlace, TheDragHandEndsOnTheDropTarget) {
     const struct {
         const char* name;
