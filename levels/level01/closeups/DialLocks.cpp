@@ -34,4 +34,33 @@ void DialLocks::arm(CloseUpPanels& panels, LevelContainer& level, const DialLock
                                           level.var(row.variable), "", "a", art::at(steps, "lock1")});
 }
 
+PanelSpec DialLocks::panel(CloseUpPanels& panels, const DialLockRow& row, const std::string& slide,
+                           const std::string& tapSound, int prize, std::function<void(LevelContainer&)> onPrize) {
+    const int n = row.panel;
+    const std::string stepClip = "mc" + std::to_string(n) + ".mc" + std::to_string(n) + "a";
+    PanelSpec p;
+    p.number = n;
+    p.decoration = false;
+    p.stepClip = stepClip;
+    p.setUp = [&panels, n, slide, variable = row.variable](LevelContainer& level) {
+        closeups::applySlideRule(panels, level, n, slide, variable);
+    };
+    p.steps = {
+        PanelStep{.done = VarTest{{ge(row.variable, 1)}},
+                  .then = [&panels, n, variable = row.variable, tapSound](LevelContainer& level) {
+                      closeups::armTapOnPicture(panels, level, n, variable, tapSound);
+                  }},
+        PanelStep{.done = VarTest{{ge(row.variable, 2)}},
+                  .then = [&panels, &row](LevelContainer& level) { DialLocks::arm(panels, level, row); }},
+        PanelStep{.pickups = {{stepClip + ".obj" + std::to_string(prize), prize, row.variable, 3, 1}},
+                  .enter =
+                      [&panels, n, slide, onPrize = std::move(onPrize)](LevelContainer& level) {
+                          closeups::removeHintButton(panels, level, n);
+                          if (onPrize) onPrize(level);
+                          closeups::hideSlide(panels, n, slide);
+                      }},
+    };
+    return p;
+}
+
 }  // namespace qm

@@ -7,8 +7,11 @@
 //
 // The hint button shows in the panel once the whole clue is known (hintClue), and until then
 // a tap on objtext asks for it (message 2).
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "levels/level01/panels/PanelRows.h"
 
 namespace qm {
 
@@ -34,6 +37,14 @@ public:
     // Step "a2" of the lock's panel while it is shut: the hint button once the clue is known,
     // objtext's prompt, and the lock armed.
     static void arm(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row);
+
+    // The whole close-up around a lock: a tap on its picture (tapSound, "" for none) shows
+    // the dials, the dials open the lock, and the prize inside goes into the bar, after which
+    // the hint button and the solution slide go; onPrize is the panel's own part of that step.
+    // The row is one of the level's own (above), which live as long as the program.
+    static PanelSpec panel(CloseUpPanels& panels, const DialLockRow& row, const std::string& slide,
+                           const std::string& tapSound, int prize,
+                           std::function<void(LevelContainer&)> onPrize = {});
 };
 
 }  // namespace qm

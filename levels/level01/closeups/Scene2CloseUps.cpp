@@ -96,29 +96,10 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         p.setUp = [&panels](LevelContainer& level) { setUpFlipBook(panels, level); };
         panels.add(std::move(p));
     }
-    {
-        PanelSpec p;
-        p.number = 15;
-        p.decoration = false;
-        p.stepClip = "mc15.mc15a";
-        p.setUp = [&panels](LevelContainer& level) {
-            closeups::applySlideRule(panels, level, 15, "slide1", "puzzle15");
-        };
-        p.steps = {
-            PanelStep{.done = VarTest{{ge("puzzle15", 1)}},
-                      .then = [&panels](LevelContainer& level) { armTapOnPicture(panels, level, 15, "puzzle15", "sound59"); }},
-            PanelStep{.done = VarTest{{ge("puzzle15", 2)}},
-                      .then = [&panels](LevelContainer& level) { DialLocks::arm(panels, level, panel15Lock()); }},
-            PanelStep{.pickups = {{"mc15.mc15a.obj24", 24, "puzzle15", 3, 1}},
-                      .enter =
-                          [&panels](LevelContainer& level) {
-                              closeups::removeHintButton(panels, level, 15);
-                              if (LevelObjectLayer* objects = closeups::objectsOf(level)) objects->visiblefalse(23);
-                              closeups::hideSlide(panels, 15, "slide1");
-                          }},
-        };
-        panels.add(std::move(p));
-    }
+    // Panel 15's prize step also takes object 23 out of the bar.
+    panels.add(DialLocks::panel(panels, panel15Lock(), "slide1", "sound59", 24, [](LevelContainer& level) {
+        if (LevelObjectLayer* objects = closeups::objectsOf(level)) objects->visiblefalse(23);
+    }));
     BranchPanel::add(panels, std::move(showQuestion));
     panels.add(pickupPanel(17, 25, "puzzle17"));
     panels.add(pickupPanel(18, 26, "puzzle18"));

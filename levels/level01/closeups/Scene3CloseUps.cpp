@@ -44,28 +44,7 @@ void Scene3CloseUps::add(CloseUpPanels& panels) {
         p.steps.push_back(PanelStep{});
         panels.add(std::move(p));
     }
-    {
-        PanelSpec p;
-        p.number = 25;
-        p.decoration = false;
-        p.stepClip = "mc25.mc25a";
-        p.setUp = [&panels](LevelContainer& level) {
-            closeups::applySlideRule(panels, level, 25, "slide3", "puzzle25");
-        };
-        p.steps = {
-            PanelStep{.done = VarTest{{ge("puzzle25", 1)}},
-                      .then = [&panels](LevelContainer& level) { closeups::armTapOnPicture(panels, level, 25, "puzzle25", ""); }},
-            PanelStep{.done = VarTest{{ge("puzzle25", 2)}},
-                      .then = [&panels](LevelContainer& level) { DialLocks::arm(panels, level, panel25Lock()); }},
-            PanelStep{.pickups = {{"mc25.mc25a.obj40", 40, "puzzle25", 3, 1}},
-                      .enter =
-                          [&panels](LevelContainer& level) {
-                              closeups::removeHintButton(panels, level, 25);
-                              closeups::hideSlide(panels, 25, "slide3");
-                          }},
-        };
-        panels.add(std::move(p));
-    }
+    panels.add(DialLocks::panel(panels, panel25Lock(), "slide3", "", 40));
     {
         PanelSpec p;
         p.number = 26;
