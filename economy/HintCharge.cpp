@@ -146,12 +146,7 @@ void HintCharge::HintdeductCoins() {
         e_.core().TweencoinDecrese(price);
         e_.wallet().take(Currency::Hints, price);
         if (level && !isHudLessLabel(label)) {
-            auto hud = level->hud();
-            panel::text(panel::at(hud, "store1"), panel::number(f.TotalGemCount));
-            panel::text(panel::at(hud, "vcount"), panel::number(f.TotalGemCount));
-            panel::text(panel::at(hud, "hcount"), panel::number(f.NewTotalHintCount));
-            panel::text(panel::at(hud, "scount"), panel::number(f.NewTotalSkipCount));
-            level->updateCoins();
+            e_.wallet().showOnHud(*level);
         }
         host.MainStorage();
         answer(true);

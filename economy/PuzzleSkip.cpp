@@ -164,12 +164,7 @@ void PuzzleSkip::deductCoins() {
     e_.wallet().take(Currency::Skips, price);
     host.analytics().logPuzzleSkipEvent(skipName);
     if (level && !isHudLessLabel(label)) {
-        auto hud = level->hud();
-        panel::text(panel::at(hud, "store1"), panel::number(f.TotalGemCount));
-        panel::text(panel::at(hud, "vcount"), panel::number(f.TotalGemCount));
-        panel::text(panel::at(hud, "hcount"), panel::number(f.NewTotalHintCount));
-        panel::text(panel::at(hud, "scount"), panel::number(f.NewTotalSkipCount));
-        level->updateCoins();
+        e_.wallet().showOnHud(*level);
     }
     host.MainStorage();
     e_.panels().hide(SpendKind::PuzzleSkip);

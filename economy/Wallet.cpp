@@ -79,6 +79,16 @@ void Wallet::funDetCoinHInt1(double n) {
     updateCoins();
 }
 
+void Wallet::showOnHud(SpendLevel& level) const {
+    const RootFields& f = host_.fields();
+    auto hud = level.hud();
+    panel::text(panel::at(hud, "store1"), panel::number(f.TotalGemCount));
+    panel::text(panel::at(hud, "vcount"), panel::number(f.TotalGemCount));
+    panel::text(panel::at(hud, "hcount"), panel::number(f.NewTotalHintCount));
+    panel::text(panel::at(hud, "scount"), panel::number(f.NewTotalSkipCount));
+    level.updateCoins();
+}
+
 void Wallet::updateCoins() {
     RootFields& f = host_.fields();
     const std::string hints = panel::number(f.NewTotalHintCount);
@@ -115,12 +125,7 @@ void Wallet::updateCoins() {
         const std::string label = level->screenLabel();
         if (!isHudLessLabel(label)) {
             level->SupFun();
-            auto hud = level->hud();
-            panel::text(panel::at(hud, "store1"), videos);
-            panel::text(panel::at(hud, "hcount"), hints);
-            panel::text(panel::at(hud, "scount"), skips);
-            panel::text(panel::at(hud, "vcount"), videos);
-            level->updateCoins();
+            showOnHud(*level);
         } else if (label == "cong") {
             auto cong = level->congPanel();
             panel::text(panel::at(cong, "starText"), hints);

@@ -14,6 +14,8 @@
 
 namespace qm {
 
+class SpendLevel;
+
 class RootHost;
 
 class Wallet {
@@ -38,6 +40,9 @@ public:
 
     // Every balance display on screen, then the purse into the record, and the record written.
     void updateCoins();
+    // The attached level's heads-up counters (hints, skips, videos twice) and its own
+    // legacy counters, after a spend or grant changed them.
+    void showOnHud(SpendLevel& level) const;
     // The one-time conversion of legacy coins (5 coins make a hint), at start-up.
     void hintchange();
     // videos -= n without resume or cloud copy.
