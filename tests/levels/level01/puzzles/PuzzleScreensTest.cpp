@@ -118,8 +118,7 @@ TEST_F(PuzzleScreens, ResetBuildsTheBoardAfreshAndKeepsTheResultAndTheSavedScree
 
 TEST_F(PuzzleScreens, TheDownButtonLeadsToMain1AndTheCloseButtonToMain2) {
     go("zoom51");
-    // The bar's down button lies under the inventory box of the level's art: pressed directly.
-    press(bar("downbtn"));
+    tap(bar("downbtn"));
     loop.runFor(50);
     EXPECT_EQ(label(), "main1");
     EXPECT_FALSE(level->puzzle_design->visible());
