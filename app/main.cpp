@@ -122,9 +122,12 @@ int main(int argc, char** argv) {
         game.dataDir = dataDir;
         game.packageDir = QM_DATA_DIR;
         game.appVersion = QM_VERSION;
-        // Level 1's code is a level library of the package, under its fixed name.
+        // The code of levels 1 and 26 is each a level library of the package, under its fixed name.
         game.builtInLevels = [](qm::BuiltInLevelModules& levels, const std::filesystem::path& packageDir) {
-            levels.addLibrary(1, std::filesystem::path(QM_LEVEL_DIR) / "QM_1.so", packageDir / "QM_1.json");
+            for (int level : {1, 26}) {
+                const std::string name = "QM_" + std::to_string(level);
+                levels.addLibrary(level, std::filesystem::path(QM_LEVEL_DIR) / (name + ".so"), packageDir / (name + ".json"));
+            }
         };
         game.localServices = options.services == "local";
         game.trace = options.trace;
