@@ -1,7 +1,7 @@
 #include "catalogue/LevelPage.h"
 
-#include "catalogue/CatalogueServices.h"
-#include "catalogue/LevelLists.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"

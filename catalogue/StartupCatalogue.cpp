@@ -5,8 +5,8 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
