@@ -1,16 +1,33 @@
-// The secret drawer with level 1's row: the gate, the slides, a drop on the target and a drag
-// that ends over the HUD.
-#include "levels/level01/Level1PlayRows.h"
+// The secret drawer on a small level of its own: the gate, the slides, a drop on the target
+// and a drag that ends over the HUD.
 #include "tests/level_runtime/EngineFixture.h"
 
 namespace qm::engine_test {
 namespace {
 
+// The drawer serves close-up 27 once HidPuzvar is 2 and puzzle27 is 1; item 5 is the one that
+// fits (puzzle27 to 2), the others melt.
+DrawerRows drawerOverPanel27() {
+    DrawerRows d;
+    d.present = true;
+    d.gate = {{ge("HidPuzvar", 2)}};
+    d.targetPanel = "a27";
+    d.slideInTest = {{ge("puzzle27", 1)}};
+    d.dropTarget = "n27.mc27";
+    d.completionItem = 5;
+    d.completionSets = {{"puzzle27", 2}};
+    d.itemSounds = {"keymelting", "keymelting", "keymelting", "keymelting", "tap", "keymelting"};
+    d.itemAnimation = "n27.mc27.mc27a.a<k>";
+    d.gateRefusal = 16;
+    d.panelRefusal = 17;
+    return d;
+}
+
 class EngineDrawer : public EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        rows().drawer = level1DrawerRows();
+        rows().drawer = drawerOverPanel27();
         host.sounds = {"keymelting_1", "tap_1"};
 
         auto box = makeClip("hiddenbox");
@@ -63,7 +80,8 @@ TEST_F(EngineDrawer, RefusedBeforeTheGateOpensOrOverAnotherPanel) {
         const char* name;
         int gate;
         bool panel27;
-    } cases[] = {{"gate shut", 0, true}, {"gate open, another panel", 2, false}};
+        int message;
+    } cases[] = {{"gate shut", 0, true, 16}, {"gate open, another panel", 2, false, 17}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -72,7 +90,7 @@ TEST_F(EngineDrawer, RefusedBeforeTheGateOpensOrOverAnotherPanel) {
         if (c.panel27) openPanel27();
         level->drawer().hiddenboxfun();
         EXPECT_TRUE(at("Mtxt")->visible());
-        EXPECT_EQ(art::currentFrame(at("Mtxt")), 16);
+        EXPECT_EQ(art::currentFrame(at("Mtxt")), c.message);
         loop.runFor(3000);
         EXPECT_DOUBLE_EQ(drawerBox()->x(), SecretDrawer::kClosedX);
         EXPECT_EQ(item(1)->visible(), c.gate >= 2);
