@@ -8,19 +8,19 @@ namespace {
 // The drawer serves close-up 27 once HidPuzvar is 2 and puzzle27 is 1; item 5 is the one that
 // fits (puzzle27 to 2), the others melt.
 DrawerRows drawerOverPanel27() {
-    DrawerRows d;
-    d.present = true;
-    d.gate = {{ge("HidPuzvar", 2)}};
-    d.targetPanel = "a27";
-    d.slideInTest = {{ge("puzzle27", 1)}};
-    d.dropTarget = "n27.mc27";
-    d.completionItem = 5;
-    d.completionSets = {{"puzzle27", 2}};
-    d.itemSounds = {"keymelting", "keymelting", "keymelting", "keymelting", "tap", "keymelting"};
-    d.itemAnimation = "n27.mc27.mc27a.a<k>";
-    d.gateRefusal = 16;
-    d.panelRefusal = 17;
-    return d;
+    std::vector<std::string> sounds(6, "keymelting");
+    sounds[4] = "tap";
+    return {.present = true,
+            .gate = {{ge("HidPuzvar", 2)}},
+            .targetPanel = "a27",
+            .slideInTest = {{ge("puzzle27", 1)}},
+            .dropTarget = "n27.mc27",
+            .completionItem = 5,
+            .completionSets = {{"puzzle27", 2}},
+            .itemSounds = sounds,
+            .itemAnimation = "n27.mc27.mc27a.a<k>",
+            .gateRefusal = 16,
+            .panelRefusal = 17};
 }
 
 class EngineDrawer : public EngineFixture {

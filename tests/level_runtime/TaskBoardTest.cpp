@@ -9,23 +9,21 @@ namespace {
 // be done before task 2. Task 1's follow-up is hook 1; tasks 2 and 3 lead to the hub "main4",
 // and the banner holds once both are acknowledged.
 TaskRows threeTasks() {
-    TaskRows t;
-    t.bannerGroups = {
-        {{{{eq("tasvar1", 0)}}, 1, 1}},
-        {{{{ge("tasvar1", 1), eq("tasvar2", 0), eq("labclose", 2)}}, 2, 2}},
-        {{{{eq("tasvar3", 0), eq("labclose", 3)}}, 3, 3}, {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 2, 2}},
+    const VarTest task1Open{{eq("tasvar1", 0)}};
+    const VarTest task2Next{{ge("tasvar1", 1), eq("tasvar2", 0)}};
+    return {
+        .bannerGroups = {{{task1Open, 1, 1}},
+                         {{{{ge("tasvar1", 1), eq("tasvar2", 0), eq("labclose", 2)}}, 2, 2}},
+                         {{{{eq("tasvar3", 0), eq("labclose", 3)}}, 3, 3}, {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 2, 2}}},
+        .stopRows = {{task1Open, 0, 1}, {task2Next, 0, 2}, {{{ge("tasvar2", 1), eq("tasvar3", 0)}}, 0, 3}},
+        .ackRows = {{1, true, {}, 2, 2}, {2, true, {{lt("tasvar3", 2)}}, 3, 3}, {3, true, {{lt("tasvar2", 2)}}, 2, 2}},
+        .followUps = {{{{ge("tasvar1", 2), eq("puzzle2a", 0)}}, {}, "", 1},
+                      {{{eq("tasvar2", 2)}}, {{"tasvar2", 3}}, "main4", 0},
+                      {{{eq("tasvar3", 2)}}, {{"tasvar3", 3}}, "main4", 0}},
+        .buttonTest = {{eq("tasvar3", 0)}},
+        .holdTest = VarTest{{ge("tasvar2", 2), ge("tasvar3", 2)}},
+        .firstShowRefreshesScene = true,
     };
-    t.stopRows = {{{{eq("tasvar1", 0)}}, 0, 1},
-                  {{{ge("tasvar1", 1), eq("tasvar2", 0)}}, 0, 2},
-                  {{{ge("tasvar2", 1), eq("tasvar3", 0)}}, 0, 3}};
-    t.ackRows = {{1, true, {}, 2, 2}, {2, true, {{lt("tasvar3", 2)}}, 3, 3}, {3, true, {{lt("tasvar2", 2)}}, 2, 2}};
-    t.followUps = {{{{ge("tasvar1", 2), eq("puzzle2a", 0)}}, {}, "", 1},
-                   {{{eq("tasvar2", 2)}}, {{"tasvar2", 3}}, "main4", 0},
-                   {{{eq("tasvar3", 2)}}, {{"tasvar3", 3}}, "main4", 0}};
-    t.buttonTest = {{eq("tasvar3", 0)}};
-    t.holdTest = VarTest{{ge("tasvar2", 2), ge("tasvar3", 2)}};
-    t.firstShowRefreshesScene = true;
-    return t;
 }
 
 class EngineTasks : public EngineFixture {
