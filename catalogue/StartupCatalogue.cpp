@@ -233,8 +233,9 @@ void StartupCatalogue::levelCompleted() {
     };
     f.ct3 = completedIn(1, kChapterLevels);
     f.ct2 = completedIn(kChapterLevels + 1, kLevels);
-    host_.storeKey("ct3");
-    host_.storeKey("ct2");
+    // A chapter without a completed level leaves the record without its count.
+    if (f.ct3 >= 1) host_.storeKey("ct3");
+    if (f.ct2 >= 1) host_.storeKey("ct2");
     if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game1.ltxt1"))) t->setText(twoDigits(f.ct3));
     if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game2.ltxt1"))) t->setText(twoDigits(f.ct2));
 

@@ -57,6 +57,9 @@ TEST_F(LevelPageTest, ChapterCardsCountTheirCompletedLevels) {
     start(testing::titleRecord({{"completed", completed}}));
     EXPECT_EQ(root->findAs<TextField>("game_select.game1.ltxt1")->text(), "10");
     EXPECT_EQ(root->findAs<TextField>("game_select.game2.ltxt1")->text(), "00");
+    // Only a count of one or more goes into the record.
+    EXPECT_EQ(root->sharedobj3.get("ct3").asInt(), 10);
+    EXPECT_FALSE(root->sharedobj3.has("ct2"));
 }
 
 TEST_F(LevelPageTest, ChapterTwoShowsItsLevelsNumberedOneToTwentyFive) {
