@@ -199,6 +199,8 @@ std::shared_ptr<DisplayObject> GameRoot::getClassA(const std::string& name) {
 
 void GameRoot::storeKey(std::string_view key) { SaveRecord::store(*this, key); }
 
+void GameRoot::stopLevelSounds() { levelHost_->stopLevelSounds(); }
+
 void GameRoot::retriveDatas1() {
     saves_.retriveDatas1(*this, [this] { economy_->updateCoins(); });
 }

@@ -182,6 +182,7 @@ public:
     std::shared_ptr<AttachedLevel> hostedLevel() const;
     // GameRoot as the host of the level it attaches (core/level_host/).
     RootLevelHost& levelHost() { return *levelHost_; }
+    void stopLevelSounds() override;
 
     // ---- the back key and the exit panel (core/exit/)
     void buttonPressed(BackKeyEvent& event);

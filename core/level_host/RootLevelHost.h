@@ -9,6 +9,7 @@
 //  - the advert break after a task shows no advert and acknowledges the task at once;
 //  - the level's completion report goes to the catalogue's bookkeeping (shared_object).
 #include <memory>
+#include <vector>
 
 #include "level_runtime/LevelHost.h"
 
@@ -36,6 +37,9 @@ public:
     SpendLevel* spendLevel() const { return spendView_.get(); }
     // Drops the tweener once no level runs, so nothing of it outlives the stage.
     void releaseTweener();
+    // Stops what the level played through this host and is still playing: a level's sounds
+    // end with its module, while the menu music started after it goes on.
+    void stopLevelSounds();
 
     // ================================================================ the level's uses
     EventLoop& loop() override;
@@ -142,6 +146,7 @@ private:
     std::shared_ptr<AttachedLevel> view_;
     std::unique_ptr<SpendLevel> spendView_;
     std::unique_ptr<Tweener> tweener_;
+    std::vector<SoundChannelId> levelChannels_;
 };
 
 }  // namespace qm
