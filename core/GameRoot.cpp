@@ -77,7 +77,7 @@ GameRoot::GameRoot(Context& context)
               goTo("Maintitle");
           },
           owner_),
-      levelVersions_(context.http, context.storage, *this) {
+      levelVersions_(context.http, context.storage, *this, offcount) {
     congratulation_ = std::make_shared<CongratulationScreen>(*this, *levelHost_, context.packageDir);
     catalogue_->setCongratulation(congratulation_);
 }
