@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "catalogue/LevelLists.h"
+#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/PlayClock.h"
-#include "online/AnalyticsCatalogue.h"
-#include "online/OnlineServices.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/sound/SoundService.h"
 
 namespace qm {

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "catalogue/LevelLists.h"
+#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
-#include "online/AnalyticsCatalogue.h"
-#include "online/OnlineServices.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Clip.h"
 #include "platform/sound/SoundService.h"
 #include "platform/storage/PrivateStorage.h"
@@ -42,7 +42,7 @@ GamePage::GamePage(RootHost& root, LevelHost& host, LevelModuleStore& store, Bui
       store_(store),
       config_(std::move(config)),
       owner_(root.loop().newOwner()),
-      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.sound().stopAll(); }}, builtIns,
+      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }}, builtIns,
               config_.signingKeyHex),
       onDemand_(root.http()),
       nextLevel_(root.http()) {}

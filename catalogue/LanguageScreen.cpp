@@ -5,13 +5,13 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
-#include "online/AnalyticsCatalogue.h"
-#include "online/OnlineServices.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Clip.h"
 #include "platform/sound/SoundService.h"
 

@@ -8,7 +8,7 @@
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 // and the parts reach each other through this object.
 #include <memory>
 
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
 #include "economy/PanelArt.h"
@@ -12,7 +12,7 @@
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 
 namespace qm {
 

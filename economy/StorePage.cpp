@@ -8,7 +8,7 @@
 #include "economy/SpendCore.h"
 #include "level_runtime/HostedLevel.h"
 #include "economy/Wallet.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Event.h"
 #include "platform/sound/SoundService.h"
 

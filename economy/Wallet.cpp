@@ -6,7 +6,7 @@
 #include "core/state/RootFields.h"
 #include "economy/PanelArt.h"
 #include "level_runtime/HostedLevel.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 
 namespace qm {
 

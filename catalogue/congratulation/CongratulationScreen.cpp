@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "catalogue/congratulation/CongratulationArt.h"
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "core/RootHost.h"
@@ -11,7 +11,7 @@
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/library/HostLists.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/net/Links.h"
 #include "platform/sound/SoundService.h"
 

@@ -6,7 +6,7 @@
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/exit/ExitMessage.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/TextField.h"
 
 namespace qm {

@@ -8,8 +8,8 @@
 
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/title/VersionNumber.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/TextField.h"
 
 namespace qm {

@@ -77,6 +77,8 @@ public:
     virtual void CalculateCoinsSpentSkip(int n) { (void)n; }
     // totalstarcount recounted from the star flags.
     virtual void SttarCountFun() {}
+    // A first-completion refund still owed is offered (on the title and the level page).
+    virtual void offerPendingReward() {}
 
     // ---- the ways out and on that the congratulation screen takes
     // Every way out of a level (GameRoot::MainMenu).

@@ -1,4 +1,4 @@
-#include "online/StartupModuleLoader.h"
+#include "core/startup/StartupModuleLoader.h"
 
 #include "core/state/StartupFields.h"
 

@@ -1,4 +1,4 @@
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 
 #include <optional>
 #include <string>
