@@ -69,6 +69,18 @@ TEST_F(Level26Shell, ARecordOfAnotherModeIsDiscardedAndStartsAfresh) {
     EXPECT_EQ(level->var("puzzle1"), 0);
 }
 
+TEST_F(Level26Shell, AMediumGameOnTheStoryBranchKeepsTheWalkthroughLinkItHad) {
+    host.fields.Hardmode = false;
+    host.fields.Mediummode = true;
+    Value record = savedRecord(false, true, "main3");
+    record.set("dynamicgame", Value(true));
+    host.games[26] = record;
+    host.fields.arrWalkthroughUrl.setAt(26, Value("kept"));
+    attach26();
+    EXPECT_TRUE(level->_Mediummode);
+    EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(), "kept");
+}
+
 TEST_F(Level26Shell, TwelvePanelsAreMadeAfreshAtEveryEntryOfGameAndTheRestComeFromTheCache) {
     attach26();
     const auto hud = level->mcGamePlayUI;
