@@ -3,61 +3,22 @@
 // art, loaded through the level-module loader and handed to a test host, in Hard mode.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "level_runtime/Art.h"
 #include "levels/level26/Level26Module.h"
-#include "platform/modules/LevelModuleLoader.h"
-#include "tests/level_runtime/shell/ShellFixture.h"
+#include "tests/levels/InstalledLevelFixture.h"
 
 namespace qm::shell_test {
 
-class Level26Fixture : public ShellFixture {
+class Level26Fixture : public InstalledLevelFixture {
 protected:
-    BuiltInLevelModules builtIns;
-    std::unique_ptr<LevelModuleLoader> loader;
-    std::unique_ptr<LevelModule> level26;
-
+    // Level 26 in a Hard game, as the host plays.
     void SetUp() override {
-        ShellFixture::SetUp();
+        install(level26ModuleEntry(), level26ManifestName());
         host.fields.Hardmode = true;
-        host.fields.arrWalkthroughUrl = Value::array();
-        for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
-        builtIns.add(level26ModuleEntry(), std::string(QM_SOURCE_DIR) + "/data/" + level26ManifestName());
-        loader = std::make_unique<LevelModuleLoader>(LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }},
-                                                     builtIns, "");
     }
-    void TearDown() override {
-        if (level) {
-            if (isPlaying()) level->removel();
-            level->release();
-        }
-        holder->removeChildren();
-        host.attached = nullptr;
-        level.reset();
-        if (level26) {
-            EXPECT_TRUE(level26->unload());
-        }
-        stage.removeChildren();
-    }
-
-    // Loads level 26, places its root in the holder and hands it the host; with enterPlay it
-    // goes on to "game" as the game page does.
-    void attach26(bool enterPlay = true) {
-        host.level = 26;
-        LevelModuleLoad load = loader->load(26);
-        ASSERT_TRUE(load.ok()) << load.failure.detail;
-        level26 = std::move(load.module);
-        host.levelSpace = level26->space();
-        soundSpace = level26->space();
-        holder->addChild(level26->root());
-        level = std::dynamic_pointer_cast<LevelContainer>(level26->root()->find("gamecontainer"));
-        ASSERT_TRUE(level);
-        host.attached = level.get();
-        level->attach(host, bridge, 26);
-        if (enterPlay) level->enterPlay();
-    }
+    void attach26(bool enterPlay = true) { attachInstalled(26, enterPlay); }
 
     // A Hard record saved on the screen.
     Value hardRecord(const std::string& screen) { return savedRecord(true, false, screen); }

@@ -56,7 +56,7 @@ TEST_F(Level26Shell, ResumesOnTheSavedScreenAndAFinishedLevelOnItsEnd) {
         EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), c.tasvar2After);
         EXPECT_TRUE(level->gameMc->mouseChildren());
         TearDown();
-        level26.reset();
+        loaded.reset();
         stage.addChild(holder);
     }
 }
