@@ -7,6 +7,7 @@
 //   CompletionBookkeeping  shared_object and the spend counters, up to the congratulation
 //   LevelPage              the chapter's level buttons, pages and scroller
 //   LanguageScreen         the language screen's buttons and continue
+//   DownloadManager        levels fetched and deleted ahead of time, one or a group at once
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "catalogue/LevelModuleStore.h"
 #include "catalogue/LevelPage.h"
 #include "catalogue/StartupCatalogue.h"
+#include "catalogue/downloads/DownloadManager.h"
 #include "platform/modules/BuiltInLevelModules.h"
 
 namespace qm {
@@ -62,6 +64,7 @@ public:
     LanguageScreen& languageScreen() { return languageScreen_; }
     CompletionBookkeeping& bookkeeping() { return bookkeeping_; }
     StartupCatalogue& menus() { return *menus_; }
+    DownloadManager& downloads() { return downloads_; }
     // The attached engine, or null.
     const std::shared_ptr<LevelContainer>& attachedLevel() const { return gamePage_->attachedLevel(); }
     // Registers a level that comes with the application (level 26 once its module exists).
@@ -80,7 +83,8 @@ public:
     void onEarnFun24() override { menus_->onEarnFun24(); }
     void promotionFun() override { menus_->promotionFun(); }
     void shareGameFun() override { menus_->shareGameFun(); }
-    void Downloadlevelpopup() override { menus_->Downloadlevelpopup(); }
+    void Downloadlevelpopup() override { downloads_.Downloadlevelpopup(); }
+    void onConnection(bool available) override { downloads_.onConnection(available); }
     void init_game_select() override { menus_->init_game_select(); }
     void game_selection(int chapter) override { menus_->game_selection(chapter); }
     void levelCompleted() override { menus_->levelCompleted(); }
@@ -103,7 +107,7 @@ public:
 
     // ---- the level page
     void start() override { levelPage_.start(); }
-    void levelinitialState() override { levelPage_.levelinitialState(); }
+    void levelinitialState() override { downloads_.levelinitialState(); }
     void goTotalLevel() override { levelPage_.goTotalLevel(); }
 
     // ---- the language screen
@@ -137,6 +141,7 @@ private:
     LevelModuleStore store_;
     LevelPage levelPage_;
     LanguageScreen languageScreen_;
+    DownloadManager downloads_;
     std::unique_ptr<GamePage> gamePage_;
     CompletionBookkeeping bookkeeping_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// Language-framed art: every text clip of the menus shows the frame named by the current
+// language, and a clip without that frame stays where it is.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Clip.h"
+#include "platform/display/DisplayObject.h"
+
+namespace qm {
+
+// `o` and every clip below it on the frame of `language`.
+inline void putOnLanguage(DisplayObject& o, const std::string& language) {
+    if (Clip* c = o.asClip(); c && c->hasLabel(language)) c->gotoAndStop(language);
+    for (const auto& child : std::vector(o.children())) putOnLanguage(*child, language);
+}
+
+inline void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
+    if (o) putOnLanguage(*o, language);
+}
+
+}  // namespace qm
