@@ -7,6 +7,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
+#include "levels/level01/panels/Level1SceneRanges.h"
 #include "levels/level01/Level1ObjectRows.h"
 #include "levels/level01/Level1Pickups.h"
 #include "levels/level01/Level1PlayRows.h"

@@ -13,7 +13,7 @@
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/DialLocks.h"
 #include "levels/level01/closeups/PressOrderButtons.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

@@ -2,6 +2,7 @@
 
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/LevelContainer.h"
+#include "levels/level01/objects/Level1WindowSteps.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "levels/level01/objects/InnerWindows.h"
+#include "level_kit/windows/InnerWindows.h"
 
 namespace qm {
 

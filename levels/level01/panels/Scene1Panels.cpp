@@ -4,7 +4,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/TaskBoard.h"
 #include "levels/level01/Level1Pickups.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

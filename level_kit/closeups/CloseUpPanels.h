@@ -1,11 +1,11 @@
 #pragma once
-// The close-up panel mechanism of level 1: the close view of a scene hotspot mov<N> is frame
+// The close-up panel mechanism of a level: the close view of a scene hotspot mov<N> is frame
 // N (label "a<N>") of gameMc.panell, opened by the hotspot (phitfun) or chained from another
 // panel, set up by its rows (panelln<N>fun2), advanced by the steps of its StepClip and closed
 // by closezoom or by a step that ends its panel itself. The rows are PanelRows.h.
 //
-//   CloseUpPanels panels(level, level1SceneRanges());
-//   addScene1Panels(panels);                 // panels/Scene1Panels.cpp
+//   CloseUpPanels panels(level, sceneRanges);  // the level's SceneRangeRows
+//   panels.add(spec);                        // one PanelSpec a panel
 //   panels.armHotspot(movClip);              // the scene refresh: a press opens panel N
 //   panels.moviefun();                       // every scene entry: set-up of the frame shown
 //   panels.chainOpen(12);                    // from a step: panel 12 over the open one
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level01/panels/PanelRows.h"
+#include "level_kit/closeups/PanelRows.h"
 #include "platform/display/Event.h"
 #include "platform/loop/EventLoop.h"
 
@@ -36,9 +36,6 @@ namespace qm {
 class Clip;
 class DisplayObject;
 class LevelContainer;
-
-// Level 1's scene range table.
-const std::vector<SceneRangeRow>& level1SceneRanges();
 
 class CloseUpPanels {
 public:

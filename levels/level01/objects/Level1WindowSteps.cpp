@@ -1,4 +1,4 @@
-#include "levels/level01/objects/InnerWindowSteps.h"
+#include "levels/level01/objects/Level1WindowSteps.h"
 
 #include "level_runtime/LevelContainer.h"
 #include "levels/level01/objects/Level1WindowRows.h"

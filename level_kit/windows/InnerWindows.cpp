@@ -1,4 +1,4 @@
-#include "levels/level01/objects/InnerWindows.h"
+#include "level_kit/windows/InnerWindows.h"
 
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"

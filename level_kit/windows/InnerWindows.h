@@ -1,19 +1,19 @@
 #pragma once
-// Level 1's inner windows at play: the set-up iner<k>Handler that the inventory press runs
+// A level's inner windows at play: the set-up iner<k>Handler that the inventory press runs
 // right after it showed window k on gameMc.panell, and the steps of the window's content clip
-// panell.mc by their rows (InnerWindowSteps.h).
+// panell.mc by their rows (InnerWindowRows.h).
 //
-//   InnerWindows windows(level, level1InnerWindowSpecs());
+//   InnerWindows windows(level, specs);    // the level's InnerWindowSpecs
 //   windows.setPickupArming(...);   // the level's pick-up slots
 //   windows.setClickArming(...);    // the level's click trigger (Click_Movefun)
 //   windows.setHandBack(...);       // an object back into the bar without a flight
-//   windows.setChainOpen(...);      // a close-up panel over the window (iner8 -> panel 16)
-//   h.push_back(windows.handlers()) // iner1Handler .. iner9Handler
+//   windows.setChainOpen(...);      // a close-up panel over the window (WindowPanelLink)
+//   h.push_back(windows.handlers()) // iner1Handler, iner2Handler, ... one a window
 //
 // Nothing of a window is saved: every opening replays its steps from "a1", each jumping on
 // while its variable shows it done. The window closes by its closeBtn (the engine's
-// navigation), by the end-of-pick-up rows once finished, on the way into the maze, or when
-// panel 16 opens over it.
+// navigation), by the level's end-of-pick-up rows once finished, or when a linked close-up
+// opens over it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "level_runtime/LevelScript.h"
-#include "levels/level01/objects/InnerWindowSteps.h"
+#include "level_kit/windows/InnerWindowRows.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {

@@ -124,6 +124,9 @@ struct SceneRangeRow {
     std::string scene{};
     PanelFrameRange setUp{};
     PanelFrameRange close{};
+    // Closing one of the scene's own panels while the secret drawer stands out slides it back
+    // in (for a scene whose close-up takes the drawer's items).
+    bool closeSlidesDrawerIn = false;
 };
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 #include <stdexcept>
 
@@ -12,16 +12,6 @@
 #include "level_runtime/Dialogue.h"
 
 namespace qm {
-
-const std::vector<SceneRangeRow>& level1SceneRanges() {
-    // Scenes 2 and 4 share panels 19 to 23; scenes 5 and 6 are the script's templates that
-    // nothing in level 1 leads to.
-    static const std::vector<SceneRangeRow> ranges = {
-        {"main1", {1, 12}, {1, 12}},   {"main2", {13, 23}, {13, 23}}, {"main3", {24, 28}, {24, 28}},
-        {"main4", {19, 23}, {19, 23}}, {"main5", {24, 24}, {24, 24}}, {"main6", {15, 20}, {}},
-    };
-    return ranges;
-}
 
 namespace {
 std::string n(int number) { return "n" + std::to_string(number); }
@@ -306,7 +296,7 @@ void CloseUpPanels::closezoom() {
         level_.hints().GlowVisFalseFun();
         if (clearLastItem_) clearLastItem_();
         level_.script().updatecheckFun();
-        if (scene == "main3") {
+        if (range->closeSlidesDrawerIn) {
             auto drawer = art::at(level_.gameMc, "hiddenbox");
             if (drawer && drawer->x() >= 0) level_.drawer().slideClosed();
             level_.hints().GlowVisFalseFun();

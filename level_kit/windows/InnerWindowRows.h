@@ -1,5 +1,5 @@
 #pragma once
-// How an inner window of level 1 is declared: the steps of its content clip panell.mc as rows
+// How an inner window of a level is declared: the steps of its content clip panell.mc as rows
 // that InnerWindows walks. Window k is the frame "iner<k>" of gameMc.panell; its content's
 // labels "a1", "a2", ... are the steps and "s1", "s2", ... the sound cues; its children follow
 // the panel conventions (objtext, spark, obj<id>). Paths in these rows are inside the content.
@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "level_runtime/EngineRows.h"
-#include "levels/level01/panels/PanelRows.h"
+#include "level_kit/closeups/PanelRows.h"
 
 namespace qm {
 
@@ -57,8 +57,5 @@ struct InnerWindowSpec {
     std::vector<std::string> soundCues{};    // cue j is soundCues[j-1], label "s<j>"
     std::optional<WindowPanelLink> link{};
 };
-
-// The nine windows of level 1, iner1 to iner9.
-const std::vector<InnerWindowSpec>& level1InnerWindowSpecs();
 
 }  // namespace qm
