@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/LanguageFrames.h"
+#include "catalogue/MenuArt.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/EconomyServices.h"
@@ -36,10 +36,6 @@ void frameOf(RootHost& host, const std::string& path, int frame) {
 
 void setVisible(RootHost& host, const std::string& path, bool visible) {
     if (auto o = host.instance(path)) o->setVisible(visible);
-}
-
-void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
-    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
 }
 
 void onPress(RootHost& host, const std::string& path, const std::string& key, std::function<void()> fn) {

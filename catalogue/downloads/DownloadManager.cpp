@@ -2,7 +2,7 @@
 // pop-up and its queue are in GroupDownloads.cpp.
 #include "catalogue/downloads/DownloadManager.h"
 
-#include "catalogue/LanguageFrames.h"
+#include "catalogue/MenuArt.h"
 #include "catalogue/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
@@ -21,10 +21,6 @@ constexpr int kLevelPageFrame = 18;  // "selectionLevel"
 constexpr int kSecondChapterFirst = 26;
 constexpr int kBoxClear = 1;
 constexpr int kBoxTicked = 2;
-
-void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
-    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
-}
 
 }  // namespace
 
@@ -124,14 +120,20 @@ void DownloadManager::wirePopups() {
     putOnLanguage(load, language);
     putOnLanguage(del, language);
     putOnLanguage(offline, language);
-    onPress(art::at(load, "chk_box"), "chk_box_checked", [this] {
-        RootFields& f = root_.fields();
-        root_.ClickSound();
-        f.level_download_conform = !f.level_download_conform;
-        art::frame(root_.instance("level_load_popup.chk_box"), f.level_download_conform ? kBoxTicked : kBoxClear);
-        root_.storeKey("level_download_conform");
-        root_.MainStorage();
-    });
+    // Each confirmation's box: ticked, the question is not asked again; written at once.
+    auto confirmationBox = [this](const std::shared_ptr<DisplayObject>& popup, bool RootFields::*ticked, const char* key) {
+        auto box = art::at(popup, "chk_box");
+        onPress(box, key, [this, weak = std::weak_ptr<DisplayObject>(box), ticked, key] {
+            RootFields& f = root_.fields();
+            root_.ClickSound();
+            f.*ticked = !(f.*ticked);
+            art::frame(weak.lock(), f.*ticked ? kBoxTicked : kBoxClear);
+            root_.storeKey(key);
+            root_.MainStorage();
+        });
+    };
+    confirmationBox(load, &RootFields::level_download_conform, "level_download_conform");
+    confirmationBox(del, &RootFields::level_delete_conform, "level_delete_conform");
     onPress(art::at(load, "yes_btn"), "conformdownload", [this] {
         root_.ClickSound();
         art::visible(root_.instance("level_load_popup"), false);
@@ -140,14 +142,6 @@ void DownloadManager::wirePopups() {
     onPress(art::at(load, "no_btn"), "Downloadpopup_close", [this] {
         root_.ClickSound();
         art::visible(root_.instance("level_load_popup"), false);
-    });
-    onPress(art::at(del, "chk_box"), "deletechk_box_checked", [this] {
-        RootFields& f = root_.fields();
-        root_.ClickSound();
-        f.level_delete_conform = !f.level_delete_conform;
-        art::frame(root_.instance("level_delete_popup.chk_box"), f.level_delete_conform ? kBoxTicked : kBoxClear);
-        root_.storeKey("level_delete_conform");
-        root_.MainStorage();
     });
     onPress(art::at(del, "yes_btn"), "conformdelete", [this] {
         root_.ClickSound();

@@ -3,7 +3,7 @@
 // txt<g>, the caption p_txt<g>, and the buttons down_btn<g> and delete_btn<g>.
 #include "catalogue/downloads/DownloadManager.h"
 
-#include "catalogue/LanguageFrames.h"
+#include "catalogue/MenuArt.h"
 #include "catalogue/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
@@ -22,10 +22,6 @@ constexpr int kRowDone = 2;
 constexpr int kRowRunning = 3;
 constexpr int kBoxClear = 1;
 constexpr int kBoxTicked = 2;
-
-void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
-    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
-}
 
 }  // namespace
 
