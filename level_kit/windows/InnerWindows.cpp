@@ -1,14 +1,14 @@
 #include "level_kit/windows/InnerWindows.h"
 
+#include <cstdlib>
+
 #include "level_runtime/Art.h"
-#include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
-#include "level_runtime/LevelSoundChannels.h"
-#include "level_runtime/LevelTexts.h"
+#include "platform/display/Clip.h"
 
 namespace qm {
 
-InnerWindows::InnerWindows(LevelContainer& level, std::vector<InnerWindowSpec> specs) : level_(level) {
+InnerWindows::InnerWindows(LevelContainer& level, std::vector<InnerWindowSpec> specs) : level_(level), steps_(level, *this) {
     for (InnerWindowSpec& s : specs) specs_[s.number] = std::move(s);
 }
 
@@ -31,6 +31,10 @@ std::shared_ptr<Clip> InnerWindows::content() const {
     return std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "panell.mc"));
 }
 
+std::shared_ptr<Clip> InnerWindows::stepClip(int k) const { return showing() == k ? content() : nullptr; }
+
+std::shared_ptr<DisplayObject> InnerWindows::pathRoot(int k) const { return stepClip(k); }
+
 LabelHandlers InnerWindows::handlers() {
     LabelHandlers h;
     for (const auto& [k, s] : specs_) h.push_back({"iner" + std::to_string(k) + "Handler", [this, k = k] { setUp(k); }});
@@ -43,17 +47,7 @@ void InnerWindows::setUp(int k) {
     if (!s || !mc || showing() != k) return;
     mc->stop();
     mc->gotoAndStop(1);
-    for (const FrameLabel& label : mc->labels()) {
-        if (label.name.size() < 2) continue;
-        const int j = std::atoi(label.name.c_str() + 1);
-        if (label.name[0] == 'a' && j >= 1 && static_cast<std::size_t>(j) <= s->steps.size())
-            mc->addFrameScript(label.frame, [this, k, j] { runStep(k, j); });
-        else if (label.name[0] == 's' && j >= 1 && static_cast<std::size_t>(j) <= s->soundCues.size())
-            mc->addFrameScript(label.frame, [this, k, j] {
-                if (const InnerWindowSpec* w = spec(k); w && !level_.detached())
-                    level_.sounds().playsoundk(w->soundCues[static_cast<std::size_t>(j - 1)]);
-            });
-    }
+    steps_.bind(k);
 }
 
 void InnerWindows::reopen(int k) {
@@ -62,66 +56,6 @@ void InnerWindows::reopen(int k) {
     panel->setVisible(true);
     art::label(panel, "iner" + std::to_string(k));
     setUp(k);
-}
-
-void InnerWindows::runStep(int k, int j) {
-    const InnerWindowSpec* s = spec(k);
-    auto mc = content();
-    if (!s || !mc || level_.detached()) return;
-    const WindowStep& step = s->steps[static_cast<std::size_t>(j - 1)];
-    mc->stop();
-    level_.enabletrue();
-    if (handBack_ && (!step.handBackWhen || step.handBackWhen(level_)))
-        for (int object : step.handBack) handBack_(object);
-    if (step.done && step.done->holds(level_)) {
-        const std::string next = "a" + std::to_string(j + 1);
-        if (mc->hasLabel(next)) mc->gotoAndStop(next);
-        return;
-    }
-    for (const PanelPickup& p : step.pickups) {
-        auto clip = art::at(mc, p.clip);
-        if (!clip) continue;
-        const int value = level_.var(p.variable);
-        if (value >= p.takenAt) clip->setVisible(false);
-        else if (pickup_) pickup_(p.slot, clip, p.object, p.variable, value);
-    }
-    if (step.waitsForObject) {
-        if (auto objtext = art::at(mc, "objtext"))
-            objtext->addEventListener(EventType::PointerDown, "needobjtext",
-                                      [this](Event&) { level_.texts().needobjtext(); });
-        if (auto spark = art::at(mc, "spark"); spark && level_.spark1) spark->addChild(level_.spark1);
-    }
-    if (step.click && click_)
-        click_(mc, mc, step.click->variable, "a" + std::to_string(j), step.click->sound, level_.var(step.click->variable));
-    if (step.autoPlay && step.autoPlay->when.holds(level_)) startAutoPlay(k, j, *step.autoPlay);
-    if (step.then) step.then(level_);
-    if (s->link && static_cast<std::size_t>(j) == s->steps.size()) {
-        if (auto child = art::at(mc, s->link->child)) {
-            const int panel = s->link->panel;
-            child->addEventListener(EventType::PointerDown, "clickddfun11", [this, panel](Event&) { openLinkedPanel(panel); });
-        }
-    }
-}
-
-void InnerWindows::startAutoPlay(int k, int j, const StepAutoPlay& play) {
-    level_.enablefalse();
-    // A set-up run twice over the same content starts one wait only.
-    if (wait_ != 0) return;
-    const std::string from = "a" + std::to_string(j);
-    wait_ = level_.after(play.delayMs, [this, k, from, play, weak = std::weak_ptr<Clip>(content())] {
-        wait_ = 0;
-        auto mc = weak.lock();
-        // The window went meanwhile: its content is gone and nothing plays.
-        if (!mc || mc != content() || showing() != k) return;
-        applySets(level_, play.sets);
-        if (!play.effect.empty()) level_.sounds().playsoundk(play.effect);
-        mc->gotoAndPlay(from);
-    });
-}
-
-void InnerWindows::openLinkedPanel(int panel) {
-    level_.hints().GlowVisFalseFun();
-    if (chainOpen_) chainOpen_(panel);
 }
 
 }  // namespace qm

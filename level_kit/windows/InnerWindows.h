@@ -3,12 +3,9 @@
 // right after it showed window k on gameMc.panell, and the steps of the window's content clip
 // panell.mc by their rows (InnerWindowRows.h).
 //
-//   InnerWindows windows(level, specs);    // the level's InnerWindowSpecs
-//   windows.setPickupArming(...);   // the level's pick-up slots
-//   windows.setClickArming(...);    // the level's click trigger (Click_Movefun)
-//   windows.setHandBack(...);       // an object back into the bar without a flight
-//   windows.setChainOpen(...);      // a close-up panel over the window (WindowPanelLink)
-//   h.push_back(windows.handlers()) // iner1Handler, iner2Handler, ... one a window
+//   InnerWindows windows(level, specs);  // the level's InnerWindowSpecs
+//   windows.setChainOpen(...);           // a close-up panel over the window (a step's link)
+//   h.push_back(windows.handlers())      // iner1Handler, iner2Handler, ... one a window
 //
 // Nothing of a window is saved: every opening replays its steps from "a1", each jumping on
 // while its variable shows it done. The window closes by its closeBtn (the engine's
@@ -20,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "level_runtime/LevelScript.h"
+#include "level_kit/steps/StepRunner.h"
 #include "level_kit/windows/InnerWindowRows.h"
-#include "platform/loop/EventLoop.h"
+#include "level_runtime/LevelScript.h"
 
 namespace qm {
 
@@ -30,20 +27,11 @@ class Clip;
 class DisplayObject;
 class LevelContainer;
 
-class InnerWindows {
+class InnerWindows final : public StepViews {
 public:
-    using PickupArming = std::function<void(int slot, const std::shared_ptr<DisplayObject>& clip, int object,
-                                            const std::string& variable, int value)>;
-    using ClickArming = std::function<void(const std::shared_ptr<DisplayObject>& anim,
-                                           const std::shared_ptr<DisplayObject>& press, const std::string& variable,
-                                           const std::string& label, const std::string& sound, int value)>;
-
     InnerWindows(LevelContainer& level, std::vector<InnerWindowSpec> specs);
 
-    void setPickupArming(PickupArming arming) { pickup_ = std::move(arming); }
-    void setClickArming(ClickArming arming) { click_ = std::move(arming); }
-    void setHandBack(std::function<void(int object)> handBack) { handBack_ = std::move(handBack); }
-    void setChainOpen(std::function<void(int panel)> open) { chainOpen_ = std::move(open); }
+    void setChainOpen(std::function<void(int panel)> open) { steps_.setChainOpen(std::move(open)); }
 
     // iner<k>Handler: the content stops on frame 1 and its labels are bound; the first step
     // runs at the next redraw.
@@ -58,18 +46,15 @@ public:
     std::shared_ptr<Clip> content() const;
     const InnerWindowSpec* spec(int k) const;
 
-private:
-    void runStep(int k, int j);
-    void startAutoPlay(int k, int j, const StepAutoPlay& play);
-    void openLinkedPanel(int panel);
+    // The content of window k while it shows, where its steps and their paths are.
+    std::shared_ptr<Clip> stepClip(int k) const override;
+    std::shared_ptr<DisplayObject> pathRoot(int k) const override;
+    const StepSheet* sheet(int k) const override { return spec(k); }
 
+private:
     LevelContainer& level_;
     std::map<int, InnerWindowSpec> specs_;
-    PickupArming pickup_;
-    ClickArming click_;
-    std::function<void(int)> handBack_;
-    std::function<void(int)> chainOpen_;
-    TimerId wait_ = 0;
+    StepRunner steps_;
 };
 
 }  // namespace qm
