@@ -101,6 +101,7 @@ FieldPtr levelVersionAt(RootFields& f, int n, int) { return &f.L[n]; }
 FieldPtr levelStarAt(RootFields& f, int n, int k) { return &f.LevelStar[n][k]; }
 FieldPtr levelFinishAt(RootFields& f, int n, int) { return &f.levelfinish[n]; }
 FieldPtr hcountAt(RootFields& f, int k, int) { return &f.hcount[k]; }
+FieldPtr starTrackClaimAt(RootFields& f, int k, int) { return &f.Hpsuccess[k]; }
 
 SavedKey member(std::string key, FieldKind kind, FieldPtr (*locate)(RootFields&, int, int), int a, int b = 0) {
     SavedKey row;
@@ -212,6 +213,10 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(videoadcount),
         QM_KEY(ratemeshowyes),
         QM_KEY(playertype),
+        QM_KEY(ExpertPlayer),
+        QM_KEY(BiginnerPlayer),
+        QM_KEY(ULrateusstar),
+        QM_KEY(ULrateusstar11),
 
         // ---- online services and promotion
         QM_KEY(UniqueDatabaseVar),
@@ -263,6 +268,9 @@ std::vector<SavedKey> buildRows() {
     for (int n = 1; n <= 50; ++n)
         rows.push_back(member("levelfinish" + std::to_string(n), FieldKind::Boolean, &levelFinishAt, n));
     for (int k = 1; k <= 7; ++k) rows.push_back(member("hcount" + std::to_string(k), FieldKind::Boolean, &hcountAt, k));
+    // The star track's claims: milestone k's flag is Hp<2k-1>success.
+    for (int k = 1; k <= 13; k += 2)
+        rows.push_back(member("Hp" + std::to_string(k) + "success", FieldKind::Boolean, &starTrackClaimAt, k));
     return rows;
 }
 
