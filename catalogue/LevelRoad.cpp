@@ -2,7 +2,7 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "level_runtime/LevelContainer.h"
+#include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
 #include "platform/sound/SoundService.h"
 

@@ -25,7 +25,7 @@
 namespace qm {
 
 class CommonCode;
-class LevelContainer;
+class HostedLevel;
 class LevelHost;
 class RootHost;
 
@@ -38,7 +38,7 @@ public:
         // The interface library's bridge (null until ZK_UI has arrived).
         std::function<std::shared_ptr<CommonCode>()> bridge;
         // Told when a level was attached (its space and engine) and when it left (nulls).
-        std::function<void(const std::shared_ptr<ClassSpace>&, const std::shared_ptr<LevelContainer>&)> attached;
+        std::function<void(const std::shared_ptr<ClassSpace>&, const std::shared_ptr<HostedLevel>&)> attached;
         // The level version list's value for level n (nullopt: none).
         std::function<std::optional<double>(int)> listedVersion;
         // GameRoot's MainMenu.
@@ -63,7 +63,7 @@ public:
     CompletionBookkeeping& bookkeeping() { return bookkeeping_; }
     StartupCatalogue& menus() { return *menus_; }
     // The attached engine, or null.
-    const std::shared_ptr<LevelContainer>& attachedLevel() const { return gamePage_->attachedLevel(); }
+    const std::shared_ptr<HostedLevel>& attachedLevel() const { return gamePage_->attachedLevel(); }
     // Registers a level that comes with the application (level 26 once its module exists).
     void addBuiltIn(const LevelModuleEntry& entry, const std::filesystem::path& manifest) {
         builtIns_.add(entry, manifest);

@@ -27,7 +27,7 @@ LevelRoad::Config levelRoadConfig(GameRoot& root, GameRoot::Context& context) {
     config.packageDir = context.packageDir;
     config.signingKeyHex = context.settings.moduleSigningKey();
     config.bridge = [&root] { return std::dynamic_pointer_cast<CommonCode>(root.commonObj); };
-    config.attached = [&root](const std::shared_ptr<ClassSpace>& space, const std::shared_ptr<LevelContainer>& level) {
+    config.attached = [&root](const std::shared_ptr<ClassSpace>& space, const std::shared_ptr<HostedLevel>& level) {
         root.levelHost().setLevelSpace(space);
         root.levelHost().setAttached(level);
     };
@@ -202,8 +202,6 @@ void GameRoot::storeKey(std::string_view key) { SaveRecord::store(*this, key); }
 void GameRoot::retriveDatas1() {
     saves_.retriveDatas1(*this, [this] { economy_->updateCoins(); });
 }
-
-SpendLevel* GameRoot::spendLevel() { return levelAttached() ? levelHost_->spendLevel() : nullptr; }
 
 bool GameRoot::levelAttached() const {
     auto holder = find("MC1");

@@ -52,7 +52,7 @@
 
 namespace qm {
 
-class AttachedLevel;
+class HostedLevel;
 class RootLevelHost;
 class CatalogueServices;
 class CongratulationScreen;
@@ -179,7 +179,7 @@ public:
     // A level is attached exactly while the level holder MC1 has a child.
     bool levelAttached() const override;
     // The attached level as the host sees it (MainRefMc.gamecontainer); null when none.
-    std::shared_ptr<AttachedLevel> hostedLevel() const;
+    std::shared_ptr<HostedLevel> hostedLevel() const override;
     // GameRoot as the host of the level it attaches (core/level_host/).
     RootLevelHost& levelHost() { return *levelHost_; }
 
@@ -249,7 +249,6 @@ public:
     SoundService& sound() override { return context_.sound; }
     void gotoScreen(std::string_view label) override { goTo(label); }
     std::shared_ptr<Clip> levelTimeline() const override;
-    SpendLevel* spendLevel() override;
     // The free spin wheel's icon and panel (the title set-up makes them), the level page's
     // panel (each visit makes a new one) and the language panel (each visit of "LangBg").
     std::shared_ptr<DisplayObject> spinlogfree;

@@ -77,6 +77,7 @@ public:
     void sharingFun() override {}
 
     // ---- spends
+    SpendCosts prices(bool puzzleScreen) const override;
     void initValue() override;
     void deductHintPuzzleCoins(Granted answer, int level, int hintId, int kind) override;
     void reduceHint(Granted answer, int level, int hintId, int kind) override;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "level_runtime/HelpPrices.h"
+
 namespace qm {
 
 class DisplayObject;
@@ -55,6 +57,9 @@ public:
     virtual void sharingFun() = 0;
 
     // ================================================================ spends of a level
+    // The prices of help now (by the completed levels), on a puzzle screen or elsewhere: what
+    // every charge takes and every price label shows.
+    virtual SpendCosts prices(bool puzzleScreen) const = 0;
     virtual void initValue() = 0;
     virtual void deductHintPuzzleCoins(Granted answer, int level, int hintId, int kind) = 0;
     virtual void reduceHint(Granted answer, int level, int hintId, int kind) = 0;

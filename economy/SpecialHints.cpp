@@ -6,10 +6,10 @@
 #include "economy/PaidOnce.h"
 #include "economy/PanelArt.h"
 #include "economy/SpendCore.h"
-#include "economy/SpendLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
+#include "level_runtime/HostedLevel.h"
 #include "online/AnalyticsCatalogue.h"
 
 namespace qm {
@@ -43,7 +43,7 @@ bool SpecialHints::begin(EconomyServices::Granted answer, int hintKind, int last
     SpendPanels& panels = e_.panels();
     HintfunSuccess1 = std::move(answer);
     panels.show(SpendKind::SpecialHint);
-    if (SpendLevel* level = e_.host().spendLevel())
+    if (auto level = e_.host().hostedLevel())
         if (const int scene = sceneOf(level->screenLabel(), lastScene)) f.HpuzzNo1 = scene;
     f.BZoomID1 = hintKind;
     panels.containerFrame(SpendKind::SpecialHint, 2);
@@ -53,7 +53,7 @@ bool SpecialHints::begin(EconomyServices::Granted answer, int hintKind, int last
     if (!paid::holdsKey(f.ZnewSarrShownHint, sceneKey())) return true;
     f.isHintEnoughCoinAvaiable1 = true;
     panels.hide(SpendKind::SpecialHint);
-    if (SpendLevel* level = e_.host().spendLevel()) level->SupFun();
+    if (auto level = e_.host().hostedLevel()) level->SupFun();
     this->answer(true);
     return false;
 }
@@ -154,7 +154,7 @@ void SpecialHints::mcHintPuzzle1Action1(const std::string& pressed) {
         panel::frame(box, tick ? 2 : 1);
         f.dontshow_hintvar1 = tick;
         // The settings' boxes of the level and of the title show the same.
-        if (SpendLevel* level = host.spendLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
+        if (auto level = host.hostedLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
         panel::frame(host.instance("settingPanels.chk_box"), tick ? 2 : 1);
         host.storeKey("dontshow_hintvar1");
         host.MainStorage();
@@ -186,7 +186,7 @@ void SpecialHints::charge(int price) {
         e_.wallet().take(Currency::Hints, price);
         host.MainStorage();
         panels.hide(SpendKind::SpecialHint);
-        if (SpendLevel* level = host.spendLevel()) level->SupFun();
+        if (auto level = host.hostedLevel()) level->SupFun();
         answer(true);
     }
     panels.hideFour();

@@ -14,7 +14,7 @@
 
 namespace qm {
 
-class SpendLevel;
+class HostedLevel;
 
 class RootHost;
 
@@ -44,7 +44,7 @@ public:
     void updateCoins();
     // The attached level's heads-up counters (hints, skips, videos twice) and its own
     // legacy counters, after a spend or grant changed them.
-    void showOnHud(SpendLevel& level) const;
+    void showOnHud(HostedLevel& level) const;
     // The one-time conversion of legacy coins (5 coins make a hint), at start-up.
     void hintchange();
     // videos -= n without resume or cloud copy.

@@ -2,12 +2,9 @@
 
 #include "catalogue/CatalogueServices.h"
 #include "core/GameRoot.h"
-#include "core/level_host/LevelContainerView.h"
-#include "core/level_host/SpendLevelView.h"
 #include "economy/EconomyServices.h"
 #include "level_runtime/Art.h"
-#include "level_runtime/LevelContainer.h"
-#include "level_runtime/TaskBoard.h"
+#include "level_runtime/HostedLevel.h"
 #include "online/OnlineServices.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -19,12 +16,10 @@ namespace qm {
 RootLevelHost::RootLevelHost(GameRoot& root) : root_(root) {}
 RootLevelHost::~RootLevelHost() = default;
 
-void RootLevelHost::setAttached(std::shared_ptr<LevelContainer> level) {
+void RootLevelHost::setAttached(std::shared_ptr<HostedLevel> level) {
     // A level that goes takes every spend panel and stored answer with it.
     if (!level && attached_) root_.economy().levelDetached();
     attached_ = std::move(level);
-    view_ = attached_ ? std::make_shared<LevelContainerView>(attached_) : nullptr;
-    spendView_ = attached_ ? std::make_unique<SpendLevelView>(attached_) : nullptr;
 }
 
 void RootLevelHost::releaseTweener() { tweener_.reset(); }
@@ -79,7 +74,7 @@ bool RootLevelHost::isChanged(bool hard, bool medium) {
 void RootLevelHost::levelplaycontxy() {
     if (!attached_) return;
     for (const char* holder : {"playbt", "btnCon"})
-        if (auto o = art::at(attached_->gameMc, holder)) o->setY(950);
+        if (auto o = art::at(attached_->timeline(), holder)) o->setY(950);
 }
 
 void RootLevelHost::EarnPanelFun() {
@@ -93,19 +88,8 @@ void RootLevelHost::EarnPanelFun() {
 }
 
 void RootLevelHost::eneryadded() {
-    if (!attached_) return;
-    LevelContainer& level = *attached_;
-    auto title = art::at(level.gameMc, "titilepage");
-    if (!title) return;
-    auto play = art::at(title, "btnplay");
-    auto go = art::at(title, "btncontinue");
-    if (!level.hasSaved()) {
-        level.resets();
-        art::alpha(go, 0.4);
-    } else {
-        level.listen(go, EventType::PointerDown, "btnContinueclickfun", [&level](Event&) { level.btnContinueclickfun(); });
-    }
-    level.listen(play, EventType::PointerDown, "btnPlayclickfun", [&level](Event&) { level.btnPlayclickfun(); });
+    if (!attached_ || !art::at(attached_->timeline(), "titilepage")) return;
+    attached_->armTitlePage();
     root_.economy().updateCoins();
 }
 
@@ -113,7 +97,7 @@ void RootLevelHost::level_progress() { root_.level_progress(); }
 
 // No advert is due while none can be shown: the task is acknowledged at once.
 void RootLevelHost::TaskcompletedFun() {
-    if (attached_) attached_->tasks().funActionTaskCompleted();
+    if (attached_) attached_->taskAcknowledged();
 }
 
 // The charges are the economy's: its panels ask, charge, remember and answer.
@@ -132,11 +116,11 @@ void RootLevelHost::reduceHint1(Granted answer, int level, int hintKind) {
 
 // The puzzle is the one on screen (the level's videoID1).
 void RootLevelHost::deductSkipPuzzleCoins(Granted answer) {
-    root_.economy().deductSkipPuzzleCoins(std::move(answer), root_.ssst, attached_ ? attached_->videoID1 : 0);
+    root_.economy().deductSkipPuzzleCoins(std::move(answer), root_.ssst, attached_ ? attached_->puzzleNumber() : 0);
 }
 
 void RootLevelHost::reduceSkip(Granted answer) {
-    root_.economy().reduceSkip(std::move(answer), root_.ssst, attached_ ? attached_->videoID1 : 0);
+    root_.economy().reduceSkip(std::move(answer), root_.ssst, attached_ ? attached_->puzzleNumber() : 0);
 }
 
 void RootLevelHost::shared_object(int level, double score) { root_.catalogue().shared_object(level, score); }
@@ -217,7 +201,7 @@ void RootLevelHost::openWalkthroughSite() { openLink(root_.settings().endpoint("
 double RootLevelHost::NewTotalHintCount() const { return root_.NewTotalHintCount; }
 double RootLevelHost::NewTotalSkipCount() const { return root_.NewTotalSkipCount; }
 double RootLevelHost::TotalGemCount() const { return root_.TotalGemCount; }
-std::int32_t RootLevelHost::LearderValue() const { return root_.LearderValue; }
+SpendCosts RootLevelHost::prices(bool puzzleScreen) const { return root_.economy().prices(puzzleScreen); }
 Value RootLevelHost::arrGliterEnabled() const { return root_.arrGliterEnabled; }
 Value RootLevelHost::arrGlitercoindeducted() const { return root_.arrGlitercoindeducted; }
 std::int32_t RootLevelHost::REQUIRED_GLITER_COINS() const { return root_.REQUIRED_GLITER_COINS; }

@@ -16,10 +16,8 @@ namespace qm {
 
 class ClassSpace;
 class GameRoot;
-class LevelContainer;
-class AttachedLevel;
+class HostedLevel;
 class Tweener;
-class SpendLevel;
 
 class RootLevelHost final : public LevelHost {
 public:
@@ -29,11 +27,8 @@ public:
     // The level module's class space, for getClass1 and level sounds (null without a level).
     void setLevelSpace(std::shared_ptr<ClassSpace> space) { levelSpace_ = std::move(space); }
     const std::shared_ptr<ClassSpace>& levelSpace() const { return levelSpace_; }
-    // The engine of the level in MC1 (null without one) and the host's view of it.
-    void setAttached(std::shared_ptr<LevelContainer> level);
-    std::shared_ptr<AttachedLevel> attachedView() const { return view_; }
-    // The same engine as the economy's spends see it (null without one).
-    SpendLevel* spendLevel() const { return spendView_.get(); }
+    // The level in MC1 (null without one).
+    void setAttached(std::shared_ptr<HostedLevel> level);
     // Drops the tweener once no level runs, so nothing of it outlives the stage.
     void releaseTweener();
 
@@ -84,7 +79,7 @@ public:
     Value ZSarrShownHint(bool hard) const override;
     Value SSKarrShownHint(bool hard) const override;
     void setDynamicgame5(bool branch) override;
-    LevelContainer* attachedLevel() override { return attached_.get(); }
+    HostedLevel* attachedLevel() override { return attached_.get(); }
 
     // ================================================================ the bridge's uses
     void MainMenu() override;
@@ -125,7 +120,7 @@ public:
     double NewTotalHintCount() const override;
     double NewTotalSkipCount() const override;
     double TotalGemCount() const override;
-    std::int32_t LearderValue() const override;
+    SpendCosts prices(bool puzzleScreen) const override;
     Value arrGliterEnabled() const override;
     Value arrGlitercoindeducted() const override;
     std::int32_t REQUIRED_GLITER_COINS() const override;
@@ -141,9 +136,7 @@ private:
 
     GameRoot& root_;
     std::shared_ptr<ClassSpace> levelSpace_;
-    std::shared_ptr<LevelContainer> attached_;
-    std::shared_ptr<AttachedLevel> view_;
-    std::unique_ptr<SpendLevel> spendView_;
+    std::shared_ptr<HostedLevel> attached_;
     std::unique_ptr<Tweener> tweener_;
 };
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/CatalogueServices.h"
-#include "core/AttachedLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/title/VersionNumber.h"
 #include "economy/EconomyServices.h"
@@ -221,7 +221,7 @@ void GameRoot::onTitleFrame() {
 
 std::shared_ptr<Clip> GameRoot::levelTimeline() const {
     auto level = hostedLevel();
-    return level ? level->gameMc() : nullptr;
+    return level ? level->timeline() : nullptr;
 }
 
 }  // namespace qm

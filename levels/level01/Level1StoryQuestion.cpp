@@ -5,7 +5,7 @@
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

@@ -7,7 +7,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelTexts.h"
 #include "levels/level01/closeups/CloseUpActions.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
@@ -30,14 +30,14 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
     p.decoration = false;
     p.stepClip = "mc16.mc16a";
     p.steps = {
-        PanelStep{.done = VarTest{{ge("puzzle16", 1)}},
+        StepRow{.done = VarTest{{ge("puzzle16", 1)}},
                   .then =
                       [show = std::move(showQuestion)](LevelContainer& level) {
                           if (level.var("ipuzzle9a") >= 1) return;
                           if (show) show(level);
                           else art::visible(art::at(level.gameMc, "atxt"), true);
                       }},
-        PanelStep{.done = VarTest{{ge("puzzle16", 2)}},
+        StepRow{.done = VarTest{{ge("puzzle16", 2)}},
                   .autoPlay = StepAutoPlay{.when = VarTest{{ge("ipuzzle9", 2)}},
                                            .sets = {{"puzzle16", 2}},
                                            .effect = "flowermove"},
@@ -46,7 +46,7 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                           if (level.var("puzzle16") >= 1 && level.var("ipuzzle9a") < 1) answerHotByDrop(level);
                           level.texts().MFuntxt(kWaitMessage);
                       }},
-        PanelStep{.input = PanelInput::Lock,
+        StepRow{.input = StepInput::Lock,
                   .then =
                       [&panels](LevelContainer& level) {
                           art::visible(art::at(level.gameMc, "ss"), true);

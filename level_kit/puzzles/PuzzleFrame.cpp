@@ -1,4 +1,4 @@
-#include "levels/level01/puzzles/PuzzleFrame.h"
+#include "level_kit/puzzles/PuzzleFrame.h"
 
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"

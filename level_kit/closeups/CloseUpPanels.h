@@ -1,11 +1,11 @@
 #pragma once
-// The close-up panel mechanism of level 1: the close view of a scene hotspot mov<N> is frame
+// The close-up panel mechanism of a level: the close view of a scene hotspot mov<N> is frame
 // N (label "a<N>") of gameMc.panell, opened by the hotspot (phitfun) or chained from another
 // panel, set up by its rows (panelln<N>fun2), advanced by the steps of its StepClip and closed
 // by closezoom or by a step that ends its panel itself. The rows are PanelRows.h.
 //
-//   CloseUpPanels panels(level, level1SceneRanges());
-//   addScene1Panels(panels);                 // panels/Scene1Panels.cpp
+//   CloseUpPanels panels(level, sceneRanges);  // the level's SceneRangeRows
+//   panels.add(spec);                        // one PanelSpec a panel
 //   panels.armHotspot(movClip);              // the scene refresh: a press opens panel N
 //   panels.moviefun();                       // every scene entry: set-up of the frame shown
 //   panels.chainOpen(12);                    // from a step: panel 12 over the open one
@@ -18,16 +18,16 @@
 // Timing relies on the display layer's three timeline rules: a jump to a label runs its step
 // at once; binding a step to the label the StepClip stands on runs it once at the next redraw
 // (a set-up run twice binds twice and the step still runs once); playing on from the label
-// the clip stands on runs nothing again. The waits of self-starting steps are the level's
-// one-shot delays, cancelled when the level leaves; input stays locked from a wait's start
-// to the step its animation reaches.
+// the clip stands on runs nothing again. The steps run on the kit's step runner; input stays
+// locked from a self-starting step's wait to the step its animation reaches.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "levels/level01/panels/PanelRows.h"
+#include "level_kit/closeups/PanelRows.h"
+#include "level_kit/steps/StepRunner.h"
 #include "platform/display/Event.h"
 #include "platform/loop/EventLoop.h"
 
@@ -37,22 +37,13 @@ class Clip;
 class DisplayObject;
 class LevelContainer;
 
-// Level 1's scene range table.
-const std::vector<SceneRangeRow>& level1SceneRanges();
-
-class CloseUpPanels {
+class CloseUpPanels final : public StepViews {
 public:
-    // Arms a pick-up slot (1..9) on a clip: object id, variable, its current value. The level
-    // objects' pick-up slots by default; tests may watch through it.
-    using PickupArming = std::function<void(int slot, const std::shared_ptr<DisplayObject>& clip, int object,
-                                            const std::string& variable, int value)>;
-
     CloseUpPanels(LevelContainer& level, std::vector<SceneRangeRow> ranges);
 
     // A panel's rows; a second spec for the same number replaces the first.
     void add(PanelSpec spec);
     const PanelSpec* spec(int number) const;
-    void setPickupArming(PickupArming arming) { arming_ = std::move(arming); }
     // Every close forgets the inventory item pressed last (the level objects' CFrameL = 0).
     void setLastItemClear(std::function<void()> clear) { clearLastItem_ = std::move(clear); }
 
@@ -97,30 +88,22 @@ public:
     int frame() const;
     bool showing() const;
     // The StepClip of panel N while its frame shows (null otherwise).
-    std::shared_ptr<Clip> stepClip(int number) const;
+    std::shared_ptr<Clip> stepClip(int number) const override;
     // The container n<N> while its frame shows.
     std::shared_ptr<DisplayObject> container(int number) const;
+    std::shared_ptr<DisplayObject> pathRoot(int number) const override { return container(number); }
+    const StepSheet* sheet(int number) const override { return spec(number); }
     const SceneRangeRow* rangeOf(const std::string& scene) const;
 
 private:
-    struct Wait {
-        TimerId timer = 0;
-        std::weak_ptr<Clip> clip;
-    };
-    void runStep(int number, int k);
-    void startAutoPlay(int number, int k, const StepAutoPlay& play);
-    void soundCue(int number, int k);
-    void applyInput(PanelInput input);
-    void applyPickups(int number, const std::vector<PanelPickup>& pickups);
     void showOn(int number);
     void bindClose();
 
     LevelContainer& level_;
     std::vector<SceneRangeRow> ranges_;
     std::map<int, PanelSpec> specs_;
-    PickupArming arming_;
     std::function<void()> clearLastItem_;
-    std::map<int, Wait> waits_;
+    StepRunner steps_;
     TimerId pendingOpen_ = 0;
 };
 

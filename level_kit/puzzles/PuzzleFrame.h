@@ -7,12 +7,12 @@
 //
 // What differs between levels is rows (PuzzleFrameRows): which screen is which puzzle, where
 // its buttons lead, its help text, what a granted skip does on each screen and what a solved
-// puzzle's result leads to. Level 1's rows are Level1PuzzleRows.h.
+// puzzle's result leads to.
 //
-//   PuzzleFrame frame(level, level1PuzzleRows(hooks));
-//   frame.openScreen("zoom51", [&] { maze.insect(); });   // the screen handler
+//   PuzzleFrame frame(level, rows);                        // the level's PuzzleFrameRows
+//   frame.openScreen("zoom51", [&] { board.setUp(); });  // the screen handler
 //   ... the bar's buttons call resetbtfun, identyFun1, add_skipfun; butt closezoomfun51 ...
-//   frame.puzzle_Completed();                             // the maze, when its rod slid
+//   frame.puzzle_Completed();                             // a puzzle solved on its screen
 //   frame.congHandler();                                  // "cong"
 //
 // The skip is asynchronous: the request goes to the host's spend panel, which answers later,

@@ -1,4 +1,4 @@
-#include "levels/level01/hints/HintCondition.h"
+#include "level_kit/hints/HintCondition.h"
 
 #include <cctype>
 #include <climits>

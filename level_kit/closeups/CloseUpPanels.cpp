@@ -1,4 +1,4 @@
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 #include <stdexcept>
 
@@ -6,29 +6,20 @@
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_runtime/LevelTexts.h"
 #include "level_runtime/PlayClock.h"
 #include "level_runtime/SecretDrawer.h"
-#include "level_runtime/Dialogue.h"
 
 namespace qm {
-
-const std::vector<SceneRangeRow>& level1SceneRanges() {
-    // Scenes 2 and 4 share panels 19 to 23; scenes 5 and 6 are the script's templates that
-    // nothing in level 1 leads to.
-    static const std::vector<SceneRangeRow> ranges = {
-        {"main1", {1, 12}, {1, 12}},   {"main2", {13, 23}, {13, 23}}, {"main3", {24, 28}, {24, 28}},
-        {"main4", {19, 23}, {19, 23}}, {"main5", {24, 24}, {24, 24}}, {"main6", {15, 20}, {}},
-    };
-    return ranges;
-}
 
 namespace {
 std::string n(int number) { return "n" + std::to_string(number); }
 }  // namespace
 
 CloseUpPanels::CloseUpPanels(LevelContainer& level, std::vector<SceneRangeRow> ranges)
-    : level_(level), ranges_(std::move(ranges)) {}
+    : level_(level), ranges_(std::move(ranges)), steps_(level, *this) {
+    steps_.setChainOpen([this](int number) { chainOpen(number); });
+    steps_.setSelfEnd([this] { selfEnd(); });
+}
 
 void CloseUpPanels::add(PanelSpec spec) {
     if (spec.number < 1) throw std::invalid_argument("a close-up panel needs its frame number");
@@ -189,100 +180,10 @@ void CloseUpPanels::setUp(int number) {
         art::visible(panel, false);
         if (!s->exhaustedKeepsInput) level_.enabletrue();
     }
-    if (auto steps = stepClip(number)) {
-        for (const FrameLabel& label : steps->labels()) {
-            if (label.name.size() < 2) continue;
-            int k = 0;
-            try {
-                k = std::stoi(label.name.substr(1));
-            } catch (const std::exception&) {
-                continue;
-            }
-            if (label.name[0] == 'a' && k >= 1 && static_cast<std::size_t>(k) <= s->steps.size())
-                steps->addFrameScript(label.frame, [this, number, k] { runStep(number, k); });
-            else if (label.name[0] == 's' && k >= 1 && static_cast<std::size_t>(k) <= s->soundCues.size())
-                steps->addFrameScript(label.frame, [this, number, k] { soundCue(number, k); });
-        }
-    }
-    applyPickups(number, s->pickups);
-    applyInput(s->setUpInput);
+    steps_.bind(number);
+    steps_.applyPickups(holder, s->pickups);
+    steps_.applyInput(s->setUpInput);
     if (s->setUp) s->setUp(level_);
-}
-
-void CloseUpPanels::applyInput(PanelInput input) {
-    if (input == PanelInput::Release) level_.enabletrue();
-    else if (input == PanelInput::Lock) level_.enablefalse();
-}
-
-void CloseUpPanels::applyPickups(int number, const std::vector<PanelPickup>& pickups) {
-    auto holder = container(number);
-    for (const PanelPickup& p : pickups) {
-        auto clip = art::at(holder, p.clip);
-        if (!clip) continue;
-        const int value = level_.var(p.variable);
-        if (value >= p.takenAt) {
-            clip->setVisible(false);
-            continue;
-        }
-        if (arming_) arming_(p.slot, clip, p.object, p.variable, value);
-    }
-}
-
-void CloseUpPanels::soundCue(int number, int k) {
-    const PanelSpec* s = spec(number);
-    if (!s || level_.detached()) return;
-    level_.sounds().playsoundk(s->soundCues[static_cast<std::size_t>(k - 1)]);
-}
-
-void CloseUpPanels::runStep(int number, int k) {
-    const PanelSpec* s = spec(number);
-    auto steps = stepClip(number);
-    if (!s || !steps || level_.detached()) return;
-    const PanelStep& step = s->steps[static_cast<std::size_t>(k - 1)];
-    steps->stop();
-    applyInput(step.input);
-    for (const std::string& effect : step.entryEffects) level_.sounds().playsoundk(effect);
-    if (step.enter) step.enter(level_);
-    if (step.done && step.done->holds(level_)) {
-        const std::string next = "a" + std::to_string(k + 1);
-        if (steps->hasLabel(next)) steps->gotoAndStop(next);
-        return;
-    }
-    applyPickups(number, step.pickups);
-    if (step.waitsForObject) {
-        if (auto objtext = art::at(steps, "objtext"))
-            objtext->addEventListener(EventType::PointerDown, "needobjtext",
-                                      [this](Event&) { level_.texts().needobjtext(); });
-        if (auto spark = art::at(steps, "spark"); spark && level_.spark1) spark->addChild(level_.spark1);
-    }
-    if (step.autoPlay && step.autoPlay->when.holds(level_)) startAutoPlay(number, k, *step.autoPlay);
-    applySets(level_, step.arrive);
-    if (step.openPage && step.openPage->when.holds(level_)) level_.dialogue().open(step.openPage->page);
-    if (step.chainTo > 0) chainOpen(step.chainTo);
-    if (step.then) step.then(level_);
-    if (step.selfEnd) selfEnd();
-}
-
-void CloseUpPanels::startAutoPlay(int number, int k, const StepAutoPlay& play) {
-    auto steps = stepClip(number);
-    if (!steps) return;
-    level_.enablefalse();
-    // One wait per StepClip: a step run again while its wait is pending (the set-up of an
-    // opening over the same frame) does not start the animation twice.
-    auto& pending = waits_[number];
-    if (pending.timer != 0 && pending.clip.lock() == steps) return;
-    pending.clip = steps;
-    const std::string from = "a" + std::to_string(k);
-    pending.timer = level_.after(play.delayMs, [this, number, from, play, weak = std::weak_ptr<Clip>(steps)] {
-        waits_[number].timer = 0;
-        auto clip = weak.lock();
-        // The panel left its frame meanwhile: its StepClip is gone and nothing plays.
-        if (!clip || clip != stepClip(number)) return;
-        applySets(level_, play.sets);
-        if (!play.effect.empty()) level_.sounds().playsoundk(play.effect);
-        if (play.playFromFrame > 0) clip->gotoAndPlay(play.playFromFrame);
-        else clip->gotoAndPlay(from);
-    });
 }
 
 // ---------------------------------------------------------------- closing
@@ -306,7 +207,7 @@ void CloseUpPanels::closezoom() {
         level_.hints().GlowVisFalseFun();
         if (clearLastItem_) clearLastItem_();
         level_.script().updatecheckFun();
-        if (scene == "main3") {
+        if (range->closeSlidesDrawerIn) {
             auto drawer = art::at(level_.gameMc, "hiddenbox");
             if (drawer && drawer->x() >= 0) level_.drawer().slideClosed();
             level_.hints().GlowVisFalseFun();

@@ -15,15 +15,16 @@
 //   LeavePanelHint                    the close-up's way out (free)
 //   shows handmc                      the bag pointer (free)
 //
-// A trailing † hides the open close-up first; ‡ hides it and shows "main2" first. A place may
-// carry a guard, a When that all its rows also need. Anything else is refused with
-// HintTableError naming the place, the row and the word.
+// A trailing † hides the open close-up first; a level may add marks of its own that hide it
+// and show one of its scenes first (HintMark). A place may carry a guard, a When that all its
+// rows also need. Anything else is refused with HintTableError naming the place, the row and
+// the word.
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "level_runtime/HintEngine.h"
-#include "levels/level01/hints/HintCondition.h"
+#include "level_kit/hints/HintCondition.h"
 
 namespace qm {
 
@@ -37,6 +38,13 @@ struct HintPlaceText {
     std::string scene;        // where its SceneHints go; "" when it has none
     std::string guard;        // "" none
     std::vector<HintRowText> rows;
+};
+
+// A trailing mark of a hint text: the open close-up hides first and, when `sceneFirst` names
+// one, that scene shows first.
+struct HintMark {
+    std::string mark;
+    std::string sceneFirst;
 };
 
 enum class HintKindName { Inventory, Scene, Spot, SceneSpot, Text, LeavePanel, BagPointer };
@@ -54,7 +62,9 @@ struct HintRowInfo {
 
 class HintTable {
 public:
-    static HintTable compile(const std::vector<HintPlaceText>& places, const HintWords& words);
+    // † (hide the open close-up first) is always known; `marks` adds the level's own.
+    static HintTable compile(const std::vector<HintPlaceText>& places, const HintWords& words,
+                             const std::vector<HintMark>& marks = {});
 
     const std::vector<HintRow>& rows() const { return rows_; }
     const std::vector<HintRowInfo>& info() const { return info_; }

@@ -1,4 +1,4 @@
-#include "levels/level01/hints/HintTable.h"
+#include "level_kit/hints/HintTable.h"
 
 #include <functional>
 #include <memory>
@@ -12,8 +12,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::string_view kHideFirst = "\xE2\x80\xA0";          // †
-constexpr std::string_view kHideAndMain2First = "\xE2\x80\xA1";  // ‡
+constexpr std::string_view kHideFirst = "\xE2\x80\xA0";  // †
 
 std::vector<std::string> words(const std::string& text) {
     std::string spaced;
@@ -35,7 +34,8 @@ struct ParsedHint {
     HintRowInfo info;
 };
 
-ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const std::string& where) {
+ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const std::string& where,
+                     const std::vector<HintMark>& marks) {
     ParsedHint p;
     HintRow& row = p.row;
     HintRowInfo& info = p.info;
@@ -48,11 +48,15 @@ ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const 
         hint.resize(hint.size() - kHideFirst.size());
         row.hidePanelFirst = true;
         before = true;
-    } else if (endsWith(kHideAndMain2First)) {
-        hint.resize(hint.size() - kHideAndMain2First.size());
-        row.hidePanelFirst = true;
-        row.sceneFirst = "main2";
-        before = true;
+    } else {
+        for (const HintMark& mark : marks) {
+            if (mark.mark.empty() || !endsWith(mark.mark)) continue;
+            hint.resize(hint.size() - mark.mark.size());
+            row.hidePanelFirst = true;
+            row.sceneFirst = mark.sceneFirst;
+            before = true;
+            break;
+        }
     }
     const std::vector<std::string> w = words(hint);
     auto fail = [&](const std::string& why) -> void { throw HintTableError(where + ": " + why + " in \"" + text + "\""); };
@@ -133,7 +137,8 @@ ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const 
 
 }  // namespace
 
-HintTable HintTable::compile(const std::vector<HintPlaceText>& places, const HintWords& words) {
+HintTable HintTable::compile(const std::vector<HintPlaceText>& places, const HintWords& words,
+                             const std::vector<HintMark>& marks) {
     HintTable table;
     std::set<std::string> seen;
     for (const HintPlaceText& place : places) {
@@ -146,7 +151,7 @@ HintTable HintTable::compile(const std::vector<HintPlaceText>& places, const Hin
         for (const HintRowText& text : place.rows) {
             ++number;
             const std::string where = place.place + " row " + std::to_string(number);
-            ParsedHint parsed = parseHint(place, text.hint, where);
+            ParsedHint parsed = parseHint(place, text.hint, where, marks);
             parsed.info.place = place.place;
             parsed.info.number = number;
             parsed.info.when = HintCondition::parse(text.when, words, where);
