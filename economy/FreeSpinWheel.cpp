@@ -40,10 +40,8 @@ FreeSpinWheel::FreeSpinWheel(Economy& economy) : e_(economy) {
     if (economy.host().loop().timeMode() == EventLoop::TimeMode::Real) random_.seed(std::random_device{}());
 }
 
-FreeSpinWheel::~FreeSpinWheel() {
-    // The game's input is never left off by a wheel that goes away mid-spin.
-    if (spinning_) rootInput(true);
-}
+// The wheel goes with the game; the game's input goes with it.
+FreeSpinWheel::~FreeSpinWheel() = default;
 
 // The art lays segment 1 under the pointer at the drawn position; turning the wheel clockwise
 // by another eighth brings the segment before it (8, 7, ...) under the pointer.
