@@ -27,6 +27,7 @@
 #include "tests/core/startup/GameHarness.h"
 #include "tests/core/title/TitlePlay.h"
 #include "tests/platform/net/LocalServer.h"
+#include "tests/support/LoopbackHttp.h"
 
 namespace qm::testing {
 
@@ -39,20 +40,6 @@ inline std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), {}};
 }
-
-// Loopback to the real client, anything else to a scripted client that never answers.
-class LoopbackHttp final : public Http {
-public:
-    explicit LoopbackHttp(EventLoop& loop) : curl_(loop), offline_(loop) {}
-    HttpRequest start(HttpRequestSpec spec, HttpTextHandlers handlers) override {
-        if (spec.url.rfind("http://127.0.0.1:", 0) == 0) return curl_.start(std::move(spec), std::move(handlers));
-        return offline_.start(std::move(spec), std::move(handlers));
-    }
-
-private:
-    CurlHttp curl_;
-    ScriptedHttp offline_;
-};
 
 // The two level folders. Each file is answered with its bytes, a status, or nothing (404).
 class LevelServer {

@@ -17,6 +17,7 @@
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
 #include "tests/core/startup/LinkedInLevel1.h"
+#include "tests/support/LoopbackHttp.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -63,6 +64,8 @@ struct HarnessOptions {
     bool deviceService = true;
     std::filesystem::path package = kPackage;
     std::map<std::string, double> moduleArrivalMs;
+    // Requests to loopback go to the real client (a test's server), the others answer nothing.
+    bool loopbackHttp = false;
 };
 
 class GameHarness {
@@ -72,6 +75,7 @@ public:
           storage(dataDir / "private"),
           settings(Settings::load(options_.package / "settings.json", storage, [](const std::string&) {})),
           http(loop),
+          loopback(options_.loopbackHttp ? std::make_unique<LoopbackHttp>(loop) : nullptr),
           services(options_.localServices ? makeLocalServices(loop, dataDir / "services", options_.local)
                                           : makeOfflineServices(loop)),
           mainSpace(ClassSpace::create("main")),
@@ -83,7 +87,7 @@ public:
                     return (level ? level : sharedSpace)->soundLengthMs(name);
                 }),
           lifecycle(loop, storage),
-          context{loop,       storage,        settings,   services,    http,
+          context{loop,       storage,        settings,   services,    loopback ? *loopback : static_cast<Http&>(http),
                   links,      sound,          lifecycle,  mainSpace,   sharedSpace,
                   options_.package, "3.4",    options_.deviceService,
                   [this](const std::string& module) {
@@ -125,6 +129,7 @@ public:
     PrivateStorage storage;
     Settings settings;
     ScriptedHttp http;
+    std::unique_ptr<LoopbackHttp> loopback;
     Links links;
     Services services;
     std::shared_ptr<ClassSpace> mainSpace;
