@@ -109,15 +109,15 @@ int main(int argc, char** argv) {
         const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
         if (options.manifest) {
             qm::driver::FixtureOptions fixture;
-            fixture.timeMode = timeMode;
-            fixture.dataDir = dataDir;
+            fixture.platform.timeMode = timeMode;
+            fixture.platform.dataDir = dataDir;
+            fixture.platform.trace = options.trace;
             fixture.manifest = *options.manifest;
             fixture.rootSymbol = options.rootSymbol;
-            fixture.trace = options.trace;
             qm::driver::FixtureSession session(fixture);
             return drive(session, options, window);
         }
-        qm::driver::GameOptions game;
+        qm::GameOptions game;
         game.timeMode = timeMode;
         game.dataDir = dataDir;
         game.packageDir = QM_DATA_DIR;
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         game.builtInLevels = [](qm::BuiltInLevelModules& levels, const std::filesystem::path& packageDir) {
             levels.addLibrary(1, std::filesystem::path(QM_LEVEL_DIR) / "QM_1.so", packageDir / "QM_1.json");
         };
-        game.localServices = options.services == "local";
+        if (options.services == "local") qm::driver::useLocalServices(game);
         game.trace = options.trace;
         if (options.traceLabels)
             game.onScreen = [](const qm::GameRoot::ScreenEntry& entry) {

@@ -30,7 +30,7 @@ class FreshInstall {
 public:
     FreshInstall() : dir_(std::filesystem::temp_directory_path() / "qm-window-fresh-install") {
         std::filesystem::remove_all(dir_);
-        driver::GameOptions o;
+        GameOptions o;
         o.dataDir = dir_ / "data";
         o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
         o.appVersion = "1.0.0";
