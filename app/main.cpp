@@ -16,6 +16,7 @@
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
 #include "app/window/WindowMain.h"
+#include "levels/ShippedLevels.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace {
@@ -122,9 +123,9 @@ int main(int argc, char** argv) {
         game.dataDir = dataDir;
         game.packageDir = QM_DATA_DIR;
         game.appVersion = QM_VERSION;
-        // Level 1's code is a level library of the package, under its fixed name.
+        // The levels that come with the game are level libraries of the package.
         game.builtInLevels = [](qm::BuiltInLevelModules& levels, const std::filesystem::path& packageDir) {
-            levels.addLibrary(1, std::filesystem::path(QM_LEVEL_DIR) / "QM_1.so", packageDir / "QM_1.json");
+            qm::registerShippedLevels(levels, packageDir, QM_LEVEL_DIR);
         };
         if (options.services == "local") qm::driver::useLocalServices(game);
         game.trace = options.trace;

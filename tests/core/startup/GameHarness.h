@@ -16,7 +16,7 @@
 #include "app/game/Game.h"
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
-#include "tests/core/startup/LinkedInLevel1.h"
+#include "levels/ShippedLevels.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -102,7 +102,7 @@ public:
             auto it = arrival.find(module);
             return it == arrival.end() ? 0.0 : it->second;
         };
-        o.builtInLevels = linkedInLevel1;
+        o.builtInLevels = registerLinkedInLevels;
         return o;
     }
 };

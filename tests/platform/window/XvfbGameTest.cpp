@@ -16,7 +16,7 @@
 #include "app/driver/GameSession.h"
 #include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
-#include "tests/core/startup/LinkedInLevel1.h"
+#include "levels/ShippedLevels.h"
 #include "platform/window/ClassColour.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngWriter.h"
@@ -34,7 +34,7 @@ public:
         o.dataDir = dir_ / "data";
         o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
         o.appVersion = "1.0.0";
-        o.builtInLevels = qm::testing::linkedInLevel1;
+        o.builtInLevels = qm::registerLinkedInLevels;
         session_ = std::make_unique<driver::GameSession>(o);
     }
     ~FreshInstall() {
