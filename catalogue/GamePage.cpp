@@ -42,7 +42,7 @@ GamePage::GamePage(RootHost& root, LevelHost& host, LevelModuleStore& store, Bui
       store_(store),
       config_(std::move(config)),
       owner_(root.loop().newOwner()),
-      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.sound().stopAll(); }}, builtIns,
+      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }}, builtIns,
               config_.signingKeyHex),
       onDemand_(root.http()),
       nextLevel_(root.http()) {}

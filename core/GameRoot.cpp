@@ -62,7 +62,7 @@ GameRoot::GameRoot(Context& context)
               goTo("Maintitle");
           },
           owner_),
-      levelVersions_(context.http, context.storage, *this) {}
+      levelVersions_(context.http, context.storage, *this, offcount) {}
 
 GameRoot::~GameRoot() {
     context_.loop.cancelOwner(owner_);
@@ -173,6 +173,8 @@ std::shared_ptr<DisplayObject> GameRoot::getClassA(const std::string& name) {
 // ---- save record
 
 void GameRoot::storeKey(std::string_view key) { SaveRecord::store(*this, key); }
+
+void GameRoot::stopLevelSounds() { levelHost_->stopLevelSounds(); }
 
 void GameRoot::retriveDatas1() {
     saves_.retriveDatas1(*this, [this] { economy_->updateCoins(); });

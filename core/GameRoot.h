@@ -194,6 +194,7 @@ public:
     std::shared_ptr<HostedLevel> hostedLevel() const override;
     // GameRoot as the host of the level it attaches (core/level_host/).
     RootLevelHost& levelHost() { return *levelHost_; }
+    void stopLevelSounds() override;
 
     // ---- the back key and the exit panel (core/exit/)
     void buttonPressed(BackKeyEvent& event);

@@ -67,6 +67,8 @@ public:
     // ---- what the menus reach through the host
     virtual CatalogueServices& catalogue() = 0;
     virtual SoundService& sound() = 0;
+    // Stops the sounds the attached level played (its module is going); the menus' play on.
+    virtual void stopLevelSounds() = 0;
     // Moves the root to a screen label; its entry script runs before this returns.
     virtual void gotoScreen(std::string_view label) = 0;
     // A level is attached exactly while the level holder MC1 has a child.

@@ -119,8 +119,17 @@ public:
     void clean();
     // After a granted hint: the host's cloud hook with its current level (it does nothing).
     void saveCloud();
-    // Sets a saved value in the record at once (memory is the caller's field).
+    // Sets a saved value in the record at once (memory is the caller's field), or, while the
+    // record is held, when the last hold is released.
     void store(std::string_view key, const Value& value);
+    // A hand-over that takes the way on away and gives its replacement a moment later (the
+    // cage's answer and the object that flies out of it) holds the record from its first
+    // write until the replacement is in: the writes made meanwhile reach the record together,
+    // in order, when the last hold is released. A level left or ended in between comes back
+    // from the state before the hand-over, with the way on it had. Memory changes at once.
+    void holdRecord();
+    void releaseRecord();
+    bool recordHeld() const { return recordHolds_ > 0; }
     // Progress variables by name, memory and record together: the level's own (its rows'
     // record keys) and the engine's task and slide states (tasvar1..5, task1, HidPuzvar,
     // slide1..6). A name never set reads 0 / false.
@@ -313,6 +322,8 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;
     std::map<std::string, int, std::less<>> vars_;
     std::map<std::string, bool, std::less<>> flags_;
+    int recordHolds_ = 0;
+    std::vector<std::pair<std::string, Value>> heldWrites_;
 
     std::unique_ptr<PlayClock> clock_;
     std::unique_ptr<LevelSoundChannels> sounds_;

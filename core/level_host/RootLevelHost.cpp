@@ -1,5 +1,7 @@
 #include "core/level_host/RootLevelHost.h"
 
+#include <utility>
+
 #include "core/subsystems/CatalogueServices.h"
 #include "core/GameRoot.h"
 #include "core/subsystems/EconomyServices.h"
@@ -47,7 +49,15 @@ std::shared_ptr<DisplayObject> RootLevelHost::getClass1(const std::string& name)
 SoundChannelId RootLevelHost::playSound(const std::string& className, const SoundOptions& options, bool) {
     // The sound service finds a level's sounds through the level's space, whose chain ends
     // in the libraries' and the main module's.
-    return root_.sound().play(className, options);
+    SoundService& sound = root_.sound();
+    std::erase_if(levelChannels_, [&sound](SoundChannelId c) { return !sound.isPlaying(c); });
+    const SoundChannelId channel = sound.play(className, options);
+    levelChannels_.push_back(channel);
+    return channel;
+}
+
+void RootLevelHost::stopLevelSounds() {
+    for (SoundChannelId channel : std::exchange(levelChannels_, {})) root_.sound().stop(channel);
 }
 
 void RootLevelHost::stopSound(SoundChannelId channel) { root_.sound().stop(channel); }

@@ -9,6 +9,7 @@
 //  - the advert break after a task shows no advert and acknowledges the task at once;
 //  - the level's completion report goes to the catalogue's bookkeeping (shared_object).
 #include <memory>
+#include <vector>
 
 #include "level_runtime/LevelHost.h"
 
@@ -31,6 +32,9 @@ public:
     void setAttached(std::shared_ptr<HostedLevel> level);
     // Drops the tweener once no level runs, so nothing of it outlives the stage.
     void releaseTweener();
+    // Stops what the level played through this host and is still playing: a level's sounds
+    // end with its module, while the menu music started after it goes on.
+    void stopLevelSounds();
 
     // ================================================================ the level's uses
     EventLoop& loop() override;
@@ -135,6 +139,7 @@ private:
     std::shared_ptr<ClassSpace> levelSpace_;
     std::shared_ptr<HostedLevel> attached_;
     std::unique_ptr<Tweener> tweener_;
+    std::vector<SoundChannelId> levelChannels_;
 };
 
 }  // namespace qm

@@ -111,6 +111,11 @@ TEST_F(GamePageTest, RefusedBundlesAreNeverLoaded) {
              b.resize(b.size() - 10);
              return b;
          }},
+        {"a library cut short, signed all the same", [](CatalogueTest& t) {
+             auto code = testing::fileBytes(QM_CATALOGUE_LEVEL2);
+             code.resize(code.size() / 3);
+             return signModuleBundle(2, testing::fileText(QM_CATALOGUE_LEVEL_MANIFEST), code, t.keys.secretKey);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
