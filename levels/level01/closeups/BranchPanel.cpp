@@ -7,7 +7,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelTexts.h"
 #include "levels/level01/closeups/CloseUpActions.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
@@ -30,7 +30,7 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
     p.decoration = false;
     p.stepClip = "mc16.mc16a";
     p.steps = {
-        PanelStep{.done = VarTest{{ge("puzzle16", 1)}},
+        StepRow{.done = VarTest{{ge("puzzle16", 1)}},
                   .then =
                       [show = std::move(showQuestion)](LevelContainer& level) {
                           if (level.var("ipuzzle9a") >= 1) return;
@@ -39,14 +39,14 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                       }},
         // The cage's animation raises nothing by itself: puzzle16 goes to 2 with the hand-over
         // at "a3", so a level left while the cage opens finds object 44 and the way in again.
-        PanelStep{.done = VarTest{{ge("puzzle16", 2)}},
+        StepRow{.done = VarTest{{ge("puzzle16", 2)}},
                   .autoPlay = StepAutoPlay{.when = VarTest{{ge("ipuzzle9", 2)}}, .effect = "flowermove"},
                   .enter =
                       [](LevelContainer& level) {
                           if (level.var("puzzle16") >= 1 && level.var("ipuzzle9a") < 1) answerHotByDrop(level);
                           level.texts().MFuntxt(kWaitMessage);
                       }},
-        PanelStep{.input = PanelInput::Lock,
+        StepRow{.input = StepInput::Lock,
                   .then =
                       [&panels](LevelContainer& level) {
                           art::visible(art::at(level.gameMc, "ss"), true);
