@@ -17,6 +17,9 @@ public:
         return offline_.start(std::move(spec), std::move(handlers));
     }
 
+    // The client that answers every address but the loopback server's.
+    ScriptedHttp& scripted() { return offline_; }
+
 private:
     CurlHttp curl_;
     ScriptedHttp offline_;
