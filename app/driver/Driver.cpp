@@ -89,6 +89,19 @@ Point Driver::centreOf(const std::string& path) const {
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
+// A finger presses only what the screen offers: what look lists under press. Anything else
+// is a mistake in the script (or a control the screen fails to show), and says which.
+Point Driver::controlCentre(const std::string& path) const {
+    Point p = centreOf(path);
+    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+    for (DisplayObject* c : pressableObjects(*parts_.stage))
+        if (c == &o) return p;
+    DisplayObject* hit = parts_.stage->objectUnderPoint(p.x, p.y);
+    std::string why = hit && !o.contains(hit) ? "its centre lies under " + wholePath(*hit)
+                                               : "nothing there takes a press";
+    throw CommandError(wholePath(o) + " is not a control you can press now (" + why + "); look lists them under press");
+}
+
 // Input reaches the game as an event of the loop, like any other, so that what a handler
 // throws is caught at the loop's dispatch boundary; then whatever the input made due now
 // (zero delays, posted events) is delivered too, without letting time pass.
@@ -130,7 +143,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
     switch (cmd.kind) {
         case CommandKind::Tap:
         case CommandKind::TapAt: {
-            Point p = cmd.kind == CommandKind::Tap ? centreOf(cmd.args[0]) : Point{cmd.x, cmd.y};
+            Point p = cmd.kind == CommandKind::Tap ? controlCentre(cmd.args[0]) : Point{cmd.x, cmd.y};
             deliver([&stage, p] {
                 stage.pointerMove(p.x, p.y);
                 stage.pointerDown(p.x, p.y);
@@ -139,7 +152,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             break;
         }
         case CommandKind::Press: {
-            Point p = centreOf(cmd.args[0]);
+            Point p = controlCentre(cmd.args[0]);
             deliver([&stage, p] {
                 stage.pointerMove(p.x, p.y);
                 stage.pointerDown(p.x, p.y);
@@ -150,7 +163,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             deliver([&stage] { stage.pointerUp(stage.pointerPosition().x, stage.pointerPosition().y); });
             break;
         case CommandKind::Drag: {
-            Point from = centreOf(cmd.args[0]);
+            Point from = controlCentre(cmd.args[0]);
             Point to = centreOf(cmd.args[1]);
             deliver([&stage, from] {
                 stage.pointerMove(from.x, from.y);

@@ -51,6 +51,7 @@ public:
 
 private:
     Point centreOf(const std::string& path) const;
+    Point controlCentre(const std::string& path) const;
     void deliver(std::function<void()> input);
     void stepRedraw();
     void expect(const std::vector<std::string>& args) const;
