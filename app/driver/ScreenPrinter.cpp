@@ -1,7 +1,6 @@
 #include "app/driver/ScreenPrinter.h"
 
 #include <cmath>
-#include <set>
 #include <sstream>
 
 #include "app/driver/ObjectPaths.h"
@@ -75,7 +74,6 @@ std::string printScreen(const ScreenSources& s) {
     }
 
     const std::vector<DisplayObject*> controls = pressableObjects(stage);
-    const std::set<const DisplayObject*> isControl(controls.begin(), controls.end());
     std::vector<std::string> clips, texts;
     for (DisplayObject* o : objectsOnStage(stage)) {
         if (o == s.root || !effectivelyVisible(*o)) continue;
@@ -83,8 +81,9 @@ std::string printScreen(const ScreenSources& s) {
             clips.push_back(names.shortName(*o) + ": " + frameText(*c));
         if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty())
             texts.push_back(names.shortName(*o) + ": " + quoted(t->text()));
-        // What the art says; a control's caption stands with it under press.
-        else if (!o->caption().empty() && !isControl.count(o))
+        // What the art says for a player to read. A control's caption stands with it under
+        // press; a button that can't be pressed now (covered, or nothing listens) says nothing.
+        else if (!o->caption().empty() && !o->buttonMode() && !listensForPress(*o))
             texts.push_back(names.shortName(*o) + ": " + quoted(std::string(o->caption())));
     }
     auto section = [&](const char* title, const std::vector<std::string>& lines) {
