@@ -117,6 +117,10 @@ void Driver::stepRedraw() {
     parts_.loop->runFor(interval);
 }
 
+void Driver::leaveGame() {
+    if (Lifecycle* device = parts_.lifecycle) deliver([device] { device->deactivate(); });
+}
+
 void Driver::expect(const std::vector<std::string>& args) const {
     const std::string& path = args[0];
     const std::string& property = args[1];
@@ -198,6 +202,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             expect(cmd.args);
             break;
         case CommandKind::Quit:
+            leaveGame();
             return Outcome::Quit;
     }
     return Outcome::Continue;

@@ -255,3 +255,15 @@ TEST(DriverScenario, ScriptsPrintWhatIsKeptBesideThem) {
     }
     EXPECT_GE(checked, 1);
 }
+
+// Leaving the game is what the device does before it ends an app: the game goes to the
+// background first, where it saves.
+TEST_F(DriverTest, QuitSendsTheGameToTheBackgroundFirst) {
+    int deactivates = 0;
+    session->lifecycle().onDeactivate([&] { ++deactivates; });
+    int code = -1;
+    run("quit\nlook\n", &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(deactivates, 1);
+    EXPECT_FALSE(session->lifecycle().isActive());
+}
