@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build play test bench sanitize fuzz clean
+.PHONY: all deps configure build play test bench sanitize fuzz trial-kill clean
 
 all: build
 
@@ -35,6 +35,10 @@ sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The kill trial at full length: 1,000 kills of a play that writes saves (CI runs 30).
+trial-kill: build
+	$(BUILD)/tests/kill_trial $(BUILD)/quellmere examples/level1-hot.qms 1000 $(BUILD)/kill-trial-1000
 
 # libFuzzer over every fuzz target for FUZZ_SECONDS each, starting from the seed corpus.
 fuzz: deps

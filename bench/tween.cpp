@@ -1,5 +1,6 @@
-// Cost of the tween engine at a redraw: 20 running tweens (x, y and alpha each) advanced by
-// one frame of loop time, and the cost of restarting all 20 (each replacing its running one).
+// The tween engine's own cost: 20 running tweens (x, y and alpha each) on a stage that holds
+// nothing but their 20 objects, advanced by one frame of loop time, and restarting all 20
+// (each replacing its running one). The same tweens on a busy screen are in bench_redraw.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,7 +36,7 @@ struct Scene {
     }
 };
 
-void BM_TwentyTweensOneRedraw(benchmark::State& state) {
+void BM_TweenEngineAloneOneRedraw(benchmark::State& state) {
     Scene scene;
     scene.startAll(1e12);  // never finish while we measure
     for (auto _ : state) {
@@ -44,9 +45,9 @@ void BM_TwentyTweensOneRedraw(benchmark::State& state) {
     }
     state.counters["tweens"] = static_cast<double>(scene.tweens.count());
 }
-BENCHMARK(BM_TwentyTweensOneRedraw);
+BENCHMARK(BM_TweenEngineAloneOneRedraw);
 
-void BM_TwentyTweensRestarted(benchmark::State& state) {
+void BM_TweenEngineAloneRestartTwenty(benchmark::State& state) {
     Scene scene;
     scene.startAll(1e12);
     for (auto _ : state) {
@@ -54,6 +55,6 @@ void BM_TwentyTweensRestarted(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_TwentyTweensRestarted);
+BENCHMARK(BM_TweenEngineAloneRestartTwenty);
 
 }  // namespace

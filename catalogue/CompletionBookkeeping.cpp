@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "catalogue/LevelLists.h"
+#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
-#include "level_runtime/LevelContainer.h"
+#include "level_runtime/HostedLevel.h"
 #include "level_runtime/PlayClock.h"
-#include "online/AnalyticsCatalogue.h"
-#include "online/OnlineServices.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/sound/SoundService.h"
 
 namespace qm {
@@ -31,14 +31,14 @@ void addTo(RootHost& root, Value& list, int n, const Value& amount, const char* 
 }  // namespace
 
 CompletionBookkeeping::CompletionBookkeeping(RootHost& root, LevelModuleStore& store,
-                                             std::function<LevelContainer*()> attached)
+                                             std::function<HostedLevel*()> attached)
     : root_(root), store_(store), attached_(std::move(attached)) {}
 
 void CompletionBookkeeping::shared_object(int level, double) {
     RootFields& f = root_.fields();
     const int n = f.ssst;
     if (!isLevelNumber(level) || !isLevelNumber(n)) return;
-    LevelContainer* container = root_.levelAttached() && attached_ ? attached_() : nullptr;
+    HostedLevel* container = root_.levelAttached() && attached_ ? attached_() : nullptr;
     CongratulationSteps* steps = steps_.get();
     Completion c{level, false, f.levelComplete, container};
     AnalyticsCatalogue& analytics = root_.analytics();
@@ -70,7 +70,7 @@ void CompletionBookkeeping::shared_object(int level, double) {
     f.games.set(level, fresh);
     if (f.sharedobj3.isObject()) f.sharedobj3.set(gameKey(level), fresh);
     // 7. The level lets go of its record; its own clear right after gives it a new one.
-    if (container) container->sharedobj.data = Value();
+    if (container) container->letGoOfRecord();
     // 8. The completion map.
     completed.set(gameKey(level), Value(true));
     if ((level == kCatalogueLevels && !f.levelComplete) || completed.get("Rew" + std::to_string(level)).asBool())
@@ -105,17 +105,17 @@ void CompletionBookkeeping::shared_object(int level, double) {
     f.starplay = false;
     analytics.log_LEVEL_EVENT("Level " + std::to_string(n) + " Completed", n);
     // 16. At the completion label.
-    if (container && container->gameMc && container->gameMc->currentLabel() == "cong") {
+    if (container && container->screenLabel() == "cong") {
         setLevelEntry(f.PROGRESS_COUNT, level, Value(kCompleted));
         root_.storeKey("PROGRESS_COUNT");
         if (steps) steps->fillTimeAndBalances(c);
     }
     // 17. The play clock stops.
     if (steps) steps->preparePromo2(c);
-    if (container) container->clock().clearClock();
+    if (container) container->stopClock();
     root_.MainStorage();
     // 18.
-    auto reward = container ? art::at(container->mcGameCong, "reward") : nullptr;
+    auto reward = container ? art::at(container->congPanel(), "reward") : nullptr;
     if (reward) reward->setVisible(false);
     root_.sound().stopAll();
     if (steps) steps->congsound(c);

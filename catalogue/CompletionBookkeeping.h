@@ -12,14 +12,14 @@
 
 namespace qm {
 
-class LevelContainer;
+class HostedLevel;
 class LevelModuleStore;
 class RootHost;
 
 class CompletionBookkeeping {
 public:
     // `attached` answers the engine of the level in MC1 (null when none).
-    CompletionBookkeeping(RootHost& root, LevelModuleStore& store, std::function<LevelContainer*()> attached);
+    CompletionBookkeeping(RootHost& root, LevelModuleStore& store, std::function<HostedLevel*()> attached);
 
     void setCongratulation(std::shared_ptr<CongratulationSteps> steps) { steps_ = std::move(steps); }
     const std::shared_ptr<CongratulationSteps>& congratulation() const { return steps_; }
@@ -32,7 +32,7 @@ public:
 private:
     RootHost& root_;
     LevelModuleStore& store_;
-    std::function<LevelContainer*()> attached_;
+    std::function<HostedLevel*()> attached_;
     std::shared_ptr<CongratulationSteps> steps_;
 };
 

@@ -31,13 +31,13 @@
 // starCount and timeValue on the root fields are what the level set before calling.
 namespace qm {
 
-class LevelContainer;
+class HostedLevel;
 
 struct Completion {
     int level = 0;                 // the completed level, equal to ssst
     bool firstCompletion = false;  // getkey: CompletedLevels had no entry for it before
     bool skipped = false;          // levelComplete: ended by the paid level skip
-    LevelContainer* container = nullptr;
+    HostedLevel* container = nullptr;
 };
 
 class CongratulationSteps {

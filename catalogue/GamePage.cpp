@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "catalogue/LevelLists.h"
+#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
-#include "level_runtime/LevelAttach.h"
-#include "level_runtime/LevelContainer.h"
-#include "online/AnalyticsCatalogue.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Clip.h"
 #include "platform/sound/SoundService.h"
 #include "platform/storage/PrivateStorage.h"
@@ -42,7 +42,7 @@ GamePage::GamePage(RootHost& root, LevelHost& host, LevelModuleStore& store, Bui
       store_(store),
       config_(std::move(config)),
       owner_(root.loop().newOwner()),
-      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.sound().stopAll(); }}, builtIns,
+      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }}, builtIns,
               config_.signingKeyHex),
       onDemand_(root.http()),
       nextLevel_(root.http()) {}
@@ -52,7 +52,7 @@ GamePage::~GamePage() {
     onDemand_.cancel();
     nextLevel_.cancel();
     if (rootClip_) rootClip_->removeEventListener(EventType::RemovedFromStage, "levelLeft");
-    if (level_) LevelAttach::release(*level_);
+    if (level_) level_->release();
 }
 
 bool GamePage::onGamePage() const { return root_.rootFrame() == kGamePageFrame; }
@@ -317,10 +317,10 @@ void GamePage::FileAfterloaded() {
     // Leaving MC1 (MainMenu's detach) is the level's end.
     rootClip_->addEventListener(EventType::RemovedFromStage, "levelLeft", [this](Event&) { levelLeft(); });
 
-    level_ = std::dynamic_pointer_cast<LevelContainer>(container_);
+    level_ = std::dynamic_pointer_cast<HostedLevel>(container_);
     if (config_.attached) config_.attached(module_->space(), level_);
     if (level_) {
-        LevelAttach::handOver(host_, *level_, config_.bridge ? config_.bridge() : nullptr, n);
+        level_->attach(host_, config_.bridge ? config_.bridge() : nullptr, n);
     } else {
         f.WalkThrough_url_no = n;
         f.walkNO = n;
@@ -337,7 +337,7 @@ void GamePage::displayToStartGame() {
     startedThisAttach_ = true;
     visible(root_, "bgg", false);
     if (level_) {
-        LevelAttach::enterPlay(*level_);
+        level_->enterPlay();
     } else if (Clip* c = container_->asClip(); c && c->hasLabel("game")) {
         c->setAlpha(1);
         c->gotoAndStop("game");
@@ -371,7 +371,7 @@ void GamePage::LHomebtn_fun() {
 
 void GamePage::levelLeft() {
     if (!rootClip_) return;
-    if (level_) LevelAttach::release(*level_);
+    if (level_) level_->release();
     rootClip_->removeEventListener(EventType::RemovedFromStage, "levelLeft");
     level_.reset();
     container_.reset();

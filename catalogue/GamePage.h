@@ -35,7 +35,7 @@ namespace qm {
 class Clip;
 class CommonCode;
 class DisplayObject;
-class LevelContainer;
+class HostedLevel;
 class LevelHost;
 class LevelModuleStore;
 class RootHost;
@@ -48,7 +48,7 @@ public:
         // The interface library's bridge (null until ZK_UI has arrived).
         std::function<std::shared_ptr<CommonCode>()> bridge;
         // Told when a level was attached (its space and engine) and when it left (nulls).
-        std::function<void(const std::shared_ptr<ClassSpace>&, const std::shared_ptr<LevelContainer>&)> attached;
+        std::function<void(const std::shared_ptr<ClassSpace>&, const std::shared_ptr<HostedLevel>&)> attached;
         // The level's text table asked for again (a retry).
         std::function<void(int level)> requestTextTable;
         // How long reading a stored module takes, by level (none: the next turn).
@@ -75,7 +75,7 @@ public:
     void displayToStartGame();
 
     // ---- what the road shows
-    const std::shared_ptr<LevelContainer>& attachedLevel() const { return level_; }
+    const std::shared_ptr<HostedLevel>& attachedLevel() const { return level_; }
     // MainRefMc: the loaded module's root clip (also when it was not attached).
     const std::shared_ptr<DisplayObject>& MainRefMc() const { return rootClip_; }
     bool moduleLoaded() const { return module_ != nullptr; }
@@ -116,7 +116,7 @@ private:
     std::unique_ptr<LevelModule> module_;
     std::shared_ptr<DisplayObject> rootClip_;
     std::shared_ptr<DisplayObject> container_;
-    std::shared_ptr<LevelContainer> level_;
+    std::shared_ptr<HostedLevel> level_;
 };
 
 }  // namespace qm

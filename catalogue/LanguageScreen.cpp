@@ -5,12 +5,13 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
-#include "level_runtime/LevelAttach.h"
-#include "level_runtime/LevelContainer.h"
-#include "online/AnalyticsCatalogue.h"
-#include "online/OnlineServices.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
+#include "level_runtime/LevelHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Clip.h"
 #include "platform/sound/SoundService.h"
 
@@ -71,7 +72,7 @@ void LanguageScreen::selectLanguageFun(int k) {
     showLanguage();
 }
 
-void LanguageScreen::Titlecontinuefun1(LevelContainer* level, const std::shared_ptr<CommonCode>& bridge) {
+void LanguageScreen::Titlecontinuefun1(HostedLevel* level, const std::shared_ptr<CommonCode>& bridge) {
     root_.ClickSound();
     RootFields& f = root_.fields();
     f.Cutscenevar = true;
@@ -99,9 +100,9 @@ void LanguageScreen::Titlecontinuefun1(LevelContainer* level, const std::shared_
         root_.sound().stopAll();
         root_.analytics().logLanguageEvent(f.Language);
         if (level) {
-            LevelAttach::changeLanguage(host_, *level, bridge);
-            if (level->gameMc && level->gameMc->currentLabel() == "start") {
-                art::label(art::at(level->gameMc, "Ttxt1"), f.Language);
+            level->changeLanguage(host_, bridge);
+            if (level->screenLabel() == "start") {
+                art::label(art::at(level->timeline(), "Ttxt1"), f.Language);
                 host_.eneryadded();
             }
             host_.levelplaycontxy();

@@ -10,7 +10,7 @@
 namespace qm {
 
 class DisplayObject;
-class LevelContainer;
+class HostedLevel;
 class LevelHost;
 class RootHost;
 class CommonCode;
@@ -24,7 +24,7 @@ public:
     // Button k (1 to 26).
     void selectLanguageFun(int k);
     // `level` is the attached engine (null without one), `bridge` the interface library's.
-    void Titlecontinuefun1(LevelContainer* level, const std::shared_ptr<CommonCode>& bridge);
+    void Titlecontinuefun1(HostedLevel* level, const std::shared_ptr<CommonCode>& bridge);
 
     static constexpr int kLanguages = 26;
 

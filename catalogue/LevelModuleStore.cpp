@@ -1,6 +1,6 @@
 #include "catalogue/LevelModuleStore.h"
 
-#include "catalogue/LevelLists.h"
+#include "core/state/LevelLists.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "platform/storage/PrivateStorage.h"

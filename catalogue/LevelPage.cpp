@@ -1,7 +1,7 @@
 #include "catalogue/LevelPage.h"
 
-#include "catalogue/CatalogueServices.h"
-#include "catalogue/LevelLists.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
@@ -161,9 +161,17 @@ void LevelPage::start() {
     options.horizontal = true;
     options.vertical = false;
     options.dragThreshold = kHoldArea;
+    options.stickTouch = true;
+    options.easing = Ease::ExpoOut;
+    options.flingMs = kFlingMs;
     scroller_ = std::make_unique<TouchScroller>(*stage, holder, panel, RootFields::MASK_WIDTH, RootFields::MASK_HEIGHT, options);
     panel->addEventListener(EventType::PointerDown, "onTouchDown", [this](Event&) { onTouchDown(); });
-    panel->addEventListener(EventType::PointerUp, "onTouchUp", [this](Event&) { onTouchUp(); });
+    // The touch-up that ends a drag may come anywhere on the stage. The latest page takes the
+    // key over.
+    stage->removeEventListener(EventType::PointerUp, "levelPage.onTouchUp");
+    stage->addEventListener(EventType::PointerUp, "levelPage.onTouchUp", [this, alive = std::weak_ptr<int>(life_)](Event&) {
+        if (alive.lock() && root_.rootFrame() == kLevelPageFrame) onTouchUp();
+    });
 }
 
 void LevelPage::onTouchDown() {

@@ -44,7 +44,9 @@ public:
     void levelinitialState();
     void nextPage();
     void prevPage();
-    // The strip at the x it had at the last touch-up, and its scroller.
+    // The strip at the x it had at the last touch-up, and its scroller: it stops at the
+    // strip's ends and a fling eases out within them; a touch-up anywhere on the stage keeps
+    // the strip's x.
     void start();
     // A tap on level button n: LoadCheck1.
     void onSlideChange(int level);
@@ -60,6 +62,7 @@ public:
     int page() const;
 
     static constexpr double kHoldArea = 10;
+    static constexpr double kFlingMs = 800;
 
 private:
     void dressPage();
@@ -71,6 +74,8 @@ private:
     LevelTextTableLoader textTables_;
     std::unique_ptr<TouchScroller> scroller_;
     double downMove_ = 0;
+    // The stage's touch-up listener checks that the page is still there.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace qm

@@ -1,8 +1,9 @@
 #include "catalogue/LevelRoad.h"
 
+#include "catalogue/congratulation/CongratulationScreen.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "level_runtime/LevelContainer.h"
+#include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
 #include "platform/sound/SoundService.h"
 
@@ -26,9 +27,13 @@ LevelRoad::LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique
     page.requestTextTable = [this](int level) { levelPage_.requestTextTable(level); };
     page.storageLoadMs = config_.storageLoadMs;
     gamePage_ = std::make_unique<GamePage>(root, host, store_, builtIns_, std::move(page));
+    congratulation_ = std::make_shared<CongratulationScreen>(root, host, config_.packageDir);
+    bookkeeping_.setCongratulation(congratulation_);
 }
 
 LevelRoad::~LevelRoad() = default;
+
+void LevelRoad::offerPendingReward() { congratulation_->offerPendingReward(); }
 
 void LevelRoad::Titlecontinuefun1() {
     languageScreen_.Titlecontinuefun1(gamePage_->attachedLevel().get(), config_.bridge ? config_.bridge() : nullptr);

@@ -5,6 +5,7 @@
 //   LevelModuleStore       QM_<n> files, their stamps and every way they are deleted
 //   GamePage               loading, downloading, attaching and starting a level
 //   CompletionBookkeeping  shared_object and the spend counters, up to the congratulation
+//   CongratulationScreen   the level-complete panel and the level reward, which it installs
 //   LevelPage              the chapter's level buttons, pages and scroller
 //   LanguageScreen         the language screen's buttons and continue
 #include <filesystem>
@@ -13,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "catalogue/CompletionBookkeeping.h"
 #include "catalogue/GamePage.h"
 #include "catalogue/LanguageScreen.h"
@@ -25,7 +26,8 @@
 namespace qm {
 
 class CommonCode;
-class LevelContainer;
+class CongratulationScreen;
+class HostedLevel;
 class LevelHost;
 class RootHost;
 
@@ -38,7 +40,7 @@ public:
         // The interface library's bridge (null until ZK_UI has arrived).
         std::function<std::shared_ptr<CommonCode>()> bridge;
         // Told when a level was attached (its space and engine) and when it left (nulls).
-        std::function<void(const std::shared_ptr<ClassSpace>&, const std::shared_ptr<LevelContainer>&)> attached;
+        std::function<void(const std::shared_ptr<ClassSpace>&, const std::shared_ptr<HostedLevel>&)> attached;
         // The level version list's value for level n (nullopt: none).
         std::function<std::optional<double>(int)> listedVersion;
         // GameRoot's MainMenu.
@@ -62,8 +64,9 @@ public:
     LanguageScreen& languageScreen() { return languageScreen_; }
     CompletionBookkeeping& bookkeeping() { return bookkeeping_; }
     StartupCatalogue& menus() { return *menus_; }
+    CongratulationScreen& congratulation() { return *congratulation_; }
     // The attached engine, or null.
-    const std::shared_ptr<LevelContainer>& attachedLevel() const { return gamePage_->attachedLevel(); }
+    const std::shared_ptr<HostedLevel>& attachedLevel() const { return gamePage_->attachedLevel(); }
     // Registers a level that comes with the application (level 26 once its module exists).
     void addBuiltIn(const LevelModuleEntry& entry, const std::filesystem::path& manifest) {
         builtIns_.add(entry, manifest);
@@ -123,6 +126,7 @@ public:
     void CalculateCoinsSpent(int n) override { bookkeeping_.CalculateCoinsSpent(n); }
     void CalculateCoinsSpentSkip(int n) override { bookkeeping_.CalculateCoinsSpentSkip(n); }
     void SttarCountFun() override { bookkeeping_.SttarCountFun(); }
+    void offerPendingReward() override;
     void MainMenu() override {
         if (config_.mainMenu) config_.mainMenu();
     }
@@ -139,6 +143,7 @@ private:
     LanguageScreen languageScreen_;
     std::unique_ptr<GamePage> gamePage_;
     CompletionBookkeeping bookkeeping_;
+    std::shared_ptr<CongratulationScreen> congratulation_;
 };
 
 }  // namespace qm

@@ -5,8 +5,8 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -139,6 +139,37 @@ void StartupCatalogue::earn(StoreTab tab) {
     }
 }
 
+void StartupCatalogue::onclcikmcearn() {
+    host_.ClickSound();
+    host_.fields().LevelID = 0;
+    host_.economy().earnCoins(0);
+}
+
+void StartupCatalogue::onclcikmcearn22() {
+    host_.ClickSound();
+    RootFields& f = host_.fields();
+    f.LevelID = 0;
+    f.gemsvalue = kVideosTab;
+    host_.economy().earnCoins(0);
+    host_.economy().visibleskippanell();
+}
+
+void StartupCatalogue::onclcikmcearn11() {
+    host_.ClickSound();
+    RootFields& f = host_.fields();
+    f.LevelID = 0;
+    f.gemsvalue = kSkipsTab;
+    host_.economy().earnCoins(0);
+    host_.economy().visibleenergypanel();
+}
+
+void StartupCatalogue::onclcikmcearn13() {
+    host_.ClickSound();
+    host_.fields().LevelID = 0;
+    host_.economy().earnCoins(0);
+    host_.economy().visiblekeypanell();
+}
+
 void StartupCatalogue::promotionFun() {
     host_.ClickSound();
     host_.fields().UrlGet = host_.settings().endpoint("developerPage");
@@ -202,8 +233,9 @@ void StartupCatalogue::levelCompleted() {
     };
     f.ct3 = completedIn(1, kChapterLevels);
     f.ct2 = completedIn(kChapterLevels + 1, kLevels);
-    host_.storeKey("ct3");
-    host_.storeKey("ct2");
+    // A chapter without a completed level leaves the record without its count.
+    if (f.ct3 >= 1) host_.storeKey("ct3");
+    if (f.ct2 >= 1) host_.storeKey("ct2");
     if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game1.ltxt1"))) t->setText(twoDigits(f.ct3));
     if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game2.ltxt1"))) t->setText(twoDigits(f.ct2));
 
@@ -257,10 +289,10 @@ void StartupCatalogue::addListener_Levelselection() {
     onPress(host_, "newsbtn", "onclicknews", [this] { onclicknews(); });
     onPress(host_, "sharebtn", "shareGameFun", [this] { shareGameFun(); });
     onPress(host_, "contactbtn", "ContactFun1", [this] { ContactFun1(); });
-    onPress(host_, "stmc", "onEarnFun2", [this] { onEarnFun2(); });
-    onPress(host_, "stmc1", "onEarnFun33", [this] { onEarnFun33(); });
-    onPress(host_, "stmc2", "onEarnFun22", [this] { onEarnFun22(); });
-    onPress(host_, "stmc3", "onEarnFun24", [this] { onEarnFun24(); });
+    onPress(host_, "stmc55", "onclcikmcearn", [this] { onclcikmcearn(); });
+    onPress(host_, "stmc1", "onclcikmcearn22", [this] { onclcikmcearn22(); });
+    onPress(host_, "stmc2", "onclcikmcearn11", [this] { onclcikmcearn11(); });
+    onPress(host_, "stmc3", "onclcikmcearn13", [this] { onclcikmcearn13(); });
     onPress(host_, "home", "home", [this] {
         host_.ClickSound();
         if (auto holder = host_.instance("mMc2")) holder->removeChildren();

@@ -36,6 +36,12 @@ public:
     void onEarnFun22() { earn(kVideosTab); }
     // The keys opener leaves gemsvalue alone: the page's own keys switch sets it.
     void onEarnFun24() { earn(kKeysTab); }
+    // The level page's store shortcuts: the click, no pending spend; the hints shortcut
+    // leaves the tab to the store page's own choice.
+    void onclcikmcearn();
+    void onclcikmcearn22();
+    void onclcikmcearn11();
+    void onclcikmcearn13();
     void promotionFun();
     void shareGameFun();
     void Downloadlevelpopup();

@@ -2,42 +2,27 @@
 
 #include "core/LogoSplash.h"
 #include "core/exit/ExitPanel.h"
-#include "catalogue/LevelRoad.h"
-#include "catalogue/StartupCatalogue.h"
-#include "catalogue/congratulation/CongratulationScreen.h"
 #include "core/level_host/RootLevelHost.h"
-#include "level_runtime/library/CommonCode.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/device/Settings.h"
 #include "core/save/SaveRecord.h"
 #include "core/title/LanguageFramedLabel.h"
-#include "economy/EconomyServices.h"
-#include "economy/Economy.h"
-#include "online/StartupOnline.h"
 #include "platform/display/Stage.h"
+
+#include <stdexcept>
 
 namespace qm {
 
 namespace {
 
-// The level road over the application package: the built-in levels' art, the libraries'
-// space, the bridge once ZK_UI has arrived, and the level host told what is attached.
-LevelRoad::Config levelRoadConfig(GameRoot& root, GameRoot::Context& context) {
-    LevelRoad::Config config;
-    config.sharedSpace = context.sharedSpace;
-    config.packageDir = context.packageDir;
-    config.signingKeyHex = context.settings.moduleSigningKey();
-    config.bridge = [&root] { return std::dynamic_pointer_cast<CommonCode>(root.commonObj); };
-    config.attached = [&root](const std::shared_ptr<ClassSpace>& space, const std::shared_ptr<LevelContainer>& level) {
-        root.levelHost().setLevelSpace(space);
-        root.levelHost().setAttached(level);
-    };
-    config.listedVersion = [&root](int level) { return root.levelVersions().list().listed(level); };
-    config.mainMenu = [&root] { root.MainMenu(); };
-    config.builtInLevels = context.builtInLevels;
-    config.storageLoadMs = [&context](int level) {
-        return context.moduleArrivalMs ? context.moduleArrivalMs("QM_" + std::to_string(level)) : 0.0;
-    };
-    return config;
+// A subsystem the game cannot run without, made by its maker.
+template <class T>
+std::unique_ptr<T> made(const std::function<std::unique_ptr<T>(GameRoot&)>& make, GameRoot& root, const char* what) {
+    std::unique_ptr<T> subsystem = make ? make(root) : nullptr;
+    if (!subsystem) throw std::logic_error(std::string("GameRoot was started without its ") + what);
+    return subsystem;
 }
 
 }  // namespace
@@ -58,10 +43,10 @@ GameRoot::GameRoot(Context& context)
       owner_(context.loop.newOwner()),
       saves_(context.storage),
       analytics_(*context.services.analytics),
-      economy_(std::make_unique<Economy>(*this)),
-      online_(std::make_unique<StartupOnline>(*this)),
+      economy_(made(context.subsystems.economy, *this, "economy")),
+      online_(made(context.subsystems.online, *this, "online services")),
       levelHost_(std::make_unique<RootLevelHost>(*this)),
-      catalogue_(std::make_unique<LevelRoad>(*this, *levelHost_, levelRoadConfig(*this, context), std::make_unique<StartupCatalogue>(*this))),
+      catalogue_(made(context.subsystems.catalogue, *this, "menus")),
       panelLibraries_(
           context.loop, *this,
           [this](const std::string& module, std::function<void()> arrived) {
@@ -77,10 +62,7 @@ GameRoot::GameRoot(Context& context)
               goTo("Maintitle");
           },
           owner_),
-      levelVersions_(context.http, context.storage, *this) {
-    congratulation_ = std::make_shared<CongratulationScreen>(*this, *levelHost_, context.packageDir);
-    catalogue_->setCongratulation(congratulation_);
-}
+      levelVersions_(context.http, context.storage, *this, offcount) {}
 
 GameRoot::~GameRoot() {
     context_.loop.cancelOwner(owner_);
@@ -135,7 +117,7 @@ void GameRoot::bindFrame(int frame, void (GameRoot::*script)()) {
         enterScreen(frame);
         if (script) (this->*script)();
         // A first-completion refund still owed is offered on the title and the level page.
-        if (frame == 11 || frame == 18) congratulation_->offerPendingReward();
+        if (frame == 11 || frame == 18) catalogue_->offerPendingReward();
     });
 }
 
@@ -169,13 +151,6 @@ std::unique_ptr<ModuleLoader> GameRoot::newLoader(const std::string& module) con
     return std::make_unique<ModuleLoader>(context_.loop, context_.packageDir, arrival);
 }
 
-void GameRoot::setEconomy(std::unique_ptr<EconomyServices> economy) { economy_ = std::move(economy); }
-void GameRoot::setOnline(std::unique_ptr<OnlineServices> online) { online_ = std::move(online); }
-void GameRoot::setCatalogue(std::unique_ptr<CatalogueServices> catalogue) {
-    catalogue_ = std::move(catalogue);
-    if (catalogue_) catalogue_->setCongratulation(congratulation_);
-}
-
 // ---- symbols
 
 std::shared_ptr<DisplayObject> GameRoot::getClass(const std::string& name) {
@@ -199,11 +174,11 @@ std::shared_ptr<DisplayObject> GameRoot::getClassA(const std::string& name) {
 
 void GameRoot::storeKey(std::string_view key) { SaveRecord::store(*this, key); }
 
+void GameRoot::stopLevelSounds() { levelHost_->stopLevelSounds(); }
+
 void GameRoot::retriveDatas1() {
     saves_.retriveDatas1(*this, [this] { economy_->updateCoins(); });
 }
-
-SpendLevel* GameRoot::spendLevel() { return levelAttached() ? levelHost_->spendLevel() : nullptr; }
 
 bool GameRoot::levelAttached() const {
     auto holder = find("MC1");

@@ -36,8 +36,8 @@
 #include "core/startup/ModuleLoader.h"
 #include "core/text/LevelVersionCheck.h"
 #include "core/state/RootFields.h"
-#include "online/AnalyticsCatalogue.h"
-#include "online/StartupModuleLoader.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/startup/StartupModuleLoader.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Clip.h"
 #include "platform/modules/BuiltInLevelModules.h"
@@ -52,10 +52,12 @@
 
 namespace qm {
 
-class AttachedLevel;
+class HostedLevel;
 class RootLevelHost;
 class CatalogueServices;
-class CongratulationScreen;
+class EconomyServices;
+class GameRoot;
+class OnlineServices;
 class Links;
 class PrivateStorage;
 class Settings;
@@ -69,6 +71,15 @@ struct StageInstanceField {
 
 class GameRoot final : public Clip, public RootFields, public SymbolBehaviour, public RootHost {
 public:
+    // The subsystems around the root, made for each GameRoot as it is made (the game's assembly
+    // in app/game/ gives the game's own; the core only knows their interfaces).
+    struct Subsystems {
+        std::function<std::unique_ptr<EconomyServices>(GameRoot&)> economy;
+        std::function<std::unique_ptr<OnlineServices>(GameRoot&)> online;
+        // Made last: the menus and the level catalogue reach the level host and the others.
+        std::function<std::unique_ptr<CatalogueServices>(GameRoot&)> catalogue;
+    };
+
     // What the application starts GameRoot with. It must outlive GameRoot.
     struct Context {
         EventLoop& loop;
@@ -92,6 +103,7 @@ public:
         std::function<double(const std::string& module)> moduleArrivalMs = nullptr;
         // The levels that come with the application (LevelRoad::Config::builtInLevels).
         BuiltInLevelRegistration builtInLevels = nullptr;
+        Subsystems subsystems = {};
     };
 
     // One root screen entered: the frame, its label ("" for frames without one) and when.
@@ -179,9 +191,10 @@ public:
     // A level is attached exactly while the level holder MC1 has a child.
     bool levelAttached() const override;
     // The attached level as the host sees it (MainRefMc.gamecontainer); null when none.
-    std::shared_ptr<AttachedLevel> hostedLevel() const;
+    std::shared_ptr<HostedLevel> hostedLevel() const override;
     // GameRoot as the host of the level it attaches (core/level_host/).
     RootLevelHost& levelHost() { return *levelHost_; }
+    void stopLevelSounds() override;
 
     // ---- the back key and the exit panel (core/exit/)
     void buttonPressed(BackKeyEvent& event);
@@ -243,13 +256,9 @@ public:
     static bool promotionBadgeShows(const RootFields& fields);
     // The title buttons' handlers and the level page's belong to the menus.
     CatalogueServices& catalogue() override { return *catalogue_; }
-    void setCatalogue(std::unique_ptr<CatalogueServices> catalogue);
-    // The congratulation screen and the level reward panel, installed in the catalogue.
-    CongratulationScreen& congratulation() { return *congratulation_; }
     SoundService& sound() override { return context_.sound; }
     void gotoScreen(std::string_view label) override { goTo(label); }
     std::shared_ptr<Clip> levelTimeline() const override;
-    SpendLevel* spendLevel() override;
     // The free spin wheel's icon and panel (the title set-up makes them), the level page's
     // panel (each visit makes a new one) and the language panel (each visit of "LangBg").
     std::shared_ptr<DisplayObject> spinlogfree;
@@ -287,9 +296,8 @@ public:
     int rootFrame() const override { return currentFrame(); }
     std::shared_ptr<DisplayObject> instance(std::string_view path) const override { return find(path); }
 
-    // The neighbours are replaceable: a test or a later part puts its own in.
-    void setEconomy(std::unique_ptr<EconomyServices> economy);
-    void setOnline(std::unique_ptr<OnlineServices> online);
+    // What GameRoot was started with (the subsystems' makers read it).
+    Context& context() { return context_; }
 
     // ---- runtime objects
     // The class space the libraries load into (set at step 3) and the new-game promotion's
@@ -377,7 +385,6 @@ private:
     std::unique_ptr<OnlineServices> online_;
     std::unique_ptr<RootLevelHost> levelHost_;
     std::unique_ptr<CatalogueServices> catalogue_;
-    std::shared_ptr<CongratulationScreen> congratulation_;
     StartupModuleLoader panelLibraries_;
     LevelVersionCheck levelVersions_;
     std::vector<Lifecycle::ListenerId> lifecycleListeners_;

@@ -1,6 +1,6 @@
 #pragma once
-// What GameRoot offers the subsystems around it (the economy, the online services): its fields, the device and outside services it was started with, its art, its
-// symbol factory, the save record and the sounds of the menus. GameRoot implements it; the
+// What GameRoot offers the subsystems around it (the menus, the economy, the online services):
+// its fields, the device and outside services it was started with, its art, its symbol factory, the save record and the sounds of the menus. GameRoot implements it; the
 // subsystems see only this, so they build without the core and the core calls them only
 // through their own service interfaces.
 #include <memory>
@@ -22,7 +22,7 @@ class OnlineServices;
 class PrivateStorage;
 class Settings;
 class SoundService;
-class SpendLevel;
+class HostedLevel;
 struct RootFields;
 struct Services;
 
@@ -67,14 +67,16 @@ public:
     // ---- what the menus reach through the host
     virtual CatalogueServices& catalogue() = 0;
     virtual SoundService& sound() = 0;
+    // Stops the sounds the attached level played (its module is going); the menus' play on.
+    virtual void stopLevelSounds() = 0;
     // Moves the root to a screen label; its entry script runs before this returns.
     virtual void gotoScreen(std::string_view label) = 0;
     // A level is attached exactly while the level holder MC1 has a child.
     virtual bool levelAttached() const = 0;
     // The attached level's timeline gameMc; null without a level.
     virtual std::shared_ptr<Clip> levelTimeline() const = 0;
-    // The attached level as the economy's spends use it; null without a level.
-    virtual SpendLevel* spendLevel() = 0;
+    // The attached level; null without one.
+    virtual std::shared_ptr<HostedLevel> hostedLevel() const = 0;
     // The pause of the background (an advert opening uses it too) and the resume after an
     // advert closes.
     virtual void deActivate() = 0;

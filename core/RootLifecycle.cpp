@@ -5,11 +5,10 @@
 // player's press, or an advert's close, resumes it.
 #include <memory>
 
-#include "core/AttachedLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
-#include "level_runtime/LevelContainer.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 
@@ -19,14 +18,10 @@ constexpr int kDialogFromFrame = 9;  // the resume dialog exists from "Maintitle
 constexpr double kPlayClockMs = 1000;
 }  // namespace
 
-std::shared_ptr<AttachedLevel> GameRoot::hostedLevel() const {
+std::shared_ptr<HostedLevel> GameRoot::hostedLevel() const {
     auto holder = find("MC1");
     if (!holder || holder->numChildren() == 0) return nullptr;
-    auto engine = holder->getChildAt(0)->getChildByName("gamecontainer");
-    if (auto level = std::dynamic_pointer_cast<AttachedLevel>(engine)) return level;
-    // A level engine of the level runtime is seen through the level host's view of it.
-    const DisplayObject* attached = levelHost_->attachedLevel();
-    return engine && engine.get() == attached ? levelHost_->attachedView() : nullptr;
+    return std::dynamic_pointer_cast<HostedLevel>(holder->getChildAt(0)->getChildByName("gamecontainer"));
 }
 
 void GameRoot::pauseGame() {
@@ -70,16 +65,16 @@ void GameRoot::freezeLevel(bool byPauseButton) {
     context_.lifecycle.setFrameRate(kPausedFramesPerSecond);
     auto level = hostedLevel();
     if (!level) return;
-    level->setPausevar(true);
+    level->setPaused(true);
     if (isPlayLabel(level->screenLabel())) {
-        context_.loop.clearTimer(level->id());
+        context_.loop.clearTimer(level->clockId());
         if (byPauseButton)
-            if (auto button = level->pauseMc()) button->gotoAndStop(1);
+            if (auto button = level->pauseButton()) button->gotoAndStop(1);
         level->removel();
         if (!byPauseButton) level_progress();
-        recordProgress(level->pcount());
+        recordProgress(level->progressCount());
     }
-    storeData1(level->sharedobjData());
+    storeData1(level->stateRecord());
 }
 
 void GameRoot::recordProgress(std::int32_t count) {
@@ -113,7 +108,7 @@ void GameRoot::soundreset() {
     auto level = hostedLevel();
     if (!level) return;
     // Every pause set it, whatever the label.
-    level->setPausevar(false);
+    level->setPaused(false);
     const std::string label = level->screenLabel();
     if (label != "cong" && label != "start" && label != "inst") level->gamesound();
     MainStorage();
@@ -125,14 +120,14 @@ void GameRoot::soundreset() {
 void GameRoot::UrateusFun() {
     auto level = hostedLevel();
     if (!level || !isPlayLabel(level->screenLabel())) return;
-    std::weak_ptr<AttachedLevel> weak = level;
-    for (std::int32_t slot = 1; slot <= level->inventaryitemcount(); ++slot)
+    std::weak_ptr<HostedLevel> weak = level;
+    for (std::int32_t slot = 1; slot <= level->inventorySlots(); ++slot)
         if (auto item = level->inventoryItem(slot))
             item->addEventListener(EventType::PointerDown, "downFun", [weak](Event& e) {
                 if (auto l = weak.lock()) l->downFun(e);
             });
 
-    context_.loop.clearTimer(level->id());
+    context_.loop.clearTimer(level->clockId());
     // The clock outlives nothing: a level gone without its teardown stops it at its next tick.
     auto clock = std::make_shared<TimerId>(0);
     *clock = context_.loop.setInterval(
@@ -142,9 +137,9 @@ void GameRoot::UrateusFun() {
             else loop.clearTimer(*clock);
         },
         owner_);
-    level->setId(*clock);
+    level->setClockId(*clock);
 
-    if (auto mc = level->gameMc()) {
+    if (auto mc = level->timeline()) {
         mc->addEventListener(EventType::PointerDown, "zoomFun", [weak](Event& e) {
             if (auto l = weak.lock()) l->zoomFun(e);
         });
@@ -160,7 +155,7 @@ void GameRoot::UrateusFun() {
 void GameRoot::level_progress() {
     auto level = hostedLevel();
     if (!level || !isPlayLabel(level->screenLabel())) return;
-    online_->DatabaseRequest(ssst, level->procount());
+    online_->DatabaseRequest(ssst, level->progressPoints());
 }
 
 void GameRoot::languageFrame(std::string_view path) {

@@ -9,6 +9,7 @@
 #include "economy/RewardPanels.h"
 #include "economy/RewardedAdverts.h"
 #include "economy/SpendCore.h"
+#include "economy/SpendCosts.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/VideoPurchases.h"
@@ -77,6 +78,8 @@ void Economy::gliteronofffun(int level) { glitter_->gliteronofffun(level); }
 void Economy::TweencoinDecrese(int amount) { core_->TweencoinDecrese(amount); }
 void Economy::checkYouHaveEnoughCoins() { core_->checkYouHaveEnoughCoins(); }
 void Economy::doWatchVideoAction() { core_->doWatchVideoAction(); }
+
+SpendCosts Economy::prices(bool puzzleScreen) const { return spendCosts(host_.fields().LearderValue, puzzleScreen); }
 
 void Economy::levelDetached() {
     // Nothing of a spend outlives its level: the panels close and no answer reaches a level

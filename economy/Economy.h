@@ -6,7 +6,7 @@
 // and the parts reach each other through this object.
 #include <memory>
 
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
@@ -61,6 +61,7 @@ public:
     void sharingFun() override {}
 
     // ---- spends
+    SpendCosts prices(bool puzzleScreen) const override;
     void initValue() override;
     void deductHintPuzzleCoins(Granted answer, int level, int hintId, int kind) override;
     void reduceHint(Granted answer, int level, int hintId, int kind) override;

@@ -5,11 +5,11 @@
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
 #include "economy/PanelArt.h"
-#include "economy/SpendLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 
 namespace qm {
 
@@ -83,13 +83,13 @@ void Glitter::deductCoinsGliter() {
         return;
     }
     if (paid::addLevel(f.arrGlitercoindeducted, level)) e_.host().storeKey("arrGlitercoindeducted");
-    if (SpendLevel* attached = e_.host().spendLevel()) panel::text(panel::at(attached->hud(), "Glow_btn.txt"), "0");
+    if (auto attached = e_.host().hostedLevel()) panel::text(panel::at(attached->hud(), "Glow_btn.txt"), "0");
     gotoGliterON();
     e_.host().analytics().logGliterGlowYES("Gliter On Level " + std::to_string(level));
 }
 
 void Glitter::showOnLevel(bool on) {
-    SpendLevel* level = e_.host().spendLevel();
+    auto level = e_.host().hostedLevel();
     if (!level) return;
     level->setGlitter(on);
     panel::frame(panel::at(level->hud(), "Glow_btn"), on ? 1 : 2);

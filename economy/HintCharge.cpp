@@ -2,17 +2,17 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
 #include "economy/PanelArt.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendCosts.h"
-#include "economy/SpendLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 
 namespace qm {
 
@@ -121,7 +121,7 @@ void HintCharge::HintdeductCoins() {
     SpendPanels& panels = e_.panels();
     RootHost& host = e_.host();
     f.videoseen = false;
-    SpendLevel* level = host.spendLevel();
+    auto level = host.hostedLevel();
     const std::string label = level ? level->screenLabel() : std::string();
     host.analytics().log_LEVEL_EVENT("Level " + std::to_string(f.ssst) + hintTail(label), f.ssst);
     const std::string key = paid::key(f.ssst, f.HpuzzNo);
@@ -131,7 +131,7 @@ void HintCharge::HintdeductCoins() {
     if (paid::holdsKey(list, key)) {
         panels.hide(SpendKind::Hint);
         answer(true);
-        if (SpendLevel* now = host.spendLevel()) now->rearmHintButtons();
+        if (auto now = host.hostedLevel()) now->rearmHintButtons();
     } else {
         const int price = f.REQUIRED_HINT_PUZZLE_COINS;
         // The balance is tested again at the charge; whatever changed since the offer, a
@@ -145,12 +145,12 @@ void HintCharge::HintdeductCoins() {
         host.storeKey(listKey);
         e_.core().TweencoinDecrese(price);
         e_.wallet().take(Currency::Hints, price);
-        if (level && !isHudLessLabel(label)) {
+        if (level && isPlayLabel(label)) {
             e_.wallet().showOnHud(*level);
         }
         host.MainStorage();
         answer(true);
-        if (SpendLevel* now = host.spendLevel()) {
+        if (auto now = host.hostedLevel()) {
             now->SupFun();
             now->rearmHintButtons();
             now->enabletrueAfter(200);

@@ -2,7 +2,7 @@
 // The hint a level's hint engine asks to be paid: the hint spend panel, the charge, which
 // hints become free (those bought on a puzzle close-up, "zoom51" to "zoom55") and the answer
 // to the level.
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ending the running level at once for 10 skips, from the skip-level button of the in-level
 // settings panel: the panel always asks first; the answer true lets the caller end the level.
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 
 namespace qm {
 

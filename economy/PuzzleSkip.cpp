@@ -1,17 +1,17 @@
 #include "economy/PuzzleSkip.h"
 
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
 #include "economy/PanelArt.h"
 #include "economy/SpendCore.h"
-#include "economy/SpendLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 
 namespace qm {
 
@@ -79,7 +79,7 @@ void PuzzleSkip::reduceSkip(EconomyServices::Granted answer) {
     RootFields& f = e_.fields();
     f.videoseen = false;
     funSuccess = std::move(answer);
-    if (SpendLevel* level = e_.host().spendLevel()) level->setPausevar(false);
+    if (auto level = e_.host().hostedLevel()) level->setPaused(false);
     e_.host().MainStorage();
     this->answer(true);
 }
@@ -114,8 +114,8 @@ void PuzzleSkip::mcSkipPuzzleAction(const std::string& pressed) {
     } else if (pressed == "btnClose") {
         e_.host().ClickSound();
         panels.hide(SpendKind::PuzzleSkip);
-        if (SpendLevel* level = e_.host().spendLevel()) {
-            level->setPausevar(false);
+        if (auto level = e_.host().hostedLevel()) {
+            level->setPaused(false);
             level->SupFun();
         }
         answer(false);
@@ -125,7 +125,7 @@ void PuzzleSkip::mcSkipPuzzleAction(const std::string& pressed) {
         const bool tick = panel::frameOf(box) != 2;
         panel::frame(box, tick ? 2 : 1);
         f.dontshow_skipvar = tick;
-        if (SpendLevel* level = e_.host().spendLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
+        if (auto level = e_.host().hostedLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
         panel::frame(e_.host().instance("settingPanels.chk_box"), tick ? 2 : 1);
         e_.host().storeKey("dontshow_skipvar");
         e_.host().MainStorage();
@@ -135,13 +135,13 @@ void PuzzleSkip::mcSkipPuzzleAction(const std::string& pressed) {
 void PuzzleSkip::deductCoins() {
     RootFields& f = e_.fields();
     RootHost& host = e_.host();
-    SpendLevel* level = host.spendLevel();
+    auto level = host.hostedLevel();
     const std::string label = level ? level->screenLabel() : std::string();
     std::string tail = " Solving Skippped";
     for (int k = 1; k <= 5; ++k)
         if (label == "zoom5" + std::to_string(k)) tail = " Puzzle " + std::to_string(k) + " Skiped";
     host.analytics().log_LEVEL_EVENT("Level " + std::to_string(f.ssst) + tail, f.ssst);
-    if (level) level->setPausevar(false);
+    if (level) level->setPaused(false);
     const std::string key = paid::key(f.ssst, f.SpuzzNo);
     Value& list = paid::ofDifficulty(f, paid::List::Skips);
     const std::string skipName = "level" + std::to_string(f.ssst) + " puzzle" + std::to_string(f.SpuzzNo);
@@ -163,7 +163,7 @@ void PuzzleSkip::deductCoins() {
     host.storeKey(paid::keyOfDifficulty(f, paid::List::Skips));
     e_.wallet().take(Currency::Skips, price);
     host.analytics().logPuzzleSkipEvent(skipName);
-    if (level && !isHudLessLabel(label)) {
+    if (level && isPlayLabel(label)) {
         e_.wallet().showOnHud(*level);
     }
     host.MainStorage();

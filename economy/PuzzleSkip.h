@@ -2,7 +2,7 @@
 // Solving the current mini-puzzle for skips: the skip pop-up (two holder layouts, the puzzle
 // offer and the mini-game offer), the charge, and the skip list that makes a paid puzzle free
 // in its difficulty from then on.
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 
 namespace qm {
 

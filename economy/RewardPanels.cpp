@@ -12,7 +12,7 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Clip.h"
 #include "platform/net/Http.h"

@@ -7,7 +7,7 @@
 #include "economy/SpendCore.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/services/Services.h"
 
 namespace qm {

@@ -7,7 +7,7 @@
 #include "economy/PanelArt.h"
 #include "economy/PuzzleSkip.h"
 #include "economy/SpendCosts.h"
-#include "economy/SpendLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/VideoPurchases.h"
@@ -17,7 +17,7 @@ namespace qm {
 
 void SpendCore::initValue() {
     RootFields& f = e_.fields();
-    SpendLevel* level = e_.host().spendLevel();
+    auto level = e_.host().hostedLevel();
     const bool puzzle = level && isPuzzleScreen(level->screenLabel());
     const SpendCosts costs = spendCosts(f.LearderValue, puzzle);
     f.REQUIRED_WALKTHROUGH_COINS = costs.walkthrough;
@@ -58,8 +58,8 @@ void SpendCore::checkYouHaveEnoughCoins() {
     switch (f.selectedState) {
     case RootFields::JUST_EARN_COINS:
         e_.wallet().updateCoins();
-        if (SpendLevel* level = e_.host().spendLevel()) {
-            level->setPausevar(false);
+        if (auto level = e_.host().hostedLevel()) {
+            level->setPaused(false);
             level->SupFun();
         }
         break;
@@ -142,7 +142,7 @@ void SpendCore::doWatchVideoAction() {
 }
 
 void SpendCore::TweencoinDecrese(int amount) {
-    SpendLevel* level = e_.host().spendLevel();
+    auto level = e_.host().hostedLevel();
     if (!level) return;
     e_.panels().hideFour();
     auto label = panel::at(level->hud(), "num_text");
@@ -151,11 +151,11 @@ void SpendCore::TweencoinDecrese(int amount) {
     label->setVisible(true);
     label->setAlpha(1);
     panel::text(label, std::to_string(amount));
-    level->tween(label, 1000, 130, 0.5, [this] { OncompleteFun(); });
+    level->tweenPanel(label, 1000, 130, 0.5, [this] { OncompleteFun(); });
 }
 
 void SpendCore::OncompleteFun() {
-    SpendLevel* level = e_.host().spendLevel();
+    auto level = e_.host().hostedLevel();
     if (!level) return;
     if (auto label = panel::at(level->hud(), "num_text")) {
         label->setY(0);

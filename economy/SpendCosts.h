@@ -1,21 +1,15 @@
 #pragma once
 // The prices of help, by how far the player has come (the number of completed levels) and by
-// whether a puzzle screen is showing. This one function is what every price label shows and
-// what every charge takes, so a label can never promise another price than the one charged.
-// Header-only: the level runtime's price labels and the economy's charges both include it.
+// whether a puzzle screen is showing. This one function is what every charge takes and, through
+// the level host's prices, what every price label shows.
 //
 //   SpendCosts costs = spendCosts(fields.LearderValue, onPuzzleScreen);
 //   label.setText("-" + std::to_string(costs.walkthrough));
 #include <string_view>
 
-namespace qm {
+#include "level_runtime/HelpPrices.h"
 
-struct SpendCosts {
-    int hint = 1;           // hints for a hint (REQUIRED_HINT_PUZZLE_COINS)
-    int skipPuzzle = 1;     // skips for a puzzle skip (REQUIRED_SKIP_PUZZLE_COINS)
-    int walkthrough = 2;    // videos for the level's walkthrough (REQUIRED_WALKTHROUGH_COINS)
-    int videoPuzzle = 1;    // videos for a puzzle's solution video (REQUIRED_VIDEO_PUZZLE_COINS)
-};
+namespace qm {
 
 // The price band: 1 below 10 completed levels, 2 from 10 to 24, 3 from 25.
 constexpr int priceBand(int completedLevels) { return completedLevels >= 25 ? 3 : completedLevels >= 10 ? 2 : 1; }

@@ -6,9 +6,9 @@
 #include "economy/PanelArt.h"
 #include "economy/RewardPanels.h"
 #include "economy/SpendCore.h"
-#include "economy/SpendLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "economy/Wallet.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Event.h"
 #include "platform/sound/SoundService.h"
 
@@ -188,7 +188,7 @@ void StorePage::showCoinsPanel(bool show) {
         if (host.levelAttached()) host.sound().stopAll();
         return;
     }
-    if (SpendLevel* level = host.spendLevel(); level && level->screenLabel() != "cong") {
+    if (auto level = host.hostedLevel(); level && level->screenLabel() != "cong") {
         host.sound().stopAll();
         level->gamesound();
     }

@@ -6,11 +6,11 @@
 #include "economy/PaidOnce.h"
 #include "economy/PanelArt.h"
 #include "economy/SpendCore.h"
-#include "economy/SpendLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Links.h"
 
@@ -55,7 +55,7 @@ void VideoPurchases::toggleSwitch(const std::shared_ptr<DisplayObject>& box, boo
     const bool tick = panel::frameOf(box) != 2;
     panel::frame(box, tick ? 2 : 1);
     flag = tick;
-    if (SpendLevel* level = e_.host().spendLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
+    if (auto level = e_.host().hostedLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
     panel::frame(e_.host().instance("settingPanels.chk_box"), tick ? 2 : 1);
     e_.host().storeKey(key);
     e_.host().MainStorage();
@@ -157,9 +157,9 @@ void VideoPurchases::gotoWalkthroughPage(int level) {
 
 void VideoPurchases::PuzzleVideoFun() {
     RootFields& f = e_.fields();
-    SpendLevel* level = e_.host().spendLevel();
+    auto level = e_.host().hostedLevel();
     if (!level) return;
-    f.skippuzzleNum = level->videoID1();
+    f.skippuzzleNum = level->puzzleNumber();
     f.gameIdNum = f.ssst;
     if (!openable(puzzleLink())) {
         // A puzzle without its video: the purchase goes, nothing is charged.
@@ -235,7 +235,7 @@ void VideoPurchases::deductCoins1() {
         deductvideoPuzzleCoins();
         return;
     }
-    if (SpendLevel* level = e_.host().spendLevel()) {
+    if (auto level = e_.host().hostedLevel()) {
         const std::string label = level->screenLabel();
         for (int k = 1; k <= 5; ++k)
             if (label == "zoom5" + std::to_string(k))

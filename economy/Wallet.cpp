@@ -5,8 +5,8 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/PanelArt.h"
-#include "economy/SpendLevel.h"
-#include "online/OnlineServices.h"
+#include "level_runtime/HostedLevel.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 
@@ -79,7 +79,7 @@ void Wallet::funDetCoinHInt1(double n) {
     updateCoins();
 }
 
-void Wallet::showOnHud(SpendLevel& level) const {
+void Wallet::showOnHud(HostedLevel& level) const {
     const RootFields& f = host_.fields();
     auto hud = level.hud();
     panel::text(panel::at(hud, "store1"), panel::number(f.TotalGemCount));
@@ -121,9 +121,9 @@ void Wallet::updateCoins() {
                 panel::text(panel::at(wheel, "coins_mc2"), videos);
             }
     }
-    if (SpendLevel* level = host_.spendLevel()) {
+    if (auto level = host_.hostedLevel()) {
         const std::string label = level->screenLabel();
-        if (!isHudLessLabel(label)) {
+        if (isPlayLabel(label)) {
             level->SupFun();
             showOnHud(*level);
         } else if (label == "cong") {

@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 
 namespace qm {
 
-class SpendLevel;
+class HostedLevel;
 
 class RootHost;
 
@@ -42,7 +42,7 @@ public:
     void updateCoins();
     // The attached level's heads-up counters (hints, skips, videos twice) and its own
     // legacy counters, after a spend or grant changed them.
-    void showOnHud(SpendLevel& level) const;
+    void showOnHud(HostedLevel& level) const;
     // The one-time conversion of legacy coins (5 coins make a hint), at start-up.
     void hintchange();
     // videos -= n without resume or cloud copy.

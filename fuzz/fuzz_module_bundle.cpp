@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the level module bundle reader, as a damaged or forged QM_<n> file in
 // storage or from a download would. Whatever it accepts must lie within the input, account for
 // every byte, assemble back to the same bytes, and fail verification only as a bad signature.
-// The seeds are signed with a fixed fuzzing key, so the verified path is exercised too.
+// The seeds are signed with a fixed fuzzing key, so the verified path is exercised too; the
+// library then goes through the check the loader makes before opening one.
 #include <sodium.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/modules/LoadableLibrary.h"
 #include "platform/modules/ModuleBundle.h"
 #include "platform/modules/ModuleSignature.h"
 
@@ -67,5 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const qm::ModuleFailure verified = qm::verifyModuleBundle(bundle, fuzzKeyHex());
     if (verified && verified.error != qm::ModuleError::BadSignature) die("verification failed for another reason");
+
+    // What the loader checks next, before the library would be opened: it reads only the
+    // library's bytes, and refuses only as a bad library, with its reason.
+    const qm::ModuleFailure library = qm::checkLoadableLibrary(bundle.library);
+    if (library && (library.error != qm::ModuleError::BadLibrary || library.detail.empty()))
+        die("a library refused without being called a bad library");
     return 0;
 }

@@ -92,6 +92,8 @@ void PickupFlight::clickFunction(int id, const std::string& variable, int value)
     // and only of an object the bar can show.
     if (flying_ || bar.full() || id < 1 || id >= l.rows().LastFNo) return;
     flying_ = true;
+    // What the tap or the step before it wrote reaches the record with the landing.
+    l.holdRecord();
     l.enablefalse();
     art::visible(art::at(l.gameMc, "ss"), true);
     CCnum = id;
@@ -155,6 +157,7 @@ void PickupFlight::land(int slot, int id, const std::string& variable) {
     bar.SetFrame();
     bar.GroupObjFun();
     flying_ = false;
+    l.releaseRecord();
     OncompleteFunction1();
 }
 

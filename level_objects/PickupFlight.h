@@ -14,7 +14,9 @@
 //   waits 400 ms, flies 0.2 s to pobjMc and lands in slot 1: the variable becomes value + 1
 //   (memory and record), "saved" is written, the saved order rebuilt; then the end of every
 //   pick-up: input free, cover hidden, one progress step, the level's end rows.
-// Until the landing the record holds the order and the variable from before the tap.
+// Until the landing the record holds the order and the variable from before the tap: the
+// flight holds the level's record from its start to its landing, so what a caller wrote
+// inside its own hold around the flight's start lands with the object.
 //
 // A full bar (34 objects held): a tap or a flight changes nothing: the clip stays where it
 // was, still armed, and the bar is as it was.

@@ -1,6 +1,7 @@
 #include "level_runtime/Dialogue.h"
 
 #include <array>
+#include <vector>
 
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
@@ -38,6 +39,7 @@ void Dialogue::arm() {
 void Dialogue::open(int first) {
     auto b = box();
     if (!b || level_.detached()) return;
+    openedOn_ = level_.gameMc->currentLabel();
     b->setVisible(true);
     b->gotoAndStop(first);
     stxtLanguagecontrol();
@@ -98,8 +100,10 @@ void Dialogue::press(const std::string& name) {
 
     if (name == "nextbtn" || name == "prevbtn") {
         level_.sounds().playsound("Marrowsnd");
-        // At the clip's ends the page stays, and its line plays again.
-        name == "nextbtn" ? b->nextFrame() : b->prevFrame();
+        // At the dialogue's ends the page stays, and its line plays again.
+        const auto [first, last] = dialogueOf(p);
+        if (name == "nextbtn" && p < last) b->nextFrame();
+        if (name == "prevbtn" && p > first) b->prevFrame();
         captionToLanguage();
         stxtLanguagecontrol();
     } else if (name == "skipbtn") {
@@ -124,7 +128,21 @@ void Dialogue::press(const std::string& name) {
     }
 }
 
+std::pair<int, int> Dialogue::dialogueOf(int p) const {
+    const std::vector<DialoguePage>& pages = level_.rows().dialogue.pages;
+    const int count = static_cast<int>(pages.size());
+    auto closes = [&pages](int q) { return pages[static_cast<std::size_t>(q - 1)].closeEnding > 0; };
+    if (p < 1 || p > count) return {p, p};
+    int first = p;
+    while (first > 1 && !closes(first - 1)) --first;
+    int last = p;
+    while (last < count && !closes(last)) ++last;
+    return {first, last};
+}
+
 void Dialogue::end(const DialogueEnding& ending) {
+    // The story step belongs to the screen that asked for the dialogue.
+    if (level_.gameMc->currentLabel() != openedOn_) return;
     applySets(level_, ending.sets);
     if (!ending.playClip.empty())
         if (Clip* clip = art::clip(art::at(level_.gameMc, ending.playClip)); clip && clip->hasLabel(ending.fromLabel))

@@ -6,8 +6,13 @@
 // of its last page, or on skip where the level says so: the ending saves the story flag
 // (panel<k>) and lets the scene go on. A skip elsewhere only hides the dialogue, so it opens
 // again when its scene asks for it.
+//
+// A dialogue is a run of consecutive pages whose last page has the close ending (the last
+// page carries the close button); next and previous stay within the dialogue showing, and an
+// ending acts only while the screen that opened the dialogue still shows.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/display/Event.h"
 
@@ -39,8 +44,11 @@ private:
     void captionToLanguage();
     void arm();
     void end(const DialogueEnding& ending);
+    // The first and last page of the dialogue that page p belongs to.
+    std::pair<int, int> dialogueOf(int p) const;
 
     LevelContainer& level_;
+    std::string openedOn_;
 };
 
 }  // namespace qm

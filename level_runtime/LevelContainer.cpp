@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelComponents.h"
@@ -314,8 +315,19 @@ void LevelContainer::resetAndClear() {
 }
 
 void LevelContainer::store(std::string_view key, const Value& value) {
+    if (recordHolds_ > 0) {
+        heldWrites_.emplace_back(std::string(key), value);
+        return;
+    }
     // After the completion has handed the record back, the level has none to write into.
     if (sharedobj.data.isObject()) sharedobj.data.set(key, value);
+}
+
+void LevelContainer::holdRecord() { ++recordHolds_; }
+
+void LevelContainer::releaseRecord() {
+    if (recordHolds_ == 0 || --recordHolds_ > 0) return;
+    for (const auto& [key, value] : std::exchange(heldWrites_, {})) store(key, value);
 }
 
 int LevelContainer::var(std::string_view name) const {

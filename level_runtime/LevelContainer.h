@@ -47,6 +47,7 @@
 #include <string_view>
 #include <vector>
 
+#include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelScript.h"
@@ -74,7 +75,7 @@ struct LevelRecordHandle {
     std::function<void()> clear;
 };
 
-class LevelContainer : public Clip, public SymbolBehaviour {
+class LevelContainer : public Clip, public SymbolBehaviour, public HostedLevel {
 public:
     // loop and owner: the level module's (everything the level starts runs under that owner);
     // owner 0 makes the container an owner of its own, which it cancels when destroyed.
@@ -106,20 +107,29 @@ public:
     void stopbtnContinue();
     void nextbtnfun();
     // After a change of currencies (and the puzzle bar's menu).
-    void SupFun();
+    void SupFun() override;
     void Earn_btnfun();
     // The walkthrough link of the current mode and branch into the host's list.
     void chooseWalkthroughLink();
 
     // ---- the state record (level objects' contract, kept by the engine)
     void fcall();
-    void resets();
+    void resets() override;
     void sharedfun();
     void clean();
     // After a granted hint: the host's cloud hook with its current level (it does nothing).
     void saveCloud();
-    // Sets a saved value in the record at once (memory is the caller's field).
+    // Sets a saved value in the record at once (memory is the caller's field), or, while the
+    // record is held, when the last hold is released.
     void store(std::string_view key, const Value& value);
+    // A hand-over that takes the way on away and gives its replacement a moment later (the
+    // cage's answer and the object that flies out of it) holds the record from its first
+    // write until the replacement is in: the writes made meanwhile reach the record together,
+    // in order, when the last hold is released. A level left or ended in between comes back
+    // from the state before the hand-over, with the way on it had. Memory changes at once.
+    void holdRecord();
+    void releaseRecord();
+    bool recordHeld() const { return recordHolds_ > 0; }
     // Progress variables by name, memory and record together: the level's own (its rows'
     // record keys) and the engine's task and slide states (tasvar1..5, task1, HidPuzvar,
     // slide1..6). A name never set reads 0 / false.
@@ -146,10 +156,55 @@ public:
 
     // ---- teardown
     // Stops all sound, the clock and the level's input handlers; then the script's part.
-    void removel();
+    void removel() override;
     // The host leaves the level: everything the level started is cancelled (see the top).
     void detach();
     bool detached() const { return detached_; }
+
+    // ================================================================ HostedLevel
+    // (level_runtime/LevelHosting.cpp)
+    void attach(LevelHost& host, const std::shared_ptr<CommonCode>& bridge, int levelNumber) override;
+    void enterPlay() override;
+    void changeLanguage(LevelHost& host, const std::shared_ptr<CommonCode>& bridge) override;
+    void armTitlePage() override;
+    void release() override { detach(); }
+    std::shared_ptr<Clip> timeline() const override { return gameMc; }
+    std::shared_ptr<Clip> pauseButton() const override;
+    std::int32_t inventorySlots() const override { return inventaryitemcount; }
+    std::shared_ptr<DisplayObject> inventoryItem(std::int32_t slot) const override;
+    bool paused() const override { return pausevar; }
+    void setPaused(bool paused) override { pausevar = paused; }
+    TimerId clockId() const override;
+    void setClockId(TimerId id) override;
+    std::int32_t progressCount() const override { return pcount; }
+    std::int32_t progressPoints() const override { return procount; }
+    std::string progressBarText() const override;
+    Value stateRecord() const override { return sharedobj.data; }
+    int playSeconds() const override { return timeCount; }
+    int score() const override { return scoreValue; }
+    int puzzleNumber() const override { return videoID1; }
+    std::shared_ptr<DisplayObject> hud() const override { return mcGamePlayUI; }
+    std::shared_ptr<DisplayObject> congPanel() const override { return mcGameCong; }
+    std::shared_ptr<DisplayObject> settingsCheckBox() const override;
+    std::shared_ptr<DisplayObject> puzzleBar() const override { return puzzle_design; }
+    void timerfun() override;
+    void stopClock() override;
+    void zoomFun(Event& event) override;
+    void downFun(Event& event) override;
+    void upFun(Event& event) override;
+    void upFun1(Event& event) override;
+    void gamesound() override;
+    void soundComplete() override;
+    void playLevelSound(const std::string& name) override;
+    void taskAcknowledged() override;
+    void updateCoins() override;
+    void rearmHintButtons() override;
+    void enabletrueAfter(double ms) override;
+    void setGlitter(bool on) override;
+    void tweenPanel(const std::shared_ptr<DisplayObject>& target, double ms, double y, double alpha,
+                    std::function<void()> done) override;
+    void letGoOfRecord() override { sharedobj.data = Value(); }
+    void clearRecord() override;
 
     // ================================================================ owned work
     OwnerId owner() const { return owner_; }
@@ -267,6 +322,8 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;
     std::map<std::string, int, std::less<>> vars_;
     std::map<std::string, bool, std::less<>> flags_;
+    int recordHolds_ = 0;
+    std::vector<std::pair<std::string, Value>> heldWrites_;
 
     std::unique_ptr<PlayClock> clock_;
     std::unique_ptr<LevelSoundChannels> sounds_;

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "level_runtime/HelpPrices.h"
 #include "level_runtime/LevelRuntimeFields.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/sound/SoundService.h"
@@ -31,7 +32,7 @@
 namespace qm {
 
 class DisplayObject;
-class LevelContainer;
+class HostedLevel;
 class Tweener;
 
 class LevelHost {
@@ -122,8 +123,8 @@ public:
     virtual Value SSKarrShownHint(bool hard) const = 0;
     virtual void setDynamicgame5(bool branch) = 0;
 
-    // The attached level's container (MainRefMc.gamecontainer), or null with none attached.
-    virtual LevelContainer* attachedLevel() = 0;
+    // The attached level (MainRefMc.gamecontainer), or null with none attached.
+    virtual HostedLevel* attachedLevel() = 0;
 
     // ================================================================ the bridge's uses
 
@@ -170,8 +171,8 @@ public:
     virtual double NewTotalHintCount() const = 0;
     virtual double NewTotalSkipCount() const = 0;
     virtual double TotalGemCount() const = 0;
-    // The number of completed levels: the price band.
-    virtual std::int32_t LearderValue() const = 0;
+    // The prices of help now, on a puzzle screen or elsewhere.
+    virtual SpendCosts prices(bool puzzleScreen) const = 0;
     virtual Value arrGliterEnabled() const = 0;
     virtual Value arrGlitercoindeducted() const = 0;
     virtual std::int32_t REQUIRED_GLITER_COINS() const = 0;

@@ -4,7 +4,7 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/device/Settings.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/loop/EventLoop.h"

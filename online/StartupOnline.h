@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/modules/LoadableLibrary.h"
 #include "platform/modules/ModuleBundle.h"
 #include "platform/modules/ModuleSignature.h"
 #include "platform/symbols/ManifestError.h"
@@ -113,9 +114,9 @@ int sign(const std::filesystem::path& secretPath, const std::string& levelText,
     }
     const std::optional<Bytes> library = readFile(libraryPath);
     if (!library) return failure("can't read " + libraryPath.string());
-    static constexpr std::uint8_t kElf[] = {0x7f, 'E', 'L', 'F'};
-    if (library->size() < 4 || !std::equal(std::begin(kElf), std::end(kElf), library->begin()))
-        return failure(libraryPath.string() + " is not a shared library");
+    // What the game would refuse to open is not shipped.
+    if (const qm::ModuleFailure f = qm::checkLoadableLibrary(*library))
+        return failure(libraryPath.string() + " can't be shipped: " + f.detail);
 
     Bytes bundle;
     try {
@@ -141,6 +142,7 @@ int verify(const std::filesystem::path& publicPath, const std::string& levelText
     qm::ModuleFailure refusal = qm::parseModuleBundle(*bytes, bundle);
     if (!refusal)
         refusal = qm::verifyModuleBundle(bundle, std::string(publicText->begin(), publicText->end()));
+    if (!refusal) refusal = qm::checkLoadableLibrary(bundle.library);
     if (!refusal && bundle.level != *level)
         refusal = {qm::ModuleError::LevelMismatch, "the bundle is level " + std::to_string(bundle.level) + "'s"};
     if (refusal) return failure(std::string("refused: ") + qm::moduleErrorName(refusal.error) + ": " + refusal.detail);

@@ -1,5 +1,6 @@
 #include "app/driver/GameSession.h"
 
+#include "app/game/GameSubsystems.h"
 #include "core/level_host/RootLevelHost.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ GameSession::GameSession(const GameOptions& options)
       lifecycle_(loop_, storage_),
       context_{loop_,     storage_,     settings_,  services_,           *http_,
                links_,    sound_,       lifecycle_, mainSpace_,          sharedSpace_,
-               options.packageDir, options.appVersion, true, nullptr, options.builtInLevels},
+               options.packageDir, options.appVersion, true, nullptr, options.builtInLevels, gameSubsystems()},
       mainModule_(Module::loadFile(options.packageDir / "Main.json", mainSpace_, GameRoot::behaviours(context_))),
       root_(std::dynamic_pointer_cast<GameRoot>(mainModule_->root())),
       driver_({&loop_, &stage_, root_.get(), &lifecycle_, &sound_, [this] { return linkLines(); }}) {

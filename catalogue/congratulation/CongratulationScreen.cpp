@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "catalogue/congratulation/CongratulationArt.h"
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "level_runtime/LevelContainer.h"
+#include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/library/HostLists.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/net/Links.h"
 #include "platform/sound/SoundService.h"
 
@@ -42,7 +42,7 @@ CongratulationScreen::~CongratulationScreen() {
 }
 
 bool CongratulationScreen::atCong(const Completion& c) const {
-    return c.container && c.container->gameMc && c.container->gameMc->currentLabel() == "cong";
+    return c.container && c.container->screenLabel() == "cong";
 }
 
 // Every step takes the completion as it comes: the panel, the level, the skip and the play
@@ -50,8 +50,8 @@ bool CongratulationScreen::atCong(const Completion& c) const {
 void CongratulationScreen::takePanel(const Completion& c) {
     level_number_ = c.level;
     skipped_ = c.skipped;
-    playSeconds_ = c.container ? c.container->timeCount : host_.fields().timeValue;
-    std::shared_ptr<DisplayObject> p = c.container ? c.container->mcGameCong : nullptr;
+    playSeconds_ = c.container ? c.container->playSeconds() : host_.fields().timeValue;
+    std::shared_ptr<DisplayObject> p = c.container ? c.container->congPanel() : nullptr;
     if (p == panel()) return;
     if (auto old = panel()) old->removeEventListener(EventType::RemovedFromStage, "congInput");
     panel_ = p;
@@ -109,7 +109,7 @@ void CongratulationScreen::promouter(const Completion& c) {
             host_.storeKey("StarArray1");
         }
         art::text(art::at(panel(), "scorepan.score1"),
-                  congratulation::displayScore(f.starCount, c.container->scoreValue, c.skipped));
+                  congratulation::displayScore(f.starCount, c.container->score(), c.skipped));
     }
     popups_.services().signInTexts();
 }
@@ -278,11 +278,11 @@ void CongratulationScreen::Nplayagnfn() {
     host_.storeKey("lastEntryNo");
     host_.MainStorage();
     host_.sound().stopAll();
-    if (LevelContainer* level = level_.attachedLevel()) {
-        level->sounds().playsound("Marrowsnd");
+    if (HostedLevel* level = level_.attachedLevel()) {
+        level->playLevelSound("Marrowsnd");
         level->resets();
         // An empty record goes to the band file: the level starts from its beginning.
-        if (level->sharedobj.clear) level->sharedobj.clear();
+        level->clearRecord();
     }
     level_.MainMenu();
     host_.gotoScreen("selectionLevel");

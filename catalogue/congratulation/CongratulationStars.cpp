@@ -5,7 +5,7 @@
 // the post-level pop-ups run; then the big star of the count celebrates a new top star.
 #include <string>
 
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "catalogue/congratulation/CongratulationArt.h"
 #include "catalogue/congratulation/CongratulationScreen.h"
 #include "core/RootHost.h"

@@ -8,7 +8,7 @@
 #include "catalogue/congratulation/PostLevelPopups.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/LevelHost.h"
 #include "platform/values/Value.h"
 

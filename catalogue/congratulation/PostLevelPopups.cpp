@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "catalogue/CatalogueServices.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "catalogue/congratulation/CongratulationArt.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/EconomyServices.h"
-#include "online/AnalyticsCatalogue.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/services/Services.h"
 
 namespace qm {

@@ -3,10 +3,10 @@
 // opens or closes the exit panel. Opening it does not pause a level; its clock counts on.
 #include <optional>
 
-#include "core/AttachedLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/exit/ExitMessage.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/TextField.h"
 
 namespace qm {
@@ -33,7 +33,7 @@ void GameRoot::buttonPressed(BackKeyEvent& event) {
     languageFrame("exit_panel.mv2.mc.mc");
 
     // Every opening inside a level is counted under the level's progress band.
-    if (level) logExitBand(level->procount());
+    if (level) logExitBand(level->progressPoints());
 
     panel->setVisible(true);
     languageFrame("exit_panel.mv2.yes.txt");
@@ -57,8 +57,8 @@ void GameRoot::quitFun() {
     hide("exit_panel");
     std::optional<std::int32_t> procount;
     if (auto level = hostedLevel()) {
-        level->setPausevar(true);
-        procount = level->procount();
+        level->setPaused(true);
+        procount = level->progressPoints();
     }
     storeKey("effctsound");
     storeKey("bgsoundon");

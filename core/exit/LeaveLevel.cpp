@@ -6,10 +6,10 @@
 // comes with the level catalogue, which takes MainMenu over.
 #include <functional>
 
-#include "core/AttachedLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 
@@ -29,12 +29,12 @@ void GameRoot::MainMenu() {
                 recordProgress(100);
             } else {
                 level_progress();
-                recordProgress(level->pcount());
-                logExitBand(level->procount());
-                context_.loop.clearTimer(level->id());
+                recordProgress(level->progressCount());
+                logExitBand(level->progressPoints());
+                context_.loop.clearTimer(level->clockId());
                 level->removel();
             }
-            storeData1(level->sharedobjData());
+            storeData1(level->stateRecord());
             MainStorage();
         }
         detachLevel();

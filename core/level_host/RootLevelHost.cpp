@@ -1,14 +1,13 @@
 #include "core/level_host/RootLevelHost.h"
 
-#include "catalogue/CatalogueServices.h"
+#include <utility>
+
+#include "core/subsystems/CatalogueServices.h"
 #include "core/GameRoot.h"
-#include "core/level_host/LevelContainerView.h"
-#include "core/level_host/SpendLevelView.h"
-#include "economy/EconomyServices.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
-#include "level_runtime/LevelContainer.h"
-#include "level_runtime/TaskBoard.h"
-#include "online/OnlineServices.h"
+#include "level_runtime/HostedLevel.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Links.h"
@@ -19,12 +18,10 @@ namespace qm {
 RootLevelHost::RootLevelHost(GameRoot& root) : root_(root) {}
 RootLevelHost::~RootLevelHost() = default;
 
-void RootLevelHost::setAttached(std::shared_ptr<LevelContainer> level) {
+void RootLevelHost::setAttached(std::shared_ptr<HostedLevel> level) {
     // A level that goes takes every spend panel and stored answer with it.
     if (!level && attached_) root_.economy().levelDetached();
     attached_ = std::move(level);
-    view_ = attached_ ? std::make_shared<LevelContainerView>(attached_) : nullptr;
-    spendView_ = attached_ ? std::make_unique<SpendLevelView>(attached_) : nullptr;
 }
 
 void RootLevelHost::releaseTweener() { tweener_.reset(); }
@@ -52,7 +49,15 @@ std::shared_ptr<DisplayObject> RootLevelHost::getClass1(const std::string& name)
 SoundChannelId RootLevelHost::playSound(const std::string& className, const SoundOptions& options, bool) {
     // The sound service finds a level's sounds through the level's space, whose chain ends
     // in the libraries' and the main module's.
-    return root_.sound().play(className, options);
+    SoundService& sound = root_.sound();
+    std::erase_if(levelChannels_, [&sound](SoundChannelId c) { return !sound.isPlaying(c); });
+    const SoundChannelId channel = sound.play(className, options);
+    levelChannels_.push_back(channel);
+    return channel;
+}
+
+void RootLevelHost::stopLevelSounds() {
+    for (SoundChannelId channel : std::exchange(levelChannels_, {})) root_.sound().stop(channel);
 }
 
 void RootLevelHost::stopSound(SoundChannelId channel) { root_.sound().stop(channel); }
@@ -79,7 +84,7 @@ bool RootLevelHost::isChanged(bool hard, bool medium) {
 void RootLevelHost::levelplaycontxy() {
     if (!attached_) return;
     for (const char* holder : {"playbt", "btnCon"})
-        if (auto o = art::at(attached_->gameMc, holder)) o->setY(950);
+        if (auto o = art::at(attached_->timeline(), holder)) o->setY(950);
 }
 
 void RootLevelHost::EarnPanelFun() {
@@ -93,19 +98,8 @@ void RootLevelHost::EarnPanelFun() {
 }
 
 void RootLevelHost::eneryadded() {
-    if (!attached_) return;
-    LevelContainer& level = *attached_;
-    auto title = art::at(level.gameMc, "titilepage");
-    if (!title) return;
-    auto play = art::at(title, "btnplay");
-    auto go = art::at(title, "btncontinue");
-    if (!level.hasSaved()) {
-        level.resets();
-        art::alpha(go, 0.4);
-    } else {
-        level.listen(go, EventType::PointerDown, "btnContinueclickfun", [&level](Event&) { level.btnContinueclickfun(); });
-    }
-    level.listen(play, EventType::PointerDown, "btnPlayclickfun", [&level](Event&) { level.btnPlayclickfun(); });
+    if (!attached_ || !art::at(attached_->timeline(), "titilepage")) return;
+    attached_->armTitlePage();
     root_.economy().updateCoins();
 }
 
@@ -113,7 +107,7 @@ void RootLevelHost::level_progress() { root_.level_progress(); }
 
 // No advert is due while none can be shown: the task is acknowledged at once.
 void RootLevelHost::TaskcompletedFun() {
-    if (attached_) attached_->tasks().funActionTaskCompleted();
+    if (attached_) attached_->taskAcknowledged();
 }
 
 // The charges are the economy's: its panels ask, charge, remember and answer.
@@ -123,11 +117,11 @@ void RootLevelHost::deductHintPuzzleCoins(Granted answer, int level, int zoomID,
 
 // The puzzle is the one on screen (the level's videoID1).
 void RootLevelHost::deductSkipPuzzleCoins(Granted answer) {
-    root_.economy().deductSkipPuzzleCoins(std::move(answer), root_.ssst, attached_ ? attached_->videoID1 : 0);
+    root_.economy().deductSkipPuzzleCoins(std::move(answer), root_.ssst, attached_ ? attached_->puzzleNumber() : 0);
 }
 
 void RootLevelHost::reduceSkip(Granted answer) {
-    root_.economy().reduceSkip(std::move(answer), root_.ssst, attached_ ? attached_->videoID1 : 0);
+    root_.economy().reduceSkip(std::move(answer), root_.ssst, attached_ ? attached_->puzzleNumber() : 0);
 }
 
 void RootLevelHost::shared_object(int level, double score) { root_.catalogue().shared_object(level, score); }
@@ -208,7 +202,7 @@ void RootLevelHost::openWalkthroughSite() { openLink(root_.settings().endpoint("
 double RootLevelHost::NewTotalHintCount() const { return root_.NewTotalHintCount; }
 double RootLevelHost::NewTotalSkipCount() const { return root_.NewTotalSkipCount; }
 double RootLevelHost::TotalGemCount() const { return root_.TotalGemCount; }
-std::int32_t RootLevelHost::LearderValue() const { return root_.LearderValue; }
+SpendCosts RootLevelHost::prices(bool puzzleScreen) const { return root_.economy().prices(puzzleScreen); }
 Value RootLevelHost::arrGliterEnabled() const { return root_.arrGliterEnabled; }
 Value RootLevelHost::arrGlitercoindeducted() const { return root_.arrGlitercoindeducted; }
 std::int32_t RootLevelHost::REQUIRED_GLITER_COINS() const { return root_.REQUIRED_GLITER_COINS; }

@@ -9,6 +9,7 @@
 //  - the advert break after a task shows no advert and acknowledges the task at once;
 //  - the level's completion report goes to the catalogue's bookkeeping (shared_object).
 #include <memory>
+#include <vector>
 
 #include "level_runtime/LevelHost.h"
 
@@ -16,10 +17,8 @@ namespace qm {
 
 class ClassSpace;
 class GameRoot;
-class LevelContainer;
-class AttachedLevel;
+class HostedLevel;
 class Tweener;
-class SpendLevel;
 
 class RootLevelHost final : public LevelHost {
 public:
@@ -29,13 +28,13 @@ public:
     // The level module's class space, for getClass1 and level sounds (null without a level).
     void setLevelSpace(std::shared_ptr<ClassSpace> space) { levelSpace_ = std::move(space); }
     const std::shared_ptr<ClassSpace>& levelSpace() const { return levelSpace_; }
-    // The engine of the level in MC1 (null without one) and the host's view of it.
-    void setAttached(std::shared_ptr<LevelContainer> level);
-    std::shared_ptr<AttachedLevel> attachedView() const { return view_; }
-    // The same engine as the economy's spends see it (null without one).
-    SpendLevel* spendLevel() const { return spendView_.get(); }
+    // The level in MC1 (null without one).
+    void setAttached(std::shared_ptr<HostedLevel> level);
     // Drops the tweener once no level runs, so nothing of it outlives the stage.
     void releaseTweener();
+    // Stops what the level played through this host and is still playing: a level's sounds
+    // end with its module, while the menu music started after it goes on.
+    void stopLevelSounds();
 
     // ================================================================ the level's uses
     EventLoop& loop() override;
@@ -81,7 +80,7 @@ public:
     Value ZSarrShownHint(bool hard) const override;
     Value SSKarrShownHint(bool hard) const override;
     void setDynamicgame5(bool branch) override;
-    LevelContainer* attachedLevel() override { return attached_.get(); }
+    HostedLevel* attachedLevel() override { return attached_.get(); }
 
     // ================================================================ the bridge's uses
     void MainMenu() override;
@@ -122,7 +121,7 @@ public:
     double NewTotalHintCount() const override;
     double NewTotalSkipCount() const override;
     double TotalGemCount() const override;
-    std::int32_t LearderValue() const override;
+    SpendCosts prices(bool puzzleScreen) const override;
     Value arrGliterEnabled() const override;
     Value arrGlitercoindeducted() const override;
     std::int32_t REQUIRED_GLITER_COINS() const override;
@@ -138,10 +137,9 @@ private:
 
     GameRoot& root_;
     std::shared_ptr<ClassSpace> levelSpace_;
-    std::shared_ptr<LevelContainer> attached_;
-    std::shared_ptr<AttachedLevel> view_;
-    std::unique_ptr<SpendLevel> spendView_;
+    std::shared_ptr<HostedLevel> attached_;
     std::unique_ptr<Tweener> tweener_;
+    std::vector<SoundChannelId> levelChannels_;
 };
 
 }  // namespace qm

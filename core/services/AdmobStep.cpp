@@ -3,7 +3,7 @@
 #include "core/GameRoot.h"
 #include "core/state/Configuration.h"
 #include "platform/device/Settings.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

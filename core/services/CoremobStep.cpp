@@ -1,6 +1,6 @@
 // Step 7, "coremob": the support-mail texts for the current language.
 #include "core/GameRoot.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 // promotion, referrals and the realtime database.
 #include "core/GameRoot.h"
 #include "core/state/Configuration.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

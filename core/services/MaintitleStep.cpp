@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "core/GameRoot.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // Step 8, "preloader": the back key, the exit and daily-reward panels, the server time, the
 // new-game feed, and the panel library that start-up waits for.
 #include "core/GameRoot.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

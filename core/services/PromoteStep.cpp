@@ -1,6 +1,6 @@
 // Step 6, "promote": the start counter, push notifications and the rating service.
 #include "core/GameRoot.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // The switches of the settings panels: music, effects, voice lines and the confirmation
 // before spending hints. Each press flips a saved flag and writes the record at once, so a
 // switch turned off stays off after the game is closed.
-#include "core/AttachedLevel.h"
+#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 
 namespace qm {

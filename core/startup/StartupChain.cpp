@@ -4,8 +4,8 @@
 #include "core/save/SaveRecord.h"
 #include "core/state/Configuration.h"
 #include "level_runtime/library/InterfaceLibrary.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/net/Http.h"
 
 namespace qm {

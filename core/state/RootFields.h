@@ -1,6 +1,9 @@
 #pragma once
 // RootFields: every value field of GameRoot, brought together from the groups that own them.
 // GameRoot derives from it (next to Clip); code reads and writes the fields by their names.
+// Each group is named after the subsystem that owns it (CatalogueFields, EconomyFields,
+// OnlineFields, ...); the groups live here in core/state/, below the subsystems, because the
+// save table and start-up read them all and the core sees nothing above itself.
 //
 //   fields.resetToDefaults(settings, appVersion, loop.now())   // step 1's start-value block
 //   fields.ssst, fields.Language, fields.LevelOpenedArr ...      // plain fields
@@ -22,21 +25,21 @@
 // Saved fields and their record keys are listed once, in core/save/SaveKeyTable.
 #include <string_view>
 
-#include "catalogue/CatalogueFields.h"
-#include "catalogue/congratulation/CongratulationFields.h"
 #include "core/state/AttachedLevelFields.h"
+#include "core/state/CatalogueFields.h"
+#include "core/state/CongratulationFields.h"
+#include "core/state/EconomyFields.h"
 #include "core/state/IdentityFields.h"
 #include "core/state/LanguageFields.h"
 #include "core/state/LinkFields.h"
+#include "core/state/OnlineFields.h"
 #include "core/state/SaveCoreFields.h"
 #include "core/state/SoundFields.h"
 #include "core/state/StartupFields.h"
 #include "core/state/SupportMailFields.h"
 #include "core/state/TextTableFields.h"
 #include "core/state/TitleFields.h"
-#include "economy/EconomyFields.h"
 #include "level_runtime/LevelRuntimeFields.h"
-#include "online/OnlineFields.h"
 #include "platform/values/Value.h"
 
 namespace qm {

@@ -5,8 +5,9 @@
 
 namespace qm {
 
-LevelVersionCheck::LevelVersionCheck(Http& http, PrivateStorage& storage, const TextTableFields& fields)
-    : http_(http), storage_(storage), fields_(fields) {}
+LevelVersionCheck::LevelVersionCheck(Http& http, PrivateStorage& storage, const TextTableFields& fields,
+                                     const std::int32_t& offcount)
+    : http_(http), storage_(storage), fields_(fields), offcount_(offcount) {}
 
 LevelVersionCheck::~LevelVersionCheck() { request_.cancel(); }
 
@@ -28,20 +29,20 @@ void LevelVersionCheck::arrived(const std::string& text) {
     deletedOnArrival_ = purgeOutdated();
 }
 
-std::vector<int> LevelVersionCheck::purgeOutdated() { return deleteOutdatedModules(list_, fields_.L, storage_); }
+std::vector<int> LevelVersionCheck::purgeOutdated() { return deleteOutdatedModules(list_, fields_.L, offcount_, storage_); }
 
 std::string LevelVersionCheck::moduleFile(int level) { return "QM_" + std::to_string(level); }
 
-bool LevelVersionCheck::downloadedLevel(int level) {
-    return level >= 2 && level <= LevelVersionList::kLevels && level != 26;
+bool LevelVersionCheck::downloadedLevel(int level, int offcount) {
+    return level > offcount && level >= 1 && level <= LevelVersionList::kLevels;
 }
 
 std::vector<int> LevelVersionCheck::deleteOutdatedModules(const LevelVersionList& list,
                                                           const std::array<std::int32_t, 51>& stored,
-                                                          PrivateStorage& storage) {
+                                                          int offcount, PrivateStorage& storage) {
     std::vector<int> deleted;
     for (int level : list.outdated(stored)) {
-        if (!downloadedLevel(level)) continue;
+        if (!downloadedLevel(level, offcount)) continue;
         const std::string file = moduleFile(level);
         if (storage.exists(file) && storage.remove(file)) deleted.push_back(level);
     }

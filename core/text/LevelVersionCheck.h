@@ -4,13 +4,14 @@
 // level is downloaded afresh when it is next opened. The stored versions L<n> are not changed
 // here; the download code raises L<n> once it has stored the new copy.
 //
-// Only downloaded modules are ever deleted: the files "QM_<n>" for a level n from 2 to 50 other
-// than 26 (levels 1 and 26 ship with the game), and only when the file is there. A transfer
+// Only stored modules of levels above offcount (the levels the game ships with from 1 on) are
+// ever deleted, level 26 among them, and only when the file is there: the game reads its own
+// copies of levels 1 to offcount and 26, so a stored one is an old download. A transfer
 // error, a list that is not well-formed XML, or a list without a level's element deletes
 // nothing; nothing is reported and there is no retry.
 //
 // GameRoot owns one, made with its own fields:
-//   LevelVersionCheck levelVersions{context.http, context.storage, *this};
+//   LevelVersionCheck levelVersions{context.http, context.storage, *this, offcount};
 //   onDeclarationFrame:      levelVersions.start(srcUrl);   // levelVersionCheckFun
 //   first showing of Title:  levelVersions.purgeOutdated(); // the pass against what has arrived
 //   the download code:       levelVersions.list().listed(n)
@@ -30,8 +31,9 @@ struct TextTableFields;
 
 class LevelVersionCheck {
 public:
-    // http, storage and fields (whose L<n> are the stored versions) must outlive the check.
-    LevelVersionCheck(Http& http, PrivateStorage& storage, const TextTableFields& fields);
+    // http, storage, fields (whose L<n> are the stored versions) and offcount must outlive the
+    // check.
+    LevelVersionCheck(Http& http, PrivateStorage& storage, const TextTableFields& fields, const std::int32_t& offcount);
     ~LevelVersionCheck();
     LevelVersionCheck(const LevelVersionCheck&) = delete;
     LevelVersionCheck& operator=(const LevelVersionCheck&) = delete;
@@ -52,12 +54,12 @@ public:
 
     // "QM_<n>".
     static std::string moduleFile(int level);
-    // A level whose module is downloaded, and so may be deleted: 2 to 50 other than 26.
-    static bool downloadedLevel(int level);
-    // Deletes the module of every downloaded level whose listed version is above stored[n],
-    // when its file is there; the levels whose file was deleted, ascending.
+    // A level whose stored module may be deleted: above offcount, up to 50.
+    static bool downloadedLevel(int level, int offcount);
+    // Deletes the module of every level above offcount whose listed version is above
+    // stored[n], when its file is there; the levels whose file was deleted, ascending.
     static std::vector<int> deleteOutdatedModules(const LevelVersionList& list,
-                                                  const std::array<std::int32_t, 51>& stored,
+                                                  const std::array<std::int32_t, 51>& stored, int offcount,
                                                   PrivateStorage& storage);
 
 private:
@@ -66,6 +68,7 @@ private:
     Http& http_;
     PrivateStorage& storage_;
     const TextTableFields& fields_;
+    const std::int32_t& offcount_;
     LevelVersionList list_;
     HttpRequest request_;
     std::vector<int> deletedOnArrival_;

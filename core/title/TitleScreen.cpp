@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalogue/CatalogueServices.h"
-#include "core/AttachedLevel.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/title/VersionNumber.h"
-#include "economy/EconomyServices.h"
-#include "online/OnlineServices.h"
+#include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "platform/display/TextField.h"
 
 namespace qm {
@@ -221,7 +221,7 @@ void GameRoot::onTitleFrame() {
 
 std::shared_ptr<Clip> GameRoot::levelTimeline() const {
     auto level = hostedLevel();
-    return level ? level->gameMc() : nullptr;
+    return level ? level->timeline() : nullptr;
 }
 
 }  // namespace qm

@@ -8,7 +8,11 @@ namespace qm {
 
 CommonCode::CommonCode() { setVisible(false); }
 
-LevelContainer* CommonCode::level() const { return rootAccess ? rootAccess->attachedLevel() : nullptr; }
+// The host knows its level only as a HostedLevel; the bridge, part of the engine, works on the
+// engine itself.
+LevelContainer* CommonCode::level() const {
+    return rootAccess ? dynamic_cast<LevelContainer*>(rootAccess->attachedLevel()) : nullptr;
+}
 
 void CommonCode::click() {
     if (rootAccess) rootAccess->btnSoundFun();

@@ -2,7 +2,6 @@
 // button: their set-ups and price labels.
 #include "level_runtime/library/InLevelPanels.h"
 
-#include "economy/SpendCosts.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/library/HostLists.h"
 #include "platform/values/NumberText.h"
@@ -13,7 +12,7 @@ namespace {
 
 std::string minus(int price) { return "-" + std::to_string(price); }
 
-SpendCosts costs(const LevelHost& host, bool puzzleScreen) { return spendCosts(host.LearderValue(), puzzleScreen); }
+SpendCosts costs(const LevelHost& host, bool puzzleScreen) { return host.prices(puzzleScreen); }
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 // price labels and switch frames from the host. The level wires the rest. A panel reused from
 // the host's cache is made to enter frame 1 again, so every level start reads the host afresh.
 //
-// Price labels read the one price function (economy/SpendCosts.h) with the host's number of
-// completed levels; the puzzle bar's hint and skip labels are those of a puzzle screen.
+// Price labels read the host's prices (the ones its charges take); the puzzle bar's hint and
+// skip labels are those of a puzzle screen.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,13 @@
 #include "level_runtime/library/LibrarySymbol.h"
 
+#include "level_runtime/LevelContainer.h"
+
 namespace qm {
+
+LevelContainer* LibrarySymbol::level() const {
+    LevelHost* h = host();
+    return h ? dynamic_cast<LevelContainer*>(h->attachedLevel()) : nullptr;
+}
 
 void LibrarySymbol::onPress(std::string_view path, std::string key, std::function<void()> fn) {
     if (auto target = find(path)) target->addEventListener(EventType::PointerDown, std::move(key), [fn = std::move(fn)](Event&) { fn(); });

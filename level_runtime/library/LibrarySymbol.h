@@ -38,7 +38,7 @@ public:
 
     CommonCode& bridge() const { return *library_->bridge(); }
     LevelHost* host() const { return bridge().rootAccess; }
-    LevelContainer* level() const { return host() ? host()->attachedLevel() : nullptr; }
+    LevelContainer* level() const;
 
 protected:
     // A press (pointer down) on the child at path runs fn; the same key again changes nothing.

@@ -1,5 +1,6 @@
 #include "levels/level01/Level1CutScenes.h"
 
+#include "level_kit/cutscenes/CutSceneCues.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/Dialogue.h"
 #include "level_runtime/HintEngine.h"
@@ -17,29 +18,10 @@ std::shared_ptr<Clip> Level1CutScenes::clip(const std::string& path) const {
 
 void Level1CutScenes::effect(const std::string& name) { level_.sounds().playsoundk(name); }
 
-std::function<void()> Level1CutScenes::atLabel(const std::string& path, std::function<void()> script) {
-    return [this, path, script = std::move(script)] {
-        if (level_.detached()) return;
-        if (auto c = clip(path)) c->stop();
-        script();
-    };
-}
-
-void Level1CutScenes::bindScripts(const std::shared_ptr<Clip>& target,
-                                  const std::vector<std::pair<std::string, std::function<void()>>>& scripts) {
-    if (!target) return;
-    for (const auto& [label, script] : scripts)
-        if (target->hasLabel(label)) target->addFrameScript(label, script);
-}
-
 // ---------------------------------------------------------------- the screens' tables
 
 void Level1CutScenes::bind(const std::string& screen) {
-    auto sound = [this](const char* name) {
-        return [this, name = std::string(name)] {
-            if (!level_.detached()) effect(name);
-        };
-    };
+    using Cue = CutSceneCue;
     if (screen == "zoom3" || screen == "zoom5") {
         const std::string path = screen == "zoom3" ? "zm3" : "zm5";
         auto skip = art::at(level_.gameMc, path + ".skipbtn");
@@ -48,33 +30,26 @@ void Level1CutScenes::bind(const std::string& screen) {
         level_.texts().showLanguageFrame(caption);
         if (skip) skip->addEventListener(EventType::Click, "zm3fun111", [this](Event&) { zm3fun111(); });
     }
-    // Scripts at "a" labels (and zm1's "s1") stop their clip first; the other "s" labels
-    // only sound while the clip plays on.
+    // The clips stop at their "a" labels (and zm1 at "s1"); the other "s" labels only sound
+    // while the clip plays on.
     if (screen == "zoom3") {
-        bindScripts(clip("zm3"), {{"a1", atLabel("zm3", [this] { zm3fun1(); })},
-                                  {"s1", sound("eyeopen")},
-                                  {"s2", sound("eagle")},
-                                  {"s3", sound("laser11")},
-                                  {"s5", sound("eyeopen")},
-                                  {"a2", atLabel("zm3", [this] { zm3fun2(); })},
-                                  {"a3", atLabel("zm3", [this] { zm3fun3(); })}});
+        bindCutScene(level_, "zm3", {Cue::stopAt("a1", [this] { zm3fun1(); }), Cue::soundAt("s1", "eyeopen"),
+                                     Cue::soundAt("s2", "eagle"), Cue::soundAt("s3", "laser11"),
+                                     Cue::soundAt("s5", "eyeopen"), Cue::stopAt("a2", [this] { zm3fun2(); }),
+                                     Cue::stopAt("a3", [this] { zm3fun3(); })});
     } else if (screen == "zoom6") {
-        bindScripts(clip("zm6"), {{"a1", atLabel("zm6", [this] { zm6fun1(); })},
-                                  {"s1", sound("quellmereintro")},
-                                  {"s2", [this] { level_.sounds().stopEffects(); }},
-                                  {"a2", atLabel("zm6", [this] { zm6fun2(); })}});
+        bindCutScene(level_, "zm6", {Cue::stopAt("a1", [this] { zm6fun1(); }), Cue::soundAt("s1", "quellmereintro"),
+                                     Cue::during("s2", [this] { level_.sounds().stopEffects(); }),
+                                     Cue::stopAt("a2", [this] { zm6fun2(); })});
     } else if (screen == "zoom5") {
-        bindScripts(clip("zm5"), {{"a1", atLabel("zm5", [this] { zm5fun1(); })},
-                                  {"a2", atLabel("zm5", [this] { zm5fun2(); })},
-                                  {"a3", atLabel("zm5", [this] { zm5fun3(); })}});
+        bindCutScene(level_, "zm5", {Cue::stopAt("a1", [this] { zm5fun1(); }), Cue::stopAt("a2", [this] { zm5fun2(); }),
+                                     Cue::stopAt("a3", [this] { zm5fun3(); })});
     } else if (screen == "zoom1") {
-        bindScripts(clip("zm1"), {{"a1", atLabel("zm1", [this] { zm1fun1(); })},
-                                  {"s1", atLabel("zm1", [this] { zm1funs1(); })},
-                                  {"a2", atLabel("zm1", [this] { zm1fun2(); })}});
+        bindCutScene(level_, "zm1", {Cue::stopAt("a1", [this] { zm1fun1(); }), Cue::stopAt("s1", [this] { zm1funs1(); }),
+                                     Cue::stopAt("a2", [this] { zm1fun2(); })});
     } else if (screen == "zoom2") {
-        bindScripts(clip("zm2"), {{"a1", atLabel("zm2", [this] { zm2fun1(); })},
-                                  {"s1", sound("dooropen11")},
-                                  {"a2", atLabel("zm2", [this] { zm2fun2(); })}});
+        bindCutScene(level_, "zm2", {Cue::stopAt("a1", [this] { zm2fun1(); }), Cue::soundAt("s1", "dooropen11"),
+                                     Cue::stopAt("a2", [this] { zm2fun2(); })});
     }
 }
 
@@ -214,10 +189,10 @@ void Level1CutScenes::zm2fun2() {
 // ---------------------------------------------------------------- the crow and the man
 
 void Level1CutScenes::bindScene1Cast() {
-    bindScripts(clip("crow1"), {{"a1", [this] { if (!level_.detached()) crow1fun1(); }},
-                                {"a2", [this] { if (!level_.detached()) crow1fun2(); }}});
-    bindScripts(clip("man1"), {{"a1", [this] { if (!level_.detached()) man1fun1(); }},
-                               {"a2", [this] { if (!level_.detached()) man1fun2(); }}});
+    bindCutScene(level_, "crow1",
+                 {CutSceneCue::during("a1", [this] { crow1fun1(); }), CutSceneCue::during("a2", [this] { crow1fun2(); })});
+    bindCutScene(level_, "man1",
+                 {CutSceneCue::during("a1", [this] { man1fun1(); }), CutSceneCue::during("a2", [this] { man1fun2(); })});
 }
 
 void Level1CutScenes::crow1fun1() {
@@ -286,8 +261,9 @@ constexpr Girl kGirls[2] = {{"girl1", "puzzle23", 2, "main2"}, {"girl2", "puzzle
 
 void Level1CutScenes::bindHubCast() {
     for (int g = 0; g < 2; ++g)
-        bindScripts(clip(kGirls[g].clip), {{"a1", [this, g] { if (!level_.detached()) girlfun1(g + 1); }},
-                                           {"a2", [this, g] { if (!level_.detached()) girlfun2(g + 1); }}});
+        bindCutScene(level_, kGirls[g].clip,
+                     {CutSceneCue::during("a1", [this, g] { girlfun1(g + 1); }),
+                      CutSceneCue::during("a2", [this, g] { girlfun2(g + 1); })});
 }
 
 void Level1CutScenes::girlfun1(int girl) {

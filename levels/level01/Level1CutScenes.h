@@ -1,6 +1,6 @@
 #pragma once
 // Level 1's five cut-scenes and its four characters. Each cut-scene is one clip on its screen
-// of gameMc; entering the screen binds a script to each label of the clip (the table in
+// of gameMc; entering the screen binds the cues of its labels (the kit's cut-scene cues, listed in
 // Level1CutScenes.cpp), and the scripts decide from the story variables whether the clip
 // plays, jumps ahead on a replay, or stops for a story dialogue. The characters work the
 // same way inside their scenes and carry the player on: the crow of scene 1 flies off once
@@ -67,10 +67,7 @@ public:
 
 private:
     std::shared_ptr<Clip> clip(const std::string& path) const;
-    void bindScripts(const std::shared_ptr<Clip>& target, const std::vector<std::pair<std::string, std::function<void()>>>& scripts);
     void effect(const std::string& name);
-    // Stops the clip and runs the script unless the level has gone.
-    std::function<void()> atLabel(const std::string& path, std::function<void()> script);
 
     LevelContainer& level_;
     TimerId crowStart_ = 0;

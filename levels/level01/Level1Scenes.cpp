@@ -9,7 +9,7 @@
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/Level1CutScenes.h"
 #include "levels/level01/Level1Pickups.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

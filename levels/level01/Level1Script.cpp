@@ -7,10 +7,11 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
+#include "levels/level01/panels/Level1SceneRanges.h"
 #include "levels/level01/Level1ObjectRows.h"
 #include "levels/level01/Level1Pickups.h"
 #include "levels/level01/Level1PlayRows.h"
-#include "levels/level01/objects/Level1InnerWindows.h"
+#include "levels/level01/objects/Level1WindowSteps.h"
 #include "levels/level01/objects/Level1WindowRows.h"
 #include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
@@ -61,10 +62,6 @@ void Level1Script::makeParts() {
     if (panels_) return;
     LevelContainer& level = container();
     panels_ = std::make_unique<CloseUpPanels>(level, level1SceneRanges());
-    panels_->setPickupArming([&level](int slot, const std::shared_ptr<DisplayObject>& clip, int object,
-                                      const std::string& variable, int value) {
-        armPickup(level, slot, clip, object, variable, value);
-    });
     panels_->setLastItemClear([&level] { forgetPressedItem(level); });
     addScene1Panels(*panels_);
     addCloseUps13to28(*panels_, [this](LevelContainer&) { storyQuestion().show(); });
@@ -127,7 +124,10 @@ LabelHandlers Level1Script::handlers() {
 }
 
 InnerWindows& Level1Script::innerWindows() {
-    if (!windows_) windows_ = makeLevel1InnerWindows(container(), [this](int panel) { panels().chainOpen(panel); });
+    if (!windows_) {
+        windows_ = std::make_unique<InnerWindows>(container(), level1InnerWindowSpecs());
+        windows_->setChainOpen([this](int panel) { panels().chainOpen(panel); });
+    }
     return *windows_;
 }
 

@@ -15,10 +15,10 @@
 #include "levels/level01/Level1Scenes.h"
 #include "levels/level01/Level1StoryQuestion.h"
 #include "levels/level01/hog/Zoom4Screen.h"
-#include "levels/level01/objects/InnerWindows.h"
+#include "level_kit/windows/InnerWindows.h"
 #include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

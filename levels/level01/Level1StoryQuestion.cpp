@@ -5,7 +5,7 @@
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
@@ -41,6 +41,9 @@ void Level1StoryQuestion::hotclick() {
 
 void Level1StoryQuestion::coldclick() {
     if (level_.detached()) return;
+    // The answer takes object 24's way into the cage away; it is saved with object 27's
+    // landing, so a level left during the flight is asked again.
+    level_.holdRecord();
     art::visible(art::at(level_.gameMc, "atxt"), false);
     level_.setVar("puzzle1l", 1);
     level_.setVar("ipuzzle9a", 1);
@@ -49,6 +52,7 @@ void Level1StoryQuestion::coldclick() {
     art::visible(art::at(level_.gameMc, "panell"), false);
     level_.script().updatecheckFun();
     if (LevelObjects* objects = level_.objects()) objects->clickFunction(kColdObject, "puzzle16", 2);
+    level_.releaseRecord();
 }
 
 }  // namespace qm

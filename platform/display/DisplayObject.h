@@ -179,6 +179,11 @@ private:
     std::shared_ptr<DisplayObject> detachAt(std::size_t index);
     void setStageTree(Stage* stage);
     void collectTree(std::vector<std::shared_ptr<DisplayObject>>& out);
+    // The objects of this subtree (this one first, then in display-list order) for which
+    // wanted(object) holds, held so that a handler run later cannot free them. The walk runs
+    // no code of the game, so the tree cannot change under it; only what is picked is held.
+    template <class Wanted>
+    void collectWhere(std::vector<std::shared_ptr<DisplayObject>>& out, Wanted&& wanted);
     std::size_t indexOf(const DisplayObject* child) const;
     std::shared_ptr<DisplayObject> self();
     void runListeners(Event& event);
@@ -200,5 +205,20 @@ private:
     Captions captions_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
 };
+
+template <class Wanted>
+void DisplayObject::collectWhere(std::vector<std::shared_ptr<DisplayObject>>& out, Wanted&& wanted) {
+    if (wanted(*this)) out.push_back(self());
+    // Children are taken from the list that owns them: a copy of the owning pointer, no lock.
+    struct Walk {
+        static void below(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out, Wanted& wanted) {
+            for (const std::shared_ptr<DisplayObject>& c : o.children_) {
+                if (wanted(*c)) out.push_back(c);
+                if (!c->children_.empty()) below(*c, out, wanted);
+            }
+        }
+    };
+    Walk::below(*this, out, wanted);
+}
 
 }  // namespace qm

@@ -30,27 +30,32 @@ void Stage::redraw() {
         }
     };
 
+    // Each step walks the tree once and holds only the objects it has work for, so that a
+    // handler that takes objects away cannot free one before its turn; an object no longer on
+    // the stage when its turn comes is passed over, and one put on the stage during a step
+    // waits for the next.
+
     // 1. Playing timelines advance; children made by the advance wait for the next redraw.
-    std::vector<std::shared_ptr<DisplayObject>> tree;
-    collectTree(tree);
+    std::vector<std::shared_ptr<DisplayObject>> work;
+    collectWhere(work, [](DisplayObject& o) { return o.asClip() != nullptr; });
     struct Entered {
         std::shared_ptr<DisplayObject> keep;
         Clip* clip;
         unsigned long serial;
     };
     std::vector<Entered> entered;
-    for (auto& o : tree) {
+    for (auto& o : work) {
+        if (o->stage_ != this) continue;
         Clip* c = o->asClip();
-        if (!c || o->stage_ != this) continue;
         unsigned long serial = 0;
         guarded([&] { serial = c->advanceOneFrame(); });
-        if (serial) entered.push_back({o, c, serial});
+        if (serial) entered.push_back({std::move(o), c, serial});
     }
 
-    // 2. Enter-frame, to everything on the stage now (tweens move here).
-    tree.clear();
-    collectTree(tree);
-    for (auto& o : tree) {
+    // 2. Enter-frame, to everything on the stage now that listens for it (tweens move here).
+    work.clear();
+    collectWhere(work, [](DisplayObject& o) { return o.hasEventListener(EventType::EnterFrame); });
+    for (auto& o : work) {
         if (o->stage_ != this || !o->hasEventListener(EventType::EnterFrame)) continue;
         guarded([&] {
             Event e(EventType::EnterFrame);
@@ -66,12 +71,12 @@ void Stage::redraw() {
 
     // 4. Scripts bound to the frame a clip already stood on, up to now; what these scripts
     //    bind in turn waits for the next redraw.
-    tree.clear();
-    collectTree(tree);
-    std::erase_if(tree, [this](const std::shared_ptr<DisplayObject>& o) {
-        return !o->asClip() || o->stage_ != this || !o->asClip()->hasPendingBoundScript();
+    work.clear();
+    collectWhere(work, [](DisplayObject& o) {
+        Clip* c = o.asClip();
+        return c && c->hasPendingBoundScript();
     });
-    for (auto& o : tree) {
+    for (auto& o : work) {
         if (o->stage_ != this) continue;
         guarded([&] { o->asClip()->runPendingBoundScript(); });
     }

@@ -3,10 +3,13 @@
 // over/out, click, drag) and the redraw: at each redraw of the event loop it
 //   1. advances every playing clip on the stage by one frame (children enter and leave by
 //      their spans),
-//   2. dispatches enter-frame to every object on the stage that listens for it,
+//   2. dispatches enter-frame to every object on the stage that listens for it as the step
+//      begins (one wired during the step hears its first enter-frame at the next redraw),
 //   3. runs the first-frame set-up and scripts of the frames entered in step 1, in
 //      display-list order (parent before children, bottom child before top),
 //   4. runs the scripts bound since the previous redraw to the frames clips stand on.
+// Handlers may add and remove objects during a redraw: an object taken off the stage before
+// its turn is passed over, one put on the stage waits for the next redraw.
 // A script that throws does not stop the others; the first error is rethrown at the end of
 // the redraw, so the loop traces it.
 #include <memory>

@@ -13,6 +13,7 @@ const char* moduleErrorName(ModuleError error) {
         case ModuleError::NoSigningKey: return "no module signing key";
         case ModuleError::BadSignature: return "bad signature";
         case ModuleError::LevelMismatch: return "level mismatch";
+        case ModuleError::BadLibrary: return "bad library";
         case ModuleError::LibraryLoadFailed: return "library load failed";
         case ModuleError::NoEntryPoint: return "no entry point";
         case ModuleError::AbiMismatch: return "ABI mismatch";

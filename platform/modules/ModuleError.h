@@ -19,6 +19,8 @@ enum class ModuleError {
     BadSignature,      // the signature does not verify: tampered, damaged or signed by someone else
     LevelMismatch,     // the bundle or its library is for another level than the one asked for
     // The library.
+    BadLibrary,        // the library is not a whole shared object for this machine: cut short,
+                       // damaged, or built for another (checked before it is opened)
     LibraryLoadFailed, // the verified library could not be put in memory or opened
     NoEntryPoint,      // the library exports no level module entry point, or it gives nothing
     AbiMismatch,       // the entry point was built for another version of the platform

@@ -1,5 +1,7 @@
 #include "platform/modules/SharedLibrary.h"
 
+#include "platform/modules/LoadableLibrary.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -53,6 +55,7 @@ SharedLibrary::Opened SharedLibrary::fromBytes(std::span<const std::uint8_t> byt
     const auto failed = [](std::string detail) {
         return Opened{nullptr, {ModuleError::LibraryLoadFailed, std::move(detail)}};
     };
+    if (ModuleFailure f = checkLoadableLibrary(bytes)) return Opened{nullptr, std::move(f)};
     int fd = makeMemoryFile(name);
     if (fd < 0) return failed(errnoText("making an in-memory file for the level's library"));
     if (!writeAll(fd, bytes)) {

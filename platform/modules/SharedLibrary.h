@@ -22,11 +22,12 @@ class SharedLibrary {
 public:
     struct Opened {
         std::unique_ptr<SharedLibrary> library;  // null on failure
-        ModuleFailure failure;                    // LibraryLoadFailed with the reason
+        ModuleFailure failure;                    // BadLibrary or LibraryLoadFailed, with the reason
     };
 
     // Opens with every symbol bound at once (a missing one fails here, not mid-level) and
-    // local to the library, so two levels' symbols never meet. `name` shows in traces.
+    // local to the library, so two levels' symbols never meet. `name` shows in traces. Bytes
+    // the dynamic linker could not map whole are refused first (LoadableLibrary.h).
     static Opened fromBytes(std::span<const std::uint8_t> bytes, const std::string& name);
     // The same from a library file of the application package (the caller's fixed path).
     static Opened fromFile(const std::filesystem::path& file);

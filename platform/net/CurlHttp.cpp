@@ -186,11 +186,13 @@ HttpRequest CurlHttp::start(HttpRequestSpec spec, HttpTextHandlers handlers) {
     exchange->setCancelHook([weak] {
         if (auto worker = weak.lock(); worker && worker->multi) curl_multi_wakeup(worker->multi);
     });
+    CurlLimits limits = worker_->options;
+    if (spec.maxBytes != 0 && spec.maxBytes < limits.maxResponseBytes) limits.maxResponseBytes = spec.maxBytes;
     loop_.beginExternalWork();
     {
         std::lock_guard lock(worker_->mutex);
         worker_->incoming.push_back(std::make_unique<CurlTransfer>(
-            exchange, spec.method, std::move(spec.fields), std::move(url.url), worker_->options));
+            exchange, spec.method, std::move(spec.fields), std::move(url.url), limits));
     }
     curl_multi_wakeup(worker_->multi);
     return HttpRequest(exchange);

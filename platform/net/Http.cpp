@@ -28,7 +28,7 @@ bool HttpRequest::pending() const {
 }
 
 HttpRequest Http::getText(std::string url, HttpTextHandlers handlers) {
-    return start({HttpRequestSpec::Method::Get, std::move(url), {}}, std::move(handlers));
+    return start({HttpRequestSpec::Method::Get, std::move(url), {}, kMaxTextAnswerBytes}, std::move(handlers));
 }
 
 HttpRequest Http::getBytes(std::string url, HttpBytesHandlers handlers) {
@@ -43,7 +43,7 @@ HttpRequest Http::getBytes(std::string url, HttpBytesHandlers handlers) {
 }
 
 HttpRequest Http::postForm(std::string url, FormFields fields, HttpTextHandlers handlers) {
-    return start({HttpRequestSpec::Method::PostForm, std::move(url), std::move(fields)},
+    return start({HttpRequestSpec::Method::PostForm, std::move(url), std::move(fields), kMaxTextAnswerBytes},
                  std::move(handlers));
 }
 

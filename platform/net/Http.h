@@ -72,15 +72,25 @@ struct HttpRequestSpec {
     Method method = Method::Get;
     std::string url;
     FormFields fields;  // the form of a PostForm, encoded afresh for this request only
+    // The most the answer may hold (0: the client's own limit); past it the transfer stops
+    // and the request ends with TooLarge.
+    std::uint64_t maxBytes = 0;
 };
+
+// Text answers (feeds, lists, the server's time) are a few kilobytes and are read on the
+// game's thread, so one far larger is refused while it arrives instead of being parsed.
+inline constexpr std::uint64_t kMaxTextAnswerBytes = std::uint64_t{1} << 20;
 
 class Http {
 public:
     virtual ~Http() = default;
 
+    // A text answer holds at most kMaxTextAnswerBytes.
     HttpRequest getText(std::string url, HttpTextHandlers handlers);
+    // A byte answer holds at most what the client allows.
     HttpRequest getBytes(std::string url, HttpBytesHandlers handlers);
-    // Posts fields as application/x-www-form-urlencoded; the response body comes as text.
+    // Posts fields as application/x-www-form-urlencoded; the response body comes as text,
+    // at most kMaxTextAnswerBytes of it.
     HttpRequest postForm(std::string url, FormFields fields, HttpTextHandlers handlers);
 
     // What every client implements; the body arrives as raw bytes in a string.

@@ -64,9 +64,13 @@ void ScriptedHttp::respond(const std::string& url, Response response) {
 HttpRequest ScriptedHttp::start(HttpRequestSpec spec, HttpTextHandlers handlers) {
     sent_.push_back({spec.method, spec.url, spec.fields});
     auto found = responses_.find(spec.url);
-    const Response response = found != responses_.end()
-                                  ? found->second
-                                  : failure(HttpError::Kind::Network, "no network");
+    Response response = found != responses_.end() ? found->second : failure(HttpError::Kind::Network, "no network");
+    if (!response.failure && spec.maxBytes != 0 && response.body.size() > spec.maxBytes) {
+        // As the real client does: the transfer stops at the limit.
+        response.failure = HttpError::Kind::TooLarge;
+        response.reason = "the answer passed " + std::to_string(spec.maxBytes) + " bytes";
+        response.body.clear();
+    }
 
     auto exchange = std::make_shared<HttpExchange>(loop_, std::move(handlers));
     const OwnerId owner = loop_.newOwner();

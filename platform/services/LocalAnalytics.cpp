@@ -1,6 +1,6 @@
 #include "platform/services/LocalAnalytics.h"
 
-#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +23,8 @@ void LocalAnalytics::logEvent(const AnalyticsEvent& event) {
 
 std::vector<AnalyticsEvent> LocalAnalytics::readLog() const {
     std::vector<AnalyticsEvent> out;
-    std::ifstream in(folder_.path() / kLogFile, std::ios::binary);
+    const auto bytes = folder_.readBytes(kLogFile);
+    std::istringstream in(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
     std::string text;
     while (std::getline(in, text)) {
         const nlohmann::ordered_json line = nlohmann::ordered_json::parse(text, nullptr, false);

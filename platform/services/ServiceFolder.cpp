@@ -1,7 +1,11 @@
 #include "platform/services/ServiceFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <system_error>
 
 namespace qm {
@@ -55,11 +59,24 @@ std::vector<std::string> ServiceFolder::fileNames() const {
 }
 
 bool ServiceFolder::appendLine(const std::string& name, const std::string& text) {
-    std::ofstream out(folder_ / name, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out << text << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+    // Opened without waiting (a named pipe under the name would hold the game until a reader
+    // came) and written only when it is a regular file.
+    int fd = -1;
+    do {
+        fd = ::open((folder_ / name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const std::string line = text + '\n';
+    for (std::size_t done = 0; ok && done < line.size();) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace qm

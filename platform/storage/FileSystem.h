@@ -23,6 +23,8 @@ class FileSystem {
     // Creates a new file for writing, readable and writable by the owner only; EEXIST when
     // the name is taken. The descriptor goes to `fd`.
     virtual int openNew(const std::filesystem::path& path, int& fd) = 0;
+    // Opens a regular file only, and never waits: a named pipe, a device or a folder under
+    // the name answers EINVAL at once.
     virtual int openRead(const std::filesystem::path& path, int& fd) = 0;
     // One write or read call; `done` is how many bytes moved (0 at end of file for read).
     virtual int write(int fd, std::span<const std::uint8_t> data, std::size_t& done) = 0;

@@ -20,6 +20,9 @@ int openRetrying(const std::filesystem::path& path, int flags, mode_t mode, int&
     return fd < 0 ? errno : 0;
 }
 
+// What opening something that is not a regular file for reading answers.
+constexpr int kNotARegularFile = EINVAL;
+
 }  // namespace
 
 std::shared_ptr<FileSystem> realFileSystem() {
@@ -32,7 +35,18 @@ int PosixFileSystem::openNew(const std::filesystem::path& path, int& fd) {
 }
 
 int PosixFileSystem::openRead(const std::filesystem::path& path, int& fd) {
-    return openRetrying(path, O_RDONLY | O_CLOEXEC | O_NOCTTY, 0, fd);
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes; with it the
+    // open returns at once and the type check below turns the pipe (or a device, a folder, a
+    // socket) away. A regular file reads the same either way.
+    if (int err = openRetrying(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0, fd)) return err;
+    struct stat st;
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (!err && !S_ISREG(st.st_mode)) err = kNotARegularFile;
+    if (err) {
+        ::close(fd);
+        fd = -1;
+    }
+    return err;
 }
 
 int PosixFileSystem::write(int fd, std::span<const std::uint8_t> data, std::size_t& done) {

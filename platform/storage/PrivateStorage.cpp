@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
 #include <stdexcept>
 
 #include <pwd.h>
@@ -64,11 +63,11 @@ bool PrivateStorage::exists(const std::string& name) const {
     return fs_->exists(root_ / name, present) == 0 && present;
 }
 
-std::optional<Bytes> PrivateStorage::readBytes(const std::string& name) const {
+std::optional<Bytes> PrivateStorage::readBytes(const std::string& name, std::size_t limit) const {
     storage_name::require(name);
     Bytes data;
     int err = 0;
-    if (readFile(name, std::numeric_limits<std::size_t>::max(), data, err) != ReadOutcome::Ok) {
+    if (readFile(name, limit, data, err) != ReadOutcome::Ok) {
         return std::nullopt;
     }
     return data;

@@ -54,8 +54,12 @@ class PrivateStorage {
     const std::filesystem::path& root() const { return root_; }
 
     bool exists(const std::string& name) const;
-    // The whole file; nullopt when it is missing or cannot be read.
-    std::optional<Bytes> readBytes(const std::string& name) const;
+    // The most readBytes takes unless told otherwise: room for the largest level bundle, far
+    // below what a runaway or hostile file could make the game hold.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+    // The whole file; nullopt when it is missing, is not a regular file, cannot be read or
+    // holds more than `limit` bytes (then no more than that is read).
+    std::optional<Bytes> readBytes(const std::string& name, std::size_t limit = kMaxReadBytes) const;
     // Replaces the whole file. True once the new content is on the disk; false when the write
     // could not be finished (then the file holds its old content, or, when only the final
     // flush of the folder failed, the new content without the promise that it survives a

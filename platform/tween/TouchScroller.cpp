@@ -116,8 +116,11 @@ void TouchScroller::onMove(Event& e) {
     samples_.push_back({now, p});
     while (samples_.size() > 2 && now - samples_.front().t > kVelocityWindowMs)
         samples_.erase(samples_.begin());
-    if (options_.horizontal) s->setX(rubber(ax_.start + dx, rangeX(), width_));
-    if (options_.vertical) s->setY(rubber(ay_.start + dy, rangeY(), height_));
+    auto follow = [this](double raw, const Range& r, double size) {
+        return options_.stickTouch ? std::clamp(raw, r.min, r.max) : rubber(raw, r, size);
+    };
+    if (options_.horizontal) s->setX(follow(ax_.start + dx, rangeX(), width_));
+    if (options_.vertical) s->setY(follow(ay_.start + dy, rangeY(), height_));
     if (onScroll_) onScroll_();
 }
 
@@ -138,8 +141,41 @@ void TouchScroller::onRelease() {
         if (options_.horizontal) ax_.velocity = clampSpeed((b.p.x - a.p.x) / dt);
         if (options_.vertical) ay_.velocity = clampSpeed((b.p.y - a.p.y) / dt);
     }
+    if (options_.stickTouch) {
+        startEasedFling(now);
+        return;
+    }
     flinging_ = true;  // even without speed: a strip pulled past an end settles back
     lastFrame_ = now;
+}
+
+// The eased move covers what the finger's speed would cover if the curve kept its opening
+// pace for the whole time: it leaves at the finger's speed and slows to rest.
+void TouchScroller::startEasedFling(double now) {
+    auto s = strip_.lock();
+    if (!s || !(options_.flingMs > 0)) return;
+    constexpr double kProbe = 1e-3;
+    const double slope = std::max(applyEase(options_.easing, kProbe) / kProbe, 1e-6);
+    auto aim = [&](AxisState& a, double pos, const Range& r) {
+        a.from = pos;
+        a.to = std::clamp(pos + a.velocity * options_.flingMs / slope, r.min, r.max);
+        return a.to != a.from;
+    };
+    bool moves = false;
+    if (options_.horizontal) moves |= aim(ax_, s->x(), rangeX());
+    if (options_.vertical) moves |= aim(ay_, s->y(), rangeY());
+    flinging_ = moves;
+    flingStart_ = now;
+}
+
+// False once the eased move has reached its end.
+bool TouchScroller::stepEased(double now) {
+    auto s = strip_.lock();
+    const double t = std::clamp((now - flingStart_) / options_.flingMs, 0.0, 1.0);
+    const double k = applyEase(options_.easing, t);
+    if (options_.horizontal) s->setX(ax_.from + (ax_.to - ax_.from) * k);
+    if (options_.vertical) s->setY(ay_.from + (ay_.to - ay_.from) * k);
+    return t < 1;
 }
 
 // One axis of a fling for dt ms; false once it has come to rest inside its range.
@@ -180,6 +216,11 @@ void TouchScroller::onFrame() {
         return;
     }
     const double now = stage_.loop().now();
+    if (options_.stickTouch) {
+        flinging_ = stepEased(now);
+        if (onScroll_) onScroll_();
+        return;
+    }
     const double dt = now - lastFrame_;
     lastFrame_ = now;
     bool still = false;

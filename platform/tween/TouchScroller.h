@@ -6,7 +6,8 @@
 // The strip must be a child of the view. The strip's bounds in the view's space give the
 // range: along each enabled axis its leading edge stays at or before 0 and its trailing
 // edge at or after the view's size; a strip smaller than the view rests at 0. Pulled past
-// an end, the strip follows the finger at half speed.
+// an end, the strip follows the finger at half speed; with stick touch it stops at the end
+// instead, and the fling is one eased move of a set duration that ends within the range.
 //
 // A press starts on the view (anything inside it, where the press lands within the view's
 // width and height); moves, release and the pointer leaving the stage are followed on the
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/display/Stage.h"
+#include "platform/tween/Easing.h"
 
 namespace qm {
 
@@ -31,6 +33,11 @@ struct ScrollerOptions {
     double friction = 0.92;    // speed kept per 1/24 s of fling
     double dragThreshold = 8;  // pixels in the view's space before a press becomes a drag
     double maxSpeed = 6;       // pixels per millisecond at release
+    // Stick touch: no stretch past an end while dragged, and the fling runs `flingMs` with
+    // `easing`, starting at the finger's speed and ending inside the range.
+    bool stickTouch = false;
+    Ease easing = Ease::ExpoOut;
+    double flingMs = 800;
 };
 
 class TouchScroller {
@@ -66,6 +73,7 @@ class TouchScroller {
     struct AxisState {
         double start = 0;     // strip position at the press
         double velocity = 0;  // pixels per ms
+        double from = 0, to = 0;  // an eased fling's ends
     };
     struct Sample {
         double t;
@@ -79,6 +87,8 @@ class TouchScroller {
     Range range(bool horizontal) const;
     double rubber(double raw, const Range& r, double size) const;
     bool stepAxis(bool horizontal, double dt);
+    void startEasedFling(double now);
+    bool stepEased(double now);
 
     Stage& stage_;
     std::weak_ptr<DisplayObject> view_;
@@ -97,6 +107,7 @@ class TouchScroller {
     AxisState ax_, ay_;
     std::vector<Sample> samples_;
     double lastFrame_ = 0;
+    double flingStart_ = 0;
 };
 
 }  // namespace qm

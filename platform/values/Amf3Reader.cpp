@@ -1,5 +1,6 @@
 // Reading one AMF 3 value. Unknown keys and values are kept as they are, so a record that
 // a newer version of the game wrote comes back unchanged when this version writes it again.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -62,7 +63,8 @@ private:
     std::size_t pos_ = 0;
     int depth_ = 0;
     std::size_t budget_ = kMaxDecodedBytes;
-    std::vector<std::string> strings_;
+    // Views into the input, which outlives the read.
+    std::vector<std::string_view> strings_;
     std::vector<Value> objects_;  // arrays, objects, byte arrays and dates, in order of appearance
     std::vector<Traits> traits_;
 
@@ -131,7 +133,9 @@ private:
         }
     }
 
-    std::string text() {
+    // A text as a view into the input (the table's texts are views too), so that a key or a
+    // text is copied once, into the value that keeps it.
+    std::string_view text() {
         const std::size_t at = pos_;
         std::uint32_t header = u29("a text header");
         if (!(header & 1)) {
@@ -147,7 +151,7 @@ private:
         std::uint32_t length = header >> 1;
         needBytes(length, "text", at);
         charge(length, at);
-        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), length);
+        std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), length);
         pos_ += length;
         if (!s.empty()) strings_.push_back(s);  // the empty text is never a reference
         return s;
@@ -188,7 +192,7 @@ private:
                 return Value(i);
             }
             case kDouble: return Value(dbl("a double"));
-            case kString: return Value(text());
+            case kString: return Value(std::string(text()));
             case kDate: return date();
             case kArray: return array();
             case kObject: return object();
@@ -229,14 +233,16 @@ private:
     void members(ValueMap& into) {
         for (;;) {
             const std::size_t at = pos_;
-            std::string key = text();
+            std::string_view key = text();
             if (key.empty()) return;
-            // No writer the game knows repeats a key; keeping one of the two would silently
-            // drop the other.
-            if (into.has(key)) fail("key \"" + key + "\" appears twice", at);
+            // Records hold tens of keys: spare the first few regrowths of a map.
+            if (into.empty()) into.reserve(8);
             charge(kEntryCost, at);
+            // No writer the game knows repeats a key; keeping one of the two would silently
+            // drop the other. The value is read first (it must be whole in any case), then the
+            // key goes in with one lookup that also tells a repeat.
             Value member = value();
-            into.set(std::move(key), std::move(member));
+            if (!into.add(std::string(key), std::move(member))) fail("key \"" + std::string(key) + "\" appears twice", at);
         }
     }
 
@@ -252,6 +258,8 @@ private:
         objects_.push_back(v);  // before the content, which may refer back to it
         ValueArray& a = *v.asArray();
         members(a.associative);
+        // The count is already known to fit in the input; the budget bounds it further.
+        a.dense.reserve(std::min<std::size_t>(count, budget_ / kEntryCost));
         for (std::uint32_t i = 0; i < count; ++i) a.dense.push_back(value());
         --depth_;
         return v;
@@ -269,7 +277,7 @@ private:
             return index;
         }
         Traits t;
-        t.className = text();
+        t.className = std::string(text());
         if (header & kExternalizable) {
             fail("externalizable class \"" + t.className + "\" cannot be read: its content has no AMF 3 form", at);
         }
@@ -278,10 +286,10 @@ private:
         needEntries(sealedCount, "sealed member list", at);
         for (std::uint32_t i = 0; i < sealedCount; ++i) {
             const std::size_t nameAt = pos_;
-            std::string name = text();
+            std::string_view name = text();
             // An unnamed member could not be written back as a key of the object.
             if (name.empty()) fail("sealed member without a name", nameAt);
-            t.sealed.push_back(std::move(name));
+            t.sealed.emplace_back(name);
         }
         traits_.push_back(std::move(t));
         return traits_.size() - 1;
@@ -301,12 +309,11 @@ private:
         ValueMap& m = v.asObject()->members;
         for (std::size_t i = 0; i < traits_[t].sealed.size(); ++i) {
             // Each object holds its own copy of the member names its traits share.
-            charge(kEntryCost + traits_[t].sealed[i].size(), pos_);
-            if (m.has(traits_[t].sealed[i])) {
-                fail("sealed member \"" + traits_[t].sealed[i] + "\" appears twice", pos_);
-            }
+            const std::size_t memberAt = pos_;
+            charge(kEntryCost + traits_[t].sealed[i].size(), memberAt);
             Value member = value();
-            m.set(traits_[t].sealed[i], std::move(member));
+            if (!m.add(std::string(traits_[t].sealed[i]), std::move(member)))
+                fail("sealed member \"" + traits_[t].sealed[i] + "\" appears twice", memberAt);
         }
         if (traits_[t].dynamic) members(m);
         --depth_;

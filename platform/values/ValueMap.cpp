@@ -1,20 +1,36 @@
 #include "platform/values/ValueMap.h"
 
-#include <functional>
 
 namespace qm {
 
 namespace {
-std::size_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// FNV-1a: keys are short names, for which it is both quick and well spread.
+std::uint64_t hashKey(std::string_view key) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : key) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h ^ (h >> 29);
+}
+
+constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000ull;
+
+std::uint64_t slotFor(std::uint64_t hash, std::size_t position) {
+    return (hash & kTagMask) | static_cast<std::uint32_t>(position);
+}
+
+std::uint32_t positionIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
 }  // namespace
 
 std::ptrdiff_t ValueMap::position(std::string_view key) const {
     if (!slots_.empty()) {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t s = hashKey(key) & mask;; s = (s + 1) & mask) {
-            const std::uint32_t at = slots_[s];
-            if (at == kEmptySlot) return -1;
-            if (entries_[at].first == key) return at;
+        const std::uint64_t hash = hashKey(key);
+        for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+            const std::uint64_t slot = slots_[s];
+            if (slot == kEmptySlot) return -1;
+            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key) return positionIn(slot);
         }
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -56,6 +72,27 @@ void ValueMap::set(std::string&& key, Value v) {
     indexLast();
 }
 
+bool ValueMap::add(std::string&& key, Value v) {
+    // With an index that has room for one more, the probe that finds no such key ends at the
+    // slot the new key takes: one hash per key.
+    if (!slots_.empty() && (entries_.size() + 1) * 2 <= slots_.size()) {
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint64_t hash = hashKey(key);
+        std::size_t s = hash & mask;
+        for (; slots_[s] != kEmptySlot; s = (s + 1) & mask) {
+            const std::uint64_t slot = slots_[s];
+            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key) return false;
+        }
+        entries_.emplace_back(std::move(key), std::move(v));
+        slots_[s] = slotFor(hash, entries_.size() - 1);
+        return true;
+    }
+    if (position(key) >= 0) return false;
+    entries_.emplace_back(std::move(key), std::move(v));
+    indexLast();
+    return true;
+}
+
 bool ValueMap::erase(std::string_view key) {
     auto i = position(key);
     if (i < 0) return false;
@@ -91,9 +128,10 @@ void ValueMap::indexLast() {
         return;
     }
     const std::size_t mask = slots_.size() - 1;
-    std::size_t s = hashKey(entries_.back().first) & mask;
+    const std::uint64_t hash = hashKey(entries_.back().first);
+    std::size_t s = hash & mask;
     while (slots_[s] != kEmptySlot) s = (s + 1) & mask;
-    slots_[s] = static_cast<std::uint32_t>(entries_.size() - 1);
+    slots_[s] = slotFor(hash, entries_.size() - 1);
 }
 
 void ValueMap::rebuildIndex() {
@@ -104,9 +142,10 @@ void ValueMap::rebuildIndex() {
     slots_.assign(size, kEmptySlot);
     const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        std::size_t s = hashKey(entries_[i].first) & mask;
+        const std::uint64_t hash = hashKey(entries_[i].first);
+        std::size_t s = hash & mask;
         while (slots_[s] != kEmptySlot) s = (s + 1) & mask;
-        slots_[s] = static_cast<std::uint32_t>(i);
+        slots_[s] = slotFor(hash, i);
     }
 }
 

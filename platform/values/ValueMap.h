@@ -27,6 +27,10 @@ public:
     void set(std::string_view key, Value v);
     void set(std::string&& key, Value v);
     void set(const char* key, Value v) { set(std::string_view(key), std::move(v)); }
+    // Puts a key that is not there yet last, with one lookup; when the key is there already,
+    // nothing changes and the answer is false (a reader that refuses repeated keys).
+    bool add(std::string&& key, Value v);
+    void reserve(std::size_t entries) { entries_.reserve(entries); }
     bool erase(std::string_view key);
     void clear();
     std::vector<std::string> keys() const;
@@ -39,11 +43,13 @@ public:
 private:
     // Small maps are searched in order; once a map grows past this, an open-addressing table
     // of positions (keys are not copied into it) keeps lookups in a 400-key save record cheap.
+    // A slot holds the entry's position in its low half and the high half of the key's hash
+    // in its high half, so a probe past another key rarely needs to look at that key.
     static constexpr std::size_t kIndexFrom = 16;
-    static constexpr std::uint32_t kEmptySlot = ~std::uint32_t{0};
+    static constexpr std::uint64_t kEmptySlot = ~std::uint64_t{0};
 
     std::vector<Entry> entries_;
-    std::vector<std::uint32_t> slots_;  // empty below kIndexFrom; size a power of two
+    std::vector<std::uint64_t> slots_;  // empty below kIndexFrom; size a power of two
 
     std::ptrdiff_t position(std::string_view key) const;
     void indexLast();

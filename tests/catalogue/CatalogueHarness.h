@@ -153,7 +153,7 @@ public:
                       auto it = arrival_.find(module);
                       return it == arrival_.end() ? 0.0 : it->second;
                   },
-                  linkedInLevel1} {
+                  linkedInLevel1, gameSubsystems()} {
         // GameRoot takes its analytics when it is made: the local one keeps what it is sent.
         services.analytics = std::make_unique<LocalAnalytics>(loop, dataDir / "analytics");
     }

@@ -172,7 +172,7 @@ TEST_F(CompletionTest, LeavingLevelOneSendsItsExitBand) {
         start();
         game->openLevel(1);
         ASSERT_TRUE(runUntilAttached());
-        auto level = game->road().attachedLevel();
+        auto level = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel());
         level->gameMc->gotoAndStop(row.label);
         level->procount = row.procount;
         level->pcount = 7;
@@ -193,7 +193,7 @@ TEST_F(CompletionTest, InLevelResetStartsTheSameLevelAgainWithAnEmptyRecord) {
     start();
     game->openLevel(1);
     ASSERT_TRUE(runUntilAttached());
-    auto first = game->road().attachedLevel();
+    auto first = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel());
     first->sharedobj.data.set("saved", Value(true));
     first->sharedobj.data.set("procount", Value(12));
     root->ResetClicked = true;
@@ -202,7 +202,7 @@ TEST_F(CompletionTest, InLevelResetStartsTheSameLevelAgainWithAnEmptyRecord) {
     EXPECT_FALSE(root->ResetClicked);
     first.reset();
     ASSERT_TRUE(runUntilAttached());
-    auto again = game->road().attachedLevel();
+    auto again = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel());
     EXPECT_FALSE(again->sharedobj.data.has("procount"));
     EXPECT_EQ(root->ssst, 1);
 }

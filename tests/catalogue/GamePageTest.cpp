@@ -25,7 +25,7 @@ TEST_F(GamePageTest, PackagedLevelWaitsForItsBoardAndNeverDownloads) {
     EXPECT_FALSE(attached()) << "the module loads only once the board has played";
     ASSERT_TRUE(runUntilAttached());
     EXPECT_FALSE(shown(*root, "board1"));
-    EXPECT_TRUE(game->road().attachedLevel());
+    EXPECT_TRUE(std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel()));
     settle();
     EXPECT_EQ(server.hits("primary", 1) + server.hits("fallback", 1), 0);
     EXPECT_EQ(game->events("LEVEL_1_ANALYSTICS"), std::vector<std::string>{"Level 1 Started"});
@@ -110,6 +110,11 @@ TEST_F(GamePageTest, RefusedBundlesAreNeverLoaded) {
              auto b = t.level(2);
              b.resize(b.size() - 10);
              return b;
+         }},
+        {"a library cut short, signed all the same", [](CatalogueTest& t) {
+             auto code = testing::fileBytes(QM_CATALOGUE_LEVEL2);
+             code.resize(code.size() / 3);
+             return signModuleBundle(2, testing::fileText(QM_CATALOGUE_LEVEL_MANIFEST), code, t.keys.secretKey);
          }},
     };
     for (const Row& row : rows) {
@@ -233,7 +238,7 @@ TEST_F(GamePageTest, TheLevelGoesToGameOncePerAttach) {
     start();
     game->openLevel(1);
     ASSERT_TRUE(runUntilAttached());
-    auto gameMc = game->road().attachedLevel()->gameMc;
+    auto gameMc = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel())->gameMc;
     gameMc->gotoAndStop("zoom3");
     // A late advert close.
     root->catalogue().displayToStartGame();

@@ -67,7 +67,7 @@ TEST_F(LanguageScreenTest, ChangeInsideALevelReturnsItToItsTitlePageInTheNewLang
     game->tap(std::string(kPanel) + "l3");
     game->tap(std::string(kPanel) + "Titlecontinue");
     EXPECT_EQ(root->currentLabel(), "LangBg") << "the root stays while the level plays on";
-    auto level = game->road().attachedLevel();
+    auto level = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel());
     ASSERT_TRUE(level);
     EXPECT_EQ(level->gameMc->currentLabel(), "start");
     EXPECT_EQ(art::at(level->gameMc, "Ttxt1")->asClip()->currentLabel(), "french");

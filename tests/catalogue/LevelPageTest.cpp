@@ -57,6 +57,9 @@ TEST_F(LevelPageTest, ChapterCardsCountTheirCompletedLevels) {
     start(testing::titleRecord({{"completed", completed}}));
     EXPECT_EQ(root->findAs<TextField>("game_select.game1.ltxt1")->text(), "10");
     EXPECT_EQ(root->findAs<TextField>("game_select.game2.ltxt1")->text(), "00");
+    // Only a count of one or more goes into the record.
+    EXPECT_EQ(root->sharedobj3.get("ct3").asInt(), 10);
+    EXPECT_FALSE(root->sharedobj3.has("ct2"));
 }
 
 TEST_F(LevelPageTest, ChapterTwoShowsItsLevelsNumberedOneToTwentyFive) {
@@ -137,6 +140,32 @@ TEST_F(LevelPageTest, ShowingThePageAgainAddsNoLevelTwice) {
         for (int n : {1, 2, 26, 50}) EXPECT_EQ(countOf(record.get(list), n), 1) << list << " " << n;
     EXPECT_EQ(countOf(record.get("PlayingLevel"), 1), 1);
     EXPECT_EQ(record.get("ssst"), Value(1));
+}
+
+// Each store shortcut clicks and opens the store page without a pending spend, on the tab
+// it names; the hints shortcut leaves the tab to the page's own choice (here the skips tab
+// that gemsvalue already holds).
+TEST_F(LevelPageTest, StoreShortcutsOpenTheirTabsAndTheHintsOneLeavesTheChoiceToTheStore) {
+    const struct {
+        const char* button;
+        int frame;  // 2 hints, 3 skips, 4 videos, 5 keys
+    } shortcuts[] = {{"stmc55", 3}, {"stmc1", 3}, {"stmc2", 4}, {"stmc3", 5}};
+    start();
+    game->tap("game_select.game1.levelse1");
+    for (const auto& s : shortcuts) {
+        SCOPED_TRACE(s.button);
+        root->gemsvalue = 1;
+        root->LevelID = 7;
+        const std::size_t played = game->sound.history().size();
+        game->tap(s.button);
+        auto page = root->find("Emc1.mcEarnCoins.mcEarnCoins");
+        ASSERT_TRUE(page && page->visible());
+        EXPECT_EQ(frameOf(*root, "Emc1.mcEarnCoins.mcEarnCoins"), s.frame);
+        EXPECT_EQ(root->selectedState, 0);
+        ASSERT_GT(game->sound.history().size(), played);
+        EXPECT_EQ(game->sound.history()[played].name, "arrowsnd") << "the click";
+        game->tap("Emc1.mcEarnCoins.mcEarnCoins.btnClose");
+    }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         game.loop.runFor(1001);
         ASSERT_TRUE(level()) << "level " << n << " is not attached";
     }
-    LevelContainer* level() { return root->levelHost().attachedLevel(); }
+    LevelContainer* level() { return dynamic_cast<LevelContainer*>(root->levelHost().attachedLevel()); }
     // The level on a screen of its own (a puzzle close-up, a scene).
     void levelAt(const char* label) { level()->gameMc->gotoAndStop(label); }
 

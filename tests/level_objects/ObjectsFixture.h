@@ -171,8 +171,8 @@ protected:
         level = std::dynamic_pointer_cast<LevelContainer>(module->root()->find("gamecontainer"));
         ASSERT_TRUE(level);
         host.attached = level.get();
-        LevelAttach::handOver(host, *level, bridge, 1);
-        LevelAttach::enterPlay(*level);
+        level->attach(host, bridge, 1);
+        level->enterPlay();
         objects = &LevelObjectLayer::of(*level);
         level->gameMc->gotoAndStop(screen);
         loop.runFor(0);

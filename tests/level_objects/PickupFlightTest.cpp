@@ -142,7 +142,7 @@ TEST_F(PickupFlightTest, LeavingTheLevelMidFlightEndsTheFlight) {
     loop.runFor(300);
     level->removel();
     host.storeData1(level->sharedobj.data);
-    LevelAttach::release(*level);
+    level->release();
     EXPECT_EQ(tweener.count(), 0u);
     loop.runFor(2000);
     EXPECT_EQ(level->var("puzzle5"), 0);

@@ -56,12 +56,30 @@ TEST_F(EngineDialogue, PagesShowTheirTextSpeakerAndVoice) {
     EXPECT_EQ(textAt("stxt.lang_box.Txtbox1"), "page 2");
     EXPECT_EQ(textAt("stxt.lang_box.Txtbox2"), "Mira");
     EXPECT_EQ(playing(), std::vector<std::string>{"text2_1"});
+    // Next and previous stay within the dialogue showing: pages 1 and 2.
     dialogue().press("nextbtn");
-    dialogue().press("nextbtn");
-    EXPECT_EQ(dialogue().page(), 3) << "the last page stays";
-    EXPECT_EQ(host.played.back(), "text3_1") << "and plays its line again";
+    EXPECT_EQ(dialogue().page(), 2) << "the dialogue's last page stays";
+    EXPECT_EQ(host.played.back(), "text2_1") << "and plays its line again";
     dialogue().press("prevbtn");
-    EXPECT_EQ(dialogue().page(), 2);
+    dialogue().press("prevbtn");
+    EXPECT_EQ(dialogue().page(), 1);
+    dialogue().close();
+    dialogue().open(3);
+    for (const char* b : {"prevbtn", "nextbtn"}) {
+        dialogue().press(b);
+        EXPECT_EQ(dialogue().page(), 3) << b << " on a dialogue of one page";
+    }
+}
+
+TEST_F(EngineDialogue, AnEndingActsOnlyOnTheScreenThatOpenedItsDialogue) {
+    gameMc->gotoAndStop("main1");
+    dialogue().open(1);
+    dialogue().press("nextbtn");
+    gameMc->gotoAndStop("main2");
+    dialogue().press("closetextbtn");
+    EXPECT_FALSE(box()->visible()) << "the dialogue closes";
+    EXPECT_EQ(level->var("panel6"), 0) << "but its story step is not taken here";
+    EXPECT_EQ(art::currentFrame(at("zm3")), 1);
 }
 
 TEST_F(EngineDialogue, CloseOnAPageWithoutAnEndingStopsTheVoiceAndTheDialogueStays) {

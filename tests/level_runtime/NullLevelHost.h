@@ -74,7 +74,7 @@ public:
     Value ZSarrShownHint(bool) const override { return Value::array(); }
     Value SSKarrShownHint(bool) const override { return Value::array(); }
     void setDynamicgame5(bool) override {}
-    LevelContainer* attachedLevel() override { return nullptr; }
+    HostedLevel* attachedLevel() override { return nullptr; }
 
     // ================================================================ the bridge's uses
     void MainMenu() override {}
@@ -115,7 +115,7 @@ public:
     double NewTotalHintCount() const override { return 0; }
     double NewTotalSkipCount() const override { return 0; }
     double TotalGemCount() const override { return 0; }
-    std::int32_t LearderValue() const override { return 0; }
+    SpendCosts prices(bool) const override { return {}; }
     Value arrGliterEnabled() const override { return Value::array(); }
     Value arrGlitercoindeducted() const override { return Value::array(); }
     std::int32_t REQUIRED_GLITER_COINS() const override { return 5; }

@@ -1,16 +1,33 @@
-// The secret drawer with level 1's row: the gate, the slides, a drop on the target and a drag
-// that ends over the HUD.
-#include "levels/level01/Level1PlayRows.h"
+// The secret drawer on a small level of its own: the gate, the slides, a drop on the target
+// and a drag that ends over the HUD.
 #include "tests/level_runtime/EngineFixture.h"
 
 namespace qm::engine_test {
 namespace {
 
+// The drawer serves close-up 27 once HidPuzvar is 2 and puzzle27 is 1; item 5 is the one that
+// fits (puzzle27 to 2), the others melt.
+DrawerRows drawerOverPanel27() {
+    std::vector<std::string> sounds(6, "keymelting");
+    sounds[4] = "tap";
+    return {.present = true,
+            .gate = {{ge("HidPuzvar", 2)}},
+            .targetPanel = "a27",
+            .slideInTest = {{ge("puzzle27", 1)}},
+            .dropTarget = "n27.mc27",
+            .completionItem = 5,
+            .completionSets = {{"puzzle27", 2}},
+            .itemSounds = sounds,
+            .itemAnimation = "n27.mc27.mc27a.a<k>",
+            .gateRefusal = 16,
+            .panelRefusal = 17};
+}
+
 class EngineDrawer : public EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        rows().drawer = level1DrawerRows();
+        rows().drawer = drawerOverPanel27();
         host.sounds = {"keymelting_1", "tap_1"};
 
         auto box = makeClip("hiddenbox");
@@ -63,7 +80,8 @@ TEST_F(EngineDrawer, RefusedBeforeTheGateOpensOrOverAnotherPanel) {
         const char* name;
         int gate;
         bool panel27;
-    } cases[] = {{"gate shut", 0, true}, {"gate open, another panel", 2, false}};
+        int message;
+    } cases[] = {{"gate shut", 0, true, 16}, {"gate open, another panel", 2, false, 17}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -72,7 +90,7 @@ TEST_F(EngineDrawer, RefusedBeforeTheGateOpensOrOverAnotherPanel) {
         if (c.panel27) openPanel27();
         level->drawer().hiddenboxfun();
         EXPECT_TRUE(at("Mtxt")->visible());
-        EXPECT_EQ(art::currentFrame(at("Mtxt")), 16);
+        EXPECT_EQ(art::currentFrame(at("Mtxt")), c.message);
         loop.runFor(3000);
         EXPECT_DOUBLE_EQ(drawerBox()->x(), SecretDrawer::kClosedX);
         EXPECT_EQ(item(1)->visible(), c.gate >= 2);

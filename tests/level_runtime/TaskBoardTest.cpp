@@ -1,16 +1,36 @@
-// The task banner with level 1's rows, and the host's advert break answering at once, later,
-// or never.
-#include "levels/level01/Level1PlayRows.h"
+// The task banner on a small three-task level of its own, and the host's advert break
+// answering at once, later, or never.
 #include "tests/level_runtime/EngineFixture.h"
 
 namespace qm::engine_test {
 namespace {
 
+// Three tasks: task 1 first; task 2 after it in scene 2; task 3 in scenes 3 and 4, which may
+// be done before task 2. Task 1's follow-up is hook 1; tasks 2 and 3 lead to the hub "main4",
+// and the banner holds once both are acknowledged.
+TaskRows threeTasks() {
+    const VarTest task1Open{{eq("tasvar1", 0)}};
+    const VarTest task2Next{{ge("tasvar1", 1), eq("tasvar2", 0)}};
+    return {
+        .bannerGroups = {{{task1Open, 1, 1}},
+                         {{{{ge("tasvar1", 1), eq("tasvar2", 0), eq("labclose", 2)}}, 2, 2}},
+                         {{{{eq("tasvar3", 0), eq("labclose", 3)}}, 3, 3}, {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 2, 2}}},
+        .stopRows = {{task1Open, 0, 1}, {task2Next, 0, 2}, {{{ge("tasvar2", 1), eq("tasvar3", 0)}}, 0, 3}},
+        .ackRows = {{1, true, {}, 2, 2}, {2, true, {{lt("tasvar3", 2)}}, 3, 3}, {3, true, {{lt("tasvar2", 2)}}, 2, 2}},
+        .followUps = {{{{ge("tasvar1", 2), eq("puzzle2a", 0)}}, {}, "", 1},
+                      {{{eq("tasvar2", 2)}}, {{"tasvar2", 3}}, "main4", 0},
+                      {{{eq("tasvar3", 2)}}, {{"tasvar3", 3}}, "main4", 0}},
+        .buttonTest = {{eq("tasvar3", 0)}},
+        .holdTest = VarTest{{ge("tasvar2", 2), ge("tasvar3", 2)}},
+        .firstShowRefreshesScene = true,
+    };
+}
+
 class EngineTasks : public EngineFixture {
 public:
     void SetUp() override {
         EngineFixture::SetUp();
-        rows().tasks = level1TaskRows();
+        rows().tasks = threeTasks();
         for (int k = 1; k <= 3; ++k) addText("L1_task_" + std::to_string(k), "task " + std::to_string(k));
 
         auto banner = makeClip("taskcompl");

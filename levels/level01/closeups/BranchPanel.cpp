@@ -7,7 +7,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelTexts.h"
 #include "levels/level01/closeups/CloseUpActions.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
@@ -30,39 +30,43 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
     p.decoration = false;
     p.stepClip = "mc16.mc16a";
     p.steps = {
-        PanelStep{.done = VarTest{{ge("puzzle16", 1)}},
+        StepRow{.done = VarTest{{ge("puzzle16", 1)}},
                   .then =
                       [show = std::move(showQuestion)](LevelContainer& level) {
                           if (level.var("ipuzzle9a") >= 1) return;
                           if (show) show(level);
                           else art::visible(art::at(level.gameMc, "atxt"), true);
                       }},
-        PanelStep{.done = VarTest{{ge("puzzle16", 2)}},
-                  .autoPlay = StepAutoPlay{.when = VarTest{{ge("ipuzzle9", 2)}},
-                                           .sets = {{"puzzle16", 2}},
-                                           .effect = "flowermove"},
+        // The cage's animation raises nothing by itself: puzzle16 goes to 2 with the hand-over
+        // at "a3", so a level left while the cage opens finds object 44 and the way in again.
+        StepRow{.done = VarTest{{ge("puzzle16", 2)}},
+                  .autoPlay = StepAutoPlay{.when = VarTest{{ge("ipuzzle9", 2)}}, .effect = "flowermove"},
                   .enter =
                       [](LevelContainer& level) {
                           if (level.var("puzzle16") >= 1 && level.var("ipuzzle9a") < 1) answerHotByDrop(level);
                           level.texts().MFuntxt(kWaitMessage);
                       }},
-        PanelStep{.input = PanelInput::Lock,
+        StepRow{.input = StepInput::Lock,
                   .then =
                       [&panels](LevelContainer& level) {
                           art::visible(art::at(level.gameMc, "ss"), true);
                           level.after(kHandOverDelayMs, [&panels, &level] {
                               level.enabletrue();
                               LevelObjectLayer* objects = closeups::objectsOf(level);
+                              // Object 44 goes, and with puzzle16 at 2 the scene refresh takes
+                              // object 24: the record takes all of it with object 27's landing.
+                              level.holdRecord();
+                              if (level.var("puzzle16") < 2) level.setVar("puzzle16", 2);
                               if (objects) objects->visiblefalse(44);
                               panels.selfEnd();
                               if (level.var("puzzle16") >= 3) {
                                   art::visible(art::at(level.gameMc, "ss"), false);
-                                  return;
+                              } else if (objects && !(objects->pickups().flying() && objects->pickups().CCnum == 27)) {
+                                  // A flight of it already under way owns the shield and raises
+                                  // puzzle16 to 3 when it lands.
+                                  objects->clickFunction(27, "puzzle16", level.var("puzzle16"));
                               }
-                              // A flight of it already under way owns the shield and raises
-                              // puzzle16 to 3 when it lands.
-                              if (!objects || (objects->pickups().flying() && objects->pickups().CCnum == 27)) return;
-                              objects->clickFunction(27, "puzzle16", level.var("puzzle16"));
+                              level.releaseRecord();
                           });
                       }},
     };

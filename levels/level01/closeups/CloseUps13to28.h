@@ -1,7 +1,7 @@
 #pragma once
 // Level 1's close-ups of scenes 2 and 3: panels 13 to 23 (scene "main2", 19 to 23 shared with
 // the hub "main4") and 24 to 28 (scene "main3"), declared as rows for the level's panel
-// mechanism (panels/PanelRows.h), with code only where a panel does what no row carries:
+// mechanism (level_kit/closeups/PanelRows.h), with code only where a panel does what no row carries:
 //
 //   13  object 21 warms the candle, object 23 out
 //   14  the flip book: five pages, the last one is the clue of panel 15's lock
@@ -20,7 +20,7 @@
 // The drops that advance the panels are level 1's drop table (Level1DropRows); the taps on
 // a place that still needs an object show the level's need-object messages.
 //
-//   CloseUpPanels panels(level, level1SceneRanges());
+//   CloseUpPanels panels(level, level1SceneRanges());    // panels/Level1SceneRanges.h
 //   addCloseUps13to28(panels, showStoryQuestion);
 //
 // showStoryQuestion is the story's display of panel 16's question (its texts and answer

@@ -4,7 +4,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "levels/level01/closeups/CloseUpActions.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
@@ -46,13 +46,13 @@ PanelSpec DialLocks::panel(CloseUpPanels& panels, const DialLockRow& row, const 
         closeups::applySlideRule(panels, level, n, slide, variable);
     };
     p.steps = {
-        PanelStep{.done = VarTest{{ge(row.variable, 1)}},
+        StepRow{.done = VarTest{{ge(row.variable, 1)}},
                   .then = [&panels, n, variable = row.variable, tapSound](LevelContainer& level) {
                       closeups::armTapOnPicture(panels, level, n, variable, tapSound);
                   }},
-        PanelStep{.done = VarTest{{ge(row.variable, 2)}},
+        StepRow{.done = VarTest{{ge(row.variable, 2)}},
                   .then = [&panels, &row](LevelContainer& level) { DialLocks::arm(panels, level, row); }},
-        PanelStep{.pickups = {{stepClip + ".obj" + std::to_string(prize), prize, row.variable, 3, 1}},
+        StepRow{.pickups = {{stepClip + ".obj" + std::to_string(prize), prize, row.variable, 3, 1}},
                   .enter =
                       [&panels, n, slide, onPrize = std::move(onPrize)](LevelContainer& level) {
                           closeups::removeHintButton(panels, level, n);

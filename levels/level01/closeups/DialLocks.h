@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level01/panels/PanelRows.h"
+#include "level_kit/closeups/PanelRows.h"
 
 namespace qm {
 

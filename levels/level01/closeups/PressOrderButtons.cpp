@@ -9,7 +9,7 @@
 #include "level_runtime/LevelTexts.h"
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/PressOrderPuzzle.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

@@ -13,7 +13,7 @@
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/DialLocks.h"
 #include "levels/level01/closeups/PressOrderButtons.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
@@ -23,19 +23,19 @@ using closeups::armTapOnPicture;
 
 // A place that waits for an object: objtext's message and the sparkle; the drop table's
 // row plays the picture on.
-PanelStep waitsFor(const std::string& variable, int doneAt) {
-    return PanelStep{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
+StepRow waitsFor(const std::string& variable, int doneAt) {
+    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
 }
 
-PanelStep offers(const std::string& clip, int object, const std::string& variable, int takenAt) {
-    return PanelStep{.pickups = {{clip, object, variable, takenAt, 1}}};
+StepRow offers(const std::string& clip, int object, const std::string& variable, int takenAt) {
+    return StepRow{.pickups = {{clip, object, variable, takenAt, 1}}};
 }
 
 PanelSpec pickupPanel(int number, int object, const std::string& variable) {
     PanelSpec p;
     p.number = number;
     p.decoration = false;
-    p.setUpInput = PanelInput::Release;
+    p.setUpInput = StepInput::Release;
     p.pickups = {{"mc" + std::to_string(number) + ".obj" + std::to_string(object), object, variable, 1, 1}};
     return p;
 }
@@ -109,7 +109,7 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         p.number = 20;
         p.stepClip = "mc20.mc20a";
         p.soundCues = {"writing"};
-        p.steps = {waitsFor("puzzle20", 1), PanelStep{}};
+        p.steps = {waitsFor("puzzle20", 1), StepRow{}};
         panels.add(std::move(p));
     }
     {
@@ -121,11 +121,11 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
             closeups::applySlideRule(panels, level, 21, "slide2", "puzzle21");
         };
         p.steps = {
-            PanelStep{.done = VarTest{{ge("puzzle21", 1)}},
+            StepRow{.done = VarTest{{ge("puzzle21", 1)}},
                       .then = [&panels](LevelContainer& level) { armTapOnPicture(panels, level, 21, "puzzle21", "sound59"); }},
-            PanelStep{.done = VarTest{{ge("puzzle21", 2)}},
+            StepRow{.done = VarTest{{ge("puzzle21", 2)}},
                       .then = [&panels](LevelContainer& level) { PressOrderButtons::arm(panels, level); }},
-            PanelStep{.pickups = {{"mc21.mc21a.obj32", 32, "puzzle21", 3, 1}},
+            StepRow{.pickups = {{"mc21.mc21a.obj32", 32, "puzzle21", 3, 1}},
                       .enter = [&panels](LevelContainer&) { closeups::hideSlide(panels, 21, "slide2"); }},
         };
         panels.add(std::move(p));
@@ -134,7 +134,7 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         PanelSpec p;
         p.number = 22;
         p.stepClip = "mc22.mc22a";
-        p.steps = {waitsFor("puzzle22", 1), PanelStep{.chainTo = 23}};
+        p.steps = {waitsFor("puzzle22", 1), StepRow{.chainTo = 23}};
         panels.add(std::move(p));
     }
     {
@@ -144,7 +144,7 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         p.stepClip = "mc23.mc23a";
         p.setUp = [&panels](LevelContainer& level) { openCupboard(panels, level); };
         p.steps = {
-            PanelStep{.done = VarTest{{ge("puzzle23", 1)}},
+            StepRow{.done = VarTest{{ge("puzzle23", 1)}},
                       .then = [&panels](LevelContainer& level) { openCupboard(panels, level); }},
             offers("mc23.mc23a.obj33", 33, "puzzle23", 2),
         };

@@ -9,14 +9,14 @@
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/DialLocks.h"
 #include "levels/level01/closeups/KeySlots.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
 namespace {
 
-PanelStep waitsFor(const std::string& variable, int doneAt) {
-    return PanelStep{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
+StepRow waitsFor(const std::string& variable, int doneAt) {
+    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
 }
 
 // Panel 28's two part clips show the parts already fitted.
@@ -41,7 +41,7 @@ void Scene3CloseUps::add(CloseUpPanels& panels) {
         p.stepClip = "mc24.mc24a";
         p.soundCues = {"cloth", "bottleopen1", "liquid1", "knifeslide", "writing"};
         for (int k = 1; k <= 4; ++k) p.steps.push_back(waitsFor("puzzle24", k));
-        p.steps.push_back(PanelStep{});
+        p.steps.push_back(StepRow{});
         panels.add(std::move(p));
     }
     panels.add(DialLocks::panel(panels, panel25Lock(), "slide3", "", 40));
@@ -50,7 +50,7 @@ void Scene3CloseUps::add(CloseUpPanels& panels) {
         p.number = 26;
         p.decoration = false;
         p.stepClip = "mc26.mc26a";
-        p.steps = {waitsFor("puzzle26", 1), PanelStep{.pickups = {{"mc26.mc26a.obj41", 41, "puzzle26", 2, 1}}}};
+        p.steps = {waitsFor("puzzle26", 1), StepRow{.pickups = {{"mc26.mc26a.obj41", 41, "puzzle26", 2, 1}}}};
         panels.add(std::move(p));
     }
     {
@@ -59,8 +59,8 @@ void Scene3CloseUps::add(CloseUpPanels& panels) {
         p.number = 27;
         p.stepClip = "mc27.mc27a";
         p.steps = {
-            PanelStep{.entryEffects = {"fire"}, .done = VarTest{{ge("puzzle27", 1)}}, .waitsForObject = true},
-            PanelStep{.then = [&panels](LevelContainer& level) { KeySlots::arm(panels, level); }},
+            StepRow{.entryEffects = {"fire"}, .done = VarTest{{ge("puzzle27", 1)}}, .waitsForObject = true},
+            StepRow{.then = [&panels](LevelContainer& level) { KeySlots::arm(panels, level); }},
         };
         panels.add(std::move(p));
     }
@@ -72,12 +72,12 @@ void Scene3CloseUps::add(CloseUpPanels& panels) {
         p.stepClip = "mc28.mc28a";
         p.soundCues = {"boxopen"};
         p.steps = {
-            PanelStep{.done = VarTest{{ge("puzzle28", 1)}},
+            StepRow{.done = VarTest{{ge("puzzle28", 1)}},
                       .then = [&panels](LevelContainer& level) { closeups::armTapOnPicture(panels, level, 28, "puzzle28", "sound59"); }},
-            PanelStep{.done = VarTest{{ge("puzzle28", 2)}},
+            StepRow{.done = VarTest{{ge("puzzle28", 2)}},
                       .waitsForObject = true,
                       .enter = [&panels](LevelContainer& level) { showFittedParts(panels, level); }},
-            PanelStep{.pickups = {{"mc28.mc28a.obj42", 42, "puzzle28", 3, 1}}},
+            StepRow{.pickups = {{"mc28.mc28a.obj42", 42, "puzzle28", 3, 1}}},
         };
         panels.add(std::move(p));
     }

@@ -33,6 +33,8 @@ int level1BarPick(const LevelContainer& level) {
     return 0;
 }
 
+std::vector<HintMark> level1HintMarks() { return {{"\xE2\x80\xA1", "main2"}}; }  // ‡
+
 HintWords level1HintWords(const LevelRows& rows) {
     HintWords w;
     for (const std::string& key : rows.record.ints) w.variables.insert(key);
@@ -58,7 +60,7 @@ const HintTable& level1HintTable(const LevelRows& rows) {
         std::vector<HintPlaceText> places = level1ScreenHintPlaces();
         for (auto* part : {&level1PanelHintPlaces, &level1WindowHintPlaces})
             for (HintPlaceText& place : (*part)()) places.push_back(std::move(place));
-        return HintTable::compile(places, level1HintWords(rows));
+        return HintTable::compile(places, level1HintWords(rows), level1HintMarks());
     }();
     return table;
 }

@@ -9,13 +9,19 @@
 //   barPicks41     scanning the bar's visible slots from the first, the first slot that holds
 //   barPicks43     object 41 still to place (puzzle28a < 1) or 43 (puzzle28b < 1) holds 41/43
 //
+// Its one mark of its own: a trailing ‡ hides the open close-up and shows "main2" first, for
+// the spot hints that need scene 2 behind the open close-up or window.
+//
 // A malformed row throws HintTableError from the first call, which is the level's load.
+#include <vector>
+
+#include "level_kit/hints/HintTable.h"
 #include "level_runtime/LevelScript.h"
-#include "levels/level01/hints/HintTable.h"
 
 namespace qm {
 
 HintWords level1HintWords(const LevelRows& rows);
+std::vector<HintMark> level1HintMarks();
 const HintTable& level1HintTable(const LevelRows& rows);
 
 // The object the panel-28 scan decides on: 41, 43, or 0 when no visible slot holds either

@@ -1,7 +1,7 @@
 #pragma once
 // Level 1's hint button: the level's table walked by the engine's hint contract, with a note
 // of the row that answered (none when no row of the place held).
-#include "levels/level01/hints/HintTable.h"
+#include "level_kit/hints/HintTable.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/TaskBoard.h"
 #include "levels/level01/Level1Pickups.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
@@ -22,13 +22,13 @@ PanelSpec openingChain1() {
     p.exhausted = VarTest{{ge("puzzle3", 1), ge("panel4", 1)}};
     p.exhaustedKeepsInput = true;
     p.soundCues = {"treefall"};
-    PanelStep rabbit;
-    rabbit.input = PanelInput::Keep;
+    StepRow rabbit;
+    rabbit.input = StepInput::Keep;
     rabbit.done = VarTest{{ge("ipuzzle7b", 1)}};
     // The animation begins on the StepClip's frame 2.
     rabbit.autoPlay = StepAutoPlay{{{lt("puzzle3", 1), ge("puzzle41", 2)}}, kRabbitWaitMs, {}, "rabbitmove", 2};
-    PanelStep handOn;
-    handOn.input = PanelInput::Lock;
+    StepRow handOn;
+    handOn.input = StepInput::Lock;
     handOn.arrive = {{"ipuzzle7b", 1}};
     handOn.chainTo = 2;
     p.steps = {rabbit, handOn};
@@ -40,12 +40,12 @@ PanelSpec openingChain2() {
     p.number = 2;
     p.stepClip = "mc2.mc2a";
     p.exhausted = VarTest{{ge("puzzle3", 1)}};
-    PanelStep crow;
-    crow.input = PanelInput::Keep;
+    StepRow crow;
+    crow.input = StepInput::Keep;
     crow.done = VarTest{{ge("puzzle2", 1)}};
     crow.autoPlay = StepAutoPlay{{{lt("puzzle3", 1)}}, kChainWaitMs, {{"puzzle2", 1}}, "crow1", 0};
-    PanelStep handOn;
-    handOn.input = PanelInput::Lock;
+    StepRow handOn;
+    handOn.input = StepInput::Lock;
     handOn.chainTo = 3;
     p.steps = {crow, handOn};
     return p;
@@ -57,13 +57,13 @@ PanelSpec openingChain3() {
     p.decoration = false;
     p.stepClip = "mc3.mc3a";
     p.exhausted = VarTest{{ge("puzzle3", 1)}};
-    p.setUpInput = PanelInput::Lock;
-    PanelStep fall;
-    fall.input = PanelInput::Keep;
+    p.setUpInput = StepInput::Lock;
+    StepRow fall;
+    fall.input = StepInput::Keep;
     fall.done = VarTest{{ge("puzzle3", 1)}};
     fall.autoPlay = StepAutoPlay{{}, kChainWaitMs, {{"puzzle3", 1}}, "", 0};
-    PanelStep crowLine;
-    crowLine.input = PanelInput::Release;
+    StepRow crowLine;
+    crowLine.input = StepInput::Release;
     // The panel stays open under the page; closing the page is the story's.
     crowLine.openPage = StepPage{{{lt("panel4", 1)}}, 18};
     p.steps = {fall, crowLine};
@@ -71,12 +71,12 @@ PanelSpec openingChain3() {
 }
 
 // A panel without steps whose objects wait to be taken.
-PanelSpec pickupPanel(int number, bool decoration, std::string stepClip, std::vector<PanelPickup> pickups) {
+PanelSpec pickupPanel(int number, bool decoration, std::string stepClip, std::vector<StepPickup> pickups) {
     PanelSpec p;
     p.number = number;
     p.decoration = decoration;
     p.stepClip = std::move(stepClip);
-    p.setUpInput = PanelInput::Release;
+    p.setUpInput = StepInput::Release;
     p.pickups = std::move(pickups);
     return p;
 }
@@ -86,11 +86,11 @@ PanelSpec well6() {
     p.number = 6;
     p.stepClip = "mc6.mc6a";
     p.soundCues = {"water"};
-    PanelStep pour;
-    pour.input = PanelInput::Keep;
+    StepRow pour;
+    pour.input = StepInput::Keep;
     pour.done = VarTest{{ge("puzzle6", 1)}};
     pour.waitsForObject = true;
-    PanelStep take;
+    StepRow take;
     take.pickups = {{"mc6.mc6a.obj6", 6, "puzzle6", 2, 1}};
     p.steps = {pour, take};
     return p;
@@ -100,11 +100,11 @@ PanelSpec thirstyCrow7() {
     PanelSpec p;
     p.number = 7;
     p.stepClip = "mc7.mc7a";
-    PanelStep drink;
+    StepRow drink;
     drink.entryEffects = {"crow1", "crow2"};
     drink.done = VarTest{{ge("puzzle7", 1)}};
     drink.waitsForObject = true;
-    PanelStep handOn;
+    StepRow handOn;
     handOn.chainTo = 12;
     p.steps = {drink, handOn};
     return p;
@@ -115,7 +115,7 @@ PanelSpec hive11() {
     p.number = 11;
     p.stepClip = "mc11.mc11a";
     p.soundCues = {"honeycut"};
-    PanelStep bees;
+    StepRow bees;
     // The bees buzz a moment each time the untouched hive is looked at.
     bees.enter = [](LevelContainer& level) {
         if (level.var("puzzle11") != 0) return;
@@ -124,11 +124,11 @@ PanelSpec hive11() {
     };
     bees.done = VarTest{{ge("puzzle11", 1)}};
     bees.waitsForObject = true;
-    PanelStep cut;
+    StepRow cut;
     cut.enter = [](LevelContainer& level) { level.sounds().stopEffects(); };
     cut.done = VarTest{{ge("puzzle11", 2)}};
     cut.waitsForObject = true;
-    PanelStep comb;
+    StepRow comb;
     // Object 7 goes back to the bar while the inner windows iner2 and iner3 still need it.
     comb.enter = [](LevelContainer& level) {
         if (level.var("puzzle11") < 2 || level.var("ipuzzle2") == 0 || level.var("ipuzzle3") == 0) giveObject(level, 7);
@@ -143,11 +143,11 @@ PanelSpec gate12() {
     p.number = 12;
     p.stepClip = "mc12.mc12a";
     p.soundCues = {"crowjump"};
-    PanelStep perch;
+    StepRow perch;
     perch.done = VarTest{{ge("puzzle12", 1)}};
     perch.waitsForObject = true;
-    PanelStep taskDone;
-    taskDone.input = PanelInput::Lock;
+    StepRow taskDone;
+    taskDone.input = StepInput::Lock;
     taskDone.then = [](LevelContainer& level) {
         if (level.var("tasvar1") != 0) return;
         level.setVar("tasvar1", 1);

@@ -6,7 +6,7 @@
 // drops that accept the objects are the level's drop rows.
 #include <vector>
 
-#include "levels/level01/panels/PanelRows.h"
+#include "level_kit/closeups/PanelRows.h"
 
 namespace qm {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "levels/level01/puzzles/PuzzleFrame.h"
+#include "level_kit/puzzles/PuzzleFrame.h"
 
 namespace qm {
 

@@ -7,7 +7,7 @@
 #include "level_runtime/LevelScript.h"
 #include "levels/level01/puzzles/Level1PuzzleRows.h"
 #include "levels/level01/puzzles/MazeScreen.h"
-#include "levels/level01/puzzles/PuzzleFrame.h"
+#include "level_kit/puzzles/PuzzleFrame.h"
 #include "levels/level01/puzzles/TileSwapScreen.h"
 
 namespace qm {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "core/AttachedLevel.h"
 #include "core/GameRoot.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
@@ -43,7 +42,7 @@ class CongratulationTest : public ::testing::Test {
     }
 
     LevelContainer* level() const {
-        return root->levelAttached() ? root->levelHost().attachedLevel() : nullptr;
+        return root->levelAttached() ? dynamic_cast<LevelContainer*>(root->levelHost().attachedLevel()) : nullptr;
     }
 
     // Level 1 ends after `seconds` of play.

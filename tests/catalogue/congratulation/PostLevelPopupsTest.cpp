@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/LevelRoad.h"
 #include "catalogue/congratulation/CongratulationScreen.h"
 #include "catalogue/congratulation/PostLevelPopups.h"
 #include "tests/catalogue/congratulation/CongratulationFixture.h"
@@ -46,14 +47,14 @@ class PostLevelPopupsTest : public CongratulationTest {
   protected:
     void SetUp() override {
         start();
-        root->congratulation().setPopupServices(std::make_unique<RecordedPopups>(shown));
+        dynamic_cast<LevelRoad&>(root->catalogue()).congratulation().setPopupServices(std::make_unique<RecordedPopups>(shown));
         root->ratemeshowyes = true;  // each case turns on what it looks at
         shown.supported = false;
     }
     std::vector<std::string> after(int level) {
         shown.log.clear();
         root->ssst = level;
-        root->congratulation().popups().congpanelvisible();
+        dynamic_cast<LevelRoad&>(root->catalogue()).congratulation().popups().congpanelvisible();
         game->loop.runFor(PostLevelPopups::kFreeWheelDelayMs);
         return shown.log;
     }
@@ -89,7 +90,7 @@ TEST_F(PostLevelPopupsTest, RatingAsksUntilAnsweredAndNotOverTheTeaser) {
 TEST_F(PostLevelPopupsTest, FreeSpinOnLevelOneAndEveryFifthLevelOnce) {
     shown.log.clear();
     root->ssst = 10;
-    root->congratulation().popups().congpanelvisible();
+    dynamic_cast<LevelRoad&>(root->catalogue()).congratulation().popups().congpanelvisible();
     EXPECT_EQ(root->spincountfree, 1);
     EXPECT_EQ(saved("levelfinish10"), Value(true));
     game->loop.runFor(PostLevelPopups::kFreeWheelDelayMs - 1);

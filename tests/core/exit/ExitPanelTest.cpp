@@ -117,7 +117,7 @@ TEST_P(ExitMessage, FollowsTheProgressBar) {
         EXPECT_EQ(text->text(), c.shareLeft);
     }
     EXPECT_EQ(on.exitEvents().size(), 1u);
-    EXPECT_FALSE(level->pausevar());
+    EXPECT_FALSE(level->paused());
     on.game.loop.runFor(2000);
     EXPECT_EQ(level->ticks, 2);
 }
@@ -192,7 +192,7 @@ TEST_P(LeaveThroughTheExitButton, DetachesTheLevelAndShowsTheLevelPage) {
     EXPECT_FALSE(on.visible("exit_panel"));
     EXPECT_EQ(on.exitEvents(), std::vector<std::string>(c.events, "Level 1 Exit Below 21-30%"));
     EXPECT_EQ(level->teardowns, c.teardowns);
-    EXPECT_TRUE(level->pausevar());
+    EXPECT_TRUE(level->paused());
     EXPECT_EQ(on.game.record().get("PROGRESS_COUNT").at(1), Value(c.progressCount));
     Value band = on.game.storage.readValue("File1to10.conf").value;
     EXPECT_TRUE(band.get("Game1").has("saved"));
@@ -224,7 +224,7 @@ TEST(ExitPanelOverThePauseDialog, StayKeepsThePauseAndLeavingRestoresTheFrameRat
     EXPECT_FALSE(on.visible("exit_panel"));
     EXPECT_EQ(on.clicks() - clicksBefore, 1);
     EXPECT_TRUE(on.visible("popupMc1"));
-    EXPECT_TRUE(level->pausevar());
+    EXPECT_TRUE(level->paused());
     EXPECT_EQ(on.game.lifecycle.frameRate(), GameRoot::kPausedFramesPerSecond);
 
     on.game.lifecycle.backKey();

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "online/AnalyticsCatalogue.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/StartupFields.h"
-#include "online/StartupModuleLoader.h"
+#include "core/startup/StartupModuleLoader.h"
 
 namespace qm {
 namespace {

@@ -72,7 +72,7 @@ TEST_P(PauseAtAPlayLabel, ResumesWithOneClockAndOneHandlerPerItem) {
     LevelOnHold on("main1");
     GetParam().pause(on);
     EXPECT_EQ(on.game.lifecycle.frameRate(), GameRoot::kPausedFramesPerSecond);
-    EXPECT_TRUE(on.level->pausevar());
+    EXPECT_TRUE(on.level->paused());
     EXPECT_EQ(on.level->teardowns, 1);
     EXPECT_FALSE(on.level->inventoryItem(1)->hasEventListener(EventType::PointerDown, "downFun"));
     on.game.loop.runFor(5000);
@@ -82,7 +82,7 @@ TEST_P(PauseAtAPlayLabel, ResumesWithOneClockAndOneHandlerPerItem) {
     EXPECT_FALSE(on.visible("popupMc"));
     EXPECT_FALSE(on.visible("popupMc1"));
     EXPECT_EQ(on.game.lifecycle.frameRate(), GameRoot::kFramesPerSecond);
-    EXPECT_FALSE(on.level->pausevar());
+    EXPECT_FALSE(on.level->paused());
     EXPECT_EQ(on.level->musicRestarts, 1);
 
     on.root->continueFun();  // an advert closing without a pause before it
@@ -94,7 +94,7 @@ TEST_P(PauseAtAPlayLabel, ResumesWithOneClockAndOneHandlerPerItem) {
     on.pressAt({1800, 1000});
     EXPECT_EQ(on.level->scenePresses, TestLevel::kItems + 1);
     EXPECT_EQ(on.level->releases, TestLevel::kItems + 1);
-    EXPECT_TRUE(on.level->gameMc()->hasEventListener(EventType::PointerLeaveStage, "upFun1"));
+    EXPECT_TRUE(on.level->timeline()->hasEventListener(EventType::PointerLeaveStage, "upFun1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,9 +128,9 @@ TEST_P(PauseAtLabel, FreezesAsDeepAsTheLabelSays) {
     ASSERT_TRUE(on.game.storage.remove("quellmere.conf"));
     on.root->pauseGame();
     EXPECT_TRUE(on.visible("popupMc1"));
-    EXPECT_TRUE(on.level->pausevar());
+    EXPECT_TRUE(on.level->paused());
     EXPECT_EQ(on.level->teardowns, c.inPlay ? 1 : 0);
-    EXPECT_EQ(on.level->pauseMc()->currentFrame(), c.inPlay ? 1 : 2);
+    EXPECT_EQ(on.level->pauseButton()->currentFrame(), c.inPlay ? 1 : 2);
     ASSERT_TRUE(on.game.storage.exists("quellmere.conf"));
     EXPECT_EQ(on.progressCount(), c.inPlay ? Value(7) : Value());
     EXPECT_TRUE(on.bandHoldsTheLevel());
@@ -139,7 +139,7 @@ TEST_P(PauseAtLabel, FreezesAsDeepAsTheLabelSays) {
     EXPECT_EQ(on.level->ticks, c.inPlay ? 0 : 3);
 
     on.press("popupMc1.continu");
-    EXPECT_FALSE(on.level->pausevar());
+    EXPECT_FALSE(on.level->paused());
     EXPECT_EQ(on.level->musicRestarts, c.musicOnResume);
     on.game.loop.runFor(3000);
     EXPECT_EQ(on.level->ticks, c.inPlay ? 3 : 6);
@@ -163,7 +163,7 @@ TEST(PauseThenBackground, TheLevelRunsAgainOnceAfterThePress) {
     EXPECT_EQ(on.game.lifecycle.frameRate(), GameRoot::kFramesPerSecond);
     EXPECT_EQ(on.level->soundCompletes, 1);
     EXPECT_TRUE(on.visible("popupMc"));
-    EXPECT_TRUE(on.level->pausevar());
+    EXPECT_TRUE(on.level->paused());
     on.game.loop.runFor(3000);
     EXPECT_EQ(on.level->ticks, 0);
     EXPECT_TRUE(on.game.sound.playing().empty());

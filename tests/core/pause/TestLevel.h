@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "core/AttachedLevel.h"
 #include "core/GameRoot.h"
+#include "level_runtime/HostedLevel.h"
 #include "platform/display/Clip.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/sound/SoundService.h"
 
 namespace qm::testing {
 
-class TestLevel final : public Clip, public AttachedLevel {
+class TestLevel final : public Clip, public HostedLevel {
 public:
     static constexpr int kItems = 3;
 
@@ -82,21 +82,21 @@ public:
         mc_->addEventListener(EventType::PointerLeaveStage, "upFun1", [this](Event& e) { upFun1(e); });
     }
 
-    // ---- AttachedLevel
-    std::shared_ptr<Clip> gameMc() const override { return mc_; }
-    std::shared_ptr<Clip> pauseMc() const override { return pause_; }
-    std::int32_t inventaryitemcount() const override { return kItems; }
+    // ---- HostedLevel: what pause, resume, the exit panel and leaving a level use
+    std::shared_ptr<Clip> timeline() const override { return mc_; }
+    std::shared_ptr<Clip> pauseButton() const override { return pause_; }
+    std::int32_t inventorySlots() const override { return kItems; }
     std::shared_ptr<DisplayObject> inventoryItem(std::int32_t slot) const override {
         return slot >= 1 && slot <= kItems ? items_[slot - 1] : nullptr;
     }
-    bool pausevar() const override { return paused; }
-    void setPausevar(bool p) override { paused = p; }
-    TimerId id() const override { return id_; }
-    void setId(TimerId id) override { id_ = id; }
-    std::int32_t pcount() const override { return pcountValue; }
-    std::int32_t procount() const override { return procountValue; }
+    bool paused() const override { return pausedValue; }
+    void setPaused(bool p) override { pausedValue = p; }
+    TimerId clockId() const override { return id_; }
+    void setClockId(TimerId id) override { id_ = id; }
+    std::int32_t progressCount() const override { return pcountValue; }
+    std::int32_t progressPoints() const override { return procountValue; }
     std::string progressBarText() const override { return progressText; }
-    Value sharedobjData() const override { return record_; }
+    Value stateRecord() const override { return record_; }
 
     void removel() override {
         ++teardowns;
@@ -121,6 +121,33 @@ public:
     }
     void soundComplete() override { ++soundCompletes; }
 
+    // ---- the rest of HostedLevel: what the menus and the spends use, which these tests leave
+    // to the real level's own tests
+    void attach(LevelHost&, const std::shared_ptr<CommonCode>&, int) override {}
+    void enterPlay() override {}
+    void changeLanguage(LevelHost&, const std::shared_ptr<CommonCode>&) override {}
+    void armTitlePage() override {}
+    void release() override {}
+    int playSeconds() const override { return 0; }
+    int score() const override { return 0; }
+    int puzzleNumber() const override { return 0; }
+    std::shared_ptr<DisplayObject> hud() const override { return nullptr; }
+    std::shared_ptr<DisplayObject> congPanel() const override { return nullptr; }
+    std::shared_ptr<DisplayObject> settingsCheckBox() const override { return nullptr; }
+    std::shared_ptr<DisplayObject> puzzleBar() const override { return nullptr; }
+    void stopClock() override {}
+    void playLevelSound(const std::string&) override {}
+    void taskAcknowledged() override {}
+    void SupFun() override {}
+    void updateCoins() override {}
+    void rearmHintButtons() override {}
+    void enabletrueAfter(double) override {}
+    void setGlitter(bool) override {}
+    void tweenPanel(const std::shared_ptr<DisplayObject>&, double, double, double, std::function<void()>) override {}
+    void letGoOfRecord() override {}
+    void resets() override {}
+    void clearRecord() override {}
+
     Value& record() { return record_; }
     // The middle of an item on the stage.
     Point itemCentre(int slot) const {
@@ -128,7 +155,7 @@ public:
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
 
-    bool paused = false;
+    bool pausedValue = false;
     std::int32_t pcountValue = 0;
     std::int32_t procountValue = 0;
     std::string progressText = "0";

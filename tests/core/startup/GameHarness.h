@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game/GameSubsystems.h"
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
 #include "tests/core/startup/LinkedInLevel1.h"
@@ -89,7 +90,7 @@ public:
                       auto it = options_.moduleArrivalMs.find(module);
                       return it == options_.moduleArrivalMs.end() ? 0.0 : it->second;
                   },
-                  linkedInLevel1} {}
+                  linkedInLevel1, gameSubsystems()} {}
 
     ~GameHarness() {
         stage.removeChildren();

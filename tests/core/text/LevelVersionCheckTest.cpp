@@ -81,6 +81,7 @@ TEST(LevelVersionCheck, DeletesOnlyStaleDownloadedModulesThatAreThere) {
         std::string list;            // the children of the root element
         std::vector<int> files;
         std::set<int> deleted;
+        int offcount = 1;
     };
     const Row rows[] = {
         {"a newer version deletes the module", {{5, 1}}, "<L5>2</L5>", {5, 6}, {5}},
@@ -90,12 +91,13 @@ TEST(LevelVersionCheck, DeletesOnlyStaleDownloadedModulesThatAreThere) {
         {"an empty element keeps it", {{5, 0}}, "<L5></L5>", {5}, {}},
         {"a version that is no number keeps it", {{5, 1}}, "<L5>two</L5>", {5}, {}},
         {"level 1 ships with the game", {{1, 1}}, "<L1>3</L1>", {1}, {}},
-        {"level 26 ships with the game", {{26, 1}}, "<L26>3</L26>", {26}, {}},
+        {"a stored level 26 is an old download", {{26, 1}}, "<L26>3</L26>", {26}, {26}},
+        {"levels up to offcount ship with the game", {}, "<L3>2</L3><L4>2</L4>", {3, 4}, {4}, 3},
         {"a level never downloaded has no file", {}, "<L9>2</L9>", {5}, {}},
         {"a fractional version is above the whole one below it", {{5, 2}}, "<L5>2.5</L5>", {5}, {5}},
         {"the last level", {}, "<L50>2</L50>", {50}, {50}},
         {"several levels at once", {{12, 4}},
-         "<L2>2</L2><L12>5</L12><L26>9</L26><L40>1</L40><L49>2</L49>", {2, 12, 26, 40, 49}, {2, 12, 49}},
+         "<L2>2</L2><L12>5</L12><L26>9</L26><L40>1</L40><L49>2</L49>", {2, 12, 26, 40, 49}, {2, 12, 26, 49}},
     };
     for (const Row& row : rows) {
         ModuleFolder folder(row.files);
@@ -105,7 +107,7 @@ TEST(LevelVersionCheck, DeletesOnlyStaleDownloadedModulesThatAreThere) {
         const auto list = LevelVersionList::parse("<LevelVersion>" + row.list + "</LevelVersion>");
         ASSERT_TRUE(list) << row.what;
 
-        const std::vector<int> deleted = LevelVersionCheck::deleteOutdatedModules(*list, fields.L, folder.storage);
+        const std::vector<int> deleted = LevelVersionCheck::deleteOutdatedModules(*list, fields.L, row.offcount, folder.storage);
 
         EXPECT_EQ(std::set<int>(deleted.begin(), deleted.end()), row.deleted) << row.what;
         std::set<int> expectedLeft(row.files.begin(), row.files.end());
@@ -125,11 +127,12 @@ protected:
     ScriptedHttp http{loop};
     ModuleFolder folder;
     TextTableFields fields;
+    std::int32_t offcount = 1;
 };
 
 TEST_F(VersionCheckRun, TheListArrivesAndStaleModulesGo) {
     http.respond(kListUrl, ScriptedHttp::ok("<r><L5>2</L5><L7>2</L7><L30>5</L30></r>", 300));
-    LevelVersionCheck check(http, folder.storage, fields);
+    LevelVersionCheck check(http, folder.storage, fields, offcount);
     check.start(kFolder);
 
     ASSERT_EQ(http.sent().size(), 1u);
@@ -165,7 +168,7 @@ TEST_F(VersionCheckRun, AFailedOrUnusableListDeletesNothing) {
     for (const Row& row : rows) {
         ScriptedHttp rowHttp(loop);
         if (row.response) rowHttp.respond(kListUrl, *row.response);
-        LevelVersionCheck check(rowHttp, folder.storage, fields);
+        LevelVersionCheck check(rowHttp, folder.storage, fields, offcount);
         check.start(kFolder);
         ASSERT_TRUE(loop.runUntilIdle(kLimitMs)) << row.what;
         EXPECT_FALSE(check.pending()) << row.what;
@@ -177,7 +180,7 @@ TEST_F(VersionCheckRun, AFailedOrUnusableListDeletesNothing) {
 
 TEST_F(VersionCheckRun, ACheckGoneBeforeTheArrivalDeletesNothing) {
     http.respond(kListUrl, ScriptedHttp::ok("<r><L5>2</L5></r>", 300));
-    auto check = std::make_unique<LevelVersionCheck>(http, folder.storage, fields);
+    auto check = std::make_unique<LevelVersionCheck>(http, folder.storage, fields, offcount);
     check->start(kFolder);
     check.reset();
     ASSERT_TRUE(loop.runUntilIdle(kLimitMs));

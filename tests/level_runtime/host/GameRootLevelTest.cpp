@@ -3,7 +3,6 @@
 // level shows.
 #include <gtest/gtest.h>
 
-#include "core/AttachedLevel.h"
 #include "core/level_host/RootLevelHost.h"
 #include "economy/SpendCosts.h"
 #include "level_runtime/Art.h"
@@ -37,7 +36,7 @@ protected:
         root->gotoScreen("game page");
         game.loop.runFor(1001);
     }
-    LevelContainer* level() { return root->levelHost().attachedLevel(); }
+    LevelContainer* level() { return dynamic_cast<LevelContainer*>(root->levelHost().attachedLevel()); }
 };
 
 TEST_F(GameRootLevel, TheGamePageAttachesLevelOneWhichStartsItsIntroWithTheHeadsUpDisplay) {

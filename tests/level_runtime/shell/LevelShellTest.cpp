@@ -58,7 +58,7 @@ TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTh
     ASSERT_EQ(host.count("storeData1"), 1);
     EXPECT_TRUE(host.stored.back().keys().empty());
 
-    LevelAttach::enterPlay(*level);
+    level->enterPlay();
     EXPECT_EQ(label(), "main1");
     EXPECT_TRUE(level->_Hardmode);
     EXPECT_FALSE(level->_Mediummode);
@@ -174,7 +174,7 @@ TEST_F(LevelShell, ALanguageChangeReturnsToTheTitleWhereContinueKeepsAndStartOve
     level->setVar("puzzle2", 4);
 
     host.language = "french";
-    LevelAttach::changeLanguage(host, *level, bridge);
+    level->changeLanguage(host, bridge);
     EXPECT_EQ(label(), "start");
     EXPECT_EQ(bridge->Language, "french");
     // The new Play button came in the new language.
@@ -198,7 +198,7 @@ TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
     attach();
     level->setVar("puzzle2", 4);
     host.language = "german";
-    LevelAttach::changeLanguage(host, *level, bridge);
+    level->changeLanguage(host, bridge);
     press(level->btnContinue);
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle2"), 4);
@@ -238,7 +238,7 @@ TEST_F(LevelShell, AHostWithoutTheCacheGetsNewPanelsAtEveryGameAndKeepsNone) {
     host.caching = false;
     attach();
     auto hud = level->mcGamePlayUI;
-    LevelAttach::enterPlay(*level);
+    level->enterPlay();
     EXPECT_NE(level->mcGamePlayUI, hud);
     EXPECT_FALSE(host.fields.panelCache.has("hidden_mcGamePlayUI"));
     EXPECT_FALSE(host.fields.panelCache.has("Glitter"));
@@ -252,7 +252,7 @@ TEST_F(LevelShell, GameAgainResetsThePanelsFromTheCacheAndResumesWithTheProgress
     const int stores = host.count("storeData1");
     level->settingMc->find("gbtnMute")->asClip()->gotoAndStop(2);
 
-    LevelAttach::enterPlay(*level);
+    level->enterPlay();
     EXPECT_EQ(level->mcGamePlayUI, hud);
     EXPECT_EQ(level->settingMc->find("gbtnMute")->asClip()->currentFrame(), 1);
     EXPECT_EQ(label(), "main2");
@@ -294,7 +294,7 @@ TEST_F(LevelShell, AfterTheLevelLeavesNoTimerTweenOrListenerOfItIsAlive) {
 
 TEST_F(LevelShell, ALeftLevelStartsNothingMore) {
     attach();
-    LevelAttach::release(*level);
+    level->release();
     EXPECT_EQ(level->after(10, [] {}), 0u);
     EXPECT_EQ(level->every(10, [] {}), 0u);
     level->listen(level->hintUI, EventType::PointerDown, "late", [](Event&) {});

@@ -4,7 +4,7 @@
 // ShellLevel.json) loaded into a space of its own, on a stage, in virtual time. The host
 // keeps state records and switches like GameRoot does and logs what the level and the bridge
 // ask of it (the rest of the host it leaves to NullLevelHost); the attach and the leaving go
-// through LevelAttach, as GameRoot's do.
+// through HostedLevel, as GameRoot's do.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/SpendCosts.h"
 #include "level_runtime/Art.h"
-#include "level_runtime/LevelAttach.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelModuleClasses.h"
+#include "level_runtime/library/CommonCode.h"
 #include "level_runtime/library/InterfaceLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -161,7 +162,7 @@ public:
     double NewTotalHintCount() const override { return 10; }
     double NewTotalSkipCount() const override { return 1; }
     double TotalGemCount() const override { return 1; }
-    std::int32_t LearderValue() const override { return completed; }
+    SpendCosts prices(bool puzzleScreen) const override { return spendCosts(completed, puzzleScreen); }
     std::int32_t promocategory() const override { return 1; }
 
     Granted skipAnswer;
@@ -228,8 +229,8 @@ protected:
         level = std::dynamic_pointer_cast<LevelContainer>(module->root()->find("gamecontainer"));
         ASSERT_TRUE(level);
         host.attached = level.get();
-        LevelAttach::handOver(host, *level, bridge, number);
-        if (enterPlay) LevelAttach::enterPlay(*level);
+        level->attach(host, bridge, number);
+        if (enterPlay) level->enterPlay();
     }
 
     // Leaves the level as the host's MainMenu does and unloads its module.
@@ -237,7 +238,7 @@ protected:
         if (!level) return;
         if (isPlaying()) level->removel();
         host.storeData1(level->sharedobj.data);
-        LevelAttach::release(*level);
+        level->release();
         holder->removeChildren();
         host.attached = nullptr;
         level.reset();

@@ -29,7 +29,7 @@ protected:
     void TearDown() override {
         if (level) {
             if (isPlaying()) level->removel();
-            LevelAttach::release(*level);
+            level->release();
         }
         holder->removeChildren();
         host.attached = nullptr;
@@ -53,8 +53,8 @@ protected:
         level = std::dynamic_pointer_cast<LevelContainer>(level1->root()->find("gamecontainer"));
         ASSERT_TRUE(level);
         host.attached = level.get();
-        LevelAttach::handOver(host, *level, bridge, 1);
-        if (enterPlay) LevelAttach::enterPlay(*level);
+        level->attach(host, bridge, 1);
+        if (enterPlay) level->enterPlay();
     }
 };
 

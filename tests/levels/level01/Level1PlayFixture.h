@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(level);
         if (isPlaying()) level->removel();
         host.storeData1(level->sharedobj.data);
-        LevelAttach::release(*level);
+        level->release();
         holder->removeChildren();
         host.attached = nullptr;
         level.reset();

@@ -14,13 +14,14 @@ TEST_F(Story, TheIntroStopsForItsTwoPagesWithSpeakersVoicesAndPlaysOnWhenTheyAre
     attach1();
     runUntilPage(1);
     EXPECT_EQ(art::textOf(at("stxt.lang_box.Txtbox1")), "L1_starttext_1");
+    // A page carries only the buttons that lead somewhere within its dialogue.
+    EXPECT_FALSE(at("stxt.prevbtn"));
+    EXPECT_FALSE(at("stxt.closetextbtn"));
     tap("stxt.nextbtn");
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(art::textOf(at("stxt.lang_box.Txtbox1")), "L1_starttext_2");
+    EXPECT_FALSE(at("stxt.nextbtn"));
     tap("stxt.prevbtn");
-    EXPECT_EQ(page(), 1);
-    // Closing a page that ends no run keeps the dialogue.
-    tap("stxt.closetextbtn");
     EXPECT_EQ(page(), 1);
     tap("stxt.nextbtn");
     tap("stxt.closetextbtn");
@@ -37,6 +38,32 @@ TEST_F(Story, TheIntroStopsForItsTwoPagesWithSpeakersVoicesAndPlaysOnWhenTheyAre
     EXPECT_EQ(level->var("panel1"), 1);
     EXPECT_EQ(level->var("puzzle41"), 2);
     runUntilLabel("main1");
+}
+
+// Level 1's six dialogues: next and previous never leave the one showing (so no dialogue's
+// ending runs from another's page), and each page carries the buttons that lead somewhere.
+TEST_F(Story, NextAndPreviousStayWithinEachDialogue) {
+    attach1();
+    const struct {
+        int first, last;
+    } dialogues[] = {{1, 2}, {3, 7}, {8, 10}, {11, 17}, {18, 18}, {19, 19}};
+    for (const auto& d : dialogues) {
+        SCOPED_TRACE("pages " + std::to_string(d.first) + " to " + std::to_string(d.last));
+        level->dialogue().open(d.first);
+        level->dialogue().press("prevbtn");
+        EXPECT_EQ(page(), d.first);
+        for (int p = d.first; p <= d.last; ++p) {
+            ASSERT_EQ(page(), p);
+            EXPECT_EQ(static_cast<bool>(at("stxt.prevbtn")), p > d.first) << "page " << p;
+            EXPECT_EQ(static_cast<bool>(at("stxt.nextbtn")), p < d.last) << "page " << p;
+            EXPECT_EQ(static_cast<bool>(at("stxt.closetextbtn")), p == d.last) << "page " << p;
+            EXPECT_TRUE(at("stxt.skipbtn"));
+            level->dialogue().press("nextbtn");
+        }
+        level->dialogue().press("nextbtn");
+        EXPECT_EQ(page(), d.last);
+        level->dialogue().close();
+    }
 }
 
 TEST_F(Story, TheOpeningSkipMarksTheWholeOpeningSeenFromEitherScene) {

@@ -63,6 +63,40 @@ TEST_F(DisplayTest, ScriptsMayRemoveAndAddObjectsDuringTheRedraw) {
     EXPECT_EQ(newcomer->currentFrame(), 2);
 }
 
+TEST_F(DisplayTest, EnterFrameHandlersMayFreeAndAddListenersDuringTheRedraw) {
+    // first > [doomed > [doomedChild]], last: first's handler takes doomed (and its listening
+    // child) off the stage and drops the last reference, then puts a newcomer on the stage
+    // and wires last, which was not listening yet.
+    auto first = makeBox("first", 0, 0, 1, 1);
+    auto doomed = makeBox("doomed", 0, 0, 1, 1);
+    auto doomedChild = makeBox("doomedChild", 0, 0, 1, 1);
+    auto last = makeBox("last", 0, 0, 1, 1);
+    stage.addChild(first);
+    first->addChild(doomed);
+    doomed->addChild(doomedChild);
+    stage.addChild(last);
+    std::weak_ptr<DisplayObject> doomedGone = doomed;
+    doomed->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("doomed"); });
+    doomedChild->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("doomedChild"); });
+    first->addEventListener(EventType::EnterFrame, "t", [&](Event&) {
+        log.push_back("first");
+        first->removeEventListener(EventType::EnterFrame, "t");
+        first->removeChild(doomed.get());
+        doomed.reset();
+        doomedChild.reset();
+        auto newcomer = makeBox("newcomer", 0, 0, 1, 1);
+        newcomer->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("newcomer"); });
+        stage.addChildAt(newcomer, 0);
+        last->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("last"); });
+    });
+    redraws(1);
+    EXPECT_EQ(log, (Log{"first"})) << "what left the stage is not told, what came waits";
+    EXPECT_TRUE(doomedGone.expired()) << "held only while its turn could still come";
+    log.clear();
+    redraws(1);
+    EXPECT_EQ(log, (Log{"newcomer", "last"}));
+}
+
 TEST_F(DisplayTest, AClipMovedByEnterFrameSkipsTheScriptOfTheFrameItPlayedInto) {
     auto mc = makeClip("mc", 4);
     stage.addChild(mc);

@@ -3,8 +3,11 @@
 // refusal with its own error and nothing left behind; and unloading that stops what the
 // level started before its code goes.
 #include <dlfcn.h>
+#include <elf.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -16,6 +19,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/modules/BuiltInLevelModules.h"
 #include "platform/modules/LevelModuleLoader.h"
+#include "platform/modules/LoadableLibrary.h"
 #include "platform/modules/ModuleSignature.h"
 #include "platform/symbols/Module.h"
 #include "platform/symbols/SymbolBehaviour.h"
@@ -274,7 +278,7 @@ TEST(LevelModuleLoader, EveryBadDownloadIsRefusedWithItsOwnError) {
         {"no entry point", 7, host.bundle(7, QM_TEST_LEVEL_NOENTRY), ModuleError::NoEntryPoint, key},
         {"built for another ABI", 7, host.bundle(7, QM_TEST_LEVEL_OLDABI), ModuleError::AbiMismatch, key},
         {"not a library", 7, signModuleBundle(7, fileText(kLevelManifest), Bytes(4096, 0x90), host.keys.secretKey),
-         ModuleError::LibraryLoadFailed, key},
+         ModuleError::BadLibrary, key},
         {"not art", 7, host.bundle(7, QM_TEST_LEVEL7, "{\"module\": 5"), ModuleError::ManifestRejected, key},
         // The level's code throws (the label it binds a script to is missing) while the root
         // is made.
@@ -295,6 +299,72 @@ TEST(LevelModuleLoader, EveryBadDownloadIsRefusedWithItsOwnError) {
     // The good bundle still loads after all that.
     EXPECT_TRUE(host.loader().load(7, good).ok());
     EXPECT_EQ(host.soundStops, 1);
+}
+
+// A library cut short (a broken upload, a full disk at the build) and signed all the same is
+// refused before the dynamic linker maps it, which would die on the missing pages. Every
+// length is checked; the whole loader is run over a spread of them.
+TEST(LevelModuleLoader, ACutShortSignedLibraryIsRefusedAtEveryLength) {
+    Host host;
+    const Bytes library = fileBytes(QM_TEST_LEVEL7);
+    ASSERT_FALSE(checkLoadableLibrary(library)) << checkLoadableLibrary(library).detail;
+    for (std::size_t length = 64; length < library.size(); ++length) {
+        const ModuleFailure f = checkLoadableLibrary(std::span(library).first(length));
+        ASSERT_EQ(f.error, ModuleError::BadLibrary) << "accepted at " << length << " of " << library.size();
+    }
+    const LevelModuleLoader loader = host.loader();
+    const std::string manifest = fileText(kLevelManifest);
+    for (std::size_t length = 64; length < library.size(); length += 509) {
+        const Bytes cut(library.begin(), library.begin() + static_cast<std::ptrdiff_t>(length));
+        const LevelModuleLoad load = loader.load(7, signModuleBundle(7, manifest, cut, host.keys.secretKey));
+        ASSERT_FALSE(load.ok()) << length;
+        EXPECT_EQ(load.failure.error, ModuleError::BadLibrary) << length << ": " << load.failure.detail;
+    }
+    EXPECT_TRUE(loader.load(7, host.bundle(7, QM_TEST_LEVEL7)).ok());
+}
+
+// Headers edited in a signed library: each is refused for what it is, none reaches the linker.
+TEST(LoadableLibrary, DamagedHeadersAreRefused) {
+    const Bytes whole = fileBytes(QM_TEST_LEVEL7);
+    Elf64_Ehdr header;
+    std::memcpy(&header, whole.data(), sizeof header);
+    auto edited = [&](std::size_t at, const void* value, std::size_t size) {
+        Bytes b = whole;
+        const auto* from = static_cast<const std::uint8_t*>(value);
+        for (std::size_t i = 0; i < size; ++i) b.at(at + i) = from[i];
+        return b;
+    };
+    auto segment = [&](std::uint32_t type) {
+        for (std::size_t i = 0; i < header.e_phnum; ++i) {
+            Elf64_Phdr ph;
+            std::memcpy(&ph, whole.data() + header.e_phoff + i * sizeof ph, sizeof ph);
+            if (ph.p_type == type) return header.e_phoff + i * sizeof ph;
+        }
+        throw std::runtime_error("no such segment");
+    };
+    const std::uint64_t huge = ~std::uint64_t{0} - 8;
+    const std::uint16_t manyHeaders = 0xfff0;
+    const std::uint16_t executable = ET_EXEC;
+    const std::uint64_t elsewhere = 0x7fff0000;
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"a 32-bit class", edited(EI_CLASS, "\x01", 1)},
+        {"not a shared object", edited(offsetof(Elf64_Ehdr, e_type), &executable, 2)},
+        {"program headers past the end", edited(offsetof(Elf64_Ehdr, e_phnum), &manyHeaders, 2)},
+        {"section headers far away", edited(offsetof(Elf64_Ehdr, e_shoff), &huge, 8)},
+        {"a loaded segment whose size wraps", edited(segment(PT_LOAD) + offsetof(Elf64_Phdr, p_filesz), &huge, 8)},
+        {"the dynamic table outside what is mapped",
+         edited(segment(PT_DYNAMIC) + offsetof(Elf64_Phdr, p_vaddr), &elsewhere, 8)},
+        {"no dynamic table", edited(segment(PT_DYNAMIC) + offsetof(Elf64_Phdr, p_type), "\0\0\0\0", 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ModuleFailure f = checkLoadableLibrary(c.bytes);
+        EXPECT_EQ(f.error, ModuleError::BadLibrary);
+        EXPECT_FALSE(f.detail.empty());
+    }
 }
 
 // A library the dynamic linker keeps after its unload must not stand in for the next level

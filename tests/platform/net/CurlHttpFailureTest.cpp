@@ -98,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CurlHttpSizeLimit,
                                            SizeCase{"/undeclared", "error too large"},
                                            SizeCase{"/exact", "complete"}));
 
+// A text answer (a feed, a list) is read on the game's thread: one past the text limit stops
+// at the limit, while a download of the same size comes whole.
+TEST_F(CurlHttpFailure, ATextAnswerPastItsLimitIsRefusedWhileBytesOfTheSameSizeArrive) {
+    const std::string big(kMaxTextAnswerBytes + 1, 'f');
+    server.routes().Get("/feed.xml", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(big, "text/xml");
+    });
+    start();
+    const HttpRecorder text = get("/feed.xml");
+    EXPECT_EQ(text.log.back(), "error too large");
+    EXPECT_TRUE(text.body.empty());
+
+    HttpRecorder bytes;
+    http->getBytes(server.url("/feed.xml"), bytes.bytesHandlers());
+    ASSERT_TRUE(runUntilEnded(bytes));
+    EXPECT_EQ(bytes.log.back(), "complete");
+    EXPECT_EQ(bytes.body.size(), big.size());
+}
+
 TEST_F(CurlHttpFailure, CancelledRequestDeliversNothingMoreAndDropsTheTransfer) {
     constexpr std::size_t kSize = 16 * 1024 * 1024;
     const std::string chunk(64 * 1024, 'm');
@@ -115,13 +134,13 @@ TEST_F(CurlHttpFailure, CancelledRequestDeliversNothingMoreAndDropsTheTransfer) 
 
     HttpRecorder r;
     HttpRequest request;
-    auto h = r.handlers();
+    auto h = r.bytesHandlers();
     h.onProgress = [&, onProgress = h.onProgress](std::uint64_t loaded, std::uint64_t total) {
         onProgress(loaded, total);
         request.cancel();
         server.open();
     };
-    request = http->getText(server.url("/QM_20"), h);
+    request = http->getBytes(server.url("/QM_20"), h);
     EXPECT_TRUE(request.pending());
     ASSERT_TRUE(loop.runUntil([&] { return serverGaveUp.load(); }, kLimitMs))
         << "the client kept reading after the cancel";

@@ -37,6 +37,15 @@ struct HttpRecorder {
         };
         return h;
     }
+    // The same for a download of bytes; the body is kept as text.
+    HttpBytesHandlers bytesHandlers() {
+        HttpTextHandlers h = handlers();
+        return {std::move(h.onStatus), std::move(h.onProgress),
+                [done = std::move(h.onComplete)](std::vector<std::uint8_t> body) {
+                    done(std::string(body.begin(), body.end()));
+                },
+                std::move(h.onError)};
+    }
 
     // The log with the progress events left out: the events whose count is up to timing.
     std::vector<std::string> milestones() const {

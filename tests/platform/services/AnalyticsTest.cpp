@@ -2,6 +2,8 @@
 // that survive the run, letter for letter.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -58,6 +60,18 @@ TEST(LocalAnalytics, KeepsEventsInOrderInMemoryAndInTheLogAcrossRuns) {
     EXPECT_EQ(lines[0]["time"], 0.0);
     EXPECT_EQ(lines[4]["time"], 250.0);
     EXPECT_EQ(lines[1]["parameters"]["item_id"], "Free_Hint, trueFree_Skip, falseFree_Key, false");
+}
+
+// A named pipe in place of the log would hold the game at the first event (opening it to
+// write waits for a reader) and at the first read: the log is passed over instead.
+TEST(LocalAnalytics, APipeInPlaceOfTheLogBlocksNothing) {
+    EventLoop loop;
+    TempFolder folder;
+    ASSERT_EQ(mkfifo((folder.path() / LocalAnalytics::kLogFile).c_str(), 0600), 0);
+    LocalAnalytics analytics(loop, folder.path());
+    analytics.logEvent({analytics::kAppOpen, {{analytics::kValue, "Player Entry"}}});
+    EXPECT_EQ(analytics.events().size(), 1u);
+    EXPECT_TRUE(analytics.readLog().empty());
 }
 
 TEST(LocalAnalytics, BadTextAndDamagedLinesDoNotStopLogging) {

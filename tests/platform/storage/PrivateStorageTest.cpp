@@ -124,6 +124,30 @@ TEST(PrivateStorage, AFolderUnderAFileNameReadsAsNothing) {
     EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{"quellmere.conf"});
 }
 
+// What a broken or hostile folder can hold under a save's name: nothing of it may block the
+// start-up or fill the memory. A pipe would block an ordinary open for ever, /dev/zero never
+// ends; both read as unreadable at once, and a regular file past the limit reads as nothing.
+TEST(PrivateStorage, OnlyRegularFilesAreReadAndNoneBeyondTheLimit) {
+    TempFolder dir;
+    ASSERT_EQ(mkfifo((dir.path() / "quellmere.conf").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "File1to10.conf");
+    rawWrite(dir.path() / "big", Bytes(4097, 7));
+    rawWrite(dir.path() / "linked", Bytes{1, 2, 3});
+    std::filesystem::create_symlink(dir.path() / "linked", dir.path() / "link");
+    PrivateStorage storage(dir.path());
+    for (const char* name : {"quellmere.conf", "File1to10.conf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(storage.readBytes(name), std::nullopt);
+        EXPECT_EQ(storage.readValue(name).status, StoredValue::Unreadable);
+    }
+    EXPECT_EQ(storage.readBytes("big", 4096), std::nullopt);
+    EXPECT_EQ(storage.readBytes("big", 4097), Bytes(4097, 7));
+    EXPECT_EQ(storage.readBytes("link"), (Bytes{1, 2, 3})) << "a link to a regular file is read";
+    // The pipe is replaced like any damaged save.
+    EXPECT_TRUE(storage.writeBytes("quellmere.conf", Bytes{9}));
+    EXPECT_EQ(storage.readBytes("quellmere.conf"), Bytes{9});
+}
+
 TEST(PrivateStorage, RelativeRootIsFixedAtConstruction) {
     TempFolder dir;
     auto before = std::filesystem::current_path();

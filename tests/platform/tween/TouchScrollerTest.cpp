@@ -179,5 +179,58 @@ TEST_F(ScrollerTest, RefusesAStripOutsideTheView) {
     EXPECT_THROW(TouchScroller(stage, view, strip, 400, 300, none), std::invalid_argument);
 }
 
+// Stick touch: the strip stops at its ends under the finger, and a fling is one exponential
+// ease-out of 0.8 s that leaves at the finger's speed and comes to rest inside the range.
+TEST_F(ScrollerTest, StickTouchStopsAtTheEndsAndEasesAFlingOutWithinThem) {
+    strip->setBox(1600, 300);
+    ScrollerOptions opts;
+    opts.horizontal = true;
+    opts.vertical = false;
+    opts.stickTouch = true;
+    TouchScroller scroller(stage, view, strip, 400, 300, opts);
+
+    // Dragged 150 px past the start end, it stays at the end the whole time.
+    stage.pointerDown(200, 200);
+    for (int i = 1; i <= 6; ++i) {
+        loop.runFor(20);
+        stage.pointerMove(200 + 25 * i, 200);
+        EXPECT_EQ(strip->x(), 0) << "move " << i;
+    }
+    stage.pointerUp(350, 200);
+    loop.runFor(1000);
+    EXPECT_EQ(strip->x(), 0);
+
+    const struct {
+        const char* name;
+        double startFraction, stepPx;
+        double restsAt;  // -1: inside, short of both ends
+    } flings[] = {
+        {"a slow fling comes to rest inside", 0.5, -4, -1},
+        {"a fast one stops at the far end", 0.5, -60, -1200},
+        {"and at the near end", 0.5, 60, 0},
+    };
+    for (const auto& f : flings) {
+        SCOPED_TRACE(f.name);
+        scroller.scrollTo(f.startFraction, 0);
+        swipe(300, 200, f.stepPx, 0, 5, 20);
+        const double released = strip->x();
+        double last = released;
+        for (double t = 0; t < 800; t += 1000.0 / 24) {
+            loop.runFor(1000.0 / 24);
+            EXPECT_GE(strip->x(), -1200);
+            EXPECT_LE(strip->x(), 0);
+            EXPECT_TRUE(f.stepPx < 0 ? strip->x() <= last : strip->x() >= last) << "no turning back";
+            last = strip->x();
+        }
+        EXPECT_FALSE(scroller.moving()) << "done within 0.8 s";
+        if (f.restsAt == -1) {
+            EXPECT_LT(strip->x(), released);
+            EXPECT_GT(strip->x(), -1200);
+        } else {
+            EXPECT_EQ(strip->x(), f.restsAt);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -21,7 +21,50 @@ protected:
         settle();
     }
     bool questionShows() const { return at("atxt") && at("atxt")->visible(); }
+    int saved(const char* key) const { return level->sharedobj.data.get(key).asInt(); }
+    bool savedHolds(int id) const {
+        const Value order = level->sharedobj.data.get("invFrameHint");
+        for (std::size_t i = 0; order.isArray() && i < order.size(); ++i)
+            if (order.at(i).asInt() == id) return true;
+        return false;
+    }
 };
+
+// Whatever moment the level is left at, the record it leaves has a way on through the cage:
+// once it says the cage gave (puzzle16 2 or more, which takes objects 24 and 44 away) it also
+// holds object 27, and once it says the question was answered the answer counts.
+TEST_F(CloseUpSteps, TheCageSavesWhatItTakesOnlyWithObject27) {
+    for (const bool hot : {false, true}) {
+        SCOPED_TRACE(hot ? "hot: object 44 opens the cage" : "cold answer");
+        for (const char* v : {"puzzle16", "ipuzzle9a", "puzzle1l", "ipuzzle9"}) level->setVar(v, 0);
+        objects().visiblefalse(27);
+        give(24);
+        if (hot) {
+            for (const char* v : {"puzzle16", "ipuzzle9a", "puzzle1l"}) level->setVar(v, 1);
+            level->setVar("ipuzzle9", 2);
+            give(44);
+        }
+        openCage();
+        if (!hot) tap(at("atxt.cold"));
+        for (int ms = 0; ms < 3000; ms += 50) {
+            SCOPED_TRACE(std::to_string(ms) + " ms on");
+            if (saved("puzzle16") >= 2) {
+                EXPECT_TRUE(savedHolds(27));
+            }
+            if (!savedHolds(27)) {
+                EXPECT_TRUE(savedHolds(24));
+                EXPECT_TRUE(!hot || savedHolds(44));
+            }
+            if (saved("ipuzzle9a") >= 1) {
+                EXPECT_GE(saved("puzzle16"), 1);
+            }
+            loop.runFor(50);
+        }
+        EXPECT_EQ(saved("puzzle16"), 3);
+        EXPECT_TRUE(savedHolds(27));
+        EXPECT_TRUE(inputOn());
+    }
+}
 
 TEST_F(CloseUpSteps, Object21OnTheQuestionCountsAsTheHotAnswerAndTheLevelStaysWinnable) {
     const struct {

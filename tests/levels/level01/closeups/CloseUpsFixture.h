@@ -12,7 +12,7 @@
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/LevelTexts.h"
 #include "levels/level01/Level1Script.h"
-#include "levels/level01/panels/CloseUpPanels.h"
+#include "level_kit/closeups/CloseUpPanels.h"
 #include "tests/levels/level01/Level1Fixture.h"
 
 namespace qm::shell_test {

@@ -132,7 +132,7 @@ protected:
         if (level) {
             const std::string at = label();
             if (at != "add" && at != "empty" && at != "start" && at != "inst" && at != "cong") level->removel();
-            LevelAttach::release(*level);
+            level->release();
         }
         holder->removeChildren();
         play.attached = nullptr;
@@ -161,8 +161,8 @@ protected:
         level = std::dynamic_pointer_cast<LevelContainer>(level1->root()->find("gamecontainer"));
         ASSERT_TRUE(level);
         play.attached = level.get();
-        LevelAttach::handOver(play, *level, bridge, 1);
-        LevelAttach::enterPlay(*level);
+        level->attach(play, bridge, 1);
+        level->enterPlay();
         loop.runFor(100);
     }
 

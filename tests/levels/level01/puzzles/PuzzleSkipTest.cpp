@@ -78,7 +78,7 @@ TEST_F(PuzzleSkip, AnAnswerAfterTheLevelHasGoneIsDropped) {
     askSkip();
     ASSERT_EQ(play.skips.size(), 1u);
     level->removel();
-    LevelAttach::release(*level);
+    level->release();
     play.skips[0](true);
     loop.runFor(1000);
     EXPECT_EQ(level->var("puzzle48"), 0);

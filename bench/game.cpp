@@ -1,0 +1,84 @@
+// The game as the player runs it, each iteration one `quellmere run` process in virtual time
+// on a fresh copy of its data folder: start-up to the title of a returning player, and level 1
+// played from a first start to its congratulation screen (examples/level1-hot.qms). The time
+// reported is the process's CPU time (user and system, the loader's work included); the
+// counters add the wall time and the largest resident size.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    double cpuSeconds = 0;
+    double maxResidentMb = 0;
+    bool ok = false;
+};
+
+Run play(const std::string& script, const fs::path& seed) {
+    char pattern[] = "/tmp/qm-bench-game-XXXXXX";
+    if (!mkdtemp(pattern)) return {};
+    const fs::path dir(pattern);
+    if (!seed.empty()) fs::copy(seed, dir, fs::copy_options::recursive);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        const std::string data = dir.string();
+        execl(QM_BENCH_QUELLMERE, QM_BENCH_QUELLMERE, "--data", data.c_str(), "run", script.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    Run run;
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+        run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        run.maxResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    fs::remove_all(dir);
+    return run;
+}
+
+void measure(benchmark::State& state, const std::string& script, const fs::path& seed) {
+    double maxMb = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const Run run = play(script, seed);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!run.ok) {
+            state.SkipWithError("the script failed");
+            return;
+        }
+        state.SetIterationTime(run.cpuSeconds);
+        maxMb = std::max(maxMb, run.maxResidentMb);
+    }
+    state.counters["wall_ms"] = wall * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["max_resident_MB"] = maxMb;
+}
+
+void BM_StartUpToTheTitle(benchmark::State& state) {
+    measure(state, QM_SOURCE_DIR "/bench/scripts/to-title.qms", QM_SOURCE_DIR "/examples/title.data");
+}
+BENCHMARK(BM_StartUpToTheTitle)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_Level1HotPlayThrough(benchmark::State& state) {
+    measure(state, QM_SOURCE_DIR "/examples/level1-hot.qms", {});
+}
+BENCHMARK(BM_Level1HotPlayThrough)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,123 @@
+#pragma once
+// The frame every puzzle screen of a level shares: the puzzle bar (skip, reset, help, hint,
+// menu, earn, video and down buttons), the close button `butt`, the paid skip the host
+// sells, the puzzle-complete screen "zoom58", the empty screen "zoom53" and the level's last
+// screen "cong", which grants stars by play time, reports the completion to the host and
+// then clears the level's record.
+//
+// What differs between levels is rows (PuzzleFrameRows): which screen is which puzzle, where
+// its buttons lead, its help text, what a granted skip does on each screen and what a solved
+// puzzle's result leads to.
+//
+//   PuzzleFrame frame(level, rows);                        // the level's PuzzleFrameRows
+//   frame.openScreen("zoom51", [&] { board.setUp(); });  // the screen handler
+//   ... the bar's buttons call resetbtfun, identyFun1, add_skipfun; butt closezoomfun51 ...
+//   frame.puzzle_Completed();                             // a puzzle solved on its screen
+//   frame.congHandler();                                  // "cong"
+//
+// The skip is asynchronous: the request goes to the host's spend panel, which answers later,
+// at once, or never; the screen stays playable under the panel and a declined or unanswered
+// skip changes nothing. An answer that comes after the level has gone is dropped.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level_runtime/EngineRows.h"
+
+namespace qm {
+
+class DisplayObject;
+class LevelContainer;
+
+struct PuzzleScreenRow {
+    std::string screen;
+    int puzzle = 0;            // videoID1: the skip's and the solution video's number; 0 not set
+    int zoomID = 0;            // the screen's hint key; 0 not set
+    std::string backFrame;     // where the bar's down button leads
+    std::string closeScene;    // where the close button leads
+    int helpFrame = 0;         // frame of the text box mcHintContainer the help button shows
+    std::string helpKey;       // text of the help; "" the frame's own text
+    bool releasesInput = false;
+    int hintId = 0;            // set with zoomID; 0 not set
+    bool setsUpBar = true;     // false: the bar shows as it is, without startpuzzz
+};
+
+// A granted skip on this screen (or with this close-up or inner window open).
+struct PuzzleSkipRow {
+    std::string screen;
+    LevelAction apply;
+};
+
+// A solved puzzle's result, applied while its variable is in [atLeast, below).
+struct PuzzleCompletionRow {
+    VarRange result;
+    LevelAction apply;
+};
+
+struct PuzzleFrameRows {
+    std::vector<PuzzleScreenRow> screens;
+    std::vector<PuzzleSkipRow> skips;
+    std::vector<PuzzleCompletionRow> completions;
+    // Solution videos by puzzle number; entry 0 empty.
+    std::vector<std::string> solutionVideos;
+    int parTime = 600;  // OverAllTime, seconds
+};
+
+// Stars and score of a play time t against the par time P: 5 up to P, 4 up to P + 300, 3 up
+// to 2P, else 0; the score is 4000 - (t - P) in every band, negative when t is far beyond P.
+struct LevelEndResult {
+    int stars = 0;
+    int score = 0;
+    friend bool operator==(const LevelEndResult&, const LevelEndResult&) = default;
+};
+
+class PuzzleFrame {
+public:
+    static constexpr double kSkipContinueMs = 200;  // rows may wait this before moving on
+
+    PuzzleFrame(LevelContainer& level, PuzzleFrameRows rows);
+    ~PuzzleFrame();
+
+    const PuzzleFrameRows& rows() const { return rows_; }
+    const PuzzleScreenRow* screenRow(const std::string& screen) const;
+
+    // ---- a puzzle screen
+    // The screen handler: saved as the screen to resume, buttons, bar, hint key, startpuzzz,
+    // then setUp. A screen without a row is left alone.
+    void openScreen(const std::string& screen, const std::function<void()>& setUp);
+    void startpuzzz(int puzzleNumber, std::function<void()> setUp);
+    void resetbtfun();
+    void identyFun1();
+    void add_skipfun();
+    void yes_skip();
+    void funskip1Puzzle(bool granted);
+    void closezoomfun51();
+    // The direct completion step of a puzzle that finishes on its own screen.
+    void puzzle_Completed();
+
+    // ---- the other screens of the frame
+    void zoom58Handler();
+    void puzzlefun1();
+    void puzzlefun2();
+    void zoom53Handler();
+    void congHandler();
+    void playagnfn();
+
+    static LevelEndResult levelEnd(int timeCount, int parTime);
+
+private:
+    void saveScreen(const std::string& screen);
+    void hidePlayBar();
+    void bindClose();
+    void applyCompletions();
+
+    LevelContainer& level_;
+    PuzzleFrameRows rows_;
+    std::function<void()> setUp_;
+    std::shared_ptr<DisplayObject> completeClip_;
+    // The host's answer may come after the level has gone.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace qm

@@ -1,0 +1,139 @@
+#include "level_kit/steps/StepRunner.h"
+
+#include <cctype>
+
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/Dialogue.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/LevelTexts.h"
+
+namespace qm {
+
+namespace {
+
+LevelObjectLayer* layerOf(LevelContainer& level) { return dynamic_cast<LevelObjectLayer*>(level.objects()); }
+
+// k of a label "a<k>" or "s<k>" (0 when the rest is not a number).
+int labelNumber(const std::string& label) {
+    if (label.size() < 2 || !std::isdigit(static_cast<unsigned char>(label[1]))) return 0;
+    int k = 0;
+    for (std::size_t i = 1; i < label.size() && std::isdigit(static_cast<unsigned char>(label[i])); ++i) {
+        if (k > 100000) return 0;
+        k = k * 10 + (label[i] - '0');
+    }
+    return k;
+}
+
+}  // namespace
+
+StepRunner::StepRunner(LevelContainer& level, const StepViews& views) : level_(level), views_(views) {}
+
+void StepRunner::bind(int n) {
+    auto clip = views_.stepClip(n);
+    const StepSheet* sheet = views_.sheet(n);
+    if (!clip || !sheet) return;
+    for (const FrameLabel& label : clip->labels()) {
+        const int k = labelNumber(label.name);
+        if (k < 1) continue;
+        if (label.name[0] == 'a' && static_cast<std::size_t>(k) <= sheet->steps.size())
+            clip->addFrameScript(label.frame, [this, n, k] { run(n, k); });
+        else if (label.name[0] == 's' && static_cast<std::size_t>(k) <= sheet->soundCues.size())
+            clip->addFrameScript(label.frame, [this, n, k] { soundCue(n, k); });
+    }
+}
+
+void StepRunner::applyInput(StepInput input) {
+    if (input == StepInput::Release) level_.enabletrue();
+    else if (input == StepInput::Lock) level_.enablefalse();
+}
+
+void StepRunner::applyPickups(const std::shared_ptr<DisplayObject>& root, const std::vector<StepPickup>& pickups) {
+    for (const StepPickup& p : pickups) {
+        auto clip = art::at(root, p.clip);
+        if (!clip) continue;
+        const int value = level_.var(p.variable);
+        if (value >= p.takenAt) {
+            clip->setVisible(false);
+            continue;
+        }
+        if (LevelObjectLayer* layer = layerOf(level_)) layer->object_takenfun(p.slot, clip, p.object, p.variable, value);
+    }
+}
+
+void StepRunner::soundCue(int n, int k) {
+    const StepSheet* sheet = views_.sheet(n);
+    if (!sheet || level_.detached() || static_cast<std::size_t>(k) > sheet->soundCues.size()) return;
+    level_.sounds().playsoundk(sheet->soundCues[static_cast<std::size_t>(k - 1)]);
+}
+
+void StepRunner::waitForObject(const std::shared_ptr<Clip>& clip) {
+    if (auto objtext = art::at(clip, "objtext"))
+        objtext->addEventListener(EventType::PointerDown, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
+    if (auto spark = art::at(clip, "spark"); spark && level_.spark1) spark->addChild(level_.spark1);
+}
+
+void StepRunner::run(int n, int k) {
+    const StepSheet* sheet = views_.sheet(n);
+    auto clip = views_.stepClip(n);
+    if (!sheet || !clip || level_.detached() || static_cast<std::size_t>(k) > sheet->steps.size()) return;
+    const StepRow& step = sheet->steps[static_cast<std::size_t>(k - 1)];
+    LevelObjectLayer* layer = layerOf(level_);
+    clip->stop();
+    applyInput(step.input);
+    if (layer && (!step.handBackWhen || step.handBackWhen(level_)))
+        for (int object : step.handBack) layer->visibletrue(object);
+    for (const std::string& effect : step.entryEffects) level_.sounds().playsoundk(effect);
+    if (step.enter) step.enter(level_);
+    const std::string label = "a" + std::to_string(k);
+    if (step.done && step.done->holds(level_)) {
+        const std::string next = "a" + std::to_string(k + 1);
+        if (clip->hasLabel(next)) clip->gotoAndStop(next);
+        return;
+    }
+    applyPickups(views_.pathRoot(n), step.pickups);
+    if (step.waitsForObject) waitForObject(clip);
+    if (step.click && layer)
+        layer->Click_Movefun(clip, clip, step.click->variable, label, step.click->sound, level_.var(step.click->variable));
+    if (step.autoPlay && step.autoPlay->when.holds(level_)) startAutoPlay(n, k, *step.autoPlay);
+    applySets(level_, step.arrive);
+    if (step.openPage && step.openPage->when.holds(level_)) level_.dialogue().open(step.openPage->page);
+    if (step.chainTo > 0 && chainOpen_) chainOpen_(step.chainTo);
+    if (step.then) step.then(level_);
+    if (step.link) {
+        if (auto child = art::at(clip, step.link->child)) {
+            const int panel = step.link->panel;
+            child->addEventListener(EventType::PointerDown, "openLinkedPanel", [this, panel](Event&) {
+                level_.hints().GlowVisFalseFun();
+                if (chainOpen_) chainOpen_(panel);
+            });
+        }
+    }
+    if (step.selfEnd && selfEnd_) selfEnd_();
+}
+
+void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
+    auto clip = views_.stepClip(n);
+    if (!clip) return;
+    level_.enablefalse();
+    // One wait a clip: a step run again while its wait is pending (a set-up run twice over
+    // the same clip) does not start the animation twice.
+    Wait& pending = waits_[n];
+    if (pending.timer != 0 && pending.clip.lock() == clip) return;
+    pending.clip = clip;
+    const std::string from = "a" + std::to_string(k);
+    pending.timer = level_.after(play.delayMs, [this, n, from, play, weak = std::weak_ptr<Clip>(clip)] {
+        waits_[n].timer = 0;
+        auto now = weak.lock();
+        // The view left meanwhile: its clip is gone and nothing plays.
+        if (!now || now != views_.stepClip(n)) return;
+        applySets(level_, play.sets);
+        if (!play.effect.empty()) level_.sounds().playsoundk(play.effect);
+        if (play.playFromFrame > 0) now->gotoAndPlay(play.playFromFrame);
+        else now->gotoAndPlay(from);
+    });
+}
+
+}  // namespace qm

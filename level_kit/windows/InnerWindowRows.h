@@ -1,0 +1,16 @@
+#pragma once
+// How an inner window of a level is declared: the steps of its content clip panell.mc as rows
+// of the kit's step runner (steps/StepRows.h). Window k is the frame "iner<k>" of
+// gameMc.panell; its content's labels "a1", "a2", ... are the steps and "s1", "s2", ... the
+// sound cues; its children follow the step-clip conventions (objtext, spark, obj<id>). Paths
+// in these rows are inside the content. A window's steps leave input released (the default
+// rule), and a window opens a close-up over itself through a step's `link`.
+#include "level_kit/steps/StepRows.h"
+
+namespace qm {
+
+struct InnerWindowSpec : StepSheet {
+    int number = 0;
+};
+
+}  // namespace qm
