@@ -50,16 +50,8 @@ void LevelModuleStore::DeleteFile(int level) {
 }
 
 void LevelModuleStore::forgetDownload(int level) {
-    Value& list = root_.fields().download_completedArr;
-    if (!list.isArray()) return;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Value v = list.at(i);
-        if ((v.isNumeric() || v.isText()) && v.asNumber() == level) {
-            // The first occurrence only, as the list was built one tap at a time.
-            if (ValueArray* a = list.asArray()) a->dense.erase(a->dense.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
+    // The first occurrence only, as the list was built one tap at a time.
+    removeLevelOnce(root_.fields().download_completedArr, level);
 }
 
 void LevelModuleStore::DeleteFileCheck(int level) {

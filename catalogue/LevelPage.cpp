@@ -23,10 +23,7 @@ constexpr int kStarted = 5;
 constexpr int kPages = 4;
 constexpr int kNotReleasedFrame = 2;
 constexpr int kLockedFrame = 3;
-constexpr int kLevelPageFrame = 18;
-constexpr int kFileAbsent = 1;
-constexpr int kFileStored = 3;
-constexpr int kFileInstalled = 4;
+constexpr int kLevelPageFrame = 18;  // "selectionLevel"
 
 void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
     if (Clip* c = o ? o->asClip() : nullptr; c && c->hasLabel(language)) c->gotoAndStop(language);
@@ -100,19 +97,6 @@ void LevelPage::levelCheck_fun2() {
     if (p > 1)
         if (auto prev = art::at(lpan, "btn2"))
             prev->addEventListener(EventType::PointerDown, "prevPage", [this](Event&) { prevPage(); });
-}
-
-void LevelPage::levelinitialState() {
-    const RootFields& f = root_.fields();
-    const int c = chapter();
-    auto lpan = pages();
-    if (!c || !lpan || root_.rootFrame() != kLevelPageFrame) return;
-    for (int n = (c - 1) * kChapterLevels + 1; n <= c * kChapterLevels; ++n) {
-        int mark = kFileAbsent;
-        if (root_.storage().exists(LevelModuleStore::fileName(n))) mark = kFileStored;
-        if (n <= f.offcount || n == 26) mark = kFileInstalled;
-        art::frame(art::at(lpan, "d" + std::to_string(n)), mark);
-    }
 }
 
 void LevelPage::nextPage() {

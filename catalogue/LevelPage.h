@@ -39,9 +39,6 @@ public:
     // Page 1, the chapter's buttons wired, their states applied.
     void goTotalLevel();
     void levelCheck_fun2();
-    // Each download icon d<n> of the chapter on its file state: 1 not on the device, 3
-    // stored, 4 installed with the application (up to offcount, and level 26).
-    void levelinitialState();
     void nextPage();
     void prevPage();
     // The strip at the x it had at the last touch-up, and its scroller: it stops at the

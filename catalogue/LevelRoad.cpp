@@ -17,6 +17,7 @@ LevelRoad::LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique
       store_(root, config_.listedVersion),
       levelPage_(root, config_.packageDir),
       languageScreen_(root, host),
+      downloads_(root, store_, config_.signingKeyHex),
       bookkeeping_(root, store_, [this] { return gamePage_->attachedLevel().get(); }) {
     if (config_.builtInLevels) config_.builtInLevels(builtIns_, config_.packageDir);
     GamePage::Config page;

@@ -8,6 +8,7 @@
 //   CongratulationScreen   the level-complete panel and the level reward, which it installs
 //   LevelPage              the chapter's level buttons, pages and scroller
 //   LanguageScreen         the language screen's buttons and continue
+//   DownloadManager        levels fetched and deleted ahead of time, one or a group at once
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "catalogue/LevelModuleStore.h"
 #include "catalogue/LevelPage.h"
 #include "catalogue/StartupCatalogue.h"
+#include "catalogue/downloads/DownloadManager.h"
 #include "platform/modules/BuiltInLevelModules.h"
 
 namespace qm {
@@ -65,6 +67,7 @@ public:
     CompletionBookkeeping& bookkeeping() { return bookkeeping_; }
     StartupCatalogue& menus() { return *menus_; }
     CongratulationScreen& congratulation() { return *congratulation_; }
+    DownloadManager& downloads() { return downloads_; }
     // The attached engine, or null.
     const std::shared_ptr<HostedLevel>& attachedLevel() const { return gamePage_->attachedLevel(); }
     // Registers a level that comes with the application (level 26 once its module exists).
@@ -83,7 +86,8 @@ public:
     void onEarnFun24() override { menus_->onEarnFun24(); }
     void promotionFun() override { menus_->promotionFun(); }
     void shareGameFun() override { menus_->shareGameFun(); }
-    void Downloadlevelpopup() override { menus_->Downloadlevelpopup(); }
+    void Downloadlevelpopup() override { downloads_.Downloadlevelpopup(); }
+    void onConnection(bool available) override { downloads_.onConnection(available); }
     void init_game_select() override { menus_->init_game_select(); }
     void game_selection(int chapter) override { menus_->game_selection(chapter); }
     void levelCompleted() override { menus_->levelCompleted(); }
@@ -106,7 +110,7 @@ public:
 
     // ---- the level page
     void start() override { levelPage_.start(); }
-    void levelinitialState() override { levelPage_.levelinitialState(); }
+    void levelinitialState() override { downloads_.levelinitialState(); }
     void goTotalLevel() override { levelPage_.goTotalLevel(); }
 
     // ---- the language screen
@@ -141,6 +145,7 @@ private:
     LevelModuleStore store_;
     LevelPage levelPage_;
     LanguageScreen languageScreen_;
+    DownloadManager downloads_;
     std::unique_ptr<GamePage> gamePage_;
     CompletionBookkeeping bookkeeping_;
     std::shared_ptr<CongratulationScreen> congratulation_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/MenuArt.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
@@ -37,18 +38,8 @@ void setVisible(RootHost& host, const std::string& path, bool visible) {
     if (auto o = host.instance(path)) o->setVisible(visible);
 }
 
-void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
-    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
-}
-
 void onPress(RootHost& host, const std::string& path, const std::string& key, std::function<void()> fn) {
     onPress(host.instance(path), key, std::move(fn));
-}
-
-// Every language-framed clip at or below `o` on the frame of `language`.
-void putOnLanguage(DisplayObject& o, const std::string& language) {
-    if (Clip* c = o.asClip(); c && c->hasLabel(language)) c->gotoAndStop(language);
-    for (const auto& child : std::vector(o.children())) putOnLanguage(*child, language);
 }
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -183,24 +174,6 @@ void StartupCatalogue::shareGameFun() {
     share->share({"Download now", host_.fields()._urlStr});
 }
 
-void StartupCatalogue::Downloadlevelpopup() {
-    host_.ClickSound();
-    auto popup = host_.instance("download_popup");
-    if (!popup) return;
-    frameOf(host_, "download_popup.chk", host_.fields().completed_levels_delete ? 2 : 1);
-    popup->setVisible(true);
-    onPress(host_, "download_popup.closebtn", "downloadclose", [this] {
-        host_.ClickSound();
-        setVisible(host_, "download_popup", false);
-    });
-    onPress(host_, "download_popup.dnextbtn", "downloadnext", [this] {
-        if (Clip* c = clipAt(host_, "download_popup")) c->nextFrame();
-    });
-    onPress(host_, "download_popup.dprevbtn", "downloadprev", [this] {
-        if (Clip* c = clipAt(host_, "download_popup")) c->prevFrame();
-    });
-}
-
 // ---- chapter cards
 
 void StartupCatalogue::init_game_select() {
@@ -329,7 +302,8 @@ void StartupCatalogue::EmailVek() {
 void StartupCatalogue::socialPage(const char* kind, bool guarded) {
     if (guarded && host_.fields().nextstop) return;
     const std::string page = host_.settings().endpoint(kind);
-    if (!page.empty()) host_.links().openLink(page);
+    // Addresses come from the settings file: only secure web links leave the game.
+    if (page.rfind("https://", 0) == 0) host_.links().openLink(page);
     host_.ClickSound();
 }
 

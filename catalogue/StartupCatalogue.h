@@ -2,14 +2,14 @@
 // The menus around the level road: the title's and the level page's side buttons. The title's buttons
 // open what is there to open: the settings panel with its sound switches, the news panel,
 // the store page on a section, the star track, the share sheet, the maker's page after the
-// link confirmation, the download pop-up; the chapter cards lead to the level page, whose
+// link confirmation; the chapter cards lead to the level page, whose
 // home, store, news, share, contact and mail buttons work; the language screen's continue
 // leads to the title; the game page takes the level's state record from its band.
 //
 // The level road (LevelRoad) holds these and passes the menus' calls on; the level buttons,
-// the game page's loading and the language screen are the road's own.
+// the game page's loading, the language screen and the downloads are the road's own.
 // Not here yet, and left to the parts that own them: the news and contact texts, the settings
-// panel's other tabs, the download manager's rows, the social pages (no address is
+// panel's other tabs, the social pages (no address is
 // configured).
 #include <memory>
 
@@ -44,7 +44,6 @@ public:
     void onclcikmcearn13();
     void promotionFun();
     void shareGameFun();
-    void Downloadlevelpopup();
 
     void init_game_select();
     void game_selection(int chapter);

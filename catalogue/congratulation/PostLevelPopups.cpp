@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/subsystems/CatalogueServices.h"
+#include "catalogue/RootPopups.h"
 #include "catalogue/congratulation/CongratulationArt.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
@@ -57,22 +58,6 @@ void PostLevelPopups::congpanelvisible() {
 }
 
 // ---- the stand-ins
-
-namespace {
-
-// A pop-up of the root screen, made from the main module's art on first use.
-std::shared_ptr<DisplayObject> rootPopup(RootHost& host, const char* name, const char* symbol) {
-    if (auto existing = host.instance(name)) return existing;
-    auto holder = host.instance("MC1");
-    DisplayObject* root = holder ? holder->parent() : nullptr;
-    if (!root) return nullptr;
-    auto popup = host.getClass(symbol);
-    popup->setName(name);
-    root->addChild(popup);
-    return popup;
-}
-
-}  // namespace
 
 void StandInPopups::piggypopfun() {
     if (!teaser_) teaser_ = rootPopup(host_, "piggypop", kTeaserSymbol);

@@ -101,6 +101,7 @@ FieldPtr levelVersionAt(RootFields& f, int n, int) { return &f.L[n]; }
 FieldPtr levelStarAt(RootFields& f, int n, int k) { return &f.LevelStar[n][k]; }
 FieldPtr levelFinishAt(RootFields& f, int n, int) { return &f.levelfinish[n]; }
 FieldPtr hcountAt(RootFields& f, int k, int) { return &f.hcount[k]; }
+FieldPtr loaderCountAt(RootFields& f, int k, int) { return &f.loader_count[static_cast<std::size_t>(k)]; }
 
 SavedKey member(std::string key, FieldKind kind, FieldPtr (*locate)(RootFields&, int, int), int a, int b = 0) {
     SavedKey row;
@@ -263,6 +264,9 @@ std::vector<SavedKey> buildRows() {
     for (int n = 1; n <= 50; ++n)
         rows.push_back(member("levelfinish" + std::to_string(n), FieldKind::Boolean, &levelFinishAt, n));
     for (int k = 1; k <= 7; ++k) rows.push_back(member("hcount" + std::to_string(k), FieldKind::Boolean, &hcountAt, k));
+    // The stored files of each download group, recounted whenever the group rows are drawn.
+    for (int k = 1; k <= 5; ++k)
+        rows.push_back(member("loader_count" + std::to_string(k), FieldKind::Int, &loaderCountAt, k));
     return rows;
 }
 

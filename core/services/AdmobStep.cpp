@@ -1,6 +1,7 @@
 // Step 5, "admob": tracking endpoints, the version event, the country, the network monitor
 // and the advert service.
 #include "core/GameRoot.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/state/Configuration.h"
 #include "platform/device/Settings.h"
 #include "core/subsystems/OnlineServices.h"
@@ -24,7 +25,10 @@ void GameRoot::onAdmobFrame() {
     const std::string probe = context_.settings.endpoint("reachabilityProbe");
     if (Reachability* network = context_.services.reachability.get()) {
         monitor = network->createMonitor(probe);
-        monitor->statusChanged.listen("onConnection", [this](const bool& available) { online_->onConnection(available); });
+        monitor->statusChanged.listen("onConnection", [this](const bool& available) {
+            online_->onConnection(available);
+            catalogue_->onConnection(available);
+        });
         monitor->start();
     }
 

@@ -110,6 +110,11 @@ struct CatalogueFields {
     bool initial_level_loaded = false;
     bool adsshow = false;  // a level was opened once
     std::int32_t level_download = 1;
+    std::int32_t d_level_num = 0;      // the level whose download icon was tapped last
+    std::int32_t download_limit = 0;   // the group being fetched
+    std::int32_t download_count = 0;   // the level of that group being fetched, 0 when idle
+    std::int32_t end_limit = 0;        // that group's last level, 0 when idle
+    std::int32_t bulk_delete_num = 0;  // the group the delete confirmation is for
 
     // ---- settings, news, update notice, privacy
     std::string server = "local";

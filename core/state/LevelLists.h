@@ -21,6 +21,26 @@ inline bool addLevelOnce(Value& list, int level) {
     return true;
 }
 
+// Takes the first entry of the level out of the list; true when there was one.
+inline bool removeLevelOnce(Value& list, int level) {
+    ValueArray* a = list.isArray() ? list.asArray() : nullptr;
+    if (!a) return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value v = list.at(i);
+        if ((v.isNumeric() || v.isText()) && v.asNumber() == level) {
+            a->dense.erase(a->dense.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The list's first entry as a level number, 0 when it is empty or not a number.
+inline int firstLevel(const Value& list) {
+    if (!list.isArray() || list.size() == 0 || !list.at(0).isNumeric()) return 0;
+    return list.at(0).asInt();
+}
+
 // The entry of a per-level list (index = level), or `fallback` when the list has none there.
 inline double levelEntry(const Value& list, int level, double fallback = 0) {
     if (!list.isArray() || level < 0 || static_cast<std::size_t>(level) >= list.size()) return fallback;

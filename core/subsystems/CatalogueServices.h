@@ -26,6 +26,9 @@ public:
     virtual void promotionFun() = 0;        // the maker's page, after the link confirmation
     virtual void shareGameFun() = 0;        // the share sheet
     virtual void Downloadlevelpopup() = 0;  // the level download pop-up
+    // The network monitor's report, after isNetworkFailed was set from it: the downloads
+    // stop or start again.
+    virtual void onConnection(bool available) { (void)available; }
 
     // ---- chapter cards
     virtual void init_game_select() = 0;

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Downloads", "downlolad_btn1", "arrowsnd",
                    [](GameHarness&, GameRoot& root) {
                        EXPECT_TRUE(shown(root, "download_popup"));
-                       EXPECT_EQ(frameOf(root, "download_popup.chk"), 2);  // completed levels deleted: ticked
+                       EXPECT_EQ(frameOf(root, "download_popup.chk_box"), 2);  // completed levels deleted: ticked
                    }},
         ButtonCase{"ChapterOne", "game_select.game1.levelse1", "arrowsnd",
                    [](GameHarness&, GameRoot& root) { levelPageOf(root, 1, 2); }},

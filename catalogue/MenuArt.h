@@ -1,0 +1,29 @@
+#pragma once
+// The menus' art: language-framed texts (every text clip shows the frame named by the current
+// language; a clip without that frame stays where it is) and buttons that act on a press.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Clip.h"
+#include "platform/display/DisplayObject.h"
+
+namespace qm {
+
+// `o` and every clip below it on the frame of `language`.
+inline void putOnLanguage(DisplayObject& o, const std::string& language) {
+    if (Clip* c = o.asClip(); c && c->hasLabel(language)) c->gotoAndStop(language);
+    for (const auto& child : std::vector(o.children())) putOnLanguage(*child, language);
+}
+
+inline void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
+    if (o) putOnLanguage(*o, language);
+}
+
+// The press handler under `key` (wiring the same key again changes nothing).
+inline void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
+    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
+}
+
+}  // namespace qm
