@@ -7,7 +7,8 @@
 namespace qm::driver {
 
 // Makes the folder when it is missing and proves it takes a file. Returns why it can't be
-// used ("it is a file", "can't be made: ...", "can't be written: ..."), or "" when it can.
+// used ("it is not a folder", "it can't be made: ...", "it can't be written to"), or ""
+// when it can.
 std::string unusableDataFolder(const std::filesystem::path& folder);
 
 }  // namespace qm::driver

@@ -81,8 +81,9 @@ std::string Driver::screen() const {
     return printScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
 }
 
-Point Driver::centreOf(const std::string& path) const {
-    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+Point Driver::centreOf(const std::string& path) const { return centreOf(PathIndex(*parts_.stage).resolve(path)); }
+
+Point Driver::centreOf(DisplayObject& o) const {
     if (!effectivelyVisible(o)) throw CommandError(wholePath(o) + " is not shown on the screen");
     Rect b = o.getBounds();
     if (b.width <= 0 || b.height <= 0) throw CommandError(wholePath(o) + " has no size on the screen");
@@ -92,8 +93,8 @@ Point Driver::centreOf(const std::string& path) const {
 // A finger presses only what the screen offers: what look lists under press. Anything else
 // is a mistake in the script (or a control the screen fails to show), and says which.
 Point Driver::controlCentre(const std::string& path) const {
-    Point p = centreOf(path);
     DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+    Point p = centreOf(o);
     for (DisplayObject* c : pressableObjects(*parts_.stage))
         if (c == &o) return p;
     DisplayObject* hit = parts_.stage->objectUnderPoint(p.x, p.y);

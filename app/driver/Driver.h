@@ -55,6 +55,7 @@ public:
 
 private:
     Point centreOf(const std::string& path) const;
+    Point centreOf(DisplayObject& object) const;
     Point controlCentre(const std::string& path) const;
     void deliver(std::function<void()> input);
     void stepRedraw();
