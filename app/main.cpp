@@ -16,6 +16,7 @@
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
 #include "app/window/WindowMain.h"
+#include "levels/ShippedLevels.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace {
@@ -109,24 +110,24 @@ int main(int argc, char** argv) {
         const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
         if (options.manifest) {
             qm::driver::FixtureOptions fixture;
-            fixture.timeMode = timeMode;
-            fixture.dataDir = dataDir;
+            fixture.platform.timeMode = timeMode;
+            fixture.platform.dataDir = dataDir;
+            fixture.platform.trace = options.trace;
             fixture.manifest = *options.manifest;
             fixture.rootSymbol = options.rootSymbol;
-            fixture.trace = options.trace;
             qm::driver::FixtureSession session(fixture);
             return drive(session, options, window);
         }
-        qm::driver::GameOptions game;
+        qm::GameOptions game;
         game.timeMode = timeMode;
         game.dataDir = dataDir;
         game.packageDir = QM_DATA_DIR;
         game.appVersion = QM_VERSION;
-        // Level 1's code is a level library of the package, under its fixed name.
+        // The levels that come with the game are level libraries of the package.
         game.builtInLevels = [](qm::BuiltInLevelModules& levels, const std::filesystem::path& packageDir) {
-            levels.addLibrary(1, std::filesystem::path(QM_LEVEL_DIR) / "QM_1.so", packageDir / "QM_1.json");
+            qm::registerShippedLevels(levels, packageDir, QM_LEVEL_DIR);
         };
-        game.localServices = options.services == "local";
+        if (options.services == "local") qm::driver::useLocalServices(game);
         game.trace = options.trace;
         if (options.traceLabels)
             game.onScreen = [](const qm::GameRoot::ScreenEntry& entry) {

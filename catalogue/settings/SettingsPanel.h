@@ -67,7 +67,7 @@ private:
     bool testSources_;
     OwnerId owner_;
     PrivacyPopup privacy_;
-    StandInPopups signIn_;
+    GamePopups signIn_;
 };
 
 }  // namespace qm

@@ -69,7 +69,7 @@ protected:
         std::filesystem::remove_all(dataDir);
         CoverShape::coverPresses = 0;
         FixtureOptions o;
-        o.dataDir = dataDir;
+        o.platform.dataDir = dataDir;
         o.manifest = kFixtures / "scene.json";
         o.rootSymbol = "Scene";
         o.behaviours = {
@@ -203,7 +203,7 @@ TEST(DriverScenario, ScriptsPrintWhatIsKeptBesideThem) {
         if (!std::filesystem::exists(expected)) continue;
         SCOPED_TRACE(entry.path().filename().string());
         FixtureOptions o;
-        o.dataDir = std::filesystem::temp_directory_path() / "qm-driver-scenario";
+        o.platform.dataDir = std::filesystem::temp_directory_path() / "qm-driver-scenario";
         o.manifest = kFixtures / "scene.json";
         o.rootSymbol = "Scene";
         FixtureSession session(o);
