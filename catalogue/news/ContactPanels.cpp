@@ -9,7 +9,6 @@
 namespace qm {
 
 namespace {
-using Target = OutboundLinks::Target;
 
 void closedBy(RootHost& host, const std::shared_ptr<DisplayObject>& panel) {
     std::weak_ptr<DisplayObject> weak = panel;
@@ -28,13 +27,7 @@ void ContactPanels::ContactFun1() {
     if (!panel) return;
     putOnLanguage(art::at(panel, "txt"), host_.fields().Language);
     closedBy(host_, panel);
-    const std::pair<const char*, Target> buttons[] = {{"mailvek", Target::SupportMail},
-                                                      {"fbvek", Target::SocialPage},
-                                                      {"instavek", Target::PhotoProfile},
-                                                      {"tweetvek", Target::MessageProfile},
-                                                      {"Wappvek", Target::Chat}};
-    for (const auto& [name, target] : buttons)
-        onPress(art::at(panel, name), name, [this, target] { links_.open(target); });
+    links_.wireRow(panel, "Wappvek", OutboundLinks::Target::Chat);
     panel->setVisible(true);
 }
 

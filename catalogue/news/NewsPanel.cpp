@@ -89,11 +89,7 @@ void NewsPanel::NewsFun() {
     if (auto bar = part("gamebar"); !bar || !bar->visible()) {
         art::visible(part("reach"), true);
         art::visible(part("reach.mailvek"), true);
-        onPress(part("reach.mailvek"), "EmailVek", [this] { links_.open(Target::SupportMail); });
-        onPress(part("reach.fbvek"), "FbVek", [this] { links_.open(Target::SocialPage); });
-        onPress(part("reach.instavek"), "InstaVek", [this] { links_.open(Target::PhotoProfile); });
-        onPress(part("reach.tweetvek"), "TweetVek", [this] { links_.open(Target::MessageProfile); });
-        onPress(part("reach.watsappvek"), "WappFVek3", [this] { links_.open(Target::Channel); });
+        links_.wireRow(part("reach"), "watsappvek", Target::Channel);
     }
 }
 

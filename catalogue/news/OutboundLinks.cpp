@@ -1,8 +1,10 @@
 #include "catalogue/news/OutboundLinks.h"
 
+#include "catalogue/MenuArt.h"
 #include "core/RootHost.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Links.h"
 #include "platform/services/Services.h"
@@ -47,6 +49,16 @@ void OutboundLinks::open(Target target) {
 void OutboundLinks::openGuarded(Target target) {
     if (host_.fields().nextstop) return;
     open(target);
+}
+
+void OutboundLinks::wireRow(const std::shared_ptr<DisplayObject>& row, const char* chatButton, Target chatTarget) {
+    const std::pair<const char*, Target> buttons[] = {{"mailvek", Target::SupportMail},
+                                                      {"fbvek", Target::SocialPage},
+                                                      {"instavek", Target::PhotoProfile},
+                                                      {"tweetvek", Target::MessageProfile},
+                                                      {chatButton, chatTarget}};
+    for (const auto& [name, target] : buttons)
+        onPress(art::at(row, name), name, [this, target] { open(target); });
 }
 
 void OutboundLinks::Ratingfun1() {

@@ -8,11 +8,13 @@
 // channelLink, storePage, developerPage; the mailboxes of the support mail); a link read from
 // the settings or a feed leaves the game only as https, so a tampered settings file or feed
 // can't hand the opener another kind of address.
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace qm {
 
+class DisplayObject;
 class RootHost;
 
 class OutboundLinks {
@@ -29,6 +31,10 @@ public:
     // Opens the target without the click (the privacy pop-up's contact link rebuilds the mail
     // texts first).
     void openQuiet(Target target);
+
+    // The contact row under `row`: mailvek, fbvek, instavek and tweetvek open the mail and the
+    // three pages, the button `chatButton` the chat or the channel.
+    void wireRow(const std::shared_ptr<DisplayObject>& row, const char* chatButton, Target chatTarget);
 
     // Only an https address leaves the game; false and nothing opened for anything else.
     bool openSafe(const std::string& url);

@@ -185,11 +185,7 @@ void SettingsPanel::settingFFun1() {
     onPress(part("Contact_Us"), "onShare", [this] { contact_.onShare(); });
     onPress(part("LangBtn"), "gotoLanguage", [this] { gotoLanguage(); });
     onPress(part("credits"), "credits", [this] { host_.ClickSound(); });
-    onPress(part("mailvek"), "EmailVek", [this] { links_.open(Target::SupportMail); });
-    onPress(part("fbvek"), "FbVek", [this] { links_.open(Target::SocialPage); });
-    onPress(part("instavek"), "InstaVek", [this] { links_.open(Target::PhotoProfile); });
-    onPress(part("tweetvek"), "TweetVek", [this] { links_.open(Target::MessageProfile); });
-    onPress(part("watsappvek"), "WappFVek1", [this] { links_.open(Target::Chat); });
+    links_.wireRow(panel, "watsappvek", Target::Chat);
 
     const bool supported = signIn_.gameServicesSupported();
     const bool signedIn = supported && signIn_.signedIn();
@@ -304,11 +300,7 @@ void SettingsPanel::settingFFun3() {
     art::visible(part("reach"), !newGame);
     if (newGame) return;
     art::visible(part("reach.mailvek"), true);
-    onPress(part("reach.mailvek"), "EmailVek", [this] { links_.open(Target::SupportMail); });
-    onPress(part("reach.fbvek"), "FbVek", [this] { links_.open(Target::SocialPage); });
-    onPress(part("reach.instavek"), "InstaVek", [this] { links_.open(Target::PhotoProfile); });
-    onPress(part("reach.tweetvek"), "TweetVek", [this] { links_.open(Target::MessageProfile); });
-    onPress(part("reach.watsappvek"), "WappFVek1", [this] { links_.open(Target::Chat); });
+    links_.wireRow(part("reach"), "watsappvek", Target::Chat);
 }
 
 }  // namespace qm
