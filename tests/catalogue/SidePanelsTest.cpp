@@ -247,10 +247,15 @@ TEST_F(SidePanelsTest, PrivacyPagesMoveOnePageADoubleTapIncluded) {
     EXPECT_DOUBLE_EQ(strip->x(), -150) << "each opening starts on page 1";
 }
 
-TEST_F(SidePanelsTest, DownloadSourceSwitchIsHiddenInAReleasedGame) {
+TEST_F(SidePanelsTest, DownloadSourceSwitchOnlyInADebugBuild) {
+#ifdef NDEBUG
+    constexpr bool kDebugBuild = false;
+#else
+    constexpr bool kDebugBuild = true;
+#endif
     title();
     tap(game, "setting_mc1");
-    EXPECT_FALSE(shown(*root, "settingPanels.server_Select"));
+    EXPECT_EQ(shown(*root, "settingPanels.server_Select"), kDebugBuild);
 }
 
 TEST(DownloadSourceSwitch, MovesBetweenTheTestFoldersAndKeepsItsPosition) {
