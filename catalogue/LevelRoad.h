@@ -87,6 +87,7 @@ public:
     void promotionFun() override { menus_->promotionFun(); }
     void shareGameFun() override { menus_->shareGameFun(); }
     void Downloadlevelpopup() override { downloads_.Downloadlevelpopup(); }
+    void titleShown() override { menus_->titleShown(); }
     void onConnection(bool available) override { downloads_.onConnection(available); }
     void init_game_select() override { menus_->init_game_select(); }
     void game_selection(int chapter) override { menus_->game_selection(chapter); }

@@ -46,7 +46,14 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 
-StartupCatalogue::StartupCatalogue(RootHost& host) : host_(host), owner_(host.loop().newOwner()) {}
+StartupCatalogue::StartupCatalogue(RootHost& host, const std::filesystem::path& packageDir, bool levelSourceSwitch)
+    : host_(host),
+      owner_(host.loop().newOwner()),
+      links_(host),
+      contact_(host, links_),
+      news_(host, links_, NewsStrips::load(packageDir / NewsStrips::kFileName)),
+      updateNotice_(host, links_),
+      settings_(host, links_, news_, contact_, levelSourceSwitch) {}
 
 StartupCatalogue::~StartupCatalogue() { host_.loop().cancelOwner(owner_); }
 
@@ -67,52 +74,16 @@ void StartupCatalogue::pfunn() {
     host_.economy().piggyfun();
 }
 
-void StartupCatalogue::onclicknews() {
-    host_.ClickSound();
-    if (!news_) {
-        auto holder = host_.instance("Nmc1");
-        if (!holder) return;
-        news_ = host_.getClass(kNewsSymbol);
-        news_->setName("newsPanel");
-        holder->addChild(news_);
-        onPress(news_->find("closebtn"), "newsclose", [this] {
-            host_.ClickSound();
-            news_->setVisible(false);
-        });
-    }
-    putOnLanguage(*news_, host_.fields().Language);
-    news_->setVisible(true);
-}
+void StartupCatalogue::onclicknews() { news_.onclicknews(); }
 
-void StartupCatalogue::onclicksetting() {
-    frameOf(host_, "settingPanels", 1);
-    host_.ClickSound();
-    auto panel = host_.instance("settingPanels");
-    if (!panel || panel->visible()) return;
-    panel->setVisible(true);
-    frameOf(host_, "settingPanels", 2);
-    host_.panelSoundFun();
-    settingFFun1();
-}
+void StartupCatalogue::onclicksetting() { settings_.onclicksetting(); }
 
-void StartupCatalogue::settingFFun1() {
-    const RootFields& f = host_.fields();
-    // Frame 1 is on, frame 2 off; the confirmation check box shows frame 2 when ticked.
-    const std::pair<const char*, bool> shown[] = {
-        {"settingPanels.gbtnMute", !f.bgsoundon},
-        {"settingPanels.gbtnMute1", !f.effctsound},
-        {"settingPanels.gbtnMute2", !f.voicesound},
-        {"settingPanels.chk_box", f.dontshow_hintvar2},
-    };
-    for (const auto& [path, second] : shown) frameOf(host_, path, second ? 2 : 1);
-    onPress(host_, "settingPanels.gbtnMute", "bgsoundcheck", [this] { host_.bgsoundcheck(); });
-    onPress(host_, "settingPanels.gbtnMute1", "effectsoundcheck", [this] { host_.effectsoundcheck(); });
-    onPress(host_, "settingPanels.gbtnMute2", "voicesoundcheck", [this] { host_.voicesoundcheck(); });
-    onPress(host_, "settingPanels.chk_box", "panelsoundcheck", [this] { host_.panelsoundcheck(); });
-    onPress(host_, "settingPanels.closebtn", "settingclose", [this] {
-        host_.ClickSound();
-        setVisible(host_, "settingPanels", false);
-    });
+void StartupCatalogue::titleShown() {
+    updateNotice_.panelPlaced();
+    RootFields& f = host_.fields();
+    if (!f.setlangvar) return;
+    f.setlangvar = false;
+    settings_.settingFFun1();
 }
 
 void StartupCatalogue::earn(StoreTab tab) {
@@ -159,19 +130,6 @@ void StartupCatalogue::onclcikmcearn13() {
     host_.fields().LevelID = 0;
     host_.economy().earnCoins(0);
     host_.economy().visiblekeypanell();
-}
-
-void StartupCatalogue::promotionFun() {
-    host_.ClickSound();
-    host_.fields().UrlGet = host_.settings().endpoint("developerPage");
-    host_.askFun();
-}
-
-void StartupCatalogue::shareGameFun() {
-    host_.ClickSound();
-    ShareSheet* share = host_.services().share.get();
-    if (!share || !share->isSupported()) return;
-    share->share({"Download now", host_.fields()._urlStr});
 }
 
 // ---- chapter cards
@@ -291,33 +249,6 @@ void StartupCatalogue::GameLoadfun1() {
     host_.storeKey("levelComplete");
     host_.MainStorage();
     host_.gotoScreen("game page");
-}
-
-void StartupCatalogue::EmailVek() {
-    if (host_.fields().nextstop) return;
-    host_.composeSupportMail();
-    host_.ClickSound();
-}
-
-void StartupCatalogue::socialPage(const char* kind, bool guarded) {
-    if (guarded && host_.fields().nextstop) return;
-    const std::string page = host_.settings().endpoint(kind);
-    // Addresses come from the settings file: only secure web links leave the game.
-    if (page.rfind("https://", 0) == 0) host_.links().openLink(page);
-    host_.ClickSound();
-}
-
-void StartupCatalogue::ContactFun1() {
-    host_.ClickSound();
-    auto panel = host_.instance("mailpop1");
-    if (!panel) return;
-    putOnLanguage(*panel, host_.fields().Language);
-    panel->setVisible(true);
-    onPress(host_, "mailpop1.closebtn", "contactclose", [this] {
-        host_.ClickSound();
-        setVisible(host_, "mailpop1", false);
-    });
-    onPress(host_, "mailpop1.mailbtn", "EmailVek", [this] { EmailVek(); });
 }
 
 // ---- game page

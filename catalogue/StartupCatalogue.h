@@ -7,12 +7,17 @@
 // leads to the title; the game page takes the level's state record from its band.
 //
 // The level road (LevelRoad) holds these and passes the menus' calls on; the level buttons,
-// the game page's loading, the language screen and the downloads are the road's own.
-// Not here yet, and left to the parts that own them: the news and contact texts, the settings
-// panel's other tabs, the social pages (no address is
-// configured).
+// the game page's loading, the language screen and the downloads are the road's own. The
+// side panels are their own classes: the settings panel (catalogue/settings/), the news
+// panel, the update notice, the contact pop-ups and the links out (catalogue/news/).
+#include <filesystem>
 #include <memory>
 
+#include "catalogue/news/ContactPanels.h"
+#include "catalogue/news/NewsPanel.h"
+#include "catalogue/news/OutboundLinks.h"
+#include "catalogue/news/UpdateNotice.h"
+#include "catalogue/settings/SettingsPanel.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
@@ -22,7 +27,9 @@ class RootHost;
 
 class StartupCatalogue final {
 public:
-    explicit StartupCatalogue(RootHost& host);
+    // `packageDir` holds the news strips' table; `levelSourceSwitch` lets the settings panel
+    // point downloads at the test folders (debug builds).
+    StartupCatalogue(RootHost& host, const std::filesystem::path& packageDir, bool levelSourceSwitch);
     ~StartupCatalogue();
     StartupCatalogue(const StartupCatalogue&) = delete;
     StartupCatalogue& operator=(const StartupCatalogue&) = delete;
@@ -42,8 +49,10 @@ public:
     void onclcikmcearn22();
     void onclcikmcearn11();
     void onclcikmcearn13();
-    void promotionFun();
-    void shareGameFun();
+    void promotionFun() { links_.promotionFun(); }
+    void shareGameFun() { links_.shareGameFun(); }
+    // The update notice and the settings panel's return from the language screen.
+    void titleShown();
 
     void init_game_select();
     void game_selection(int chapter);
@@ -56,37 +65,40 @@ public:
     void SimpleDemo1();
     void FromccodeNplayagnfn();
     void GameLoadfun1();
-    void EmailVek();
-    void FbVek() { socialPage("socialPage", true); }
-    void InstaVek() { socialPage("photoProfile", true); }
-    void TweetVek() { socialPage("messageProfile", true); }
-    void WappFVek1() { socialPage("chatLink", false); }
-    void ContactFun1();
+    // The level page's social row: mail and the three pages open nothing while the page is
+    // on its way into a level.
+    void EmailVek() { links_.openGuarded(OutboundLinks::Target::SupportMail); }
+    void FbVek() { links_.openGuarded(OutboundLinks::Target::SocialPage); }
+    void InstaVek() { links_.openGuarded(OutboundLinks::Target::PhotoProfile); }
+    void TweetVek() { links_.openGuarded(OutboundLinks::Target::MessageProfile); }
+    void WappFVek1() { links_.open(OutboundLinks::Target::Chat); }
+    void ContactFun1() { contact_.ContactFun1(); }
 
     void gamenext();
     void gameprev();
     void gameprev1();
     void CreateStoreFun();
 
-    // The settings panel's fill: each switch on its frame, each wired to its flip.
-    void settingFFun1();
-    // The news panel, made on first use.
-    const std::shared_ptr<DisplayObject>& newsPanel() const { return news_; }
-
-    static constexpr const char* kNewsSymbol = "newspanel_mc";
+    SettingsPanel& settings() { return settings_; }
+    NewsPanel& news() { return news_; }
+    UpdateNotice& updateNotice() { return updateNotice_; }
+    OutboundLinks& links() { return links_; }
 
 private:
     // The store page with no spend waiting, on a tab: the hints tab by gemsvalue 0; the
     // others by gemsvalue and then the page's own switch to that tab.
     enum StoreTab { kHintsTab, kSkipsTab, kVideosTab, kKeysTab };
     void earn(StoreTab tab);
-    void socialPage(const char* kind, bool guarded);
     // The level page's chapter, 1 or 2; 0 while none was chosen.
     int chapter() const;
 
     RootHost& host_;
     OwnerId owner_;
-    std::shared_ptr<DisplayObject> news_;
+    OutboundLinks links_;
+    ContactPanels contact_;
+    NewsPanel news_;
+    UpdateNotice updateNotice_;
+    SettingsPanel settings_;
 };
 
 }  // namespace qm

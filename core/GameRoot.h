@@ -104,6 +104,9 @@ public:
         // The levels that come with the application (LevelRoad::Config::builtInLevels).
         BuiltInLevelRegistration builtInLevels = nullptr;
         Subsystems subsystems = {};
+        // The settings panel's switch that points level downloads at the two test folders;
+        // the game's assembly turns it on in debug builds only.
+        bool levelSourceSwitch = false;
     };
 
     // One root screen entered: the frame, its label ("" for frames without one) and when.
@@ -374,7 +377,7 @@ private:
     void wireStoreButtons();
     void wireDownloadButton(std::string_view button);
     void showChapters();
-    void showSwitch(std::string_view name, bool ticked);
+    void showSwitch(std::string_view titleName, std::string_view levelName, bool ticked);
 
     Context& context_;
     OwnerId owner_;

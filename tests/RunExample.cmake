@@ -2,8 +2,11 @@
 # prints with the expected output kept beside the script (FILE.out). A folder FILE.data beside
 # the script, when there is one, is the data folder the run starts from. FILE.args holds
 # further options of the run (one line); with a FILE.time the run talks to a time server on
-# loopback (TIME_SERVER) that answers the seconds that file holds.
-#   cmake -DQUELLMERE=... -DSCRIPT=examples/x.qms -DWORK=dir [-DTIME_SERVER=...] -P RunExample.cmake
+# loopback (TIME_SERVER) that answers the seconds that file holds; with a FILE.levels it plays
+# against the level server on loopback (LEVEL_SERVER), which points the data folder's settings
+# at itself.
+#   cmake -DQUELLMERE=... -DSCRIPT=examples/x.qms -DWORK=dir [-DTIME_SERVER=...] [-DLEVEL_SERVER=...]
+#         -P RunExample.cmake
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 set(expected ${dir}/${stem}.out)
@@ -25,6 +28,8 @@ set(launcher)
 if(EXISTS ${dir}/${stem}.time)
   file(STRINGS ${dir}/${stem}.time seconds LIMIT_COUNT 1)
   set(launcher ${TIME_SERVER} ${WORK} ${seconds} --)
+elseif(EXISTS ${dir}/${stem}.levels)
+  set(launcher ${LEVEL_SERVER} ${WORK} --)
 endif()
 
 execute_process(COMMAND ${launcher} ${QUELLMERE} run ${SCRIPT} --data ${WORK} --trace-labels ${extra}

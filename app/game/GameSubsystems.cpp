@@ -12,6 +12,14 @@ namespace qm {
 
 namespace {
 
+// The settings panel's download-source switch is a tool for testing level servers: debug
+// builds have it, and a test may ask for it; a released game never shows it.
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 // The level road over the application package: the built-in levels' art, the libraries'
 // space, the bridge once ZK_UI has arrived, and the level host told what is attached.
 LevelRoad::Config levelRoadConfig(GameRoot& root) {
@@ -42,7 +50,8 @@ GameRoot::Subsystems gameSubsystems() {
     subsystems.online = [](GameRoot& root) { return std::make_unique<StartupOnline>(root); };
     subsystems.catalogue = [](GameRoot& root) {
         return std::make_unique<LevelRoad>(root, root.levelHost(), levelRoadConfig(root),
-                                           std::make_unique<StartupCatalogue>(root));
+                                           std::make_unique<StartupCatalogue>(root, root.context().packageDir,
+                                                                              kDebugBuild || root.context().levelSourceSwitch));
     };
     return subsystems;
 }

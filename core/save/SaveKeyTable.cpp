@@ -165,6 +165,11 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(fpromonews2),
         QM_KEY(instapopshow),
         QM_KEY(server),
+        QM_KEY(upcoming1),
+        QM_KEY(upcoming2),
+        QM_KEY(cate2),
+        QM_KEY(cate3),
+        QM_KEY(IsUpdateClicked),
         // the first-completion refund not claimed yet
         within(QM_KEY(LevelRewardHintPending), 0, 1000000),
         within(QM_KEY(LevelRewardSkipPending), 0, 1000000),

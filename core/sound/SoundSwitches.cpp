@@ -1,6 +1,8 @@
 // The switches of the settings panels: music, effects, voice lines and the confirmation
 // before spending hints. Each press flips a saved flag and writes the record at once, so a
-// switch turned off stays off after the game is closed.
+// switch turned off stays off after the game is closed. The title's panel names its switches
+// btnMute, btnMute1 and btnMute2, a level's own panel gbtnMute, gbtnMute1 and gbtnMute2; the
+// check box is chk_box on both.
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 
@@ -11,18 +13,19 @@ constexpr int kOnFrame = 1;
 constexpr int kOffFrame = 2;
 }  // namespace
 
-void GameRoot::showSwitch(std::string_view name, bool ticked) {
+void GameRoot::showSwitch(std::string_view titleName, std::string_view levelName, bool ticked) {
     // A level keeps its own settings panel (the one the first level of the run built); the
     // title's is part of the root art.
-    std::shared_ptr<DisplayObject> panel = levelAttached() ? panelCache.get("hidden_settingMc") : find("settingPanels");
+    const bool inLevel = levelAttached();
+    std::shared_ptr<DisplayObject> panel = inLevel ? panelCache.get("hidden_settingMc") : find("settingPanels");
     if (!panel) return;
-    if (auto control = panel->find(name))
+    if (auto control = panel->find(inLevel ? levelName : titleName))
         if (Clip* c = control->asClip()) c->gotoAndStop(ticked ? kOffFrame : kOnFrame);
 }
 
 void GameRoot::bgsoundcheck() {
     bgsoundon = !bgsoundon;
-    showSwitch("gbtnMute", !bgsoundon);
+    showSwitch("btnMute", "gbtnMute", !bgsoundon);
     storeKey("bgsoundon");
     MainStorage();
     if (!bgsoundon) {
@@ -40,21 +43,25 @@ void GameRoot::effectsoundcheck() {
     // Playsound asks the flag at every effect, so the change holds from the next one on; an
     // effect already playing runs to its end.
     effctsound = !effctsound;
-    showSwitch("gbtnMute1", !effctsound);
+    showSwitch("btnMute1", "gbtnMute1", !effctsound);
+    // Back on, the title's panel clicks once more: the click of the tap itself was silent.
+    if (effctsound && !levelAttached()) ClickSound();
     storeKey("effctsound");
     MainStorage();
 }
 
 void GameRoot::voicesoundcheck() {
     voicesound = !voicesound;
-    showSwitch("gbtnMute2", !voicesound);
+    showSwitch("btnMute2", "gbtnMute2", !voicesound);
+    if (voicesound && !levelAttached()) ClickSound();
     storeKey("voicesound");
     MainStorage();
 }
 
 void GameRoot::panelsoundcheck() {
     dontshow_hintvar2 = !dontshow_hintvar2;
-    showSwitch("chk_box", dontshow_hintvar2);
+    showSwitch("chk_box", "chk_box", dontshow_hintvar2);
+    if (!dontshow_hintvar2 && !levelAttached()) ClickSound();
     storeKey("dontshow_hintvar2");
     MainStorage();
 }

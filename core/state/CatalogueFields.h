@@ -123,6 +123,11 @@ struct CatalogueFields {
     std::string newvar;
     std::string newgameavailable;  // "YES" while the app version feed announces a new game
     std::string newgamelink;
+    std::string newgameicon;       // kept from the feed; nothing shows it
+    std::string urlLocal;          // kept from the feed; nothing uses it
+    std::string newGamelaunchLink; // the announced game's store page (new-game promotion)
+    std::string NewgameNameId;     // its name in the analytics events
+    bool IsUpdateClicked = false;  // the update notice was shown once (saved, nothing reads it)
     bool newgameswf = false;       // the new-game promotion module is loaded and its icon made
     std::int32_t upcoming1 = 5;
     std::int32_t upcoming2 = 0;

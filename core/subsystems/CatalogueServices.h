@@ -26,6 +26,10 @@ public:
     virtual void promotionFun() = 0;        // the maker's page, after the link confirmation
     virtual void shareGameFun() = 0;        // the share sheet
     virtual void Downloadlevelpopup() = 0;  // the level download pop-up
+    // The end of every title set-up ("Title1" once a run, "Title" at each return): the update
+    // notice asks the app version feed when its panel is new, and a visit of the language
+    // screen from the settings panel comes back to that panel.
+    virtual void titleShown() {}
     // The network monitor's report, after isNetworkFailed was set from it: the downloads
     // stop or start again.
     virtual void onConnection(bool available) { (void)available; }

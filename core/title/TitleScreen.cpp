@@ -10,7 +10,7 @@
 #include "core/subsystems/CatalogueServices.h"
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
-#include "core/title/VersionNumber.h"
+#include "core/title/UpdateBadge.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
 #include "platform/display/TextField.h"
@@ -53,10 +53,7 @@ Value wheelAngles() {
 
 // ---- the rules of the badges
 
-bool GameRoot::updateBadgeShows(const RootFields& f) {
-    if (version_number::isNewer(f.CurrentVer, f.version1)) return true;
-    return f.newgameavailable == "YES" && !f.sharedobj.data.has(f.newvar) && f.newgameswf && !f.get_now;
-}
+bool GameRoot::updateBadgeShows(const RootFields& f) { return qm::updateBadgeShows(f); }
 
 bool GameRoot::promotionBadgeShows(const RootFields& f) { return !f.promoApplied && f.Cloudpromoint != 1; }
 
@@ -187,6 +184,7 @@ void GameRoot::onTitle1Frame() {
     levelVersions_.purgeOutdated();
 
     showChapters();
+    catalogue_->titleShown();
     after(kTitleDelayMs, [this] { goTo("Title"); });
 }
 
@@ -217,6 +215,7 @@ void GameRoot::onTitleFrame() {
     hide("settingPanels");
     for (const char* text : {"txt1", "txt2", "txt3"}) languageFrame(text);
     economy_->updateCoins();
+    catalogue_->titleShown();
 }
 
 std::shared_ptr<Clip> GameRoot::levelTimeline() const {

@@ -40,7 +40,12 @@ const nlohmann::json& builtInSettings() {
     "geolocation": "https://geo.example.invalid/json",
     "reachabilityProbe": "https://www.example.invalid/",
     "supportMailbox": "support@example.invalid",
-    "supportMailCopy": "team@example.invalid"
+    "supportMailCopy": "team@example.invalid",
+    "socialPage": "https://social.example.invalid/quellmere",
+    "photoProfile": "https://photos.example.invalid/quellmere",
+    "messageProfile": "https://messages.example.invalid/quellmere",
+    "chatLink": "https://chat.example.invalid/send?phone=10000000000",
+    "channelLink": "https://chat.example.invalid/channel/quellmere"
   },
   "serviceKeys": {
     "storeAppId": "",

@@ -118,28 +118,42 @@ struct SwitchCase {
 
 class SettingsSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
-TEST_P(SettingsSwitch, FlipsItsFlagShowsItAndWritesTheRecord) {
+TEST_P(SettingsSwitch, FlipsItsFlagShowsItWritesTheRecordAndSurvivesARestart) {
     const SwitchCase& c = GetParam();
     TestFolder folder;
-    GameHarness game(folder.path());
-    GameRoot& root = toTitle(game);
-    tap(game, "setting_mc1");
     const std::string control = std::string("settingPanels.") + c.control;
-    const bool start = root.*c.flag;
-    for (int press = 1; press <= 2; ++press) {
-        tap(game, control);
-        const bool now = root.*c.flag;
-        EXPECT_EQ(now, press == 1 ? !start : start);
-        EXPECT_EQ(game.record().get(c.key).asBool(), now);
-        EXPECT_EQ(frameOf(root, control), now == c.tickedWhenSet ? 2 : 1);
+    bool flipped = false;
+    {
+        GameHarness game(folder.path());
+        GameRoot& root = toTitle(game);
+        tap(game, "setting_mc1");
+        // The first opening ever shows the photo-profile pop-up over the tab.
+        tap(game, "settingPanels.instapop.cbtn");
+        const bool start = root.*c.flag;
+        for (int press = 1; press <= 3; ++press) {
+            tap(game, control);
+            const bool now = root.*c.flag;
+            EXPECT_EQ(now, press % 2 == 1 ? !start : start);
+            EXPECT_EQ(game.record().get(c.key).asBool(), now);
+            EXPECT_EQ(frameOf(root, control), now == c.tickedWhenSet ? 2 : 1);
+        }
+        flipped = root.*c.flag;
+        ASSERT_NE(flipped, start);
     }
+    // The next start reads the flag back and the panel shows it.
+    GameHarness again(folder.path());
+    GameRoot& root = again.start();
+    again.loop.runFor(testing::kTitle + 1);
+    EXPECT_EQ(root.*c.flag, flipped);
+    tap(again, "setting_mc1");
+    EXPECT_EQ(frameOf(root, control), flipped == c.tickedWhenSet ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsSwitch,
-    ::testing::Values(SwitchCase{"Music", "gbtnMute", "bgsoundon", &RootFields::bgsoundon, false},
-                      SwitchCase{"Effects", "gbtnMute1", "effctsound", &RootFields::effctsound, false},
-                      SwitchCase{"Voices", "gbtnMute2", "voicesound", &RootFields::voicesound, false},
+    ::testing::Values(SwitchCase{"Music", "btnMute", "bgsoundon", &RootFields::bgsoundon, false},
+                      SwitchCase{"Effects", "btnMute1", "effctsound", &RootFields::effctsound, false},
+                      SwitchCase{"Voices", "btnMute2", "voicesound", &RootFields::voicesound, false},
                       SwitchCase{"HintConfirmation", "chk_box", "dontshow_hintvar2", &RootFields::dontshow_hintvar2,
                                  true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -149,10 +163,10 @@ TEST(MusicSwitch, OffSilencesEverythingOnRestartsTheMenuMusic) {
     GameHarness game(folder.path());
     GameRoot& root = toTitle(game);
     tap(game, "setting_mc1");
-    tap(game, "settingPanels.gbtnMute");
+    tap(game, "settingPanels.btnMute");
     EXPECT_FALSE(root.bgsoundon);
     EXPECT_TRUE(game.sound.playing().empty());
-    tap(game, "settingPanels.gbtnMute");
+    tap(game, "settingPanels.btnMute");
     const auto playing = game.sound.playing();
     ASSERT_FALSE(playing.empty());
     EXPECT_EQ(playing[0].name, "bgSnd");
@@ -166,7 +180,7 @@ TEST(MusicSwitch, StaysOffAfterARestart) {
         GameHarness game(folder.path());
         toTitle(game);
         tap(game, "setting_mc1");
-        tap(game, "settingPanels.gbtnMute");
+        tap(game, "settingPanels.btnMute");
     }
     GameHarness again(folder.path());
     GameRoot& root = again.start();

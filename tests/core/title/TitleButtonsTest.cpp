@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"StarTrack", "pigmc", "arrowsnd",
                    [](GameHarness&, GameRoot& root) { EXPECT_TRUE(shown(root, "Emc1.piggy")); }},
         ButtonCase{"News", "newsbtn", "arrowsnd",
-                   [](GameHarness&, GameRoot& root) { EXPECT_TRUE(shown(root, "Nmc1.newsPanel")); }},
+                   [](GameHarness&, GameRoot& root) { EXPECT_TRUE(shown(root, "Newspanel")); }},
         ButtonCase{"Settings", "setting_mc1", "panelpop",
                    [](GameHarness&, GameRoot& root) {
                        EXPECT_TRUE(shown(root, "settingPanels"));
                        EXPECT_EQ(frameOf(root, "settingPanels"), 2);
-                       EXPECT_EQ(frameOf(root, "settingPanels.gbtnMute"), 1);  // music on
+                       EXPECT_EQ(frameOf(root, "settingPanels.btnMute"), 1);  // music on
                    }},
         ButtonCase{"StoreHints", "mcearn", "panelpop",
                    [](GameHarness&, GameRoot& root) { storeOnSection(root, 2, 0); }},

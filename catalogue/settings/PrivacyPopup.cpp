@@ -1,0 +1,87 @@
+#include "catalogue/settings/PrivacyPopup.h"
+
+#include "catalogue/MenuArt.h"
+#include "catalogue/RootPopups.h"
+#include "catalogue/news/OutboundLinks.h"
+#include "core/RootHost.h"
+#include "core/state/RootFields.h"
+#include "level_runtime/Art.h"
+#include "platform/tween/Tweener.h"
+
+namespace qm {
+
+PrivacyPopup::PrivacyPopup(RootHost& host, OutboundLinks& links)
+    : host_(host), links_(links), owner_(host.loop().newOwner()) {}
+
+PrivacyPopup::~PrivacyPopup() {
+    if (tweener_) tweener_->cancelOwner(owner_);
+    host_.loop().cancelOwner(owner_);
+}
+
+Tweener* PrivacyPopup::tweener() {
+    if (!tweener_) {
+        Stage* stage = privacy_ ? privacy_->stage() : nullptr;
+        if (!stage) return nullptr;
+        tweener_ = std::make_unique<Tweener>(*stage);
+    }
+    return tweener_.get();
+}
+
+void PrivacyPopup::ShowPrivacyPop() {
+    host_.ClickSound();
+    if (!privacy_) privacy_ = rootPopup(host_, "privacy", "privacyMc");
+    if (!privacy_) return;
+    const std::string& language = host_.fields().Language;
+    art::visible(art::at(privacy_, "cls"), true);
+    auto strip = art::at(privacy_, "mc");
+    putOnLanguage(strip, language);
+    putOnLanguage(art::at(privacy_, "txt1"), language);
+    if (strip) {
+        if (Tweener* t = tweener()) t->cancelObject(strip.get());
+        strip->setX(kFirstPageX);
+    }
+    art::visible(art::at(privacy_, "nxt"), true);
+    // The language frames of the whole pop-up, its buttons included.
+    putOnLanguage(privacy_, language);
+    privacy_->setVisible(true);
+    art::visible(art::at(privacy_, "prev"), false);
+    onPress(art::at(privacy_, "nxt"), "NextPage", [this] { NextPage(); });
+    onPress(art::at(privacy_, "prev"), "PrevPage", [this] { PrevPage(); });
+    onPress(art::at(privacy_, "cls"), "ClsPopup", [this] { ClsPopup(); });
+    onPress(art::at(strip, "ct"), "PrivacyCtFun", [this] { PrivacyCtFun(); });
+}
+
+void PrivacyPopup::slide(double dx, const char* showsAfter) {
+    auto strip = art::at(privacy_, "mc");
+    Tweener* t = tweener();
+    if (!strip || !t) return;
+    TweenOptions options;
+    options.owner = owner_;
+    options.onComplete = [this, showsAfter] { art::visible(art::at(privacy_, showsAfter), true); };
+    t->to(strip, kPageMs, TweenTo{.x = strip->x() + dx}, options);
+}
+
+void PrivacyPopup::NextPage() {
+    art::visible(art::at(privacy_, "nxt"), false);
+    slide(-kPageWidth, "prev");
+}
+
+void PrivacyPopup::PrevPage() {
+    art::visible(art::at(privacy_, "prev"), false);
+    slide(kPageWidth, "nxt");
+}
+
+void PrivacyPopup::ClsPopup() {
+    if (!privacy_) return;
+    privacy_->setVisible(false);
+    for (const auto& [name, key] : {std::pair{"cls", "ClsPopup"}, {"nxt", "NextPage"}, {"prev", "PrevPage"}})
+        if (auto o = art::at(privacy_, name)) o->removeEventListener(EventType::PointerDown, key);
+    host_.ClickSound();
+}
+
+void PrivacyPopup::PrivacyCtFun() {
+    host_.ContactDetails();
+    links_.openQuiet(OutboundLinks::Target::SupportMail);
+}
+
+}  // namespace qm
