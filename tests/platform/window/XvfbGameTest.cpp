@@ -74,25 +74,39 @@ void collectColours(const DisplayObject& object, std::vector<Rgb>& colours) {
     for (const auto& child : object.children()) collectColours(*child, colours);
 }
 
+// The game's window at 1280 x 720 on a server of our own, drawn in software.
+class XvfbGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!x.ready()) {
+            if (x.failedToStart()) FAIL() << x.whyNot();
+            GTEST_SKIP() << x.whyNot();
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl = std::make_unique<SdlSession>();
+    }
+    std::unique_ptr<GameWindow> open(FreshInstall& install) {
+        WindowConfig config;
+        config.width = 1280;
+        config.height = 720;
+        config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
+        return std::make_unique<GameWindow>(install.game().loop(), install.game().stage(), install.game().lifecycle(),
+                                            config);
+    }
+
+    windowtest::XvfbServer x;
+    std::unique_ptr<SdlSession> sdl;
+};
+
 }  // namespace
 
-TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle) {
-    windowtest::XvfbServer x;
-    if (!x.ready()) {
-        if (x.failedToStart()) FAIL() << x.whyNot();
-        GTEST_SKIP() << x.whyNot();
-    }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SdlSession sdl;
+TEST_F(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle) {
     FreshInstall install;
     GameRoot& root = install.game().root();
-    WindowConfig config;
-    config.width = 1280;
-    config.height = 720;
-    config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
-    GameWindow window(install.game().loop(), install.game().stage(), install.game().lifecycle(), config);
+    const std::unique_ptr<GameWindow> owned = open(install);
+    GameWindow& window = *owned;
     // Start-up takes about six seconds of game time (the logo, then the chain of screens).
     auto stepUntil = [&](const std::function<bool()>& pred) {
         for (int i = 0; i < 400 && !pred(); ++i) window.step(50);
@@ -122,23 +136,11 @@ TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle)
     EXPECT_TRUE(stepUntil([&] { return root.currentLabel() == "Title"; })) << root.currentLabel();
 }
 
-TEST(XvfbGame, LevelOnesFirstDialogueIsClickedThroughWhereTheWindowDrawsItsButtons) {
-    windowtest::XvfbServer x;
-    if (!x.ready()) {
-        if (x.failedToStart()) FAIL() << x.whyNot();
-        GTEST_SKIP() << x.whyNot();
-    }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SdlSession sdl;
+TEST_F(XvfbGame, LevelOnesFirstDialogueIsClickedThroughWhereTheWindowDrawsItsButtons) {
     FreshInstall install(std::filesystem::path(QM_SOURCE_DIR) / "examples" / "level1-scene1.data");
     Stage& stage = install.game().stage();
-    WindowConfig config;
-    config.width = 1280;
-    config.height = 720;
-    config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
-    GameWindow window(install.game().loop(), stage, install.game().lifecycle(), config);
+    const std::unique_ptr<GameWindow> owned = open(install);
+    GameWindow& window = *owned;
     auto stepUntil = [&](const std::function<bool()>& pred) {
         for (int i = 0; i < 400 && !pred(); ++i) window.step(50);
         return pred();
