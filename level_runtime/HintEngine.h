@@ -57,6 +57,18 @@ struct HintRow {
     LevelAction custom{};
 };
 
+// What a hint shows on the screen now, for a reader of it: the glows (each placed on what it
+// points at), the pointer hand some levels show towards the bag, the inventory slot whose
+// object the hint means, where the hand carries that object, and the hint's text box. All
+// empty while no hint shows.
+struct HintDisplay {
+    std::vector<const DisplayObject*> glows;
+    const DisplayObject* pointer = nullptr;
+    int slot = 0;
+    const DisplayObject* pathTo = nullptr;
+    const DisplayObject* textBox = nullptr;
+};
+
 class HintEngine {
 public:
     static constexpr int kFreeSpot = 90;
@@ -92,6 +104,7 @@ public:
     void funHintCallBackFunction(bool granted);
 
     // ---- displays
+    HintDisplay display() const;
     void showHint();
     void BGHintGlow();
     void DummyHandVis();
