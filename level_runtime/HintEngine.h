@@ -64,6 +64,9 @@ struct HintRow {
 struct HintDisplay {
     std::vector<const DisplayObject*> glows;
     const DisplayObject* pointer = nullptr;
+    // The hint's object lies out of view on the bar, and the bar's arrow towards it glows:
+    // -1 back towards slot 1, +1 further on.
+    int offBar = 0;
     int slot = 0;
     const DisplayObject* pathTo = nullptr;
     const DisplayObject* textBox = nullptr;

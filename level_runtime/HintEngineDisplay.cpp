@@ -40,8 +40,12 @@ HintDisplay HintEngine::display() const {
         if (showing(glow) && art::currentFrame(glow) == 1) shown.glows.push_back(glow.get());
     if (auto hand = art::at(gameMc, "handmc"); showing(hand)) shown.pointer = hand.get();
     auto inventory = art::at(gameMc, "InvenHintpath_mc");
-    // Frame 7 is the bar's arrow (the object is out of view): its glow says it all.
-    if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) != 7 && GetFinNo > 0) {
+    // Frame 7 is the bar's arrow: the object is out of view, before the first slot in view
+    // (kMLL 1) or after the last.
+    if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) == 7 && level_.reomvFin) {
+        shown.offBar = kMLL == 1 ? -1 : 1;
+        shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.hintGlow2.get()), shown.glows.end());
+    } else if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) != 7 && GetFinNo > 0) {
         shown.slot = GetFinNo;
         if (auto start = handStart_.lock(); reomvFin1 && start && start->visible())
             shown.pathTo = art::at(inventory, "mcHintVis1").get();

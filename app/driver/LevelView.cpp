@@ -80,6 +80,9 @@ std::vector<std::string> levelLines(Stage& stage, const PathIndex& names) {
         if (effectivelyVisible(*glow)) hintLines.push_back("a glow on " + controlUnder(stage, *glow, names));
     if (hint.pointer && effectivelyVisible(*hint.pointer))
         hintLines.push_back("a hand pointing at " + controlUnder(stage, *hint.pointer, names));
+    if (hint.offBar != 0)
+        hintLines.push_back(std::string("a glow on the bar's arrow: the object lies ") +
+                            (hint.offBar < 0 ? "back towards its first slot" : "further along it") + ", out of view");
     if (hint.slot > 0) {
         HeldObject held{hint.slot, 0, {}};
         for (const HeldObject& h : carried)

@@ -8,6 +8,7 @@
 //   hint:
 //     a glow on mov6 "Look closer"           the control the glow sits on
 //     a hand pointing at bag "Inventory"
+//     a glow on the bar's arrow: the object lies further along it, out of view
 //     a path from mcContainer.i3: 18 "Rope" to panell.mc
 //     "Use the key on the chest."            the hint's text
 //   dialogue:
