@@ -85,7 +85,8 @@ std::string Driver::screen() const {
 std::string Driver::outline() const {
     std::string out;
     if (parts_.root)
-        if (Clip* rootClip = parts_.root->asClip()) out += rootClip->currentLabel() + "/" + std::to_string(rootClip->currentFrame()) + "\n";
+        if (Clip* rootClip = parts_.root->asClip())
+            out += rootClip->currentLabel() + "/" + std::to_string(rootClip->currentFrame()) + "\n";
     PathIndex names(*parts_.stage);
     for (DisplayObject* c : pressableObjects(*parts_.stage)) out += names.shortName(*c) + "\n";
     for (const std::string& l : levelLines(*parts_.stage, names)) out += l + "\n";
