@@ -21,6 +21,7 @@
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngWriter.h"
 #include "platform/window/SdlSession.h"
+#include "tests/support/TempFolder.h"
 
 using namespace qm;
 
@@ -28,24 +29,19 @@ namespace {
 
 class FreshInstall {
 public:
-    FreshInstall() : dir_(std::filesystem::temp_directory_path() / "qm-window-fresh-install") {
-        std::filesystem::remove_all(dir_);
+    FreshInstall() {
         GameOptions o;
-        o.dataDir = dir_ / "data";
+        o.dataDir = dir_.path() / "data";
         o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
         o.appVersion = "1.0.0";
         o.builtInLevels = qm::registerLinkedInLevels;
         session_ = std::make_unique<driver::GameSession>(o);
     }
-    ~FreshInstall() {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
     driver::GameSession& game() { return *session_; }
-    const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_.path(); }
 
 private:
-    std::filesystem::path dir_;
+    test::TempFolder dir_;  // outlives the session, which writes into it
     std::unique_ptr<driver::GameSession> session_;
 };
 
