@@ -5,6 +5,7 @@
 #include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
@@ -55,7 +56,7 @@ GamePage::~GamePage() {
     if (level_) level_->release();
 }
 
-bool GamePage::onGamePage() const { return root_.rootFrame() == kGamePageFrame; }
+bool GamePage::onGamePage() const { return root_.rootFrame() == root_frame::GamePage; }
 
 void GamePage::cancelLoads() {
     root_.loop().clearTimer(loadTimer_);

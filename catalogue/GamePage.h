@@ -86,7 +86,6 @@ public:
 
     static constexpr double kSlowLoadMs = 30000;
     static constexpr double kHomeDelayMs = 500;
-    static constexpr int kGamePageFrame = 14;
 
 private:
     enum class Retry { None, Packaged, Storage, Download };

@@ -4,6 +4,7 @@
 #include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
@@ -24,7 +25,6 @@ constexpr int kStarted = 5;
 constexpr int kPages = 4;
 constexpr int kNotReleasedFrame = 2;
 constexpr int kLockedFrame = 3;
-constexpr int kLevelPageFrame = 18;  // "selectionLevel"
 
 void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
     if (Clip* c = o ? o->asClip() : nullptr; c && c->hasLabel(language)) c->gotoAndStop(language);
@@ -155,7 +155,7 @@ void LevelPage::start() {
     // key over.
     stage->removeEventListener(EventType::PointerUp, "levelPage.onTouchUp");
     stage->addEventListener(EventType::PointerUp, "levelPage.onTouchUp", [this, alive = std::weak_ptr<int>(life_)](Event&) {
-        if (alive.lock() && root_.rootFrame() == kLevelPageFrame) onTouchUp();
+        if (alive.lock() && root_.rootFrame() == root_frame::SelectionLevel) onTouchUp();
     });
 }
 

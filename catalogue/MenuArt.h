@@ -1,7 +1,6 @@
 #pragma once
-// The menus' art: language-framed texts (every text clip shows the frame named by the current
-// language; a clip without that frame stays where it is) and buttons that act on a press.
-#include <functional>
+// The menus' language-framed texts: every text clip shows the frame named by the current
+// language; a clip without that frame stays where it is.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +18,6 @@ inline void putOnLanguage(DisplayObject& o, const std::string& language) {
 
 inline void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
     if (o) putOnLanguage(*o, language);
-}
-
-// The press handler under `key` (wiring the same key again changes nothing).
-inline void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
-    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
 }
 
 }  // namespace qm

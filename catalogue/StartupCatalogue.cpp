@@ -5,9 +5,11 @@
 
 #include "catalogue/MenuArt.h"
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
+#include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -22,7 +24,6 @@ namespace {
 
 constexpr int kChapterLevels = 25;
 constexpr int kLevels = 50;
-constexpr int kLevelPageFrame = 18;  // "selectionLevel"
 
 
 Clip* clipAt(RootHost& host, const std::string& path) {
@@ -39,7 +40,7 @@ void setVisible(RootHost& host, const std::string& path, bool visible) {
 }
 
 void onPress(RootHost& host, const std::string& path, const std::string& key, std::function<void()> fn) {
-    onPress(host.instance(path), key, std::move(fn));
+    art::onPress(host.instance(path), key, std::move(fn));
 }
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -204,16 +205,8 @@ void StartupCatalogue::randomLevelFun() {
 }
 
 void StartupCatalogue::updateCoins1() {
-    if (host_.rootFrame() != kLevelPageFrame) return;
-    const RootFields& f = host_.fields();
-    const std::pair<const char*, double> counters[] = {
-        {"coins_mc.txtCoins", f.NewTotalHintCount},
-        {"coins_mc1.txtCoins", f.NewTotalSkipCount},
-        {"coins_mc2.txtCoins", f.TotalGemCount},
-        {"coins_mc3.txtCoins", f.NewTotalKeyCount},
-    };
-    for (const auto& [path, balance] : counters)
-        if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance(path))) t->setText(Value(balance).asText());
+    if (host_.rootFrame() != root_frame::SelectionLevel) return;
+    host_.economy().showMenuCounters();
 }
 
 void StartupCatalogue::addListener_Levelselection() {

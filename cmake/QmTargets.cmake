@@ -71,3 +71,21 @@ function(qm_test_suite name folder)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
+
+# qm_built_in_settings(<target> <settings.json>)
+# Makes the built-in settings layer of <target> from the shipped settings file at build time:
+# BuiltInSettings.inc, a C++ string literal of the file with its keys cleared, on <target>'s
+# include path and rebuilt whenever the file changes.
+function(qm_built_in_settings target json)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_generated)
+  set(out ${dir}/BuiltInSettings.inc)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_COMMAND} -DIN=${json} -DOUT=${out} -P ${QM_ROOT}/cmake/EmbedSettings.cmake
+    DEPENDS ${json} ${QM_ROOT}/cmake/EmbedSettings.cmake
+    COMMENT "Built-in settings from ${json}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+  target_include_directories(${target} PRIVATE ${dir})
+endfunction()

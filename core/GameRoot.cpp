@@ -1,6 +1,7 @@
 #include "core/GameRoot.h"
 
 #include "core/LogoSplash.h"
+#include "core/RootFrames.h"
 #include "core/exit/ExitPanel.h"
 #include "core/level_host/RootLevelHost.h"
 #include "core/subsystems/CatalogueServices.h"
@@ -88,25 +89,25 @@ GameRoot::~GameRoot() {
 }
 
 void GameRoot::onSymbolBuilt() {
-    bindFrame(1, &GameRoot::onStartupFrame);
-    bindFrame(2, &GameRoot::onDeclarationFrame);
-    bindFrame(3, &GameRoot::onLibrariesFrame);
-    bindFrame(4, &GameRoot::onGanalyticsFrame);
-    bindFrame(5, &GameRoot::onAdmobFrame);
-    bindFrame(6, &GameRoot::onPromoteFrame);
-    bindFrame(7, &GameRoot::onCoremobFrame);
-    bindFrame(8, &GameRoot::onPreloaderFrame);
-    bindFrame(9, &GameRoot::onMaintitleFrame);
-    bindFrame(10, &GameRoot::onTitle1Frame);
-    bindFrame(11, &GameRoot::onTitleFrame);
+    bindFrame(root_frame::Startup, &GameRoot::onStartupFrame);
+    bindFrame(root_frame::Declaration, &GameRoot::onDeclarationFrame);
+    bindFrame(root_frame::Libraries, &GameRoot::onLibrariesFrame);
+    bindFrame(root_frame::Ganalytics, &GameRoot::onGanalyticsFrame);
+    bindFrame(root_frame::Admob, &GameRoot::onAdmobFrame);
+    bindFrame(root_frame::Promote, &GameRoot::onPromoteFrame);
+    bindFrame(root_frame::Coremob, &GameRoot::onCoremobFrame);
+    bindFrame(root_frame::Preloader, &GameRoot::onPreloaderFrame);
+    bindFrame(root_frame::Maintitle, &GameRoot::onMaintitleFrame);
+    bindFrame(root_frame::Title1, &GameRoot::onTitle1Frame);
+    bindFrame(root_frame::Title, &GameRoot::onTitleFrame);
     bindFrame(12, nullptr);
     bindFrame(13, nullptr);
-    bindFrame(14, &GameRoot::onGamePageFrame);
+    bindFrame(root_frame::GamePage, &GameRoot::onGamePageFrame);
     bindFrame(15, nullptr);
     bindFrame(16, nullptr);
     bindFrame(17, nullptr);
-    bindFrame(18, &GameRoot::onSelectionLevelFrame);
-    bindFrame(19, &GameRoot::onLangBgFrame);
+    bindFrame(root_frame::SelectionLevel, &GameRoot::onSelectionLevelFrame);
+    bindFrame(root_frame::LangBg, &GameRoot::onLangBgFrame);
 }
 
 // Every frame gets a script, so that no stop of the art is left and the root only ever moves
@@ -117,7 +118,7 @@ void GameRoot::bindFrame(int frame, void (GameRoot::*script)()) {
         enterScreen(frame);
         if (script) (this->*script)();
         // A first-completion refund still owed is offered on the title and the level page.
-        if (frame == 11 || frame == 18) catalogue_->offerPendingReward();
+        if (frame == root_frame::Title || frame == root_frame::SelectionLevel) catalogue_->offerPendingReward();
     });
 }
 

@@ -373,7 +373,6 @@ private:
     void onClick(std::string_view path, const std::string& key, std::function<void()> fn);
     void applyUpdateBadge();
     void applyPromotionBadge();
-    void showCounters();
     void wireStoreButtons();
     void wireDownloadButton(std::string_view button);
     void showChapters();

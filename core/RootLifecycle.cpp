@@ -7,14 +7,15 @@
 
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
+#include "core/RootFrames.h"
 #include "core/level_host/RootLevelHost.h"
 #include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 
 namespace {
-constexpr int kPauseFromFrame = 3;   // before "libraries" nothing is written
-constexpr int kDialogFromFrame = 9;  // the resume dialog exists from "Maintitle" on
+constexpr int kPauseFromFrame = root_frame::Libraries;   // before "libraries" nothing is written
+constexpr int kDialogFromFrame = root_frame::Maintitle;  // the resume dialog exists from "Maintitle" on
 constexpr double kPlayClockMs = 1000;
 }  // namespace
 

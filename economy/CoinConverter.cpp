@@ -6,7 +6,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/Wallet.h"
 #include "core/subsystems/OnlineServices.h"
 
@@ -40,18 +40,18 @@ constexpr CoinConverter::Row kRows[3] = {CoinConverter::Row::Hint, CoinConverter
 
 void CoinConverter::showBalances() {
     const RootFields& f = e_.fields();
-    panel::text(panel::at(convertpopup_, "TtxtCoins1"), panel::number(f.NewTotalHintCount));
-    panel::text(panel::at(convertpopup_, "TtxtCoins2"), panel::number(f.NewTotalSkipCount));
-    panel::text(panel::at(convertpopup_, "TtxtCoins3"), panel::number(f.TotalGemCount));
-    panel::text(panel::at(convertpopup_, "TtxtCoins4"), panel::number(f.TotalHintCount));
+    art::counterText(art::at(convertpopup_, "TtxtCoins1"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(convertpopup_, "TtxtCoins2"), art::number(f.NewTotalSkipCount));
+    art::counterText(art::at(convertpopup_, "TtxtCoins3"), art::number(f.TotalGemCount));
+    art::counterText(art::at(convertpopup_, "TtxtCoins4"), art::number(f.TotalHintCount));
 }
 
 void CoinConverter::showRows() {
     const RootFields& f = e_.fields();
     for (Row row : kRows) {
         const RowArt& art = rowArt(row);
-        panel::text(panel::at(convertpopup_, art.coinsText), std::to_string(f.*art.coins));
-        panel::text(panel::at(convertpopup_, art.unitsText), std::to_string(f.*art.units));
+        art::counterText(art::at(convertpopup_, art.coinsText), std::to_string(f.*art.coins));
+        art::counterText(art::at(convertpopup_, art.unitsText), std::to_string(f.*art.units));
     }
 }
 
@@ -64,17 +64,17 @@ void CoinConverter::convertor() {
         convertpopup_ = host.getClass(kSymbol);
         convertpopup_->setName("convertpopup");
         root->addChild(convertpopup_);
-        panel::onPress(panel::at(convertpopup_, "buut"), "convclose", [this] { convclose(); });
+        art::onPress(art::at(convertpopup_, "buut"), "convclose", [this] { convclose(); });
     }
     convertpopup_->setVisible(true);
     showBalances();
     for (const char* name : {"txt1", "txt2", "txt3", "txt4", "hint.txt", "skip.txt", "video.txt"})
-        panel::language(panel::at(convertpopup_, name), f.Language);
+        art::label(art::at(convertpopup_, name), f.Language);
     for (Row row : kRows) {
         const RowArt& art = rowArt(row);
-        panel::onPress(panel::at(convertpopup_, art.button), "convert", [this, row] { convert(row); });
-        panel::onPress(panel::at(convertpopup_, art.plus), "plus", [this, row] { plus(row); });
-        panel::onPress(panel::at(convertpopup_, art.minus), "minus", [this, row] { minus(row); });
+        art::onPress(art::at(convertpopup_, art.button), "convert", [this, row] { convert(row); });
+        art::onPress(art::at(convertpopup_, art.plus), "plus", [this, row] { plus(row); });
+        art::onPress(art::at(convertpopup_, art.minus), "minus", [this, row] { minus(row); });
         f.*art.coins = 0;
         f.*art.units = 0;
     }
@@ -121,7 +121,7 @@ void CoinConverter::convert(Row row) {
 }
 
 void CoinConverter::convclose() {
-    panel::visible(convertpopup_, false);
+    art::visible(convertpopup_, false);
     e_.host().ClickSound();
 }
 

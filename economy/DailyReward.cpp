@@ -5,7 +5,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/ServerTime.h"
 #include "economy/Wallet.h"
 #include "core/analytics/AnalyticsCatalogue.h"
@@ -93,42 +93,42 @@ void DailyReward::DailyRewardFun() {
     }
     gettime1();
     p->setVisible(true);
-    panel::frame(p, kShownFrame);
-    panel::language(panel::at(p, "rtxt"), f.Language);
-    panel::onPress(panel::at(p, "btnclose"), "dailyrewardclose", [this] { dailyrewardclose(); });
-    panel::visible(panel::at(p, "ss"), false);
+    art::frame(p, kShownFrame);
+    art::label(art::at(p, "rtxt"), f.Language);
+    art::onPress(art::at(p, "btnclose"), "dailyrewardclose", [this] { dailyrewardclose(); });
+    art::visible(art::at(p, "ss"), false);
     showBalances();
     fillPromotionSlots();
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
-        auto picture = panel::at(p, "p" + n);
-        auto button = panel::at(p, "c" + n);
+        auto picture = art::at(p, "p" + n);
+        auto button = art::at(p, "c" + n);
         if (picture) picture->setAlpha(1);
         if (button) button->setAlpha(1);
-        panel::onPress(button, "claimfunn", [this, k] { claimfunn(k); });
-        auto label = panel::at(button, "txt");
-        panel::language(label, f.Language);
-        panel::touchThrough(label);
+        art::onPress(button, "claimfunn", [this, k] { claimfunn(k); });
+        auto label = art::at(button, "txt");
+        art::label(label, f.Language);
+        art::noInput(label, true);
     }
     for (const Claim& claim : kClaims) {
-        auto fly = panel::at(p, claim.animation);
-        panel::frame(fly, 1);
-        panel::touchThrough(fly);
+        auto fly = art::at(p, claim.animation);
+        art::frame(fly, 1);
+        art::noInput(fly, true);
     }
     for (int k = 1; k <= 3; ++k)
         if (f.*kClaims[k - 1].claimed) {
             const std::string n = std::to_string(k);
             for (const std::string& name : {"p" + n, "c" + n})
-                if (auto o = panel::at(p, name)) o->setAlpha(0.5);
+                if (auto o = art::at(p, name)) o->setAlpha(0.5);
         }
 }
 
 void DailyReward::showBalances() {
     auto p = panel();
     const RootFields& f = e_.fields();
-    panel::text(panel::at(p, "htxt"), panel::number(f.NewTotalHintCount));
-    panel::text(panel::at(p, "stxt"), panel::number(f.NewTotalSkipCount));
-    panel::text(panel::at(p, "ktxt"), panel::number(f.NewTotalKeyCount));
+    art::counterText(art::at(p, "htxt"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(p, "stxt"), art::number(f.NewTotalSkipCount));
+    art::counterText(art::at(p, "ktxt"), art::number(f.NewTotalKeyCount));
 }
 
 // The two promotion slots show their offline face; the promotion modules themselves are the
@@ -136,9 +136,9 @@ void DailyReward::showBalances() {
 void DailyReward::fillPromotionSlots() {
     auto p = panel();
     for (const char* name : {"promo_mc1", "promo_mc"}) {
-        auto slot = panel::at(p, name);
-        panel::frame(slot, 1);
-        panel::language(panel::at(slot, "catagory_text"), e_.fields().Language);
+        auto slot = art::at(p, name);
+        art::frame(slot, 1);
+        art::label(art::at(slot, "catagory_text"), e_.fields().Language);
     }
 }
 
@@ -151,19 +151,19 @@ void DailyReward::claimfunn(int button) {
     e_.host().analytics().logDailyRewardAdEvent(claim.item);
     f.*claim.claimed = true;
     e_.host().storeKey(claim.flagKey);
-    panel::visible(panel::at(p, "ss"), true);
-    auto fly = panel::at(p, claim.animation);
+    art::visible(art::at(p, "ss"), true);
+    auto fly = art::at(p, claim.animation);
     e_.host().Playsound("coin");
     e_.wallet().add(claim.currency, f.*claim.amount);
     std::weak_ptr<DisplayObject> weak = p;
-    panel::playToEnd(fly, [this, weak] {
+    art::playToEnd(fly, [this, weak] {
         if (weak.lock()) animendpopuphint();
     });
 }
 
 void DailyReward::animendpopuphint() {
     auto p = panel();
-    for (const Claim& claim : kClaims) panel::frame(panel::at(p, claim.animation), 1);
+    for (const Claim& claim : kClaims) art::frame(art::at(p, claim.animation), 1);
     showBalances();
     e_.wallet().updateCoins();
     e_.host().loop().setTimeout(
@@ -171,7 +171,7 @@ void DailyReward::animendpopuphint() {
         [this] {
             auto p = panel();
             if (!p || !p->visible()) return;
-            panel::visible(panel::at(p, "ss"), false);
+            art::visible(art::at(p, "ss"), false);
             DailyRewardFun();
         },
         e_.owner());
@@ -183,8 +183,8 @@ void DailyReward::dailyrewardclose() {
                                                   boolText(f.skipcollect) + "Free_Key, " + boolText(f.keycollect));
     e_.host().ClickSound();
     auto p = panel();
-    panel::visible(p, false);
-    panel::frame(p, 1);
+    art::visible(p, false);
+    art::frame(p, 1);
 }
 
 }  // namespace qm

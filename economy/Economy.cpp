@@ -94,6 +94,9 @@ void Economy::funDetCoinHInt1(double n) { wallet_->funDetCoinHInt1(n); }
 bool Economy::addToBalance(Currency currency, double n) { return wallet_->add(currency, n); }
 double Economy::balance(Currency currency) const { return wallet_->balance(currency); }
 void Economy::updateCoins() { wallet_->updateCoins(); }
+void Economy::showMenuCounters() { wallet_->showMenuCounters(); }
+void Economy::showHudCounters(DisplayObject& hud) { wallet_->showHudCounters(hud); }
+void Economy::showCongCounters(const std::shared_ptr<DisplayObject>& panel) { wallet_->showCongCounters(panel); }
 void Economy::hintchange() { wallet_->hintchange(); }
 
 // ---- spends

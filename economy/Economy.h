@@ -73,6 +73,9 @@ public:
     bool addToBalance(Currency currency, double n) override;
     double balance(Currency currency) const override;
     void updateCoins() override;
+    void showMenuCounters() override;
+    void showHudCounters(DisplayObject& hud) override;
+    void showCongCounters(const std::shared_ptr<DisplayObject>& panel) override;
     void hintchange() override;
     void sharingFun() override {}
 

@@ -6,7 +6,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/Wallet.h"
 #include "platform/display/Stage.h"
 
@@ -92,39 +92,39 @@ double FreeSpinWheel::getRandomNumberfree() {
 
 void FreeSpinWheel::faceValues() {
     for (int k = 1; k <= 8; ++k)
-        panel::text(panel::at(wheel(), "spinner1.ss" + std::to_string(k)), std::to_string(segments()[k - 1].value));
+        art::counterText(art::at(wheel(), "spinner1.ss" + std::to_string(k)), std::to_string(segments()[k - 1].value));
     showBalances();
 }
 
 void FreeSpinWheel::showBalances() {
     const RootFields& f = e_.fields();
-    panel::text(panel::at(wheel(), "coins_mc"), panel::number(f.NewTotalHintCount));
-    panel::text(panel::at(wheel(), "coins_mc1"), panel::number(f.NewTotalSkipCount));
-    panel::text(panel::at(wheel(), "coins_mc2"), panel::number(f.TotalGemCount));
+    art::counterText(art::at(wheel(), "coins_mc"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(wheel(), "coins_mc1"), art::number(f.NewTotalSkipCount));
+    art::counterText(art::at(wheel(), "coins_mc2"), art::number(f.TotalGemCount));
 }
 
 void FreeSpinWheel::spinFace(bool counter) {
-    auto spinner = panel::at(wheel(), "spinner");
-    const bool wasSpinFace = panel::frameOf(spinner) == kSpinFace;
-    panel::frame(spinner, kSpinFace);
-    panel::language(panel::at(spinner, "spinsstxt"), e_.fields().Language);
-    if (counter || wasSpinFace) panel::text(panel::at(spinner, "ssr.sptxt"), std::to_string(e_.fields().spincountfree));
+    auto spinner = art::at(wheel(), "spinner");
+    const bool wasSpinFace = art::currentFrame(spinner) == kSpinFace;
+    art::frame(spinner, kSpinFace);
+    art::label(art::at(spinner, "spinsstxt"), e_.fields().Language);
+    if (counter || wasSpinFace) art::counterText(art::at(spinner, "ssr.sptxt"), std::to_string(e_.fields().spincountfree));
 }
 
 void FreeSpinWheel::armSpinner() {
-    auto spinner = panel::at(wheel(), "spinner");
+    auto spinner = art::at(wheel(), "spinner");
     if (!spinner) return;
-    if (e_.fields().spincountfree > 0) panel::onClick(spinner, "freespinstart", [this] { freespinstart(); });
+    if (e_.fields().spincountfree > 0) art::onClick(spinner, "freespinstart", [this] { freespinstart(); });
     else spinner->removeEventListener(EventType::Click, "freespinstart");
 }
 
 void FreeSpinWheel::prizeClipsIdle() {
-    for (int k = 1; k <= 8; ++k) panel::frame(panel::at(wheel(), "s" + std::to_string(k)), 1);
+    for (int k = 1; k <= 8; ++k) art::frame(art::at(wheel(), "s" + std::to_string(k)), 1);
 }
 
 bool FreeSpinWheel::shown() const {
     auto holder = e_.host().instance(kWheelHolder);
-    return panel_ && panel::shown(holder) && panel_->parent() == holder.get();
+    return panel_ && art::shown(holder) && panel_->parent() == holder.get();
 }
 
 void FreeSpinWheel::placeWheel() {
@@ -145,16 +145,16 @@ void FreeSpinWheel::spinvisiblefree(const std::shared_ptr<DisplayObject>& icon, 
     // In its container (hidden while the wheel is closed) the panel's children exist, so its
     // buttons can be armed.
     placeWheel();
-    panel::visible(panel::at(wheel(), "spinner.ssr"), true);
+    art::visible(art::at(wheel(), "spinner.ssr"), true);
     faceValues();
     const bool spinsLeft = f.spincountfree > 0;
-    panel::visible(pack, spinsLeft);
+    art::visible(pack, spinsLeft);
     auto label = e_.host().instance("spinpacktxtfree");
-    panel::visible(label, spinsLeft);
-    if (spinsLeft) panel::language(label, f.Language);
+    art::visible(label, spinsLeft);
+    if (spinsLeft) art::label(label, f.Language);
     prizeClipsIdle();
-    panel::onPress(pack, "spin_funfree", [this] { spin_funfree(); });
-    panel::onPress(panel::at(wheel(), "sbtnClose"), "closspinfree", [this] {
+    art::onPress(pack, "spin_funfree", [this] { spin_funfree(); });
+    art::onPress(art::at(wheel(), "sbtnClose"), "closspinfree", [this] {
         e_.host().ClickSound();
         closespinpanelfree();
     });
@@ -167,19 +167,19 @@ void FreeSpinWheel::spin_funfree() {
     placeWheel();
     spinFace(true);
     faceValues();
-    panel::visible(e_.host().instance(kWheelHolder), true);
+    art::visible(e_.host().instance(kWheelHolder), true);
     armSpinner();
 }
 
 void FreeSpinWheel::closespinpanelfree() {
     const RootFields& f = e_.fields();
-    panel::visible(e_.host().instance(kWheelHolder), false);
-    panel::visible(panel::at(wheel(), "spinner.ssr"), true);
+    art::visible(e_.host().instance(kWheelHolder), false);
+    art::visible(art::at(wheel(), "spinner.ssr"), true);
     const bool spinsLeft = f.spincountfree > 0;
-    panel::visible(e_.host().instance(kIconHolder), spinsLeft);
+    art::visible(e_.host().instance(kIconHolder), spinsLeft);
     auto label = e_.host().instance("spinpacktxtfree");
-    panel::visible(label, spinsLeft);
-    if (spinsLeft) panel::language(label, f.Language);
+    art::visible(label, spinsLeft);
+    if (spinsLeft) art::label(label, f.Language);
     prizeClipsIdle();
 }
 
@@ -194,13 +194,13 @@ void FreeSpinWheel::rootInput(bool on) {
 
 void FreeSpinWheel::freespinstart() {
     e_.host().ClickSound();
-    auto spinner = panel::at(wheel(), "spinner");
+    auto spinner = art::at(wheel(), "spinner");
     RootFields& f = e_.fields();
     if (spinning_) return;
-    if (panel::frameOf(spinner) != kAdvertFace) {
+    if (art::currentFrame(spinner) != kAdvertFace) {
         if (f.spincountfree <= 0) return;
         spinFace(true);
-        auto turning = panel::at(wheel(), "spinner1");
+        auto turning = art::at(wheel(), "spinner1");
         auto root = e_.host().instance("");
         Stage* stage = root ? root->stage() : nullptr;
         if (!turning || !stage) return;
@@ -228,35 +228,35 @@ void FreeSpinWheel::freespinstart() {
         return;
     }
     if (f.freespinwatchadcount < 1) {
-        panel::language(panel::at(spinner, "spinsstxt"), f.Language);
-        panel::spinner(panel::at(spinner, "pros1"), true);
+        art::label(art::at(spinner, "spinsstxt"), f.Language);
+        art::spinner(art::at(spinner, "pros1"), true);
         e_.displayIncentivizedAd();
     }
 }
 
 void FreeSpinWheel::stopspinnerfree(double angle) {
-    auto pointer = panel::at(wheel(), "sp");
+    auto pointer = art::at(wheel(), "sp");
     int k = 0;
     if (pointer) {
         const Rect p = pointer->getBounds();
         for (int i = 1; i <= 8 && !k; ++i)
-            if (auto zone = panel::at(wheel(), "spinner1.h" + std::to_string(i)); zone && zone->getBounds().intersects(p))
+            if (auto zone = art::at(wheel(), "spinner1.h" + std::to_string(i)); zone && zone->getBounds().intersects(p))
                 k = i;
     }
     // A pointer that meets no zone takes the segment the drawn angle stands for.
     if (!k) k = segmentAt(angle);
     const Segment& row = segments()[k - 1];
     if (*row.sound) e_.host().Playsound(row.sound);
-    auto prize = panel::at(wheel(), "s" + std::to_string(k));
-    panel::playToEnd(prize, [this, k] { spinendfun(k); }, row.playFrom);
+    auto prize = art::at(wheel(), "s" + std::to_string(k));
+    art::playToEnd(prize, [this, k] { spinendfun(k); }, row.playFrom);
 }
 
 void FreeSpinWheel::spinendfun(int k) {
-    auto prize = panel::at(wheel(), "s" + std::to_string(k));
-    panel::frame(prize, kPrizeFrame);
-    panel::text(panel::at(prize, "ss" + std::to_string(k) + ".ssb" + std::to_string(k)),
-                std::to_string(segments()[k - 1].value));
-    panel::frame(panel::at(prize, segments()[k - 1].fly), 1);
+    auto prize = art::at(wheel(), "s" + std::to_string(k));
+    art::frame(prize, kPrizeFrame);
+    art::counterText(art::at(prize, "ss" + std::to_string(k) + ".ssb" + std::to_string(k)),
+                     std::to_string(segments()[k - 1].value));
+    art::frame(art::at(prize, segments()[k - 1].fly), 1);
     coinanimationspin(k);
 }
 
@@ -265,11 +265,11 @@ void FreeSpinWheel::coinanimationspin(int k) {
     const Segment& row = segments()[k - 1];
     f.spincountfree = std::max(0, f.spincountfree - 1);
     e_.host().storeKey("spincountfree");
-    panel::text(panel::at(wheel(), "spinner.ssr.sptxt"), std::to_string(f.spincountfree));
+    art::counterText(art::at(wheel(), "spinner.ssr.sptxt"), std::to_string(f.spincountfree));
     e_.host().Playsound("coinsmovement");
     e_.wallet().add(row.currency, row.value);
-    auto fly = panel::at(panel::at(wheel(), "s" + std::to_string(k)), row.fly);
-    panel::playToEnd(fly, [this, k] { coincollect1free(k); });
+    auto fly = art::at(art::at(wheel(), "s" + std::to_string(k)), row.fly);
+    art::playToEnd(fly, [this, k] { coincollect1free(k); });
 }
 
 void FreeSpinWheel::coincollect1free(int) {
@@ -284,19 +284,19 @@ void FreeSpinWheel::coincollect1free(int) {
         return;
     }
     f.spincountfree = 0;
-    auto spinner = panel::at(wheel(), "spinner");
-    panel::frame(spinner, kAdvertFace);
-    panel::language(panel::at(spinner, "spinsstxt"), f.Language);
-    panel::text(panel::at(spinner, "ssr.sptxt"), "0");
-    panel::spinner(panel::at(spinner, "pros1"), false);
-    panel::visible(panel::at(spinner, "pros1"), true);
+    auto spinner = art::at(wheel(), "spinner");
+    art::frame(spinner, kAdvertFace);
+    art::label(art::at(spinner, "spinsstxt"), f.Language);
+    art::counterText(art::at(spinner, "ssr.sptxt"), "0");
+    art::spinner(art::at(spinner, "pros1"), false);
+    art::visible(art::at(spinner, "pros1"), true);
     // The advert face takes a press for the advert.
-    panel::onClick(spinner, "freespinstart", [this] { freespinstart(); });
+    art::onClick(spinner, "freespinstart", [this] { freespinstart(); });
     if (f.freespinwatchadcount >= 1) {
         // The advert spin was the grant's last.
         f.freespinwatchadcount = 0;
         e_.host().storeKey("freespinwatchadcount");
-        panel::visible(e_.host().instance(kWheelHolder), false);
+        art::visible(e_.host().instance(kWheelHolder), false);
         closespinpanelfree();
     }
 }
@@ -308,7 +308,7 @@ void FreeSpinWheel::advertSpin() {
     e_.host().storeKey("spincountfree");
     e_.host().storeKey("freespinwatchadcount");
     e_.host().MainStorage();
-    panel::frame(panel::at(wheel(), "spinner"), kSpinFace);
+    art::frame(art::at(wheel(), "spinner"), kSpinFace);
     rootInput(true);
     spinvisiblefree(nullptr, nullptr);
 }
@@ -316,9 +316,9 @@ void FreeSpinWheel::advertSpin() {
 void FreeSpinWheel::showGranted() {
     if (!panel_) return;
     placeWheel();
-    panel::language(panel::at(wheel(), "spinner.spinsstxt"), e_.fields().Language);
+    art::label(art::at(wheel(), "spinner.spinsstxt"), e_.fields().Language);
     spinvisiblefree(nullptr, nullptr);
-    panel::visible(e_.host().instance(kWheelHolder), true);
+    art::visible(e_.host().instance(kWheelHolder), true);
 }
 
 }  // namespace qm

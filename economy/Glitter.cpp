@@ -4,7 +4,7 @@
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
@@ -28,22 +28,22 @@ void Glitter::deductGliterCoins() {
     auto clip = panels.panel(SpendKind::Glitter);
     const int level = f.gliter_levelNUM;
     panels.show(SpendKind::Glitter);
-    panel::frame(clip, 1);
+    art::frame(clip, 1);
     // Glitter leaves nothing to resume after the store page.
     f.selectedState = RootFields::JUST_EARN_COINS;
     e_.host().analytics().logGliterGlowClicked("Gliter Button Clicked " + std::to_string(level));
     f.REQUIRED_GLITER_COINS = kGlitterPrice;
     if (paid::holdsLevel(f.arrGliterEnabled, level)) {
-        panel::frame(clip, 4);
+        art::frame(clip, 4);
         panels.languageTexts(SpendKind::Glitter, {"txt1"});
     } else if (paid::holdsLevel(f.arrGlitercoindeducted, level) || f.freeGlow == level) {
-        panel::frame(clip, 3);
+        art::frame(clip, 3);
         panels.languageTexts(SpendKind::Glitter, {"txt1"});
         f.isEnoughCoinAvaiable_Gliter = true;
     } else if (f.NewTotalHintCount >= f.REQUIRED_GLITER_COINS) {
-        panel::frame(clip, 1);
+        art::frame(clip, 1);
         panels.languageTexts(SpendKind::Glitter, {"txt1", "txt2"});
-        panel::visible(panel::at(clip, "txt1"), true);
+        art::visible(art::at(clip, "txt1"), true);
         f.isEnoughCoinAvaiable_Gliter = true;
     } else {
         panels.hide(SpendKind::Glitter);
@@ -83,7 +83,7 @@ void Glitter::deductCoinsGliter() {
         return;
     }
     if (paid::addLevel(f.arrGlitercoindeducted, level)) e_.host().storeKey("arrGlitercoindeducted");
-    if (auto attached = e_.host().hostedLevel()) panel::text(panel::at(attached->hud(), "Glow_btn.txt"), "0");
+    if (auto attached = e_.host().hostedLevel()) art::counterText(art::at(attached->hud(), "Glow_btn.txt"), "0");
     gotoGliterON();
     e_.host().analytics().logGliterGlowYES("Gliter On Level " + std::to_string(level));
 }
@@ -92,7 +92,7 @@ void Glitter::showOnLevel(bool on) {
     auto level = e_.host().hostedLevel();
     if (!level) return;
     level->setGlitter(on);
-    panel::frame(panel::at(level->hud(), "Glow_btn"), on ? 1 : 2);
+    art::frame(art::at(level->hud(), "Glow_btn"), on ? 1 : 2);
 }
 
 void Glitter::gotoGliterON() {

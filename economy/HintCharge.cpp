@@ -5,7 +5,7 @@
 #include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendCosts.h"
 #include "level_runtime/HostedLevel.h"
@@ -50,9 +50,9 @@ void HintCharge::deductHintPuzzleCoins(EconomyServices::Granted answer, int, int
             f.videoseen = false;
             panels.hide(SpendKind::Hint);
         } else if (!f.dontshow_hintvar2) {
-            panel::frame(clip, 1);
+            art::frame(clip, 1);
             panels.languageTexts(SpendKind::Hint, {"txt1", "txt2"});
-            panel::text(panel::at(clip, "txt2.num"), std::to_string(price));
+            art::counterText(art::at(clip, "txt2.num"), std::to_string(price));
             f.isHintEnoughCoinAvaiable = true;
         } else {
             f.isHintEnoughCoinAvaiable = true;
@@ -60,8 +60,8 @@ void HintCharge::deductHintPuzzleCoins(EconomyServices::Granted answer, int, int
             e_.host().analytics().logHintcoinUsedEvent("video_hint");
         }
     } else {
-        panel::frame(clip, 2);
-        panel::spinner(panel::at(clip, "pros1"), false);
+        art::frame(clip, 2);
+        art::spinner(art::at(clip, "pros1"), false);
         panels.languageTexts(SpendKind::Hint, {"txt1", "txt2", "txt3"});
         f.isHintEnoughCoinAvaiable = false;
     }
@@ -93,7 +93,7 @@ void HintCharge::mcHintPuzzleAction(const std::string& pressed) {
             e_.store().earnCoins(RootFields::HINT_PUZZLE_EARN_COINS);
         }
     } else if (pressed == "btnConfirm1") {
-        panel::spinner(panel::at(clip, "pros1"), true);
+        art::spinner(art::at(clip, "pros1"), true);
         f.videoseen = false;
         e_.host().ClickSound();
         WatchHintAd();
@@ -105,9 +105,9 @@ void HintCharge::mcHintPuzzleAction(const std::string& pressed) {
         e_.host().ClickSound();
         e_.host().panelsoundcheck();
         // The panel's own box decides.
-        auto box = panel::at(clip, "chk_box");
-        const bool tick = panel::frameOf(box) != 2;
-        panel::frame(box, tick ? 2 : 1);
+        auto box = art::at(clip, "chk_box");
+        const bool tick = art::currentFrame(box) != 2;
+        art::frame(box, tick ? 2 : 1);
         f.dontshow_hintvar2 = tick;
         e_.host().storeKey("dontshow_hintvar2");
         e_.host().MainStorage();

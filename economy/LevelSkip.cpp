@@ -3,7 +3,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
@@ -28,7 +28,7 @@ void LevelSkip::deductSkiplevelkeys(int, EconomyServices::Granted answer) {
     auto clip = panels.panel(SpendKind::LevelSkip);
     if (f.NewTotalSkipCount >= f.REQUIRED_SKIP_LEVEL_COINS) {
         if (!f.videoseen) {
-            panel::frame(clip, 1);
+            art::frame(clip, 1);
             panels.languageTexts(SpendKind::LevelSkip, {"txt1"});
             f.isLevelEnoughCoinAvaiable = true;
         } else {
@@ -36,7 +36,7 @@ void LevelSkip::deductSkiplevelkeys(int, EconomyServices::Granted answer) {
             panels.hide(SpendKind::LevelSkip);
         }
     } else {
-        panel::frame(clip, 2);
+        art::frame(clip, 2);
         panels.languageTexts(SpendKind::LevelSkip, {"txt1", "txt2", "txt3"});
         f.isLevelEnoughCoinAvaiable = false;
     }

@@ -4,9 +4,10 @@
 
 #include "core/subsystems/CatalogueServices.h"
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
 #include "core/subsystems/OnlineServices.h"
@@ -15,7 +16,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kLevelPageFrame = 18;  // the root's "selectionLevel"
 
 std::shared_ptr<DisplayObject> lockedPanel(RootHost& host) { return host.instance("cantUse_Panel"); }
 
@@ -28,32 +28,32 @@ void addOnce(Value& list, int level) {
 
 }  // namespace
 
-bool LockedLevelPanel::shown() const { return panel::shown(lockedPanel(e_.host())); }
+bool LockedLevelPanel::shown() const { return art::shown(lockedPanel(e_.host())); }
 
 void LockedLevelPanel::cantUsefun() {
     auto p = lockedPanel(e_.host());
     if (!p) return;
     const RootFields& f = e_.fields();
     const std::string price = std::to_string(f.REQUIRED_OPEN_LEVEL_KEYS);
-    panel::onPress(panel::at(p, "closeBtn"), "closepanel", [this] { closepanel(); });
-    switch (panel::frameOf(p)) {
-    case kNotReleasedFrame: panel::language(panel::at(p, "mc"), f.Language); break;
+    art::onPress(art::at(p, "closeBtn"), "closepanel", [this] { closepanel(); });
+    switch (art::currentFrame(p)) {
+    case kNotReleasedFrame: art::label(art::at(p, "mc"), f.Language); break;
     case kOfferFrame:
-        for (const char* name : {"txt1", "txt2", "mc"}) panel::language(panel::at(p, name), f.Language);
-        panel::text(panel::at(p, "txt1.ktxt"), price);
-        panel::onPress(panel::at(p, "cbtn"), "openfunn", [this] { openfunn(); });
+        for (const char* name : {"txt1", "txt2", "mc"}) art::label(art::at(p, name), f.Language);
+        art::counterText(art::at(p, "txt1.ktxt"), price);
+        art::onPress(art::at(p, "cbtn"), "openfunn", [this] { openfunn(); });
         break;
     case kShortFrame:
         for (const char* name : {"mc", "txt1", "txt2", "txt3", "txt4", "txt5", "txt7"})
-            panel::language(panel::at(p, name), f.Language);
-        panel::text(panel::at(p, "txt5.ktxt"), price);
-        panel::spinner(panel::at(p, "pros1"), false);
-        panel::visible(panel::at(p, "pros1"), true);
+            art::label(art::at(p, name), f.Language);
+        art::counterText(art::at(p, "txt5.ktxt"), price);
+        art::spinner(art::at(p, "pros1"), false);
+        art::visible(art::at(p, "pros1"), true);
         // One key per advert: the reward multiplier of the store's offers is not the game's.
-        panel::frame(panel::at(p, "Vcash"), 1);
-        panel::frame(panel::at(p, "xreward"), 1);
-        panel::onPress(panel::at(p, "wad"), "wadfub", [this] { wadfub(); });
-        panel::onPress(panel::at(p, "rbtn"), "refifub", [this] { refifub(); });
+        art::frame(art::at(p, "Vcash"), 1);
+        art::frame(art::at(p, "xreward"), 1);
+        art::onPress(art::at(p, "wad"), "wadfub", [this] { wadfub(); });
+        art::onPress(art::at(p, "rbtn"), "refifub", [this] { refifub(); });
         break;
     default: break;
     }
@@ -66,11 +66,11 @@ void LockedLevelPanel::openfunn() {
     const int level = f.ssst;
     if (level < 1 || level > 50) return;
     if (!e_.wallet().take(Currency::Keys, f.REQUIRED_OPEN_LEVEL_KEYS)) {
-        panel::frame(p, kShortFrame);
+        art::frame(p, kShortFrame);
         cantUsefun();
         return;
     }
-    panel::visible(p, false);
+    art::visible(p, false);
     e_.wallet().updateCoins();
     host.online().CheckNetBeforeSave();
     host.MainStorage();
@@ -79,7 +79,7 @@ void LockedLevelPanel::openfunn() {
     host.storeKey("RarrWaitingRemove");
     host.storeKey("LevelOpenedArr");
     CatalogueServices& catalogue = host.catalogue();
-    if (host.rootFrame() == kLevelPageFrame) {
+    if (host.rootFrame() == root_frame::SelectionLevel) {
         f.st1 = level;
         catalogue.levelCheck_fun2();
         catalogue.LoadCheck2();
@@ -90,18 +90,18 @@ void LockedLevelPanel::openfunn() {
 }
 
 void LockedLevelPanel::wadfub() {
-    panel::spinner(panel::at(lockedPanel(e_.host()), "pros1"), true);
+    art::spinner(art::at(lockedPanel(e_.host()), "pros1"), true);
     e_.displayIncentivizedAd();
 }
 
 void LockedLevelPanel::refifub() {
-    panel::visible(lockedPanel(e_.host()), false);
+    art::visible(lockedPanel(e_.host()), false);
     e_.store().earnCoins(0);
     e_.store().visiblekeypanell();
 }
 
 void LockedLevelPanel::closepanel() {
-    panel::visible(lockedPanel(e_.host()), false);
+    art::visible(lockedPanel(e_.host()), false);
     e_.host().ClickSound();
 }
 
@@ -112,7 +112,7 @@ void LockedLevelPanel::advertReward() {
     host.storeKey("NewTotalKeyCount");
     host.MainStorage();
     e_.wallet().updateCoins();
-    if (panel::frameOf(lockedPanel(host)) == kNotReleasedFrame) return;
+    if (art::currentFrame(lockedPanel(host)) == kNotReleasedFrame) return;
     openfunn();
 }
 

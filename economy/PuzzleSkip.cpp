@@ -5,7 +5,7 @@
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
@@ -49,25 +49,25 @@ void PuzzleSkip::offer(EconomyServices::Granted answer, int puzzleNo, bool miniG
             deductCoins();
             if (!miniGame) e_.host().analytics().logHintcoinUsedEvent("skip_puzzle");
         } else {
-            panel::frame(clip, 1);
+            art::frame(clip, 1);
             if (miniGame) {
-                auto caption = panel::at(clip, "mc");
-                panel::frame(caption, 2);
-                panel::language(panel::at(caption, "txt1"), language);
+                auto caption = art::at(clip, "mc");
+                art::frame(caption, 2);
+                art::label(art::at(caption, "txt1"), language);
                 panels.languageTexts(SpendKind::PuzzleSkip, {"txt1", "txt4"});
             } else {
-                panel::text(panel::at(clip, "txtb1.txt"), std::to_string(price));
+                art::counterText(art::at(clip, "txtb1.txt"), std::to_string(price));
             }
             f.isEnoughCoinAvaiable = true;
         }
     } else {
-        panel::frame(clip, 2);
+        art::frame(clip, 2);
         if (miniGame) {
             panels.languageTexts(SpendKind::PuzzleSkip, {"txt1", "txt2", "txt3", "txt4"});
         } else {
             e_.host().ClickSound();
-            panel::spinner(panel::at(clip, "pros1"), false);
-            panel::text(panel::at(clip, "txtb1.txt"), std::to_string(price));
+            art::spinner(art::at(clip, "pros1"), false);
+            art::counterText(art::at(clip, "txtb1.txt"), std::to_string(price));
             panels.languageTexts(SpendKind::PuzzleSkip, {"txtb1", "stxt1", "txt1", "txt2", "txt3", "txt4"});
         }
         f.isEnoughCoinAvaiable = false;
@@ -109,7 +109,7 @@ void PuzzleSkip::mcSkipPuzzleAction(const std::string& pressed) {
     } else if (pressed == "btnConfirm1") {
         f.videoseen = false;
         e_.host().ClickSound();
-        if (panel::frameOf(clip) == 2) panel::spinner(panel::at(clip, "pros1"), true);
+        if (art::currentFrame(clip) == 2) art::spinner(art::at(clip, "pros1"), true);
         e_.displayIncentivizedAd();
     } else if (pressed == "btnClose") {
         e_.host().ClickSound();
@@ -121,12 +121,12 @@ void PuzzleSkip::mcSkipPuzzleAction(const std::string& pressed) {
         answer(false);
     } else if (pressed == "chk_box") {
         e_.host().ClickSound();
-        auto box = panel::at(clip, "chk_box");
-        const bool tick = panel::frameOf(box) != 2;
-        panel::frame(box, tick ? 2 : 1);
+        auto box = art::at(clip, "chk_box");
+        const bool tick = art::currentFrame(box) != 2;
+        art::frame(box, tick ? 2 : 1);
         f.dontshow_skipvar = tick;
-        if (auto level = e_.host().hostedLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
-        panel::frame(e_.host().instance("settingPanels.chk_box"), tick ? 2 : 1);
+        if (auto level = e_.host().hostedLevel()) art::frame(level->settingsCheckBox(), tick ? 2 : 1);
+        art::frame(e_.host().instance("settingPanels.chk_box"), tick ? 2 : 1);
         e_.host().storeKey("dontshow_skipvar");
         e_.host().MainStorage();
     }

@@ -6,7 +6,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Links.h"
@@ -29,12 +29,12 @@ void RatingPrompts::ratemepopfun() {
     if (!prompt) return;
     const std::string& language = e_.fields().Language;
     prompt->setVisible(true);
-    panel::frame(prompt, kQuestionFrame);
-    panel::touchThrough(panel::at(prompt, "yes.txt"));
-    panel::touchThrough(panel::at(prompt, "no.txt"));
-    for (const char* name : {"txt1", "txt2", "txt3", "yes.txt", "no.txt"}) panel::language(panel::at(prompt, name), language);
-    panel::onPress(panel::at(prompt, "yes"), "yesfunn", [this] { yesfunn(); });
-    panel::onPress(panel::at(prompt, "no"), "nofunn", [this] { nofunn(); });
+    art::frame(prompt, kQuestionFrame);
+    art::noInput(art::at(prompt, "yes.txt"), true);
+    art::noInput(art::at(prompt, "no.txt"), true);
+    for (const char* name : {"txt1", "txt2", "txt3", "yes.txt", "no.txt"}) art::label(art::at(prompt, name), language);
+    art::onPress(art::at(prompt, "yes"), "yesfunn", [this] { yesfunn(); });
+    art::onPress(art::at(prompt, "no"), "nofunn", [this] { nofunn(); });
 }
 
 void RatingPrompts::yesfunn() {
@@ -42,8 +42,8 @@ void RatingPrompts::yesfunn() {
     host.ClickSound();
     host.analytics().logRatingYesEvent("RATEUS_YES " + std::to_string(host.fields().ssst));
     auto prompt = host.instance("ratemepanel");
-    panel::visible(prompt, false);
-    panel::frame(prompt, 1);
+    art::visible(prompt, false);
+    art::frame(prompt, 1);
     ReviewPrompt* review = host.services().review.get();
     if (!review || !review->isSupported()) return;
     host.fields().ratemeshowyes = true;
@@ -56,8 +56,8 @@ void RatingPrompts::nofunn() {
     host.ClickSound();
     host.analytics().logRatingNoEvent("RATEUS_NO " + std::to_string(host.fields().ssst));
     auto prompt = host.instance("ratemepanel");
-    panel::visible(prompt, false);
-    panel::frame(prompt, 1);
+    art::visible(prompt, false);
+    art::frame(prompt, 1);
 }
 
 // ---- the store page
@@ -82,9 +82,9 @@ void RatingPrompts::playerfun() {
     auto popup = host.instance("playerpopup");
     if (!popup) return;
     popup->setVisible(true);
-    for (const char* name : {"txt", "txt1", "txt2"}) panel::language(panel::at(popup, name), host.fields().Language);
+    for (const char* name : {"txt", "txt1", "txt2"}) art::label(art::at(popup, name), host.fields().Language);
     for (int stt : {1, 2})
-        panel::onPress(panel::at(popup, "p" + std::to_string(stt)), "Selecttypefun", [this, stt] { Selecttypefun(stt); });
+        art::onPress(art::at(popup, "p" + std::to_string(stt)), "Selecttypefun", [this, stt] { Selecttypefun(stt); });
 }
 
 void RatingPrompts::Selecttypefun(int stt) {
@@ -96,7 +96,7 @@ void RatingPrompts::Selecttypefun(int stt) {
     f.BiginnerPlayer = stt != 1;
     f.playertype = true;
     for (const char* key : {"ExpertPlayer", "BiginnerPlayer", "playertype"}) host.storeKey(key);
-    panel::visible(host.instance("playerpopup"), false);
+    art::visible(host.instance("playerpopup"), false);
     host.analytics().logPlayerTypeEvent(f.ExpertPlayer ? "EXPERT_PLAYER" : "BIGINNER_PLAYER");
 }
 
@@ -112,11 +112,11 @@ void RatingPrompts::rateuspanell() {
         root->addChild(rateuspanel_);
     }
     rateuspanel_->setVisible(true);
-    panel::frame(rateuspanel_, 1);
-    panel::onPress(panel::at(rateuspanel_, "btnClose"), "closefun", [this] { closefun(); });
-    for (const char* name : {"txt1", "txt2"}) panel::language(panel::at(rateuspanel_, name), host.fields().Language);
+    art::frame(rateuspanel_, 1);
+    art::onPress(art::at(rateuspanel_, "btnClose"), "closefun", [this] { closefun(); });
+    for (const char* name : {"txt1", "txt2"}) art::label(art::at(rateuspanel_, name), host.fields().Language);
     for (int k = 1; k <= 5; ++k)
-        panel::onPress(panel::at(rateuspanel_, "a" + std::to_string(k)), "ratefunnn", [this, k] { ratefunnn(k); });
+        art::onPress(art::at(rateuspanel_, "a" + std::to_string(k)), "ratefunnn", [this, k] { ratefunnn(k); });
 }
 
 void RatingPrompts::ratefunnn(int stars) {
@@ -125,10 +125,10 @@ void RatingPrompts::ratefunnn(int stars) {
     f.ULrateusstar = true;
     host.storeKey("ULrateusstar");
     host.MainStorage();
-    panel::frame(panel::at(rateuspanel_, "starrate"), stars + 1);
+    art::frame(art::at(rateuspanel_, "starrate"), stars + 1);
     // Only the first choice counts.
     for (int k = 1; k <= 5; ++k)
-        if (auto star = panel::at(rateuspanel_, "a" + std::to_string(k))) star->removeEventListener(EventType::PointerDown, "ratefunnn");
+        if (auto star = art::at(rateuspanel_, "a" + std::to_string(k))) star->removeEventListener(EventType::PointerDown, "ratefunnn");
     std::weak_ptr<DisplayObject> weak = rateuspanel_;
     host.loop().setTimeout(
         kStarChoiceDelayMs,
@@ -140,22 +140,22 @@ void RatingPrompts::ratefunnn(int stars) {
             if (stars <= 3) {
                 f.ULrateusstar11 += 1;
                 e_.host().storeKey("ULrateusstar11");
-                panel::frame(p, kLowRatingFrame);
-                for (const char* name : {"emailbtn.txt2", "txt3", "txt4"}) panel::language(panel::at(p, name), language);
-                panel::onPress(panel::at(p, "emailbtn"), "emailfun", [this] { emailfun(); });
-                panel::onPress(panel::at(p, "btnClose"), "closefun", [this] { closefun(); });
+                art::frame(p, kLowRatingFrame);
+                for (const char* name : {"emailbtn.txt2", "txt3", "txt4"}) art::label(art::at(p, name), language);
+                art::onPress(art::at(p, "emailbtn"), "emailfun", [this] { emailfun(); });
+                art::onPress(art::at(p, "btnClose"), "closefun", [this] { closefun(); });
                 return;
             }
-            panel::frame(p, kHighRatingFrame);
-            panel::onPress(panel::at(p, "btnClose1"), "closefun", [this] { closefun(); });
-            panel::onPress(panel::at(p, "btnClose"), "closefun", [this] { closefun(); });
-            for (const char* name : {"txt1", "txt4", "ratenow.txt5"}) panel::language(panel::at(p, name), language);
-            panel::onPress(panel::at(p, "ratenow"), "ratfunnn", [this] { ratfunnn(); });
+            art::frame(p, kHighRatingFrame);
+            art::onPress(art::at(p, "btnClose1"), "closefun", [this] { closefun(); });
+            art::onPress(art::at(p, "btnClose"), "closefun", [this] { closefun(); });
+            for (const char* name : {"txt1", "txt4", "ratenow.txt5"}) art::label(art::at(p, name), language);
+            art::onPress(art::at(p, "ratenow"), "ratfunnn", [this] { ratfunnn(); });
         },
         e_.owner());
 }
 
-void RatingPrompts::closefun() { panel::visible(rateuspanel_, false); }
+void RatingPrompts::closefun() { art::visible(rateuspanel_, false); }
 
 void RatingPrompts::emailfun() {
     // The settings' contact pop-up (with its own click), over the five-star panel.
@@ -166,7 +166,7 @@ void RatingPrompts::ratfunnn() {
     RootHost& host = e_.host();
     host.ClickSound();
     rateusFun();
-    panel::visible(rateuspanel_, false);
+    art::visible(rateuspanel_, false);
     host.fields().ULrateusstar = true;
     host.storeKey("ULrateusstar");
     host.MainStorage();

@@ -3,7 +3,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
@@ -36,17 +36,17 @@ void RewardedAdverts::listen(Adverts& adverts) {
 void RewardedAdverts::spinners(bool playing) {
     StorePage& store = e_.store();
     if (playing) {
-        if (store.shown()) panel::spinner(panel::at(store.page(), "pros1"), true);
+        if (store.shown()) art::spinner(art::at(store.page(), "pros1"), true);
         for (SpendKind kind : {SpendKind::Hint, SpendKind::SpecialHint, SpendKind::PuzzleSkip}) {
             auto clip = e_.panels().panel(kind);
-            if (e_.panels().shown(kind) && panel::frameOf(clip) == 2) panel::spinner(panel::at(clip, "pros1"), true);
+            if (e_.panels().shown(kind) && art::currentFrame(clip) == 2) art::spinner(art::at(clip, "pros1"), true);
         }
         return;
     }
-    panel::spinner(panel::at(store.page(), "pros1"), false);
+    art::spinner(art::at(store.page(), "pros1"), false);
     for (SpendKind kind : {SpendKind::Hint, SpendKind::SpecialHint, SpendKind::PuzzleSkip, SpendKind::Walkthrough,
                            SpendKind::PuzzleVideo})
-        panel::spinner(panel::at(e_.panels().panel(kind), "pros1"), false);
+        art::spinner(art::at(e_.panels().panel(kind), "pros1"), false);
 }
 
 void RewardedAdverts::displayIncentivizedAd() {
@@ -76,7 +76,7 @@ void RewardedAdverts::onRewardedVideoAdRewarded() {
 }
 
 void RewardedAdverts::onRewardedVideoAdClosed() {
-    panel::visible(e_.host().instance("adspanel"), false);
+    art::visible(e_.host().instance("adspanel"), false);
     spinners(false);
     e_.host().continueFun();
 }
@@ -87,7 +87,7 @@ void RewardedAdverts::onRewardedVideoAdShowFailed() {
     payoutDue_ = false;
     host.analytics().logFull_IRON_RewardedVideofailed();
     if (f.consent_showed && f.rewardbtnclk) {
-        panel::visible(host.instance("adspanel"), true);
+        art::visible(host.instance("adspanel"), true);
         f.rewardbtnclk = false;
     }
     spinners(false);

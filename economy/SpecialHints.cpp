@@ -4,7 +4,7 @@
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
@@ -48,7 +48,7 @@ bool SpecialHints::begin(EconomyServices::Granted answer, int hintKind, int last
     f.BZoomID1 = hintKind;
     panels.containerFrame(SpendKind::SpecialHint, 2);
     // The panel clip may have been hidden by the resume of an earlier offer.
-    panel::visible(panels.panel(SpendKind::SpecialHint), true);
+    art::visible(panels.panel(SpendKind::SpecialHint), true);
     f.selectedState = RootFields::NEWHINT_PUZZLE_EARN_COINS;
     if (!paid::holdsKey(f.ZnewSarrShownHint, sceneKey())) return true;
     f.isHintEnoughCoinAvaiable1 = true;
@@ -78,9 +78,9 @@ void SpecialHints::deductnewHintPuzzleCoins(EconomyServices::Granted answer, int
             HintdeductCoins1();
             e_.host().analytics().logHintcoinUsedEvent("special_hint");
         } else {
-            panel::frame(clip, kConfirmFrame);
+            art::frame(clip, kConfirmFrame);
             panels.languageTexts(SpendKind::SpecialHint, {"txt1", "txt2"});
-            panel::text(panel::at(clip, "txt2.num"), std::to_string(f.REQUIRED_NEWHINT_PUZZLE_COINS1));
+            art::counterText(art::at(clip, "txt2.num"), std::to_string(f.REQUIRED_NEWHINT_PUZZLE_COINS1));
             f.isHintEnoughCoinAvaiable1 = true;
         }
     } else if (!(f.NewTotalHintCount > 0)) {
@@ -88,8 +88,8 @@ void SpecialHints::deductnewHintPuzzleCoins(EconomyServices::Granted answer, int
         e_.store().earnCoins(RootFields::JUST_EARN_COINS);
         return;
     } else {
-        panel::frame(clip, kShortFrame);
-        panel::spinner(panel::at(clip, "pros1"), false);
+        art::frame(clip, kShortFrame);
+        art::spinner(art::at(clip, "pros1"), false);
         panels.languageTexts(SpendKind::SpecialHint, {"txt1", "txt2", "txt3", "txt4", "txt5"});
         f.isHintEnoughCoinAvaiable1 = false;
     }
@@ -105,8 +105,8 @@ void SpecialHints::deductnewvideohintCoins(EconomyServices::Granted answer, int,
         HintdeductCoins2();
     } else {
         auto clip = panels.panel(SpendKind::SpecialHint);
-        panel::frame(clip, kShortFrame);
-        panel::spinner(panel::at(clip, "pros1"), false);
+        art::frame(clip, kShortFrame);
+        art::spinner(art::at(clip, "pros1"), false);
         panels.languageTexts(SpendKind::SpecialHint, {"txt1", "txt2", "txt3", "txt4", "txt5", "txt6"});
         f.isHintEnoughCoinAvaiable1 = false;
     }
@@ -141,7 +141,7 @@ void SpecialHints::mcHintPuzzle1Action1(const std::string& pressed) {
         }
     } else if (pressed == "btnConfirm1") {
         host.ClickSound();
-        panel::spinner(panel::at(clip, "pros1"), true);
+        art::spinner(art::at(clip, "pros1"), true);
         e_.displayIncentivizedAd();
     } else if (pressed == "btnClose") {
         host.ClickSound();
@@ -149,13 +149,13 @@ void SpecialHints::mcHintPuzzle1Action1(const std::string& pressed) {
         answer(false);
     } else if (pressed == "chk_box") {
         host.ClickSound();
-        auto box = panel::at(clip, "chk_box");
-        const bool tick = panel::frameOf(box) != 2;
-        panel::frame(box, tick ? 2 : 1);
+        auto box = art::at(clip, "chk_box");
+        const bool tick = art::currentFrame(box) != 2;
+        art::frame(box, tick ? 2 : 1);
         f.dontshow_hintvar1 = tick;
         // The settings' boxes of the level and of the title show the same.
-        if (auto level = host.hostedLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
-        panel::frame(host.instance("settingPanels.chk_box"), tick ? 2 : 1);
+        if (auto level = host.hostedLevel()) art::frame(level->settingsCheckBox(), tick ? 2 : 1);
+        art::frame(host.instance("settingPanels.chk_box"), tick ? 2 : 1);
         host.storeKey("dontshow_hintvar1");
         host.MainStorage();
     }

@@ -6,7 +6,7 @@
 #include "economy/FreeSpinWheel.h"
 #include "economy/LevelSkip.h"
 #include "economy/LockedLevelPanel.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/PuzzleSkip.h"
 #include "economy/SpecialHints.h"
 #include "economy/SpendCosts.h"
@@ -41,12 +41,12 @@ void SpendCore::checkYouHaveEnoughCoins() {
     if (panels.shown(SpendKind::PuzzleSkip)) f.selectedState = kResumePuzzleSkip;
     if (panels.shown(SpendKind::LevelSkip)) f.selectedState = kResumeLevelSkip;
     if (f.selectedState == kLevelSkipStore)
-        panel::text(panel::at(panels.panel(SpendKind::LevelSkip), "Kpanel.txtCoins"), panel::number(f.totalCoins));
+        art::counterText(art::at(panels.panel(SpendKind::LevelSkip), "Kpanel.txtCoins"), art::number(f.totalCoins));
     if (f.selectedState == RootFields::NEWHINT_PUZZLE_EARN_COINS &&
         f.NewTotalHintCount >= f.REQUIRED_NEWHINT_PUZZLE_COINS1) {
         f.selectedState = 0;
         panels.hideSix();
-        panel::visible(panels.panel(SpendKind::SpecialHint), false);
+        art::visible(panels.panel(SpendKind::SpecialHint), false);
         e_.host().MainStorage();
         e_.specialHints().HintupdatePanel1();
         e_.store().showCoinsPanel(false);
@@ -131,19 +131,19 @@ void SpendCore::TweencoinDecrese(int amount) {
     auto level = e_.host().hostedLevel();
     if (!level) return;
     e_.panels().hideFour();
-    auto label = panel::at(level->hud(), "num_text");
+    auto label = art::at(level->hud(), "num_text");
     if (!label) return;
     label->setY(0);
     label->setVisible(true);
     label->setAlpha(1);
-    panel::text(label, std::to_string(amount));
+    art::counterText(label, std::to_string(amount));
     level->tweenPanel(label, 1000, 130, 0.5, [this] { OncompleteFun(); });
 }
 
 void SpendCore::OncompleteFun() {
     auto level = e_.host().hostedLevel();
     if (!level) return;
-    if (auto label = panel::at(level->hud(), "num_text")) {
+    if (auto label = art::at(level->hud(), "num_text")) {
         label->setY(0);
         label->setVisible(true);
     }

@@ -2,7 +2,7 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "platform/display/Event.h"
 
 namespace qm {
@@ -40,10 +40,10 @@ std::shared_ptr<DisplayObject> SpendPanels::panel(SpendKind kind) const {
     return name.empty() || !c ? c : c->getChildByName(name);
 }
 
-bool SpendPanels::shown(SpendKind kind) const { return panel::shown(container(kind)); }
-void SpendPanels::show(SpendKind kind) { panel::visible(container(kind), true); }
-void SpendPanels::hide(SpendKind kind) { panel::visible(container(kind), false); }
-void SpendPanels::containerFrame(SpendKind kind, int frame) { panel::frame(container(kind), frame); }
+bool SpendPanels::shown(SpendKind kind) const { return art::shown(container(kind)); }
+void SpendPanels::show(SpendKind kind) { art::visible(container(kind), true); }
+void SpendPanels::hide(SpendKind kind) { art::visible(container(kind), false); }
+void SpendPanels::containerFrame(SpendKind kind, int frame) { art::frame(container(kind), frame); }
 
 void SpendPanels::hideSix() {
     for (SpendKind k : {SpendKind::Hint, SpendKind::SpecialHint, SpendKind::PuzzleSkip, SpendKind::LevelSkip,
@@ -75,7 +75,7 @@ void SpendPanels::arm(SpendKind kind, const std::string& handlerKey,
 void SpendPanels::languageTexts(SpendKind kind, std::initializer_list<const char*> names) {
     auto clip = panel(kind);
     const std::string& language = host_.fields().Language;
-    for (const char* name : names) panel::language(panel::at(clip, name), language);
+    for (const char* name : names) art::label(art::at(clip, name), language);
 }
 
 }  // namespace qm

@@ -7,7 +7,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/Wallet.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/TouchScroller.h"
@@ -44,19 +44,19 @@ bool StarTrack::shown() const { return piggy_ && piggy_->visible() && piggy_->pa
 
 void StarTrack::showBalances() {
     const RootFields& f = e_.fields();
-    panel::text(panel::at(piggy_, "coins_mc"), panel::number(f.NewTotalHintCount));
-    panel::text(panel::at(piggy_, "coins_mc1"), panel::number(f.NewTotalSkipCount));
-    panel::text(panel::at(piggy_, "coins_mc2"), panel::number(f.TotalGemCount));
+    art::counterText(art::at(piggy_, "coins_mc"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(piggy_, "coins_mc1"), art::number(f.NewTotalSkipCount));
+    art::counterText(art::at(piggy_, "coins_mc2"), art::number(f.TotalGemCount));
 }
 
 void StarTrack::initPiggyBank() {
-    panel::language(panel::at(piggy_, "ptxt"), e_.fields().Language);
+    art::label(art::at(piggy_, "ptxt"), e_.fields().Language);
     for (const char* name : {"cani", "gani", "cgani", "vani"}) {
-        auto animation = panel::at(piggy_, name);
-        panel::frame(animation, 1);
-        panel::touchThrough(animation);
+        auto animation = art::at(piggy_, name);
+        art::frame(animation, 1);
+        art::noInput(animation, true);
     }
-    panel::onPress(panel::at(piggy_, "but"), "piggyclose", [this] { piggyclose(); });
+    art::onPress(art::at(piggy_, "but"), "piggyclose", [this] { piggyclose(); });
 }
 
 void StarTrack::piggyfun() {
@@ -79,38 +79,38 @@ void StarTrack::piggyfun() {
         strip_->setName("Slide");
     }
     piggy_->setVisible(true);
-    panel::language(panel::at(piggy_, "ptxt"), f.Language);
+    art::label(art::at(piggy_, "ptxt"), f.Language);
     e_.host().catalogue().SttarCountFun();
     showBalances();
-    auto swap = panel::at(piggy_, "SwapMc");
+    auto swap = art::at(piggy_, "SwapMc");
     if (swap && strip_->parent() != swap.get()) swap->addChild(strip_);
-    panel::frame(strip_, 1);
-    panel::frame(panel::at(strip_, "lbar"), 1);
+    art::frame(strip_, 1);
+    art::frame(art::at(strip_, "lbar"), 1);
     const int total = f.totalstarcount;
     for (int k = 1; k <= 7; ++k) {
         const std::string n = std::to_string(k);
-        for (const char* part : {"hs", "ha", "hb"}) panel::frame(panel::at(strip_, part + n), 1);
-        panel::language(panel::at(strip_, "ha" + n + ".txt.txt5"), f.Language);
-        panel::text(panel::at(strip_, "hb" + n + ".t1"), std::to_string(total));
+        for (const char* part : {"hs", "ha", "hb"}) art::frame(art::at(strip_, part + n), 1);
+        art::label(art::at(strip_, "ha" + n + ".txt.txt5"), f.Language);
+        art::counterText(art::at(strip_, "hb" + n + ".t1"), std::to_string(total));
     }
     for (int k = 1; k <= 7; ++k) {
         const Milestone& row = milestones()[k - 1];
         if (total < row.stars) continue;
         const std::string n = std::to_string(k);
-        panel::text(panel::at(strip_, "hb" + n + ".t1"), std::to_string(row.stars));
-        panel::frame(panel::at(strip_, "hs" + n), 2);
-        panel::frame(panel::at(strip_, "ha" + n), 2);
+        art::counterText(art::at(strip_, "hb" + n + ".t1"), std::to_string(row.stars));
+        art::frame(art::at(strip_, "hs" + n), 2);
+        art::frame(art::at(strip_, "ha" + n), 2);
     }
     for (int k = 1; k <= 7; ++k)
-        if (f.Hpsuccess[flagNumber(k)]) panel::frame(panel::at(strip_, "ha" + std::to_string(k)), 3);
-    for (int k = 1; k <= 7; ++k) panel::language(panel::at(strip_, "ha" + std::to_string(k) + ".txt.txt5"), f.Language);
+        if (f.Hpsuccess[flagNumber(k)]) art::frame(art::at(strip_, "ha" + std::to_string(k)), 3);
+    for (int k = 1; k <= 7; ++k) art::label(art::at(strip_, "ha" + std::to_string(k) + ".txt.txt5"), f.Language);
     if (positioned_) strip_->setX(f.Plpanx);
-    panel::frame(panel::at(strip_, "lbar"), std::clamp(total, 0, 150) + 1);
+    art::frame(art::at(strip_, "lbar"), std::clamp(total, 0, 150) + 1);
     psetScroller();
 }
 
 void StarTrack::psetScroller() {
-    auto swap = panel::at(piggy_, "SwapMc");
+    auto swap = art::at(piggy_, "SwapMc");
     Stage* stage = swap ? swap->stage() : nullptr;
     if (!stage) return;
     strip_->addEventListener(EventType::PointerDown, "ponTouchDown", [this](Event& e) { ponTouchDown(e.stageX); });
@@ -141,7 +141,7 @@ void StarTrack::ponTouchUp(double upX) {
     dragging_ = false;
     if (upX == downX_)
         for (int k = 1; k <= 7; ++k)
-            panel::onClick(panel::at(strip_, "hh" + std::to_string(k)), "hpiggypurchase", [this, k] { hpiggypurchase(k); });
+            art::onClick(art::at(strip_, "hh" + std::to_string(k)), "hpiggypurchase", [this, k] { hpiggypurchase(k); });
     RootFields& f = e_.fields();
     f.Plpanx = strip_->x();
     positioned_ = true;
@@ -151,28 +151,28 @@ void StarTrack::ponTouchUp(double upX) {
 void StarTrack::hpiggypurchase(int k) {
     if (k < 1 || k > 7 || !strip_) return;
     if (e_.fields().Hpsuccess[flagNumber(k)]) return;
-    if (panel::frameOf(panel::at(strip_, "hs" + std::to_string(k))) != 2) return;
+    if (art::currentFrame(art::at(strip_, "hs" + std::to_string(k))) != 2) return;
     claim(k);
 }
 
 void StarTrack::claim(int k) {
     RootFields& f = e_.fields();
     const Milestone& row = milestones()[k - 1];
-    panel::playToEnd(panel::at(piggy_, row.animation), [] {});
+    art::playToEnd(art::at(piggy_, row.animation), [] {});
     e_.host().Playsound("coin");
     f.Hpsuccess[flagNumber(k)] = true;
     e_.host().storeKey("Hp" + std::to_string(flagNumber(k)) + "success");
-    panel::frame(panel::at(strip_, "ha" + std::to_string(k)), 3);
+    art::frame(art::at(strip_, "ha" + std::to_string(k)), 3);
     for (const Grant& grant : row.grants)
         if (grant.amount > 0) e_.wallet().grant(grant.currency, grant.amount);
     e_.wallet().updateCoins();
-    panel::language(panel::at(strip_, "ha" + std::to_string(k) + ".txt.txt5"), f.Language);
+    art::label(art::at(strip_, "ha" + std::to_string(k) + ".txt.txt5"), f.Language);
 }
 
 void StarTrack::piggyclose() {
     if (strip_ && strip_->parent()) strip_->parent()->removeChild(strip_.get());
     scroller_.reset();
-    panel::visible(piggy_, false);
+    art::visible(piggy_, false);
     e_.host().ClickSound();
 }
 
@@ -191,12 +191,12 @@ void StarTrack::piggypopfun() {
     positioned_ = true;
     teaser_->setVisible(true);
     std::weak_ptr<DisplayObject> weak = teaser_;
-    panel::onPress(panel::at(teaser_, "btnClose1"), "piggypopclosefun", [this, weak] {
+    art::onPress(art::at(teaser_, "btnClose1"), "piggypopclosefun", [this, weak] {
         e_.host().ClickSound();
         if (auto t = weak.lock()) t->setVisible(false);
     });
-    for (const char* name : {"txt1", "txt2", "gotopiggy.txt5"}) panel::language(panel::at(teaser_, name), language);
-    panel::onPress(panel::at(teaser_, "gotopiggy"), "gotopiggyfun", [this, weak] {
+    for (const char* name : {"txt1", "txt2", "gotopiggy.txt5"}) art::label(art::at(teaser_, name), language);
+    art::onPress(art::at(teaser_, "gotopiggy"), "gotopiggyfun", [this, weak] {
         e_.host().ClickSound();
         if (auto t = weak.lock()) t->setVisible(false);
         piggyfun();

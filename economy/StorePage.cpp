@@ -3,7 +3,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/StarTrack.h"
 #include "economy/SpendCore.h"
 #include "level_runtime/HostedLevel.h"
@@ -41,16 +41,16 @@ void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, st
 
 }  // namespace
 
-bool StorePage::shown() const { return panel::shown(holder_) && panel::shown(page_); }
+bool StorePage::shown() const { return art::shown(holder_) && art::shown(page_); }
 
 std::shared_ptr<DisplayObject> StorePage::tabClip(int frame) const {
     if (frame < kFirstTab || frame > kKeysTab) return nullptr;
-    return panel::at(page_, kTabClips[frame - kFirstTab]);
+    return art::at(page_, kTabClips[frame - kFirstTab]);
 }
 
 std::shared_ptr<DisplayObject> StorePage::watchButton(int frame) const {
     if (frame < kFirstTab || frame > kKeysTab) return nullptr;
-    return panel::at(tabClip(frame), kWatchButtons[frame - kFirstTab]);
+    return art::at(tabClip(frame), kWatchButtons[frame - kFirstTab]);
 }
 
 void StorePage::calEarnPage() {
@@ -65,17 +65,17 @@ void StorePage::calEarnPage() {
     art->addChild(holder_);
     holder_->setVisible(false);
     page_->setVisible(false);
-    panel::frame(page_, kClosed);
+    art::frame(page_, kClosed);
 }
 
 void StorePage::earnCoins(int state) {
     RootFields& f = e_.fields();
     if (!holder_ || !page_ || page_->parent() != holder_.get()) calEarnPage();
     if (!page_) return;
-    panel::frame(page_, kClosed);
-    panel::frame(page_, tabFrame(f.gemsvalue));
-    panel::spinner(panel::at(page_, "pros1"), false);
-    frameScript(panel::frameOf(page_));
+    art::frame(page_, kClosed);
+    art::frame(page_, tabFrame(f.gemsvalue));
+    art::spinner(art::at(page_, "pros1"), false);
+    frameScript(art::currentFrame(page_));
     declareFun();
     f.selectedState = f.LevelID != 0 ? f.LevelID : state;
     showCoinsPanel(true);
@@ -88,16 +88,16 @@ void StorePage::earnCoins(int state) {
 
 void StorePage::declareFun() {
     RootFields& f = e_.fields();
-    const int frame = panel::frameOf(page_);
+    const int frame = art::currentFrame(page_);
     tabButtons(frame);
-    panel::frame(page_, frame);
-    panel::visible(tabClip(frame), true);
+    art::frame(page_, frame);
+    art::visible(tabClip(frame), true);
     f.gemsvalue = 0;
-    onPress(panel::at(page_, "p1"), "visiblecoinpane", [this] { visiblecoinpane(); });
-    onPress(panel::at(page_, "p2"), "visibleskippanel", [this] { visibleskippanel(); });
-    onPress(panel::at(page_, "p3"), "visibleenergypane", [this] { visibleenergypane(); });
-    onPress(panel::at(page_, "p6"), "visiblekeypanel", [this] { visiblekeypanel(); });
-    onPress(panel::at(page_, "pig"), "pfunn", [this] {
+    onPress(art::at(page_, "p1"), "visiblecoinpane", [this] { visiblecoinpane(); });
+    onPress(art::at(page_, "p2"), "visibleskippanel", [this] { visibleskippanel(); });
+    onPress(art::at(page_, "p3"), "visibleenergypane", [this] { visibleenergypane(); });
+    onPress(art::at(page_, "p6"), "visiblekeypanel", [this] { visiblekeypanel(); });
+    onPress(art::at(page_, "pig"), "pfunn", [this] {
         e_.host().ClickSound();
         e_.starTrack().piggyfun();
     });
@@ -108,9 +108,9 @@ void StorePage::declareFun() {
 void StorePage::tabButtons(int frame) {
     const std::string& language = e_.fields().Language;
     for (int i = 0; i < 4; ++i) {
-        auto button = panel::at(page_, kTabButtons[i]);
-        panel::frame(button, i + kFirstTab == frame ? 1 : 2);
-        panel::language(panel::at(button, "txt"), language);
+        auto button = art::at(page_, kTabButtons[i]);
+        art::frame(button, i + kFirstTab == frame ? 1 : 2);
+        art::label(art::at(button, "txt"), language);
     }
 }
 
@@ -118,23 +118,23 @@ void StorePage::frameScript(int frame) {
     auto tab = tabClip(frame);
     if (!tab) return;
     const RootFields& f = e_.fields();
-    for (const char* text : {"freecointtxt", "Mc2", "rtxt"}) panel::language(panel::at(tab, text), f.Language);
-    panel::frame(panel::at(tab, "q11"), 1);
+    for (const char* text : {"freecointtxt", "Mc2", "rtxt"}) art::label(art::at(tab, text), f.Language);
+    art::frame(art::at(tab, "q11"), 1);
     if (frame == 2 || frame == 3) {
-        auto invite = panel::at(page_, "inviteshare");
+        auto invite = art::at(page_, "inviteshare");
         onPress(invite, "invitepopuptrue", [this] {
-            panel::visible(e_.host().instance("Invitepopup"), true);
+            art::visible(e_.host().instance("Invitepopup"), true);
             e_.host().ClickSound();
         });
-        panel::language(panel::at(invite, "txt1"), f.Language);
-        panel::language(panel::at(invite, "txt2"), f.Language);
+        art::label(art::at(invite, "txt1"), f.Language);
+        art::label(art::at(invite, "txt2"), f.Language);
     }
     if (frame == 4) {
         const int count = f.videoadcount > 0 ? static_cast<int>(f.videoadcount) + 1 : 1;
-        panel::frame(panel::at(tab, "txt"), count);
-        auto vtxt = panel::at(tab, "vtxt");
-        panel::frame(vtxt, 1);
-        panel::language(panel::at(vtxt, "txt"), f.Language);
+        art::frame(art::at(tab, "txt"), count);
+        auto vtxt = art::at(tab, "vtxt");
+        art::frame(vtxt, 1);
+        art::label(art::at(vtxt, "txt"), f.Language);
     }
 }
 
@@ -142,8 +142,8 @@ void StorePage::switchTo(int gemsvalue) {
     e_.host().ClickSound();
     e_.fields().gemsvalue = gemsvalue;
     earnCoins(0);
-    const int frame = panel::frameOf(page_);
-    panel::visible(tabClip(frame), true);
+    const int frame = art::currentFrame(page_);
+    art::visible(tabClip(frame), true);
     tabButtons(frame);
     LanSet();
 }
@@ -155,8 +155,8 @@ void StorePage::visibleenergypane() { switchTo(2); }
 void StorePage::visiblekeypanel() {
     e_.host().ClickSound();
     if (!page_) return;
-    panel::frame(page_, kKeysTab);
-    panel::visible(tabClip(kKeysTab), true);
+    art::frame(page_, kKeysTab);
+    art::visible(tabClip(kKeysTab), true);
     tabButtons(kKeysTab);
     LanSet();
 }
@@ -170,19 +170,19 @@ void StorePage::visiblekeypanell() {
 
 void StorePage::LanSet() {
     if (!page_) return;
-    const int frame = panel::frameOf(page_);
+    const int frame = art::currentFrame(page_);
     if (frame == kClosed) return;
     tabButtons(frame);
     frameScript(frame);
 }
 
 void StorePage::valueupdatefunn() {
-    if (page_) frameScript(panel::frameOf(page_));
+    if (page_) frameScript(art::currentFrame(page_));
 }
 
 void StorePage::showCoinsPanel(bool show) {
-    panel::visible(holder_, show);
-    panel::visible(page_, show);
+    art::visible(holder_, show);
+    art::visible(page_, show);
     RootHost& host = e_.host();
     if (show) {
         if (host.levelAttached()) host.sound().stopAll();
@@ -198,13 +198,13 @@ void StorePage::showCoinsPanel(bool show) {
 void StorePage::earnCoinsActivity(const DisplayObject* pressed) {
     LanSet();
     if (!page_) return;
-    const int frame = panel::frameOf(page_);
-    auto close = panel::at(page_, "btnClose");
+    const int frame = art::currentFrame(page_);
+    auto close = art::at(page_, "btnClose");
     auto watch = watchButton(frame);
     for (const DisplayObject* o = pressed; o; o = o->parent()) {
         if (o == close.get()) {
             showCoinsPanel(false);
-            panel::frame(page_, kClosed);
+            art::frame(page_, kClosed);
             // Out of its holder: the next opening builds a fresh page.
             page_->removeFromParent();
             e_.core().checkYouHaveEnoughCoins();
@@ -213,9 +213,9 @@ void StorePage::earnCoinsActivity(const DisplayObject* pressed) {
         }
         if (watch && o == watch.get()) {
             e_.host().ClickSound();
-            std::weak_ptr<DisplayObject> look = panel::at(tabClip(frame), "q11");
-            panel::frame(look.lock(), 2);
-            e_.host().loop().setTimeout(kButtonLookMs, [look] { panel::frame(look.lock(), 1); }, e_.owner());
+            std::weak_ptr<DisplayObject> look = art::at(tabClip(frame), "q11");
+            art::frame(look.lock(), 2);
+            e_.host().loop().setTimeout(kButtonLookMs, [look] { art::frame(look.lock(), 1); }, e_.owner());
             e_.displayIncentivizedAd();
             return;
         }
@@ -231,9 +231,9 @@ void StorePage::coinPanel() {
 void StorePage::adsFun() { e_.displayIncentivizedAd(); }
 
 void StorePage::WatchVideoSuccess() {
-    const int frame = panel::frameOf(page_);
+    const int frame = art::currentFrame(page_);
     if (page_ && frame >= kFirstTab && frame <= kKeysTab) {
-        panel::frame(e_.host().instance("adrewardpopup"), frame - 1);
+        art::frame(e_.host().instance("adrewardpopup"), frame - 1);
         adrewardpopuppanel();
     }
     RootHost& host = e_.host();
@@ -248,18 +248,18 @@ void StorePage::adrewardpopuppanel() {
     auto popup = e_.host().instance("adrewardpopup");
     if (!popup) return;
     popup->setVisible(true);
-    auto fly = panel::at(popup, "scoinani");
-    panel::frame(fly, 1);
-    panel::visible(fly, false);
+    auto fly = art::at(popup, "scoinani");
+    art::frame(fly, 1);
+    art::visible(fly, false);
     f.newadrewardpopupcount = 1;
-    panel::text(panel::at(popup, "htxt"), panel::number(f.NewTotalHintCount));
-    panel::text(panel::at(popup, "stxt"), panel::number(f.NewTotalSkipCount));
-    panel::text(panel::at(popup, "vtxt"), panel::number(f.TotalGemCount));
-    panel::text(panel::at(popup, "ktxt"), panel::number(f.NewTotalKeyCount));
-    panel::text(panel::at(popup, "scoin.txt"), "1");
-    panel::language(panel::at(popup, "txt1"), f.Language);
-    auto claim = panel::at(popup, "claim");
-    panel::language(claim, f.Language);
+    art::counterText(art::at(popup, "htxt"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(popup, "stxt"), art::number(f.NewTotalSkipCount));
+    art::counterText(art::at(popup, "vtxt"), art::number(f.TotalGemCount));
+    art::counterText(art::at(popup, "ktxt"), art::number(f.NewTotalKeyCount));
+    art::counterText(art::at(popup, "scoin.txt"), "1");
+    art::label(art::at(popup, "txt1"), f.Language);
+    auto claim = art::at(popup, "claim");
+    art::label(claim, f.Language);
     onPress(claim, "adrewardpopupanim", [this] { adrewardpopupanim(); });
 }
 
@@ -270,9 +270,9 @@ void StorePage::adrewardpopupanim() {
     if (!popup) return;
     host.ClickSound();
     // One claim per pop-up: the handler goes before anything is granted.
-    if (auto claim = panel::at(popup, "claim")) claim->removeEventListener(EventType::PointerDown, "adrewardpopupanim");
+    if (auto claim = art::at(popup, "claim")) claim->removeEventListener(EventType::PointerDown, "adrewardpopupanim");
     const Currency currencies[] = {Currency::Hints, Currency::Skips, Currency::Videos, Currency::Keys};
-    const int frame = panel::frameOf(popup);
+    const int frame = art::currentFrame(popup);
     if (frame >= 1 && frame <= 4) {
         const Currency c = currencies[frame - 1];
         const double n = f.newadrewardpopupcount;
@@ -288,8 +288,8 @@ void StorePage::adrewardpopupanim() {
         }
     }
     host.Playsound("coin");
-    auto fly = panel::at(popup, "scoinani");
-    Clip* flight = panel::clip(fly);
+    auto fly = art::at(popup, "scoinani");
+    Clip* flight = art::clip(fly);
     if (!flight) {
         adrewardpopupcoin();
         return;
@@ -313,11 +313,11 @@ void StorePage::adrewardpopupcoin() {
     RootHost& host = e_.host();
     auto popup = host.instance("adrewardpopup");
     if (!popup) return;
-    panel::frame(panel::at(popup, "scoinani"), 1);
-    panel::text(panel::at(popup, "htxt"), panel::number(f.NewTotalHintCount));
-    panel::text(panel::at(popup, "stxt"), panel::number(f.NewTotalSkipCount));
-    panel::text(panel::at(popup, "vtxt"), panel::number(f.TotalGemCount));
-    panel::text(panel::at(popup, "ktxt"), panel::number(f.NewTotalKeyCount));
+    art::frame(art::at(popup, "scoinani"), 1);
+    art::counterText(art::at(popup, "htxt"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(popup, "stxt"), art::number(f.NewTotalSkipCount));
+    art::counterText(art::at(popup, "vtxt"), art::number(f.TotalGemCount));
+    art::counterText(art::at(popup, "ktxt"), art::number(f.NewTotalKeyCount));
     e_.wallet().updateCoins();
     valueupdatefunn();
     std::weak_ptr<DisplayObject> weak = popup;
@@ -325,7 +325,7 @@ void StorePage::adrewardpopupcoin() {
         e_.fields().newadrewardpopupcount = 1;
         if (auto p = weak.lock()) {
             p->setVisible(false);
-            panel::frame(p, 1);
+            art::frame(p, 1);
         }
     }, e_.owner());
 }

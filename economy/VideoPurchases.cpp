@@ -4,7 +4,7 @@
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
@@ -52,11 +52,11 @@ std::string VideoPurchases::puzzleLink() const {
 
 void VideoPurchases::toggleSwitch(const std::shared_ptr<DisplayObject>& box, bool& flag, const char* key) {
     e_.host().ClickSound();
-    const bool tick = panel::frameOf(box) != 2;
-    panel::frame(box, tick ? 2 : 1);
+    const bool tick = art::currentFrame(box) != 2;
+    art::frame(box, tick ? 2 : 1);
     flag = tick;
-    if (auto level = e_.host().hostedLevel()) panel::frame(level->settingsCheckBox(), tick ? 2 : 1);
-    panel::frame(e_.host().instance("settingPanels.chk_box"), tick ? 2 : 1);
+    if (auto level = e_.host().hostedLevel()) art::frame(level->settingsCheckBox(), tick ? 2 : 1);
+    art::frame(e_.host().instance("settingPanels.chk_box"), tick ? 2 : 1);
     e_.host().storeKey(key);
     e_.host().MainStorage();
 }
@@ -77,13 +77,13 @@ void VideoPurchases::deductWalkthroughCoins() {
     SpendPanels& panels = e_.panels();
     auto clip = panels.panel(SpendKind::Walkthrough);
     panels.show(SpendKind::Walkthrough);
-    panel::frame(clip, 1);
+    art::frame(clip, 1);
     f.selectedState = RootFields::ENABLE_WALKTHROUGH_COINS;
     e_.core().initValue();
     const int price = f.REQUIRED_WALKTHROUGH_COINS;
     if (paid::holdsLevel(paid::ofDifficulty(f, paid::List::Walkthroughs), f.walkthorughNum) ||
         paid::holdsLevel(f.arrWalkthroughEnabled, f.walkthorughNum)) {
-        panel::frame(clip, 3);
+        art::frame(clip, 3);
         panels.languageTexts(SpendKind::Walkthrough, {"txt1"});
         f.isEnoughCoinAvaiable_Walkthrough = true;
     } else if (f.TotalGemCount >= price) {
@@ -93,8 +93,8 @@ void VideoPurchases::deductWalkthroughCoins() {
         } else if (f.dontshow_videovar) {
             deductCoinsWalkthrough();
         } else {
-            panel::frame(clip, 1);
-            panel::text(panel::at(clip, "txt1.txt"), std::to_string(price));
+            art::frame(clip, 1);
+            art::counterText(art::at(clip, "txt1.txt"), std::to_string(price));
             panels.languageTexts(SpendKind::Walkthrough, {"txt1"});
             f.isEnoughCoinAvaiable_Walkthrough = true;
         }
@@ -112,21 +112,21 @@ void VideoPurchases::mcWalkthroughAction(const std::string& pressed) {
     auto clip = panels.panel(SpendKind::Walkthrough);
     if (pressed == "btnConfirm") {
         e_.host().ClickSound();
-        if (panel::frameOf(clip) == 3) {
+        if (art::currentFrame(clip) == 3) {
             panels.hide(SpendKind::Walkthrough);
             gotoWalkthroughPage(f.ssst);
         } else {
             deductCoinsWalkthrough();
         }
     } else if (pressed == "btnConfirm1") {
-        panel::spinner(panel::at(clip, "pros1"), true);
+        art::spinner(art::at(clip, "pros1"), true);
         e_.host().ClickSound();
         e_.displayIncentivizedAd();
     } else if (pressed == "btnClose") {
         e_.host().ClickSound();
         panels.hide(SpendKind::Walkthrough);
     } else if (pressed == "chk_box") {
-        toggleSwitch(panel::at(clip, "chk_box"), f.dontshow_videovar, "dontshow_videovar");
+        toggleSwitch(art::at(clip, "chk_box"), f.dontshow_videovar, "dontshow_videovar");
     }
 }
 
@@ -164,7 +164,7 @@ void VideoPurchases::PuzzleVideoFun() {
     if (!openable(puzzleLink())) {
         // A puzzle without its video: the purchase goes, nothing is charged.
         e_.panels().hide(SpendKind::PuzzleVideo);
-        panel::visible(panel::at(level->puzzleBar(), "videobtn"), false);
+        art::visible(art::at(level->puzzleBar(), "videobtn"), false);
         return;
     }
     if (paid::holdsKey(paid::ofDifficulty(f, paid::List::PuzzleVideos), paid::key(f.gameIdNum, f.skippuzzleNum)))
@@ -183,18 +183,18 @@ void VideoPurchases::deductvideoPuzzleCoins() {
     e_.core().initValue();
     const int price = f.REQUIRED_VIDEO_PUZZLE_COINS;
     if (paid::holdsKey(paid::ofDifficulty(f, paid::List::PuzzleVideos), paid::key(f.gameIdNum, f.skippuzzleNum))) {
-        panel::frame(clip, 3);
+        art::frame(clip, 3);
         panels.languageTexts(SpendKind::PuzzleVideo, {"txt1"});
         f.isEnoughCoinAvaiable1 = true;
     } else if (f.TotalGemCount >= price) {
-        panel::frame(clip, 1);
+        art::frame(clip, 1);
         if (f.videoseen) {
             f.videoseen = false;
             panels.hide(SpendKind::PuzzleVideo);
         } else if (f.dontshow_puzzlevideovar) {
             deductCoins1();
         } else {
-            panel::text(panel::at(clip, "txt1.num"), std::to_string(price));
+            art::counterText(art::at(clip, "txt1.num"), std::to_string(price));
             panels.languageTexts(SpendKind::PuzzleVideo, {"txt1"});
             f.isEnoughCoinAvaiable1 = true;
         }
@@ -211,20 +211,20 @@ void VideoPurchases::mcVideoPuzzleAction(const std::string& pressed) {
     SpendPanels& panels = e_.panels();
     auto clip = panels.panel(SpendKind::PuzzleVideo);
     if (pressed == "btnConfirm" || pressed == "btnConfirm2") {
-        if (panel::frameOf(clip) == 3) {
+        if (art::currentFrame(clip) == 3) {
             panels.hide(SpendKind::PuzzleVideo);
             gotoskipvideoPage();
         } else {
             deductCoins1();
         }
     } else if (pressed == "btnConfirm1") {
-        panel::spinner(panel::at(clip, "pros1"), true);
+        art::spinner(art::at(clip, "pros1"), true);
         e_.host().ClickSound();
         e_.displayIncentivizedAd();
     } else if (pressed == "btnClose") {
         panels.hide(SpendKind::PuzzleVideo);
     } else if (pressed == "chk_box") {
-        toggleSwitch(panel::at(clip, "chk_box"), f.dontshow_puzzlevideovar, "dontshow_puzzlevideovar");
+        toggleSwitch(art::at(clip, "chk_box"), f.dontshow_puzzlevideovar, "dontshow_puzzlevideovar");
     }
 }
 

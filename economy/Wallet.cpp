@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
 #include "core/subsystems/OnlineServices.h"
 
@@ -12,7 +13,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kPopUpsFromFrame = 9;  // start-up has passed "Maintitle"
+constexpr int kPopUpsFromFrame = root_frame::Maintitle;  // start-up has passed "Maintitle"
 
 }  // namespace
 
@@ -80,37 +81,48 @@ void Wallet::funDetCoinHInt1(double n) {
 }
 
 void Wallet::showOnHud(HostedLevel& level) const {
-    const RootFields& f = host_.fields();
-    auto hud = level.hud();
-    panel::text(panel::at(hud, "store1"), panel::number(f.TotalGemCount));
-    panel::text(panel::at(hud, "vcount"), panel::number(f.TotalGemCount));
-    panel::text(panel::at(hud, "hcount"), panel::number(f.NewTotalHintCount));
-    panel::text(panel::at(hud, "scount"), panel::number(f.NewTotalSkipCount));
+    if (auto hud = level.hud()) showHudCounters(*hud);
     level.updateCoins();
+}
+
+void Wallet::showHudCounters(DisplayObject& hud) const {
+    const RootFields& f = host_.fields();
+    art::counterText(hud.find("store1"), art::number(f.TotalGemCount));
+    art::counterText(hud.find("vcount"), art::number(f.TotalGemCount));
+    art::counterText(hud.find("hcount"), art::number(f.NewTotalHintCount));
+    art::counterText(hud.find("scount"), art::number(f.NewTotalSkipCount));
+}
+
+void Wallet::showMenuCounters() const {
+    const RootFields& f = host_.fields();
+    art::counterText(host_.instance("coins_mc.txtCoins"), art::number(f.NewTotalHintCount));
+    art::counterText(host_.instance("coins_mc1.txtCoins"), art::number(f.NewTotalSkipCount));
+    art::counterText(host_.instance("coins_mc2.txtCoins"), art::number(f.TotalGemCount));
+    art::counterText(host_.instance("coins_mc3.txtCoins"), art::number(f.NewTotalKeyCount));
+}
+
+void Wallet::showCongCounters(const std::shared_ptr<DisplayObject>& panel) const {
+    const RootFields& f = host_.fields();
+    art::counterText(art::at(panel, "starText"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(panel, "starTextgem"), art::number(f.TotalGemCount));
+    art::counterText(art::at(panel, "starTextskip"), art::number(f.NewTotalSkipCount));
+    art::counterText(art::at(panel, "starTextkey"), art::number(f.NewTotalKeyCount));
 }
 
 void Wallet::updateCoins() {
     RootFields& f = host_.fields();
-    const std::string hints = panel::number(f.NewTotalHintCount);
-    const std::string skips = panel::number(f.NewTotalSkipCount);
-    const std::string videos = panel::number(f.TotalGemCount);
-    const std::string keys = panel::number(f.NewTotalKeyCount);
-    // The menus' four counters: the level page's and the title's, which only their screens
-    // place.
-    auto menuCounters = [&] {
-        panel::text(host_.instance("coins_mc.txtCoins"), hints);
-        panel::text(host_.instance("coins_mc1.txtCoins"), skips);
-        panel::text(host_.instance("coins_mc2.txtCoins"), videos);
-        panel::text(host_.instance("coins_mc3.txtCoins"), keys);
-    };
-    menuCounters();
+    const std::string hints = art::number(f.NewTotalHintCount);
+    const std::string skips = art::number(f.NewTotalSkipCount);
+    const std::string videos = art::number(f.TotalGemCount);
+    const std::string keys = art::number(f.NewTotalKeyCount);
+    showMenuCounters();
     if (host_.rootFrame() >= kPopUpsFromFrame) {
         auto page = host_.instance("Emc1.mcEarnCoins.mcEarnCoins");
-        if (panel::shown(host_.instance("Emc1.mcEarnCoins")) && panel::shown(page)) {
-            panel::text(panel::at(page, "TtxtCoins1"), hints);
-            panel::text(panel::at(page, "TtxtCoins2"), skips);
-            panel::text(panel::at(page, "TtxtCoins3"), videos);
-            panel::text(panel::at(page, "TtxtCoins4"), keys);
+        if (art::shown(host_.instance("Emc1.mcEarnCoins")) && art::shown(page)) {
+            art::counterText(art::at(page, "TtxtCoins1"), hints);
+            art::counterText(art::at(page, "TtxtCoins2"), skips);
+            art::counterText(art::at(page, "TtxtCoins3"), videos);
+            art::counterText(art::at(page, "TtxtCoins4"), keys);
         }
         // The free wheel's and the star track's counters, while they show.
         if (panelCounters_) panelCounters_();
@@ -121,11 +133,7 @@ void Wallet::updateCoins() {
             level->SupFun();
             showOnHud(*level);
         } else if (label == "cong") {
-            auto cong = level->congPanel();
-            panel::text(panel::at(cong, "starText"), hints);
-            panel::text(panel::at(cong, "starTextgem"), videos);
-            panel::text(panel::at(cong, "starTextskip"), skips);
-            panel::text(panel::at(cong, "starTextkey"), keys);
+            showCongCounters(level->congPanel());
         }
     }
     for (const char* k : {"tcoin", "TotalHintCount", "NewTotalHintCount", "TotalGemCount", "NewTotalSkipCount",

@@ -178,9 +178,8 @@ public:
     virtual void openWalkthroughSite() = 0;
 
     // Host fields the library panels read or write.
-    virtual double NewTotalHintCount() const = 0;
-    virtual double NewTotalSkipCount() const = 0;
-    virtual double TotalGemCount() const = 0;
+    // The wallet's counters (hints, skips, videos) drawn on a heads-up display.
+    virtual void showWalletCounters(DisplayObject& hud) = 0;
     // The prices of help now, on a puzzle screen or elsewhere.
     virtual SpendCosts prices(bool puzzleScreen) const = 0;
     virtual Value arrGliterEnabled() const = 0;

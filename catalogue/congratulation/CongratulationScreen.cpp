@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/subsystems/CatalogueServices.h"
-#include "catalogue/congratulation/CongratulationArt.h"
+#include "level_runtime/Art.h"
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
@@ -22,10 +22,6 @@ namespace {
 
 constexpr int kStripFrames = 12;    // the promotion strip shows frames 1 to 12 in turn
 constexpr int kSecondCounter = 10;  // fpromo2 runs 1 to 10
-
-std::string number(double value) {
-    return Value(value).asText();
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ void CongratulationScreen::takePanel(const Completion& c) {
 }
 
 void CongratulationScreen::input(bool on) {
-    cong_art::screenInput(host_.instance("MC1"), on);
+    art::screenInput(host_.instance("MC1"), on);
 }
 
 // ================================================================ the steps
@@ -93,8 +89,8 @@ void CongratulationScreen::Pause_promo_init1(const Completion& c) {
         level_.TonewPromotion();
         return;
     }
-    cong_art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked",
-                      [this] { level_.offlineGplay_btn_clicked(); });
+    art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked",
+                 [this] { level_.offlineGplay_btn_clicked(); });
 }
 
 void CongratulationScreen::promouter(const Completion& c) {
@@ -118,13 +114,9 @@ void CongratulationScreen::promouter(const Completion& c) {
 void CongratulationScreen::fillTimeAndBalances(const Completion& c) {
     takePanel(c);
     if (!atCong(c)) return;
-    const RootFields& f = host_.fields();
     auto p = panel();
     art::text(art::at(p, "timeText"), congratulation::playTimeText(playSeconds_));
-    cong_art::text(art::at(p, "starText"), number(f.NewTotalHintCount));
-    cong_art::text(art::at(p, "starTextgem"), number(f.TotalGemCount));
-    cong_art::text(art::at(p, "starTextskip"), number(f.NewTotalSkipCount));
-    cong_art::text(art::at(p, "starTextkey"), number(f.NewTotalKeyCount));
+    host_.economy().showCongCounters(p);
 }
 
 void CongratulationScreen::preparePromo2(const Completion& c) {
@@ -134,7 +126,7 @@ void CongratulationScreen::preparePromo2(const Completion& c) {
         art::visible(button, false);
         return;
     }
-    cong_art::onPress(button, "promotionFun", [this] { host_.catalogue().promotionFun(); });
+    art::onPress(button, "promotionFun", [this] { host_.catalogue().promotionFun(); });
 }
 
 void CongratulationScreen::congsound(const Completion& c) {
@@ -221,7 +213,7 @@ void CongratulationScreen::Nxtadd(const Completion& c) {
         {"Earn_btngem", "onEarnFun22", [&menus] { menus.onEarnFun22(); }},
         {"Earn_btnkey", "onEarnFun24", [&menus] { menus.onEarnFun24(); }},
     };
-    for (const Row& row : rows) cong_art::onPress(art::at(p, row.child), row.key, row.action);
+    for (const Row& row : rows) art::onPress(art::at(p, row.child), row.key, row.action);
     if (c.level == host_.fields().totalLevels) art::visible(art::at(p, "promo2a.promo2"), false);
     art::visible(art::at(p, "nmoreg"), true);
 }
@@ -237,7 +229,7 @@ void CongratulationScreen::promotionStrip(const Completion& c) {
     f.fpromo2 = f.fpromo2 >= kSecondCounter ? 1 : f.fpromo2 + 1;
     host_.storeKey("fpromo1");
     host_.storeKey("fpromo2");
-    cong_art::onPress(art::at(strip, "btn"), "newpromocongfun", [this] { newpromocongfun(); });
+    art::onPress(art::at(strip, "btn"), "newpromocongfun", [this] { newpromocongfun(); });
 }
 
 // ================================================================ the buttons

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/subsystems/CatalogueServices.h"
-#include "catalogue/congratulation/CongratulationArt.h"
+#include "level_runtime/Art.h"
 #include "catalogue/congratulation/CongratulationScreen.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"

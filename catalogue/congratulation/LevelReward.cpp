@@ -3,28 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "catalogue/congratulation/CongratulationArt.h"
+#include "level_runtime/Art.h"
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "catalogue/congratulation/PostLevelPopups.h"
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
 #include "level_runtime/LevelHost.h"
 #include "platform/values/Value.h"
 
 namespace qm {
-
-namespace {
-
-constexpr int kTitleFrame = 11;
-constexpr int kGamePageFrame = 14;
-constexpr int kLevelPageFrame = 18;
-
-std::string number(double value) {
-    return Value(value).asText();
-}
-
-}  // namespace
 
 LevelReward::LevelReward(RootHost& host, LevelHost& level, PostLevelPopups& popups)
     : host_(host), level_(level), popups_(popups), owner_(host.loop().newOwner()) {}
@@ -71,8 +60,8 @@ void LevelReward::offerPending() {
 bool LevelReward::canShowNow() const {
     if (!panel()) return false;
     const int frame = host_.rootFrame();
-    if (frame == kTitleFrame || frame == kLevelPageFrame) return true;
-    if (frame != kGamePageFrame || !host_.levelAttached()) return false;
+    if (frame == root_frame::Title || frame == root_frame::SelectionLevel) return true;
+    if (frame != root_frame::GamePage || !host_.levelAttached()) return false;
     auto timeline = host_.levelTimeline();
     return timeline && timeline->currentLabel() == "cong";
 }
@@ -95,13 +84,13 @@ void LevelReward::open() {
 
     f.numRewardsHint = std::max(0, f.LevelRewardHintPending);
     f.numRewardsSkip = std::max(0, f.LevelRewardSkipPending);
-    cong_art::text(art::at(p, "keytxt1.ctxt"), std::to_string(f.numRewardsHint));
-    cong_art::text(art::at(p, "keytxt2.ctxt"), std::to_string(f.numRewardsSkip));
+    art::counterText(art::at(p, "keytxt1.ctxt"), std::to_string(f.numRewardsHint));
+    art::counterText(art::at(p, "keytxt2.ctxt"), std::to_string(f.numRewardsSkip));
     showBalances();
 
-    cong_art::onPress(art::at(p, "Claim1"), "claim11", [this] { claim11(); });
-    cong_art::onPress(art::at(p, "Claim2"), "claim22", [this] { claim22(); });
-    cong_art::onPress(art::at(p, "Claim3"), "claim33", [this] { claim33(); });
+    art::onPress(art::at(p, "Claim1"), "claim11", [this] { claim11(); });
+    art::onPress(art::at(p, "Claim2"), "claim22", [this] { claim22(); });
+    art::onPress(art::at(p, "Claim3"), "claim33", [this] { claim33(); });
     for (int k = 1; k <= 3; ++k) {
         const std::string row = std::to_string(k);
         auto animation = art::at(p, "key" + row + row);
@@ -185,8 +174,8 @@ void LevelReward::closeWhenBothClaimed() {
 void LevelReward::showBalances() {
     auto p = panel();
     const RootFields& f = host_.fields();
-    cong_art::text(art::at(p, "htxt"), number(f.NewTotalHintCount));
-    cong_art::text(art::at(p, "stxt"), number(f.NewTotalSkipCount));
+    art::counterText(art::at(p, "htxt"), art::number(f.NewTotalHintCount));
+    art::counterText(art::at(p, "stxt"), art::number(f.NewTotalSkipCount));
 }
 
 // The promotion slots: the loaded exit promotion in promo_mc, else the offline buttons.
@@ -217,8 +206,8 @@ void LevelReward::fillPromotionSlots() {
         level_.TonewPromotion();
         return;
     }
-    cong_art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked",
-                      [this] { level_.offlineGplay_btn_clicked(); });
+    art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked",
+                 [this] { level_.offlineGplay_btn_clicked(); });
     art::frame(art::at(slot, "catagory_text"), 1);
     art::label(art::at(slot, "catagory_text"), f.Language);
 }

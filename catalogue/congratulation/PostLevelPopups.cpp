@@ -4,7 +4,7 @@
 
 #include "core/subsystems/CatalogueServices.h"
 #include "catalogue/RootPopups.h"
-#include "catalogue/congratulation/CongratulationArt.h"
+#include "level_runtime/Art.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
@@ -80,11 +80,11 @@ void GamePopups::loginpopup() {
     if (!prompt) return;
     signInTexts();
     std::weak_ptr<DisplayObject> weak = prompt;
-    cong_art::onPress(art::at(prompt, "loginBtn1"), "login", [this, weak] {
+    art::onPress(art::at(prompt, "loginBtn1"), "login", [this, weak] {
         if (auto p = weak.lock()) p->setVisible(false);
         if (GameServices* services = host_.services().gameServices.get()) services->signIn();
     });
-    cong_art::onPress(art::at(prompt, "closebtn"), "loginclose", [this, weak] {
+    art::onPress(art::at(prompt, "closebtn"), "loginclose", [this, weak] {
         host_.ClickSound();
         if (auto p = weak.lock()) p->setVisible(false);
     });

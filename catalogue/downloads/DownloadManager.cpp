@@ -6,6 +6,7 @@
 #include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
 #include "core/analytics/AnalyticsCatalogue.h"
@@ -17,7 +18,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kLevelPageFrame = 18;  // "selectionLevel"
 constexpr int kSecondChapterFirst = 26;
 constexpr int kBoxClear = 1;
 constexpr int kBoxTicked = 2;
@@ -29,7 +29,7 @@ DownloadManager::DownloadManager(RootHost& root, LevelModuleStore& store, std::s
 
 DownloadManager::~DownloadManager() = default;
 
-bool DownloadManager::onLevelPage() const { return root_.rootFrame() == kLevelPageFrame; }
+bool DownloadManager::onLevelPage() const { return root_.rootFrame() == root_frame::SelectionLevel; }
 
 int DownloadManager::chapter() const {
     const std::int32_t g = root_.fields().gameno;
@@ -123,7 +123,7 @@ void DownloadManager::wirePopups() {
     // Each confirmation's box: ticked, the question is not asked again; written at once.
     auto confirmationBox = [this](const std::shared_ptr<DisplayObject>& popup, bool RootFields::*ticked, const char* key) {
         auto box = art::at(popup, "chk_box");
-        onPress(box, key, [this, weak = std::weak_ptr<DisplayObject>(box), ticked, key] {
+        art::onPress(box, key, [this, weak = std::weak_ptr<DisplayObject>(box), ticked, key] {
             RootFields& f = root_.fields();
             root_.ClickSound();
             f.*ticked = !(f.*ticked);
@@ -134,26 +134,26 @@ void DownloadManager::wirePopups() {
     };
     confirmationBox(load, &RootFields::level_download_conform, "level_download_conform");
     confirmationBox(del, &RootFields::level_delete_conform, "level_delete_conform");
-    onPress(art::at(load, "yes_btn"), "conformdownload", [this] {
+    art::onPress(art::at(load, "yes_btn"), "conformdownload", [this] {
         root_.ClickSound();
         art::visible(root_.instance("level_load_popup"), false);
         confirmDownload();
     });
-    onPress(art::at(load, "no_btn"), "Downloadpopup_close", [this] {
+    art::onPress(art::at(load, "no_btn"), "Downloadpopup_close", [this] {
         root_.ClickSound();
         art::visible(root_.instance("level_load_popup"), false);
     });
-    onPress(art::at(del, "yes_btn"), "conformdelete", [this] {
+    art::onPress(art::at(del, "yes_btn"), "conformdelete", [this] {
         root_.ClickSound();
         art::visible(root_.instance("level_delete_popup"), false);
         confirmDelete();
     });
-    onPress(art::at(del, "no_btn"), "deletepopup_close", [this] {
+    art::onPress(art::at(del, "no_btn"), "deletepopup_close", [this] {
         // bulk_delete stays until the group pop-up is opened or closed.
         root_.ClickSound();
         art::visible(root_.instance("level_delete_popup"), false);
     });
-    onPress(art::at(offline, "close_btn"), "nointernet_popup_close", [this] {
+    art::onPress(art::at(offline, "close_btn"), "nointernet_popup_close", [this] {
         art::visible(root_.instance("nointernet_popup"), false);
         root_.ClickSound();
     });

@@ -7,6 +7,7 @@
 #include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
+#include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
 #include "core/analytics/AnalyticsCatalogue.h"
@@ -15,8 +16,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kLevelPageFrame = 18;
-constexpr int kTitleFrame = 10;
 constexpr int kRowOffer = 1;
 constexpr int kRowDone = 2;
 constexpr int kRowRunning = 3;
@@ -33,7 +32,7 @@ std::shared_ptr<DisplayObject> DownloadManager::row(const std::string& part, int
 
 bool DownloadManager::popupShown() const {
     auto popup = root_.instance("download_popup");
-    return root_.rootFrame() >= kTitleFrame && popup && popup->visible();
+    return root_.rootFrame() >= root_frame::Title1 && popup && popup->visible();
 }
 
 void DownloadManager::setRowText(int g, int frame) {
@@ -63,10 +62,10 @@ void DownloadManager::Downloadpop_visible() {
     if (!popup) return;
     const std::string& language = f.Language;
     // The buttons are placed per page: each drawing wires the page on show.
-    onPress(art::at(popup, "chk_box"), "chk_box_clicked", [this] { chk_box_clicked(); });
-    onPress(art::at(popup, "closeBtn"), "Downloadlevelpopup_close", [this] { Downloadlevelpopup_close(); });
-    onPress(art::at(popup, "nextBtn"), "Downloadlevel_next", [this] { Downloadlevel_next(); });
-    onPress(art::at(popup, "prevBtn"), "Downloadlevel_prev", [this] { Downloadlevel_prev(); });
+    art::onPress(art::at(popup, "chk_box"), "chk_box_clicked", [this] { chk_box_clicked(); });
+    art::onPress(art::at(popup, "closeBtn"), "Downloadlevelpopup_close", [this] { Downloadlevelpopup_close(); });
+    art::onPress(art::at(popup, "nextBtn"), "Downloadlevel_next", [this] { Downloadlevel_next(); });
+    art::onPress(art::at(popup, "prevBtn"), "Downloadlevel_prev", [this] { Downloadlevel_prev(); });
     art::frame(art::at(popup, "chk_box"), f.completed_levels_delete ? kBoxTicked : kBoxClear);
     f.page_num = art::currentFrame(popup);
     f.starting_point = 1;
@@ -80,12 +79,12 @@ void DownloadManager::Downloadpop_visible() {
         putOnLanguage(row("p_txt", g), language);
         auto del = row("delete_btn", g);
         art::visible(del, false);
-        onPress(del, "Bulk_deleteinit", [this, g] { Bulk_deleteinit(g); });
+        art::onPress(del, "Bulk_deleteinit", [this, g] { Bulk_deleteinit(g); });
         auto down = row("down_btn", g);
         if (f.isNetworkFailed) {
             art::visible(art::at(popup, "txtInfo1"), true);
         } else {
-            onPress(down, "Bulk_Downloadinit", [this, g] { Bulk_Downloadinit(g); });
+            art::onPress(down, "Bulk_Downloadinit", [this, g] { Bulk_Downloadinit(g); });
         }
         if (listHoldsLevel(f.bulkdownloadprocessArray, g)) setRowText(g, kRowRunning);
     }
@@ -120,7 +119,7 @@ void DownloadManager::Downloadlevelpopup_close() {
     art::visible(root_.instance("download_popup"), false);
     root_.MainStorage();
     // Closing stops no download.
-    if (root_.rootFrame() == kLevelPageFrame) levelinitialState();
+    if (root_.rootFrame() == root_frame::SelectionLevel) levelinitialState();
 }
 
 // ---- counting

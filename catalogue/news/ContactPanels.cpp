@@ -12,7 +12,7 @@ namespace {
 
 void closedBy(RootHost& host, const std::shared_ptr<DisplayObject>& panel) {
     std::weak_ptr<DisplayObject> weak = panel;
-    onPress(art::at(panel, "btnClose"), "btnClose", [&host, weak] {
+    art::onPress(art::at(panel, "btnClose"), "btnClose", [&host, weak] {
         host.ClickSound();
         if (auto p = weak.lock()) p->setVisible(false);
     });

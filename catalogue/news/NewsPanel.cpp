@@ -62,7 +62,7 @@ void NewsPanel::NewsFun() {
         art::frame(panel_, 1);
         panel_->setVisible(false);
     }
-    onPress(part("close_btn"), "newsclose", [this] {
+    art::onPress(part("close_btn"), "newsclose", [this] {
         panel_->setVisible(false);
         host_.ClickSound();
     });
@@ -73,7 +73,7 @@ void NewsPanel::NewsFun() {
     fillNewGameBar();
     if (f.fpromonews2 >= static_cast<int>(NewsStrips::kStrip2Rows)) {
         art::frame(panel_, kSecondLook);
-        onPress(part("close_btn"), "newsclose", [this] {
+        art::onPress(part("close_btn"), "newsclose", [this] {
             panel_->setVisible(false);
             host_.ClickSound();
         });
@@ -82,8 +82,8 @@ void NewsPanel::NewsFun() {
     }
     art::frame(part("gamebar1.m1"), f.fpromonews1);
     art::frame(part("gamebar2.m1"), f.fpromonews2);
-    onPress(part("gamebar1.N1"), "gamebar1Fun", [this] { gamebar1Fun(); });
-    onPress(part("gamebar2.N1"), "gamebar2Fun", [this] { gamebar2Fun(); });
+    art::onPress(part("gamebar1.N1"), "gamebar1Fun", [this] { gamebar1Fun(); });
+    art::onPress(part("gamebar2.N1"), "gamebar2Fun", [this] { gamebar2Fun(); });
     fillUpdateRow(f.fpromonews1 >= static_cast<int>(NewsStrips::kStrip1Rows));
 
     if (auto bar = part("gamebar"); !bar || !bar->visible()) {
@@ -97,7 +97,7 @@ void NewsPanel::fillNewGameBar() {
     const RootFields& f = host_.fields();
     if (!f.newgameswf || f.newgameavailable != "YES") return;
     art::visible(part("gamebar"), true);
-    onPress(part("gamebar.N1"), "gotonewgame", [this] { gotonewgame(); });
+    art::onPress(part("gamebar.N1"), "gotonewgame", [this] { gotonewgame(); });
 }
 
 void NewsPanel::fillUpdateRow(bool shownAnyway) {
@@ -108,7 +108,7 @@ void NewsPanel::fillUpdateRow(bool shownAnyway) {
         art::visible(row, true);
         art::alpha(button, 1);
         art::frame(part("newupdate.updtxt"), 2);
-        onPress(button, "updatenewversion", [this] { updatenewversion(); });
+        art::onPress(button, "updatenewversion", [this] { updatenewversion(); });
     } else {
         art::visible(row, shownAnyway);
         art::alpha(button, kDimmed);

@@ -58,7 +58,7 @@ void OutboundLinks::wireRow(const std::shared_ptr<DisplayObject>& row, const cha
                                                       {"tweetvek", Target::MessageProfile},
                                                       {chatButton, chatTarget}};
     for (const auto& [name, target] : buttons)
-        onPress(art::at(row, name), name, [this, target] { open(target); });
+        art::onPress(art::at(row, name), name, [this, target] { open(target); });
 }
 
 void OutboundLinks::Ratingfun1() {

@@ -23,7 +23,7 @@ void UpdateNotice::panelPlaced() {
     seen_ = notice;
     notice->setVisible(false);
     load_newgamefun();
-    onPress(art::at(notice, "closeBtn"), "closeBtnFun", [this] { closeBtnFun(); });
+    art::onPress(art::at(notice, "closeBtn"), "closeBtnFun", [this] { closeBtnFun(); });
     art::noInput(art::at(notice, "txt1"), true);
 }
 
@@ -52,7 +52,7 @@ void UpdateNotice::processXML(const std::string& text) {
     notice->setVisible(true);
     putOnLanguage(art::at(notice, "txt1"), f.Language);
     putOnLanguage(art::at(notice, "txt2"), f.Language);
-    onPress(art::at(notice, "goStoreBtn"), "Func", [this] { Func(); });
+    art::onPress(art::at(notice, "goStoreBtn"), "Func", [this] { Func(); });
     f.IsUpdateClicked = true;
     host_.storeKey("IsUpdateClicked");
 }

@@ -45,10 +45,10 @@ void PrivacyPopup::ShowPrivacyPop() {
     putOnLanguage(privacy_, language);
     privacy_->setVisible(true);
     art::visible(art::at(privacy_, "prev"), false);
-    onPress(art::at(privacy_, "nxt"), "NextPage", [this] { NextPage(); });
-    onPress(art::at(privacy_, "prev"), "PrevPage", [this] { PrevPage(); });
-    onPress(art::at(privacy_, "cls"), "ClsPopup", [this] { ClsPopup(); });
-    onPress(art::at(strip, "ct"), "PrivacyCtFun", [this] { PrivacyCtFun(); });
+    art::onPress(art::at(privacy_, "nxt"), "NextPage", [this] { NextPage(); });
+    art::onPress(art::at(privacy_, "prev"), "PrevPage", [this] { PrevPage(); });
+    art::onPress(art::at(privacy_, "cls"), "ClsPopup", [this] { ClsPopup(); });
+    art::onPress(art::at(strip, "ct"), "PrivacyCtFun", [this] { PrivacyCtFun(); });
 }
 
 void PrivacyPopup::slide(double dx, const char* showsAfter) {

@@ -76,7 +76,7 @@ void SettingsPanel::showTabs() {
 void SettingsPanel::setpanstop() {
     auto panel = host_.instance("settingPanels");
     if (!panel || art::currentFrame(panel) > kTabs) return;
-    onPress(part("close_btn"), "closeFun22", [this] { closeFun22(); });
+    art::onPress(part("close_btn"), "closeFun22", [this] { closeFun22(); });
     showTabs();
     art::frame(part("S1"), 2);
 }
@@ -96,8 +96,8 @@ void SettingsPanel::settframefun(int tab) {
 }
 
 void SettingsPanel::wireTabs() {
-    for (int k = 1; k <= kTabs; ++k) onPress(part(tabButton(k)), "settframefun", [this, k] { settframefun(k); });
-    onPress(part("close_btn"), "closeFun22", [this] { closeFun22(); });
+    for (int k = 1; k <= kTabs; ++k) art::onPress(part(tabButton(k)), "settframefun", [this, k] { settframefun(k); });
+    art::onPress(part("close_btn"), "closeFun22", [this] { closeFun22(); });
 }
 
 void SettingsPanel::closeFun22() {
@@ -120,7 +120,7 @@ void SettingsPanel::settingFFun1() {
     art::visible(server, testSources_);
     if (testSources_) {
         art::frame(server, 1);
-        onPress(server, "serverSELECT", [this] { serverSELECT(); });
+        art::onPress(server, "serverSELECT", [this] { serverSELECT(); });
         art::frame(server, serverFrame(f.server));
     }
     wireTabs();
@@ -130,8 +130,8 @@ void SettingsPanel::settingFFun1() {
         host_.storeKey("instapopshow");
         art::visible(pop, true);
         putOnLanguage(pop, language);
-        onPress(art::at(pop, "cbtn"), "ipopclose", [this] { ipopclose(); });
-        onPress(art::at(pop, "fbtn"), "InstaclickVek", [this] { InstaclickVek(); });
+        art::onPress(art::at(pop, "cbtn"), "ipopclose", [this] { ipopclose(); });
+        art::onPress(art::at(pop, "fbtn"), "InstaclickVek", [this] { InstaclickVek(); });
     } else {
         art::visible(pop, false);
     }
@@ -144,37 +144,37 @@ void SettingsPanel::settingFFun1() {
     putOnLanguage(part("chk_box.txt"), language);
     for (const char* label : {"music", "effects", "voices"}) putOnLanguage(part(label), language);
 
-    onPress(part("btnMute2"), "effectfun2", [this] {
+    art::onPress(part("btnMute2"), "effectfun2", [this] {
         host_.ClickSound();
         host_.voicesoundcheck();
     });
-    onPress(part("chk_box"), "chk_boxfun", [this] {
+    art::onPress(part("chk_box"), "chk_boxfun", [this] {
         host_.ClickSound();
         host_.panelsoundcheck();
     });
-    onPress(part("LoadcloudSave"), "CheckSnapShots", [this] {
+    art::onPress(part("LoadcloudSave"), "CheckSnapShots", [this] {
         host_.ClickSound();
         // The cloud copy needs a signed-in player; without one, the sign-in prompt.
         if (!signIn_.signedIn()) SwitchBetweenAccounts();
     });
-    onPress(part("switchAcc"), "SwitchBetweenAccounts", [this] { SwitchBetweenAccounts(); });
-    onPress(part("gplayLogin"), "login", [this] {
+    art::onPress(part("switchAcc"), "SwitchBetweenAccounts", [this] { SwitchBetweenAccounts(); });
+    art::onPress(part("gplayLogin"), "login", [this] {
         host_.ClickSound();
         if (GameServices* games = host_.services().gameServices.get(); games && games->isSupported()) games->signIn();
     });
     art::frame(part("privacy"), 1);
-    onPress(part("privacy"), "privacyfun", [this] { privacy_.ShowPrivacyPop(); });
-    onPress(part("feedback"), "EmailVek", [this] { links_.open(Target::SupportMail); });
-    onPress(part("btnMute"), "effectfun", [this] {
+    art::onPress(part("privacy"), "privacyfun", [this] { privacy_.ShowPrivacyPop(); });
+    art::onPress(part("feedback"), "EmailVek", [this] { links_.open(Target::SupportMail); });
+    art::onPress(part("btnMute"), "effectfun", [this] {
         host_.ClickSound();
         host_.bgsoundcheck();
     });
-    onPress(part("btnMute1"), "effectfun1", [this] {
+    art::onPress(part("btnMute1"), "effectfun1", [this] {
         host_.ClickSound();
         host_.effectsoundcheck();
     });
-    onPress(part("rate_mc"), "onClikt", [this] { onClikt(); });
-    onPress(part("showlead"), "showLeaderBoard", [this] {
+    art::onPress(part("rate_mc"), "onClikt", [this] { onClikt(); });
+    art::onPress(part("showlead"), "showLeaderBoard", [this] {
         GameServices* games = host_.services().gameServices.get();
         if (games && games->isSignedIn()) {
             games->showLeaderboard(host_.settings().serviceKey("leaderboardId"));
@@ -182,9 +182,9 @@ void SettingsPanel::settingFFun1() {
         }
         SwitchBetweenAccounts();
     });
-    onPress(part("Contact_Us"), "onShare", [this] { contact_.onShare(); });
-    onPress(part("LangBtn"), "gotoLanguage", [this] { gotoLanguage(); });
-    onPress(part("credits"), "credits", [this] { host_.ClickSound(); });
+    art::onPress(part("Contact_Us"), "onShare", [this] { contact_.onShare(); });
+    art::onPress(part("LangBtn"), "gotoLanguage", [this] { gotoLanguage(); });
+    art::onPress(part("credits"), "credits", [this] { host_.ClickSound(); });
     links_.wireRow(panel, "watsappvek", Target::Chat);
 
     const bool supported = signIn_.gameServicesSupported();
@@ -272,11 +272,11 @@ void SettingsPanel::settingFFun2() {
     for (int k = 1; k <= kTabs; ++k) putOnLanguage(part(tabButton(k) + ".txt"), f.Language);
     wireTabs();
     art::visible(part("exm"), updateBadgeShows(f));
-    onPress(part("C1"), "FbVek1", [this] { links_.open(Target::SocialPage); });
-    onPress(part("C2"), "InstaVek1", [this] { links_.open(Target::PhotoProfile); });
-    onPress(part("instavek"), "InstaVek1", [this] { links_.open(Target::PhotoProfile); });
-    onPress(part("C3"), "TweetVek1", [this] { links_.open(Target::MessageProfile); });
-    onPress(part("C4"), "WappFVek3", [this] { links_.open(Target::Channel); });
+    art::onPress(part("C1"), "FbVek1", [this] { links_.open(Target::SocialPage); });
+    art::onPress(part("C2"), "InstaVek1", [this] { links_.open(Target::PhotoProfile); });
+    art::onPress(part("instavek"), "InstaVek1", [this] { links_.open(Target::PhotoProfile); });
+    art::onPress(part("C3"), "TweetVek1", [this] { links_.open(Target::MessageProfile); });
+    art::onPress(part("C4"), "WappFVek3", [this] { links_.open(Target::Channel); });
 }
 
 void SettingsPanel::settingFFun3() {
@@ -286,12 +286,12 @@ void SettingsPanel::settingFFun3() {
     auto bar = part("gamebar");
     const bool newGame = f.newgameswf && f.newgameavailable == "YES" && !f.get_now;
     art::visible(bar, newGame);
-    if (newGame) onPress(art::at(bar, "N1"), "gotonewgame", [this] { news_.gotonewgame(); });
+    if (newGame) art::onPress(art::at(bar, "N1"), "gotonewgame", [this] { news_.gotonewgame(); });
     auto update = part("updatemc");
     if (updateOffered(f)) {
         art::frame(part("updtxt"), 2);
         art::alpha(update, 1);
-        onPress(update, "updatenewversion", [this] { news_.updatenewversion(); });
+        art::onPress(update, "updatenewversion", [this] { news_.updatenewversion(); });
     } else {
         art::alpha(update, kDimmed);
         art::frame(part("updtxt"), 1);

@@ -8,13 +8,14 @@
 
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
+#include "core/RootFrames.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 
 namespace {
-constexpr int kPopUpsFromFrame = 9;  // the pop-ups of "Maintitle" exist from then on
+constexpr int kPopUpsFromFrame = root_frame::Maintitle;  // the pop-ups of "Maintitle" exist from then on
 }  // namespace
 
 void GameRoot::MainMenu() {
@@ -42,7 +43,7 @@ void GameRoot::MainMenu() {
     }
     storeKey("bgsoundon");
     storeKey("effctsound");
-    if (currentFrame() == 14) show("bgg");
+    if (currentFrame() == root_frame::GamePage) show("bgg");
     gamesound1();
     MainStorage();
     goTo("selectionLevel");

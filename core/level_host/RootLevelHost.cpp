@@ -208,9 +208,7 @@ void RootLevelHost::langfun() {
 
 void RootLevelHost::openWalkthroughSite() { openLink(root_.settings().endpoint("walkthroughSite")); }
 
-double RootLevelHost::NewTotalHintCount() const { return root_.NewTotalHintCount; }
-double RootLevelHost::NewTotalSkipCount() const { return root_.NewTotalSkipCount; }
-double RootLevelHost::TotalGemCount() const { return root_.TotalGemCount; }
+void RootLevelHost::showWalletCounters(DisplayObject& hud) { root_.economy().showHudCounters(hud); }
 SpendCosts RootLevelHost::prices(bool puzzleScreen) const { return root_.economy().prices(puzzleScreen); }
 Value RootLevelHost::arrGliterEnabled() const { return root_.arrGliterEnabled; }
 Value RootLevelHost::arrGlitercoindeducted() const { return root_.arrGlitercoindeducted; }

@@ -121,9 +121,7 @@ public:
     void offlineGplay_btn_clicked() override {}
     void TonewPromotion() override {}
     void openWalkthroughSite() override;
-    double NewTotalHintCount() const override;
-    double NewTotalSkipCount() const override;
-    double TotalGemCount() const override;
+    void showWalletCounters(DisplayObject& hud) override;
     SpendCosts prices(bool puzzleScreen) const override;
     Value arrGliterEnabled() const override;
     Value arrGlitercoindeducted() const override;

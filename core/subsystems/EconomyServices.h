@@ -52,6 +52,11 @@ public:
     // Refreshes the balance displays that exist, copies the balances and tcoin into the save
     // record and writes it.
     virtual void updateCoins() = 0;
+    // The wallet draws its counters, saving nothing: the menus' four (where the screen shown
+    // places them), a heads-up display's, a congratulation panel's.
+    virtual void showMenuCounters() = 0;
+    virtual void showHudCounters(DisplayObject& hud) = 0;
+    virtual void showCongCounters(const std::shared_ptr<DisplayObject>& panel) = 0;
     // The one-time conversion of a legacy coin balance at start-up.
     virtual void hintchange() = 0;
     virtual void sharingFun() = 0;

@@ -119,7 +119,7 @@ void GameRoot::onSelectionLevelFrame() {
         onClick(bar + "watsappvek", "WappFVek1", [this] { catalogue_->WappFVek1(); });
     }
 
-    showCounters();
+    economy_->showMenuCounters();
     onPress("sharebtn", "shareGameFun", [this] { catalogue_->shareGameFun(); });
     onPress("contactbtn", "ContactFun1", [this] { catalogue_->ContactFun1(); });
     applyUpdateBadge();

@@ -78,17 +78,6 @@ void GameRoot::onClick(std::string_view path, const std::string& key, std::funct
     if (auto o = find(path)) o->addEventListener(EventType::Click, key, [fn = std::move(fn)](Event&) { fn(); });
 }
 
-void GameRoot::showCounters() {
-    const std::pair<const char*, double> counters[] = {
-        {"coins_mc.txtCoins", NewTotalHintCount},
-        {"coins_mc1.txtCoins", NewTotalSkipCount},
-        {"coins_mc2.txtCoins", TotalGemCount},
-        {"coins_mc3.txtCoins", NewTotalKeyCount},
-    };
-    for (const auto& [path, balance] : counters)
-        if (auto text = findAs<TextField>(path)) text->setText(Value(balance).asText());
-}
-
 void GameRoot::wireStoreButtons() {
     onPress("mcearn", "onEarnFun2", [this] { catalogue_->onEarnFun2(); });
     onPress("mcearn2", "onEarnFun33", [this] { catalogue_->onEarnFun33(); });
@@ -168,7 +157,7 @@ void GameRoot::onTitle1Frame() {
     downloadQueArray = Value::array();
     downloadproceesing = false;
 
-    showCounters();
+    economy_->showMenuCounters();
     onPress("promotion", "promotionFun", [this] { catalogue_->promotionFun(); });
     onPress("sharebtn", "shareGameFun", [this] { catalogue_->shareGameFun(); });
     economy_->updateCoins();

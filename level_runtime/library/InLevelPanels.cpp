@@ -53,13 +53,10 @@ void GamePlayPanel::onFirstFrame() {
     art::frame(glow, listHoldsLevel(h->arrGliterEnabled(), h->ssst()) ? 1 : 2);
     setGlitterPrice();
     onPress("Glow_btn", "gliteronfun", [&b] { b.gliteronfun(); });
-    art::text(find("store1.tCoin_txt"), numberToText(h->TotalGemCount()));
+    h->showWalletCounters(*this);
     onPress("store1", "gotostorefun1", [&b] { b.gotostorefun1(); });
     onPress("store", "gotostorefun", [&b] { b.gotostorefun(); });
     onPress("walk_btn", "gotowalkthrough", [&b] { b.gotowalkthrough(); });
-    art::text(find("hcount.tCoin_txt"), numberToText(h->NewTotalHintCount()));
-    art::text(find("scount.tCoin_txt"), numberToText(h->NewTotalSkipCount()));
-    art::text(find("vcount.tCoin_txt"), numberToText(h->TotalGemCount()));
     onPress("hcount", "gotostorefun", [&b] { b.gotostorefun(); });
     onPress("scount", "gotostorefun2", [&b] { b.gotostorefun2(); });
     onPress("vcount", "gotostorefun1", [&b] { b.gotostorefun1(); });

@@ -9,6 +9,7 @@
 #include "app/driver/FixtureSession.h"
 #include "platform/display/Clip.h"
 #include "platform/symbols/SymbolBehaviour.h"
+#include "tests/support/TempFolder.h"
 
 using namespace qm;
 using namespace qm::driver;
@@ -75,13 +76,9 @@ public:
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("qm-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
         CoverShape::coverPresses = 0;
         FixtureOptions o;
-        o.platform.dataDir = dataDir;
+        o.platform.dataDir = folder.path();
         o.manifest = kFixtures / "scene.json";
         o.rootSymbol = "Scene";
         o.behaviours = {
@@ -95,7 +92,6 @@ protected:
     }
     void TearDown() override {
         session.reset();
-        std::filesystem::remove_all(dataDir);
     }
     // Runs the lines as a script; returns what it printed, or the failure message.
     std::string run(const std::string& script, int* code = nullptr) {
@@ -107,7 +103,7 @@ protected:
     }
     Clip& scene() { return *session->root().asClip(); }
 
-    std::filesystem::path dataDir;
+    test::TempFolder folder;  // outlives the session, which writes into it
     std::unique_ptr<FixtureSession> session;
 };
 
@@ -239,8 +235,9 @@ TEST(DriverScenario, ScriptsPrintWhatIsKeptBesideThem) {
         expected.replace_extension(".out");
         if (!std::filesystem::exists(expected)) continue;
         SCOPED_TRACE(entry.path().filename().string());
+        test::TempFolder folder;
         FixtureOptions o;
-        o.platform.dataDir = std::filesystem::temp_directory_path() / "qm-driver-scenario";
+        o.platform.dataDir = folder.path();
         o.manifest = kFixtures / "scene.json";
         o.rootSymbol = "Scene";
         FixtureSession session(o);

@@ -20,6 +20,7 @@
 #include "app/driver/GameSession.h"
 #include "platform/display/Clip.h"
 #include "levels/ShippedLevels.h"
+#include "tests/support/TempFolder.h"
 
 using namespace qm;
 using namespace qm::driver;
@@ -195,12 +196,9 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
     const std::filesystem::path script = kSource / "examples" / GetParam().script;
     std::ifstream in(script);
     ASSERT_TRUE(in) << script;
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("qm-walk-hints-" + std::to_string(getpid()) + "-" + std::string(GetParam().script));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+    const test::TempFolder data;
     {
-        Level1WalkHints walk(data);
+        Level1WalkHints walk(data.path());
         int asked = 0;
         std::string last;
         int arrivals = 0;
@@ -238,7 +236,6 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
         EXPECT_GE(asked, 30);
         EXPECT_GE(charged, 15) << "of " << asked << " arrivals";
     }
-    std::filesystem::remove_all(data);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBranches, Level1WalkHintsTest,

@@ -9,7 +9,7 @@
 #include "economy/FreeSpinWheel.h"
 #include "economy/LockedLevelPanel.h"
 #include "economy/PaidOnce.h"
-#include "economy/PanelArt.h"
+#include "level_runtime/Art.h"
 #include "economy/StarTrack.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -109,16 +109,16 @@ TEST_F(Rewards, StarTrackClaimsOnceAndItsStripStopsAtItsEnds) {
     auto strip = track.strip();
     ASSERT_TRUE(track.shown());
     EXPECT_EQ(frameOf(*root, "Emc1.piggy.SwapMc.Slide.lbar"), 46);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(panel::frameOf(strip->find("hs" + std::to_string(k))), k <= 3 ? 2 : 1) << k;
-    EXPECT_EQ(panel::textOf(strip->find("hb4.t1")), "45");
-    EXPECT_EQ(panel::textOf(strip->find("hb2.t1")), "21");
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(art::currentFrame(strip->find("hs" + std::to_string(k))), k <= 3 ? 2 : 1) << k;
+    EXPECT_EQ(art::textOf(strip->find("hb4.t1")), "45");
+    EXPECT_EQ(art::textOf(strip->find("hb2.t1")), "21");
 
     const double hints = balance(Currency::Hints), skips = balance(Currency::Skips);
     press(game, strip->find("hh3"), "hh3");
     press(game, strip->find("hh3"), "hh3");
     EXPECT_EQ(balance(Currency::Hints), hints + 2);
     EXPECT_EQ(balance(Currency::Skips), skips + 1);
-    EXPECT_EQ(panel::frameOf(strip->find("ha3")), 3);
+    EXPECT_EQ(art::currentFrame(strip->find("ha3")), 3);
     EXPECT_TRUE(game.record().get("Hp5success").asBool());
     track.hpiggypurchase(4);
     EXPECT_EQ(balance(Currency::Skips), skips + 1) << "a milestone not reached pays nothing";
@@ -152,7 +152,7 @@ TEST_F(Rewards, LockedLevelOpensForTwoKeys) {
         root->ssst = level;
         auto panel = root->find("cantUse_Panel");
         panel->setVisible(true);
-        panel::frame(panel, frame);
+        art::frame(panel, frame);
         root->economy().cantUsefun();
     };
     root->NewTotalKeyCount = 1;
@@ -260,7 +260,7 @@ TEST_F(Rewards, ConverterTable) {
     EXPECT_EQ(root->TotalHintCount, 2);
     EXPECT_EQ(balance(Currency::Hints), hints + 2);
     EXPECT_EQ(root->c2value, 0) << "the skip row's coins go with the conversion";
-    EXPECT_EQ(panel::textOf(root->find("convertpopup.ctxt1")), "0");
+    EXPECT_EQ(art::textOf(root->find("convertpopup.ctxt1")), "0");
     tap(game, "convertpopup.v2");
     EXPECT_EQ(root->c3value, 0);
     tap(game, "convertpopup.v1");

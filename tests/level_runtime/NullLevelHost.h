@@ -112,9 +112,7 @@ public:
     void offlineGplay_btn_clicked() override {}
     void TonewPromotion() override {}
     void openWalkthroughSite() override {}
-    double NewTotalHintCount() const override { return 0; }
-    double NewTotalSkipCount() const override { return 0; }
-    double TotalGemCount() const override { return 0; }
+    void showWalletCounters(DisplayObject&) override {}
     SpendCosts prices(bool) const override { return {}; }
     Value arrGliterEnabled() const override { return Value::array(); }
     Value arrGlitercoindeducted() const override { return Value::array(); }

@@ -4,7 +4,6 @@
 // (nothing answers unless a test says so) and the offline or the local outside services.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "core/level_host/RootLevelHost.h"
 #include "levels/ShippedLevels.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/TempFolder.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -34,29 +34,8 @@ namespace qm::testing {
 
 inline const std::filesystem::path kPackage = std::filesystem::path(QM_SOURCE_DIR) / "data";
 
-class TestFolder {
-public:
-    TestFolder() {
-        static std::atomic<int> counter{0};
-        std::string name = "qm-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) name += std::string("-") + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TestFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// One fresh folder per test, unique across parallel test processes.
+using TestFolder = qm::test::TempFolder;
 
 struct HarnessOptions {
     bool localServices = false;

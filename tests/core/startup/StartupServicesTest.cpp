@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/GameRoot.h"
+#include "core/RootFrames.h"
 #include "tests/core/startup/GameHarness.h"
 
 namespace qm {
@@ -175,7 +176,7 @@ TEST(StartupServices, MaintitleBuildsTheSpendPopUpsHiddenInTheirHolders) {
     TestFolder folder;
     GameHarness game(folder.path());
     GameRoot& root = game.start();
-    game.loop.runUntil([&] { return root.currentFrame() == 9; }, 20000);
+    game.loop.runUntil([&] { return root.currentFrame() == root_frame::Maintitle; }, 20000);
     const std::vector<std::tuple<std::shared_ptr<DisplayObject>, const char*, const char*>> panels = {
         {root.GliterMC, "Gliter_mc", "Gmc_gliter"},
         {root.mcHintPuzzleContainer1, "mcHintPuzzleContainer_mc1", "Hmc2"},
@@ -209,7 +210,7 @@ TEST(StartupServices, VideoLinkTablesHoldOneWalkthroughPerLevelAndSolutionsWhere
     TestFolder folder;
     GameHarness game(folder.path());
     GameRoot& root = game.start();
-    game.loop.runUntil([&] { return root.currentFrame() == 9; }, 20000);
+    game.loop.runUntil([&] { return root.currentFrame() == root_frame::Maintitle; }, 20000);
     ASSERT_EQ(root.arrWalkthroughUrl.size(), 51u);
     EXPECT_EQ(root.arrWalkthroughUrl.at(0), Value(""));
     for (std::size_t n = 1; n <= 50; ++n) EXPECT_FALSE(root.arrWalkthroughUrl.at(n).asText().empty()) << n;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameRoot.h"
+#include "core/RootFrames.h"
 #include "platform/symbols/ClassSpaceError.h"
 #include "tests/core/startup/GameHarness.h"
 
@@ -17,7 +18,7 @@ protected:
         game_ = std::make_unique<GameHarness>(folder_.path());
         root_ = &game_->start();
         game_->loop.runFor(20000);
-        ASSERT_GE(root_->currentFrame(), 9);
+        ASSERT_GE(root_->currentFrame(), root_frame::Maintitle);
     }
     void TearDown() override { game_.reset(); }
 

@@ -159,9 +159,6 @@ public:
     void walkthroughFun(int n) override { log.push_back("walkthroughFun " + std::to_string(n)); }
     void mmodecheck() override { log.push_back("mmodecheck"); }
     void hmodecheck() override { log.push_back("hmodecheck"); }
-    double NewTotalHintCount() const override { return 10; }
-    double NewTotalSkipCount() const override { return 1; }
-    double TotalGemCount() const override { return 1; }
     SpendCosts prices(bool puzzleScreen) const override { return spendCosts(completed, puzzleScreen); }
     std::int32_t promocategory() const override { return 1; }
 

@@ -6,6 +6,7 @@
 
 #include "PngReader.h"
 #include "platform/window/PngWriter.h"
+#include "tests/support/TempFolder.h"
 
 using namespace qm;
 
@@ -38,10 +39,10 @@ TEST(PngWriter, LargePictureSpansManyStoredBlocksAndReadsBack) {
         for (int x = 0; x < img.width; ++x)
             img.rgba.insert(img.rgba.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                              static_cast<std::uint8_t>(x ^ y), 255});
-    const auto path = std::filesystem::temp_directory_path() / "qm-window-png-large.png";
+    const test::TempFolder folder;
+    const auto path = folder.path() / "large.png";
     writePngFile(path, img);
     const Image back = windowtest::readPngFile(path);
-    std::filesystem::remove(path);
     EXPECT_EQ(back.width, 300);
     EXPECT_EQ(back.height, 200);
     EXPECT_TRUE(back.rgba == img.rgba);
@@ -50,7 +51,8 @@ TEST(PngWriter, LargePictureSpansManyStoredBlocksAndReadsBack) {
 TEST(PngWriter, RefusesPicturesThatDoNotAddUpAndFilesItCannotWrite) {
     EXPECT_THROW(encodePng(Image{0, 5, {}}), std::invalid_argument);
     EXPECT_THROW(encodePng(Image{2, 2, std::vector<std::uint8_t>(15)}), std::invalid_argument);
-    const auto missing = std::filesystem::temp_directory_path() / "qm-window-no-such-dir" / "shot.png";
+    const test::TempFolder folder;
+    const auto missing = folder.path() / "no-such-dir" / "shot.png";
     try {
         writePngFile(missing, Image{1, 1, {1, 2, 3, 255}});
         FAIL() << "wrote into a folder that does not exist";

@@ -10,6 +10,7 @@
 #include "app/driver/FixtureSession.h"
 #include "platform/display/Clip.h"
 #include "platform/symbols/SymbolBehaviour.h"
+#include "tests/support/TempFolder.h"
 
 namespace qm::windowtest {
 
@@ -33,12 +34,8 @@ public:
 class SceneSession {
 public:
     SceneSession() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("qm-window-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(dataDir_);
         driver::FixtureOptions o;
-        o.platform.dataDir = dataDir_;
+        o.platform.dataDir = folder_.path();
         o.manifest = std::filesystem::path(QM_TEST_DATA_DIR) / "driver" / "scene.json";
         o.rootSymbol = "Scene";
         o.behaviours = {
@@ -49,17 +46,13 @@ public:
         };
         session_ = std::make_unique<driver::FixtureSession>(o);
     }
-    ~SceneSession() {
-        session_.reset();
-        std::filesystem::remove_all(dataDir_);
-    }
     driver::FixtureSession& operator*() { return *session_; }
     driver::FixtureSession* operator->() { return session_.get(); }
     Clip& scene() { return *session_->root().asClip(); }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return folder_.path(); }
 
 private:
-    std::filesystem::path dataDir_;
+    test::TempFolder folder_;  // outlives the session, which writes into it
     std::unique_ptr<driver::FixtureSession> session_;
 };
 

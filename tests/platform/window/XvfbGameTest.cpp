@@ -24,6 +24,7 @@
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngWriter.h"
 #include "platform/window/SdlSession.h"
+#include "tests/support/TempFolder.h"
 
 using namespace qm;
 
@@ -32,27 +33,20 @@ namespace {
 class FreshInstall {
 public:
     // from: a data folder to start with (a returning player's), or none for a first start.
-    explicit FreshInstall(const std::filesystem::path& from = {})
-        : dir_(std::filesystem::temp_directory_path() / "qm-window-fresh-install") {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        if (!from.empty()) std::filesystem::copy(from, dir_ / "data", std::filesystem::copy_options::recursive);
+    explicit FreshInstall(const std::filesystem::path& from = {}) {
+        if (!from.empty()) std::filesystem::copy(from, dir_.path() / "data", std::filesystem::copy_options::recursive);
         GameOptions o;
-        o.dataDir = dir_ / "data";
+        o.dataDir = dir_.path() / "data";
         o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
         o.appVersion = "1.0.0";
         o.builtInLevels = qm::registerLinkedInLevels;
         session_ = std::make_unique<driver::GameSession>(o);
     }
-    ~FreshInstall() {
-        session_.reset();
-        std::filesystem::remove_all(dir_);
-    }
     driver::GameSession& game() { return *session_; }
-    const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_.path(); }
 
 private:
-    std::filesystem::path dir_;
+    test::TempFolder dir_;  // outlives the session, which writes into it
     std::unique_ptr<driver::GameSession> session_;
 };
 
