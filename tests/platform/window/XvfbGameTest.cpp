@@ -99,7 +99,7 @@ TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle)
     const Image shot = windowtest::readPngFile(file);
     EXPECT_GT(windowtest::colourCount(shot), 5u) << "the screenshot is blank";
 
-    DisplayObject& button = driver::PathIndex(install.game().stage()).resolve("Titlecontinue");
+    DisplayObject& button = driver::findObject(install.game().stage(), "Titlecontinue");
     const Rect b = button.getBounds();
     const Point topLeft = window.fit().toWindow({b.x, b.y});
     const Point bottomRight = window.fit().toWindow({b.x + b.width, b.y + b.height});
