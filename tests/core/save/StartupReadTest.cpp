@@ -187,9 +187,11 @@ TEST(StartupRead, RecordsThatReferToThemselvesAreReleased) {
         dir.put("quellmere.conf", record);
         dir.put("File1to10.conf", mapOf({{"Game1", state}}));
         // Not a map: set aside, and let go of at once.
-        dir.put("File11to20.conf", ring(Value::array(), "loop"));
+        Value notAMap = ring(Value::array(), "loop");
+        dir.put("File11to20.conf", notAMap);
         record.erase("self");
         state.erase("again");
+        notAMap.erase("loop");
         dir.start();
         kept = dir.fields.sharedobj3.get("self");
         keptState = dir.fields.Object1to10.get("Game1");
