@@ -16,7 +16,7 @@
 #include "app/driver/FixtureSession.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
-#include "app/window/WindowMain.h"
+#include "app/window_loader/WindowModule.h"
 #include "levels/ShippedLevels.h"
 #include "platform/storage/PrivateStorage.h"
 
@@ -85,7 +85,7 @@ int runScript(Session& session, const Options& options) {
 template <class Session>
 int drive(Session& session, const Options& options, const qm::app::WindowOptions& window) {
     if (options.mode == Options::Mode::Window)
-        return qm::app::runWindow(session.loop(), session.stage(), session.lifecycle(), window);
+        return qm::app::runWindowModule(session.loop(), session.stage(), session.lifecycle(), window);
     return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options);
 }
 
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     }
     if (options.mode == Options::Mode::Play && options.preferWindow) {
         std::string whyNot;
-        if (qm::app::windowAvailable(&whyNot)) options.mode = Options::Mode::Window;
+        if (qm::app::windowModuleAvailable(&whyNot)) options.mode = Options::Mode::Window;
         else std::cout << "No window: " << whyNot << ". Playing in the terminal.\n";
     }
     const auto timeMode = options.mode == Options::Mode::Run ? qm::EventLoop::TimeMode::Virtual

@@ -54,10 +54,7 @@ std::string propertyOf(DisplayObject& o, const std::string& property) {
     }
     if (property == "pressable") {
         Stage* stage = o.stage();
-        bool reachable = false;
-        if (stage)
-            for (DisplayObject* p : pressableObjects(*stage)) reachable = reachable || p == &o;
-        return boolText(reachable);
+        return boolText(stage && pressableNow(*stage, o));
     }
     throw CommandError("unknown property \"" + property +
                        "\" (visible, shown, x, y, alpha, scaleX, scaleY, rotation, width, height, children, "
@@ -93,7 +90,7 @@ std::string Driver::outline() const {
     return out;
 }
 
-Point Driver::centreOf(const std::string& path) const { return centreOf(PathIndex(*parts_.stage).resolve(path)); }
+Point Driver::centreOf(const std::string& path) const { return centreOf(findObject(*parts_.stage, path)); }
 
 Point Driver::centreOf(DisplayObject& o) const {
     if (!effectivelyVisible(o)) throw CommandError(wholePath(o) + " is not shown on the screen");
@@ -105,10 +102,9 @@ Point Driver::centreOf(DisplayObject& o) const {
 // A finger presses only what the screen offers: what look lists under press. Anything else
 // is a mistake in the script (or a control the screen fails to show), and says which.
 Point Driver::controlCentre(const std::string& path) const {
-    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+    DisplayObject& o = findObject(*parts_.stage, path);
     Point p = centreOf(o);
-    for (DisplayObject* c : pressableObjects(*parts_.stage))
-        if (c == &o) return p;
+    if (pressableNow(*parts_.stage, o)) return p;
     DisplayObject* hit = parts_.stage->objectUnderPoint(p.x, p.y);
     std::string why = hit && !o.contains(hit) ? "its centre lies under " + wholePath(*hit)
                                                : "nothing there takes a press";
@@ -141,7 +137,7 @@ void Driver::expect(const std::vector<std::string>& args) const {
     if (property == "exists") {
         bool exists = true;
         try {
-            PathIndex(*parts_.stage).resolve(path);
+            findObject(*parts_.stage, path);
         } catch (const CommandError&) {
             exists = false;
         }
@@ -149,7 +145,7 @@ void Driver::expect(const std::vector<std::string>& args) const {
             throw CommandError("expected " + path + " exists " + wanted + ", but it is " + boolText(exists));
         return;
     }
-    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+    DisplayObject& o = findObject(*parts_.stage, path);
     std::string actual = propertyOf(o, property);
     if (!sameValue(actual, wanted))
         throw CommandError("expected " + path + " " + property + " \"" + wanted + "\", but it is \"" + actual + "\"");

@@ -35,12 +35,6 @@ std::vector<std::string> tails(const std::string& path) {
     return out;
 }
 
-bool endsWithTail(const std::string& path, const std::string& tail) {
-    if (path == tail) return true;
-    return path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
-           path[path.size() - tail.size() - 1] == '.';
-}
-
 }  // namespace
 
 std::vector<DisplayObject*> objectsOnStage(Stage& stage) {
@@ -62,22 +56,53 @@ bool effectivelyVisible(const DisplayObject& object) {
     return true;
 }
 
-PathIndex::PathIndex(Stage& stage) : objects_(objectsOnStage(stage)) {
-    for (DisplayObject* o : objects_)
+PathIndex::PathIndex(Stage& stage) {
+    for (DisplayObject* o : objectsOnStage(stage))
         for (const std::string& t : tails(wholePath(*o))) ++tailCounts_[t];
 }
 
-DisplayObject& PathIndex::resolve(const std::string& path) const {
-    std::string query = path;
-    const std::string prefix = "stage.";
-    bool whole = query.compare(0, prefix.size(), prefix) == 0;
-    if (whole) query = query.substr(prefix.size());
+namespace {
+
+// The name an object's path gives it: its instance name, else its class in brackets.
+std::string_view label(const DisplayObject& o, std::string& scratch) {
+    if (!o.name().empty()) return o.name();
+    scratch = o.className().empty() ? "?" : "[" + o.className() + "]";
+    return scratch;
+}
+
+// Whether the object's path (below the stage) ends with `tail` at a dot, or, when `whole`,
+// is exactly `tail`. Walks up from the object comparing names, so no path is built.
+bool pathFits(const DisplayObject& object, std::string_view tail, bool whole, std::string& scratch) {
+    for (const DisplayObject* o = &object; o && o->parent(); o = o->parent()) {
+        std::string_view name = label(*o, scratch);
+        if (tail.size() < name.size() || tail.compare(tail.size() - name.size(), name.size(), name) != 0) return false;
+        if (tail.size() == name.size()) return !whole || !o->parent()->parent();
+        tail.remove_suffix(name.size());
+        if (tail.back() != '.') return false;
+        tail.remove_suffix(1);
+    }
+    return false;
+}
+
+void collectFitting(DisplayObject& o, std::string_view tail, bool whole, std::string& scratch,
+                    std::vector<DisplayObject*>& out) {
+    for (const auto& child : o.children()) {
+        if (pathFits(*child, tail, whole, scratch)) out.push_back(child.get());
+        collectFitting(*child, tail, whole, scratch, out);
+    }
+}
+
+}  // namespace
+
+DisplayObject& findObject(Stage& stage, const std::string& path) {
+    std::string_view query = path;
+    const std::string_view prefix = "stage.";
+    const bool whole = query.substr(0, prefix.size()) == prefix;
+    if (whole) query.remove_prefix(prefix.size());
 
     std::vector<DisplayObject*> matches;
-    for (DisplayObject* o : objects_) {
-        std::string p = wholePath(*o);
-        if (whole ? p == query : endsWithTail(p, query)) matches.push_back(o);
-    }
+    std::string scratch;
+    if (!query.empty()) collectFitting(stage, query, whole, scratch, matches);
     if (matches.size() > 1) {
         std::vector<DisplayObject*> shown;
         for (DisplayObject* o : matches)

@@ -22,18 +22,21 @@ std::string wholePath(const DisplayObject& object);
 // True when the object and all its ancestors are visible.
 bool effectivelyVisible(const DisplayObject& object);
 
+// The object a script names, found by walking the stage and comparing each object's chain of
+// names with the path, with no index built. Throws CommandError when no object or more than
+// one fits; of several that fit, a single visible one is taken (a finger only reaches those).
+DisplayObject& findObject(Stage& stage, const std::string& path);
+
+// The short names the printed screen uses: built once for a whole screen, since it counts
+// every tail of every path on the stage.
 class PathIndex {
 public:
     explicit PathIndex(Stage& stage);
 
-    // The object a script names. Throws CommandError when no object or more than one fits;
-    // of several that fit, a single visible one is taken (a finger only reaches those).
-    DisplayObject& resolve(const std::string& path) const;
     // The shortest tail of the object's path that names it alone.
     std::string shortName(const DisplayObject& object) const;
 
 private:
-    std::vector<DisplayObject*> objects_;
     std::map<std::string, int> tailCounts_;
 };
 

@@ -53,15 +53,18 @@ std::string quotedText(const std::string& text) {
 // panels', the scene's close-up hotspots). It counts when a tap at its centre, through the
 // stage's own hit test, lands on it or inside it and the press meets a listener on the way up:
 // on the hit object, on one between it and the control, on the control or above it.
+bool pressableNow(Stage& stage, DisplayObject& o) {
+    if (!(listensForPress(o) || o.buttonMode()) || !effectivelyVisible(o)) return false;
+    Rect b = o.getBounds();
+    if (b.width <= 0 || b.height <= 0) return false;
+    DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+    return hit && o.contains(hit) && pressIsTaken(hit);
+}
+
 std::vector<DisplayObject*> pressableObjects(Stage& stage) {
     std::vector<DisplayObject*> out;
-    for (DisplayObject* o : objectsOnStage(stage)) {
-        if (!(listensForPress(*o) || o->buttonMode()) || !effectivelyVisible(*o)) continue;
-        Rect b = o->getBounds();
-        if (b.width <= 0 || b.height <= 0) continue;
-        DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
-        if (hit && o->contains(hit) && pressIsTaken(hit)) out.push_back(o);
-    }
+    for (DisplayObject* o : objectsOnStage(stage))
+        if (pressableNow(stage, *o)) out.push_back(o);
     return out;
 }
 

@@ -38,5 +38,7 @@ std::string quotedText(const std::string& text);
 // The objects that a press at their centre would reach (they or one of their descendants is
 // what the hit test finds, so the press bubbles to them), in display-list order.
 std::vector<DisplayObject*> pressableObjects(Stage& stage);
+// Whether one object on the stage is among those.
+bool pressableNow(Stage& stage, DisplayObject& object);
 
 }  // namespace qm::driver

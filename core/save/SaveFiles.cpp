@@ -5,6 +5,7 @@
 
 #include "core/save/SaveRecord.h"
 #include "core/state/RootFields.h"
+#include "platform/values/ValueCycles.h"
 
 namespace qm {
 namespace {
@@ -67,6 +68,7 @@ SaveFiles::LoadReport SaveFiles::startupRead(RootFields& fields, const WalletRef
             mainStorage(fields);
         }
     } else if (stored.status != StoredValue::Missing) {
+        releaseCycles(stored.value);
         // Zero bytes, not AMF 3, not a map, or not readable: the record starts empty, and the
         // file goes aside before anything is written over it.
         if (storage_.rename(fields.f, fields.f + kSetAsideSuffix)) {
@@ -87,6 +89,7 @@ SaveFiles::LoadReport SaveFiles::startupRead(RootFields& fields, const WalletRef
         } else if (content.ok() && content.value.isObject()) {
             map = content.value;
         } else if (content.status != StoredValue::Empty) {
+            releaseCycles(content.value);
             bandDamaged_[band - 1] = true;
         }
     }

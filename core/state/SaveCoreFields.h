@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/values/Value.h"
+#include "platform/values/ValueCycles.h"
 
 namespace qm {
 
@@ -38,6 +39,20 @@ private:
 };
 
 struct SaveCoreFields {
+    SaveCoreFields() = default;
+    // What a save file held may refer to itself; the records are released when the game lets
+    // go of them for good. A copy would share the containers the original then empties, so
+    // the fields move but do not copy.
+    SaveCoreFields(SaveCoreFields&&) = default;
+    SaveCoreFields& operator=(SaveCoreFields&&) = default;
+    SaveCoreFields(const SaveCoreFields&) = delete;
+    SaveCoreFields& operator=(const SaveCoreFields&) = delete;
+    ~SaveCoreFields() {
+        for (const Value* v : {&sharedobj3, &sharedobj.data, &Object1to10, &Object11to20, &Object21to30,
+                               &Object31to40, &Object41to50})
+            releaseCycles(*v);
+    }
+
     // The save record in memory. Its start value holds an empty map under "data"; the load
     // step of the first frame replaces it by a new empty map or by what the file held.
     Value sharedobj3 = startRecord();

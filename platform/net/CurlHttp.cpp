@@ -10,17 +10,9 @@
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
-namespace {
-
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
 
 struct CurlHttp::Worker {
-    Worker(EventLoop& loop, Options options) : loop(loop), options(options), multi(curl_multi_init()) {}
+    Worker(EventLoop& loop, Options options) : loop(loop), options(options), multi(curlLibrary().multi_init()) {}
 
     void run();
     void adopt(std::unique_ptr<CurlTransfer> transfer);
@@ -54,10 +46,10 @@ void CurlHttp::Worker::run() {
         for (auto& transfer : fresh) adopt(std::move(transfer));
         dropCancelled();
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curlLibrary().multi_perform(multi, &running);
         collectDone();
         expireStalls();
-        curl_multi_poll(multi, nullptr, 0, pollTimeoutMs(), nullptr);
+        curlLibrary().multi_poll(multi, nullptr, 0, pollTimeoutMs(), nullptr);
     }
 }
 
@@ -67,7 +59,7 @@ void CurlHttp::Worker::adopt(std::unique_ptr<CurlTransfer> transfer) {
         return;
     }
     std::string reason;
-    if (!transfer->prepare(reason) || curl_multi_add_handle(multi, transfer->easy()) != CURLM_OK) {
+    if (!transfer->prepare(reason) || curlLibrary().multi_add_handle(multi, transfer->easy()) != CURLM_OK) {
         transfer->exchange().postStatus(0);
         transfer->exchange().postError({HttpError::Kind::Network, 0, reason.empty() ? "curl refused the request" : reason});
         loop.endExternalWork();
@@ -78,7 +70,7 @@ void CurlHttp::Worker::adopt(std::unique_ptr<CurlTransfer> transfer) {
 }
 
 void CurlHttp::Worker::drop(CURL* easy) {
-    curl_multi_remove_handle(multi, easy);
+    curlLibrary().multi_remove_handle(multi, easy);
     active.erase(easy);
     loop.endExternalWork();
 }
@@ -93,7 +85,7 @@ void CurlHttp::Worker::dropCancelled() {
 
 void CurlHttp::Worker::collectDone() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curlLibrary().multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         const CURLcode result = msg->data.result;
@@ -105,8 +97,8 @@ void CurlHttp::Worker::collectDone() {
             continue;
         }
         if (transfer.finish(result) == CurlTransfer::Next::FollowRedirect) {
-            curl_multi_remove_handle(multi, easy);
-            if (transfer.beginRedirect() && curl_multi_add_handle(multi, easy) == CURLM_OK) {
+            curlLibrary().multi_remove_handle(multi, easy);
+            if (transfer.beginRedirect() && curlLibrary().multi_add_handle(multi, easy) == CURLM_OK) {
                 continue;  // same easy handle, same map entry, next hop
             }
             active.erase(it);
@@ -147,7 +139,7 @@ void CurlHttp::Worker::shutDown() {
         std::lock_guard lock(mutex);
         stopping = true;
     }
-    curl_multi_wakeup(multi);
+    curlLibrary().multi_wakeup(multi);
     if (thread.joinable()) thread.join();
     for (auto& transfer : incoming) {
         transfer->exchange().markCancelled();
@@ -156,26 +148,36 @@ void CurlHttp::Worker::shutDown() {
     incoming.clear();
     for (auto& [easy, transfer] : active) {
         transfer->exchange().markCancelled();
-        curl_multi_remove_handle(multi, easy);
+        curlLibrary().multi_remove_handle(multi, easy);
         loop.endExternalWork();
     }
     active.clear();
-    curl_multi_cleanup(multi);
+    curlLibrary().multi_cleanup(multi);
     multi = nullptr;
 }
 
 CurlHttp::CurlHttp(EventLoop& loop) : CurlHttp(loop, Options{}) {}
 
-CurlHttp::CurlHttp(EventLoop& loop, Options options) : loop_(loop) {
-    initCurlOnce();
-    worker_ = std::make_shared<Worker>(loop, options);
-    worker_->thread = std::thread([worker = worker_.get()] { worker->run(); });
-}
+CurlHttp::CurlHttp(EventLoop& loop, Options options) : loop_(loop), options_(options) {}
 
-CurlHttp::~CurlHttp() { worker_->shutDown(); }
+CurlHttp::~CurlHttp() {
+    if (worker_) worker_->shutDown();
+}
 
 HttpRequest CurlHttp::start(HttpRequestSpec spec, HttpTextHandlers handlers) {
     auto exchange = std::make_shared<HttpExchange>(loop_, std::move(handlers));
+    // curl and the worker come with the first request, so a run that never asks for anything
+    // never loads the network library.
+    const CurlLibrary& curl = curlLibrary();
+    if (!curl.loaded) {
+        exchange->postStatus(0);
+        exchange->postError({HttpError::Kind::Network, 0, curl.error});
+        return HttpRequest(exchange);
+    }
+    if (!worker_) {
+        worker_ = std::make_shared<Worker>(loop_, options_);
+        worker_->thread = std::thread([worker = worker_.get()] { worker->run(); });
+    }
     FetchUrl url = FetchUrl::check(spec.url);
     if (!url.allowed()) {
         exchange->postStatus(0);
@@ -184,7 +186,7 @@ HttpRequest CurlHttp::start(HttpRequestSpec spec, HttpTextHandlers handlers) {
     }
     std::weak_ptr<Worker> weak = worker_;
     exchange->setCancelHook([weak] {
-        if (auto worker = weak.lock(); worker && worker->multi) curl_multi_wakeup(worker->multi);
+        if (auto worker = weak.lock(); worker && worker->multi) curlLibrary().multi_wakeup(worker->multi);
     });
     CurlLimits limits = worker_->options;
     if (spec.maxBytes != 0 && spec.maxBytes < limits.maxResponseBytes) limits.maxResponseBytes = spec.maxBytes;
@@ -194,7 +196,7 @@ HttpRequest CurlHttp::start(HttpRequestSpec spec, HttpTextHandlers handlers) {
         worker_->incoming.push_back(std::make_unique<CurlTransfer>(
             exchange, spec.method, std::move(spec.fields), std::move(url.url), limits));
     }
-    curl_multi_wakeup(worker_->multi);
+    curlLibrary().multi_wakeup(worker_->multi);
     return HttpRequest(exchange);
 }
 

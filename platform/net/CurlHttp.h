@@ -36,7 +36,8 @@ public:
 private:
     struct Worker;
     EventLoop& loop_;
-    std::shared_ptr<Worker> worker_;
+    Options options_;
+    std::shared_ptr<Worker> worker_;  // from the first request on
 };
 
 }  // namespace qm

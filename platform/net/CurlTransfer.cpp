@@ -23,9 +23,9 @@ bool startsWithNoCase(std::string_view line, std::string_view prefix) {
 
 bool hostIsLoopback(CURLU* url) {
     char* host = nullptr;
-    if (curl_url_get(url, CURLUPART_HOST, &host, 0) != CURLUE_OK || !host) return false;
+    if (curlLibrary().url_get(url, CURLUPART_HOST, &host, 0) != CURLUE_OK || !host) return false;
     const bool loopback = isLoopbackHost(host);
-    curl_free(host);
+    curlLibrary().free(host);
     return loopback;
 }
 
@@ -40,12 +40,12 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpExchange> exchange, HttpRequestSp
       limits_(limits) {}
 
 CurlTransfer::~CurlTransfer() {
-    if (easy_) curl_easy_cleanup(easy_);
+    if (easy_) curlLibrary().easy_cleanup(easy_);
 }
 
 bool CurlTransfer::prepare(std::string& reason) {
-    if (!easy_) easy_ = curl_easy_init();
-    else curl_easy_reset(easy_);
+    if (!easy_) easy_ = curlLibrary().easy_init();
+    else curlLibrary().easy_reset(easy_);
     if (!easy_) {
         reason = "out of memory";
         return false;
@@ -61,7 +61,7 @@ bool CurlTransfer::prepare(std::string& reason) {
 
     CURLcode rc = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
-        if (rc == CURLE_OK) rc = curl_easy_setopt(easy_, option, value);
+        if (rc == CURLE_OK) rc = curlLibrary().easy_setopt(easy_, option, value);
     };
     set(CURLOPT_CURLU, url_.get());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -88,7 +88,7 @@ bool CurlTransfer::prepare(std::string& reason) {
         set(CURLOPT_HTTPGET, 1L);
     }
     if (rc != CURLE_OK) {
-        reason = curl_easy_strerror(rc);
+        reason = curlLibrary().easy_strerror(rc);
         return false;
     }
     return true;
@@ -96,7 +96,7 @@ bool CurlTransfer::prepare(std::string& reason) {
 
 long CurlTransfer::responseCode() const {
     long code = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
+    curlLibrary().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
     return code;
 }
 
@@ -161,7 +161,7 @@ std::size_t CurlTransfer::onWrite(char* data, std::size_t size, std::size_t coun
     t->sendStatus(t->responseCode());
     t->body_.append(data, n);
     curl_off_t declared = -1;
-    curl_easy_getinfo(t->easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    curlLibrary().easy_getinfo(t->easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
     const std::uint64_t total = declared > 0 ? static_cast<std::uint64_t>(declared) : 0;
     t->exchange_->postProgress(t->body_.size(), total);
     return n;
@@ -192,7 +192,7 @@ CurlTransfer::Next CurlTransfer::finish(CURLcode result) {
                 fail(HttpError::Kind::TooLarge, "response over the size limit");
             } else {
                 fail(HttpError::Kind::Network,
-                     errorBuffer_[0] ? std::string(errorBuffer_) : curl_easy_strerror(result));
+                     errorBuffer_[0] ? std::string(errorBuffer_) : curlLibrary().easy_strerror(result));
             }
             break;
     }
@@ -202,7 +202,7 @@ CurlTransfer::Next CurlTransfer::finish(CURLcode result) {
 bool CurlTransfer::beginRedirect() {
     const long code = responseCode();
     char* target = nullptr;
-    curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target);
+    curlLibrary().easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &target);
     if (!target) {
         fail(HttpError::Kind::Network, "redirect without a usable target");
         return false;

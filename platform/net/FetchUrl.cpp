@@ -37,9 +37,9 @@ bool parseDottedQuad(std::string_view host, int& first) {
 
 std::string part(CURLU* url, CURLUPart which) {
     char* value = nullptr;
-    if (curl_url_get(url, which, &value, 0) != CURLUE_OK || value == nullptr) return {};
+    if (curlLibrary().url_get(url, which, &value, 0) != CURLUE_OK || value == nullptr) return {};
     std::string out(value);
-    curl_free(value);
+    curlLibrary().free(value);
     return out;
 }
 
@@ -54,12 +54,16 @@ bool isLoopbackHost(std::string_view host) {
 
 FetchUrl FetchUrl::check(const std::string& text) {
     FetchUrl result;
-    CurlUrlPtr url(curl_url());
+    if (!curlLibrary().loaded) {
+        result.refusal = curlLibrary().error;
+        return result;
+    }
+    CurlUrlPtr url(curlLibrary().url());
     if (!url) {
         result.refusal = "out of memory";
         return result;
     }
-    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    if (curlLibrary().url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
         result.refusal = "malformed URL";
         return result;
     }

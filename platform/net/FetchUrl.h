@@ -4,7 +4,7 @@
 // everything else is refused before any connection is made. The URL is parsed once and
 // that same parsed form is what curl connects to, so the check cannot be fooled by a
 // spelling that curl would read differently.
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 namespace qm {
 
 struct CurlUrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { curlLibrary().url_cleanup(url); }
 };
 using CurlUrlPtr = std::unique_ptr<CURLU, CurlUrlDeleter>;
 

@@ -176,6 +176,9 @@ TEST_F(DriverTest, PathsMayBeWholeOrAShortTail) {
     int code = -1;
     run("expect stage.root.btnNext x 860\nexpect root.btnNext y 500\nexpect btnNext class Button\n", &code);
     EXPECT_EQ(code, 0);
+    // A tail starts at a dot, and "stage." asks for the whole path.
+    run("expect tnNext exists false\nexpect oot.btnNext exists false\nexpect stage.btnNext exists false\n", &code);
+    EXPECT_EQ(code, 0);
     // A second "title" under the spinner: the short name no longer picks one, a longer one does.
     auto other = std::make_shared<DisplayObject>();
     other->setName("title");

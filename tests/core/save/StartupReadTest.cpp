@@ -171,5 +171,36 @@ TEST(StartupRead, AWalletRefreshThatThrowsIsDroppedAndTheStartGoesOn) {
     EXPECT_EQ(dir.decoded("quellmere.conf").get("ArrayChecked1"), Value(true));  // written at the end all the same
 }
 
+// A file may hold a record that refers to itself. What the game keeps is released with the
+// fields, what it sets aside at once; the sanitizer build's leak check fails this otherwise.
+TEST(StartupRead, RecordsThatReferToThemselvesAreReleased) {
+    auto ring = [](Value container, const char* key) {
+        container.set(key, container);
+        return container;
+    };
+    Value kept;
+    Value keptState;
+    {
+        SaveFolder dir;
+        Value record = ring(mapOf({{"tcoin", 40}}), "self");
+        Value state = ring(Value::object(), "again");
+        dir.put("quellmere.conf", record);
+        dir.put("File1to10.conf", mapOf({{"Game1", state}}));
+        // Not a map: set aside, and let go of at once.
+        Value notAMap = ring(Value::array(), "loop");
+        dir.put("File11to20.conf", notAMap);
+        record.erase("self");
+        state.erase("again");
+        notAMap.erase("loop");
+        dir.start();
+        kept = dir.fields.sharedobj3.get("self");
+        keptState = dir.fields.Object1to10.get("Game1");
+        ASSERT_TRUE(kept.has("self"));
+        ASSERT_TRUE(keptState.has("again"));
+    }
+    EXPECT_TRUE(kept.keys().empty());
+    EXPECT_TRUE(keptState.keys().empty());
+}
+
 }  // namespace
 }  // namespace qm

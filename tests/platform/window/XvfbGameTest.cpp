@@ -114,7 +114,7 @@ TEST_F(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitl
     const Image shot = windowtest::readPngFile(file);
     EXPECT_GT(windowtest::colourCount(shot), 5u) << "the screenshot is blank";
 
-    DisplayObject& button = driver::PathIndex(install.game().stage()).resolve("Titlecontinue");
+    DisplayObject& button = driver::findObject(install.game().stage(), "Titlecontinue");
     const Rect b = button.getBounds();
     const Point topLeft = window.fit().toWindow({b.x, b.y});
     const Point bottomRight = window.fit().toWindow({b.x + b.width, b.y + b.height});
@@ -142,7 +142,7 @@ TEST_F(XvfbGame, LevelOnesFirstDialogueIsClickedThroughWhereTheWindowDrawsItsBut
     // A click where the window outlines the control, as a player aims at what is drawn.
     auto click = [&](const std::string& path) {
         window.step(50);
-        DisplayObject& target = driver::PathIndex(stage).resolve(path);
+        DisplayObject& target = driver::findObject(stage, path);
         const DrawList drawn = buildDrawList(stage, driver::pressableObjects(stage));
         const auto outline = std::find_if(drawn.items.begin(), drawn.items.end(), [&](const DrawItem& i) {
             return i.kind == DrawItem::Kind::PressOutline && i.object == &target;
@@ -160,7 +160,7 @@ TEST_F(XvfbGame, LevelOnesFirstDialogueIsClickedThroughWhereTheWindowDrawsItsBut
     // The dialogue's page, 0 while no dialogue shows.
     auto page = [&]() -> int {
         try {
-            auto* box = dynamic_cast<Clip*>(&driver::PathIndex(stage).resolve("stxt"));
+            auto* box = dynamic_cast<Clip*>(&driver::findObject(stage, "stxt"));
             return box && driver::effectivelyVisible(*box) ? box->currentFrame() : 0;
         } catch (const std::exception&) {
             return 0;
