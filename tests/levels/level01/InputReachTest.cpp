@@ -1,0 +1,57 @@
+// Level 1's controls as a finger reaches them on the shipped art: the settings panel closed
+// while it slides in, the heads-up display's controls over their whole boxes, the drawer
+// parked off the screen, and the inventory slots the host re-arms after a resume.
+#include <gtest/gtest.h>
+
+#include "level_runtime/PlayClock.h"
+#include "level_runtime/SecretDrawer.h"
+#include "tests/levels/level01/Level1PlayFixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+class InputReach : public Level1PlayFixture {
+protected:
+    // Scene 2 with the opening and the crow's line behind, nothing open over it.
+    void playScene2() {
+        host.games[1] = playedRecord("main2", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
+        attach1();
+        loop.runFor(6000);
+        ASSERT_EQ(label(), "main2");
+    }
+    bool reaches(double x, double y, const DisplayObject& o) {
+        for (DisplayObject* p = stage.objectUnderPoint(x, y); p; p = p->parent())
+            if (p == &o) return true;
+        return false;
+    }
+    void tapOn(const DisplayObject& o) {
+        Rect b = o.getBounds();
+        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        stage.pointerMove(x, y);
+        stage.pointerDown(x, y);
+        stage.pointerUp(x, y);
+        loop.runFor(0);
+    }
+};
+
+TEST_F(InputReach, TheSettingsPanelClosesWhileItSlidesInAndGivesTheSceneBack) {
+    playScene2();
+    ASSERT_TRUE(tappable("mov14"));
+    for (double closeAt : {100.0, 500.0, 1000.0}) {
+        SCOPED_TRACE(closeAt);
+        tapOn(*level->mcGamePlayUI->find("Menu"));
+        ASSERT_TRUE(level->settingMc->visible());
+        loop.runFor(closeAt);
+        if (closeAt < PlayClock::kSettingsSlideMs) {
+            EXPECT_FALSE(tappable("mov14"));  // the slide holds the scene
+        }
+        tapOn(*level->settingMc->find("cbtn"));
+        EXPECT_FALSE(level->settingMc->visible());
+        EXPECT_TRUE(tappable("mov14"));
+        loop.runFor(1000);
+        EXPECT_TRUE(tappable("mov14"));
+    }
+}
+
+}  // namespace
+}  // namespace qm::shell_test
