@@ -53,5 +53,12 @@ TEST_F(InputReach, TheSettingsPanelClosesWhileItSlidesInAndGivesTheSceneBack) {
     }
 }
 
+TEST_F(InputReach, EachInventorySlotIsItsItemClip) {
+    playScene2();
+    ASSERT_EQ(level->inventorySlots(), 34);
+    for (int slot = 1; slot <= 34; ++slot)
+        EXPECT_EQ(level->inventoryItem(slot), at("mcContent.mcContainer.i" + std::to_string(slot))) << slot;
+}
+
 }  // namespace
 }  // namespace qm::shell_test
