@@ -53,6 +53,23 @@ TEST_F(InputReach, TheSettingsPanelClosesWhileItSlidesInAndGivesTheSceneBack) {
     }
 }
 
+TEST_F(InputReach, TheDrawerParkedOffTheScreenTakesNoPress) {
+    host.games[1] = playedRecord("main3", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
+                                           {"HidPuzvar", 2}});
+    attach1();
+    loop.runFor(6000);
+    auto drawer = at("hiddenbox");
+    ASSERT_TRUE(drawer);
+    level->drawer().hiddenboxstop();  // the items armed as the drawer settles
+    ASSERT_DOUBLE_EQ(drawer->x(), SecretDrawer::kClosedX);
+    for (int k = 1; k <= 6; ++k) {
+        auto item = drawer->find("i" + std::to_string(k));
+        ASSERT_TRUE(item);
+        const Rect b = item->getBounds();
+        EXPECT_FALSE(reaches(b.x + b.width / 2, b.y + b.height / 2, *item)) << "i" << k;
+    }
+}
+
 TEST_F(InputReach, EachInventorySlotIsItsItemClip) {
     playScene2();
     ASSERT_EQ(level->inventorySlots(), 34);
