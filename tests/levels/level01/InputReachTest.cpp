@@ -53,6 +53,24 @@ TEST_F(InputReach, TheSettingsPanelClosesWhileItSlidesInAndGivesTheSceneBack) {
     }
 }
 
+TEST_F(InputReach, EveryHudControlTakesAPressOverItsWholeBox) {
+    playScene2();
+    int controls = 0;
+    std::vector<DisplayObject*> all = {level->mcGamePlayUI.get()};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (const auto& child : all[i]->children()) all.push_back(child.get());
+    for (DisplayObject* o : all) {
+        const bool presses = o->hasEventListener(EventType::PointerDown) || o->hasEventListener(EventType::Click);
+        if (!presses || !o->visible() || !o->parent()->visible()) continue;
+        ++controls;
+        const Rect b = o->getBounds();
+        for (double fx : {0.02, 0.25, 0.5, 0.75, 0.98})
+            for (double fy : {0.02, 0.25, 0.5, 0.75, 0.98})
+                EXPECT_TRUE(reaches(b.x + b.width * fx, b.y + b.height * fy, *o)) << o->name() << " at " << fx << ", " << fy << ": reached " << stage.objectUnderPoint(b.x + b.width * fx, b.y + b.height * fy)->path();
+    }
+    EXPECT_GE(controls, 10);
+}
+
 TEST_F(InputReach, TheDrawerParkedOffTheScreenTakesNoPress) {
     host.games[1] = playedRecord("main3", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
                                            {"HidPuzvar", 2}});
