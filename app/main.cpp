@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/DataFolder.h"
 #include "app/driver/FixtureSession.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
 #include "app/window/WindowMain.h"
+#include "levels/ShippedLevels.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace {
@@ -38,6 +40,8 @@ int playInTerminal(Session& session) {
         char buf[512];
         ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
         if (n <= 0) {
+            // The end of input ends the game as the device ends an app: in the background first.
+            driver.leaveGame();
             open = false;
             continue;
         }
@@ -107,26 +111,30 @@ int main(int argc, char** argv) {
                                                              : qm::EventLoop::TimeMode::Real;
     try {
         const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
+        if (const std::string why = qm::driver::unusableDataFolder(dataDir); !why.empty()) {
+            std::cerr << "quellmere: the data folder " << dataDir << " can't be used: " << why << "\n";
+            return 2;
+        }
         if (options.manifest) {
             qm::driver::FixtureOptions fixture;
-            fixture.timeMode = timeMode;
-            fixture.dataDir = dataDir;
+            fixture.platform.timeMode = timeMode;
+            fixture.platform.dataDir = dataDir;
+            fixture.platform.trace = options.trace;
             fixture.manifest = *options.manifest;
             fixture.rootSymbol = options.rootSymbol;
-            fixture.trace = options.trace;
             qm::driver::FixtureSession session(fixture);
             return drive(session, options, window);
         }
-        qm::driver::GameOptions game;
+        qm::GameOptions game;
         game.timeMode = timeMode;
         game.dataDir = dataDir;
         game.packageDir = QM_DATA_DIR;
         game.appVersion = QM_VERSION;
-        // Level 1's code is a level library of the package, under its fixed name.
+        // The levels that come with the game are level libraries of the package.
         game.builtInLevels = [](qm::BuiltInLevelModules& levels, const std::filesystem::path& packageDir) {
-            levels.addLibrary(1, std::filesystem::path(QM_LEVEL_DIR) / "QM_1.so", packageDir / "QM_1.json");
+            qm::registerShippedLevels(levels, packageDir, QM_LEVEL_DIR);
         };
-        game.localServices = options.services == "local";
+        if (options.services == "local") qm::driver::useLocalServices(game);
         game.trace = options.trace;
         if (options.traceLabels)
             game.onScreen = [](const qm::GameRoot::ScreenEntry& entry) {

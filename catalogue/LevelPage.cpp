@@ -5,6 +5,7 @@
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
@@ -188,18 +189,12 @@ void LevelPage::LoadCheck1() {
     // Asked for before the level loads, so its texts are there when it starts.
     textTables_.request(st);
     auto panel = root_.instance("cantUse_Panel");
-    if (panel)
-        if (auto close = art::at(panel, "closeBtn"))
-            close->addEventListener(EventType::PointerDown, "cantUseClose",
-                                    [this, weak = std::weak_ptr<DisplayObject>(panel)](Event&) {
-                                        root_.ClickSound();
-                                        if (auto p = weak.lock()) p->setVisible(false);
-                                    });
     if (st > f.swftotal) {
         if (panel) {
             panel->setVisible(true);
             art::frame(panel, kNotReleasedFrame);
             putOnLanguage(art::at(panel, "mc"), f.Language);
+            root_.economy().cantUsefun();
         }
         return;
     }
@@ -207,9 +202,11 @@ void LevelPage::LoadCheck1() {
         LoadCheck2();
         return;
     }
+    // Not opened yet: the locked-level panel offers to open it for keys.
     if (panel) {
         panel->setVisible(true);
         art::frame(panel, kLockedFrame);
+        root_.economy().cantUsefun();
     }
 }
 

@@ -112,6 +112,8 @@ public:
     void start() override { levelPage_.start(); }
     void levelinitialState() override { downloads_.levelinitialState(); }
     void goTotalLevel() override { levelPage_.goTotalLevel(); }
+    void levelCheck_fun2() override { levelPage_.levelCheck_fun2(); }
+    void LoadCheck2() override { levelPage_.LoadCheck2(); }
 
     // ---- the language screen
     void setUpLanguagePanel(const std::shared_ptr<DisplayObject>& panel) override { languageScreen_.setUp(panel); }

@@ -2,24 +2,57 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include <chrono>
+
+#include "economy/CoinConverter.h"
+#include "economy/DailyReward.h"
+#include "economy/FreeSpinWheel.h"
 #include "economy/Glitter.h"
 #include "economy/HintCharge.h"
 #include "economy/LevelSkip.h"
+#include "economy/LockedLevelPanel.h"
 #include "economy/PuzzleSkip.h"
+#include "economy/RatingPrompts.h"
 #include "economy/RewardPanels.h"
 #include "economy/RewardedAdverts.h"
+#include "economy/ServerTime.h"
+#include "economy/SpecialHints.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendCosts.h"
+#include "economy/StarTrack.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/VideoPurchases.h"
 #include "economy/Wallet.h"
+#include "platform/device/Settings.h"
 
 namespace qm {
 
+namespace {
+
+double deviceClockMs() {
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// The time service of the settings; plain http only to the loopback test server, and only
+// while the debug setting allows it.
+std::unique_ptr<ServerTime> serverTime(RootHost& host) {
+    const Settings& settings = host.settings();
+    return std::make_unique<HttpServerTime>(host.http(), settings.endpoint("serverTime"),
+                                            settings.flag("debug.loopbackTimeServer", false), deviceClockMs);
+}
+
+}  // namespace
+
 Economy::Economy(RootHost& host)
     : host_(host),
-      wallet_(std::make_unique<Wallet>(host, [this] { core_->checkYouHaveEnoughCoins(); })),
+      wallet_(std::make_unique<Wallet>(
+          host, [this] { core_->checkYouHaveEnoughCoins(); },
+          [this] {
+              if (wheel_ && wheel_->shown()) wheel_->showBalances();
+              if (starTrack_ && starTrack_->shown()) starTrack_->showBalances();
+          })),
       panels_(std::make_unique<SpendPanels>(host)),
       core_(std::make_unique<SpendCore>(*this)),
       hints_(std::make_unique<HintCharge>(*this)),
@@ -29,7 +62,14 @@ Economy::Economy(RootHost& host)
       glitter_(std::make_unique<Glitter>(*this)),
       store_(std::make_unique<StorePage>(*this)),
       adverts_(std::make_unique<RewardedAdverts>(*this)),
-      rewards_(std::make_unique<RewardPanels>(host)) {}
+      rewards_(std::make_unique<RewardPanels>(host)),
+      daily_(std::make_unique<DailyReward>(*this, serverTime(host))),
+      wheel_(std::make_unique<FreeSpinWheel>(*this)),
+      starTrack_(std::make_unique<StarTrack>(*this)),
+      locked_(std::make_unique<LockedLevelPanel>(*this)),
+      specialHints_(std::make_unique<SpecialHints>(*this)),
+      rating_(std::make_unique<RatingPrompts>(*this)),
+      converter_(std::make_unique<CoinConverter>(*this)) {}
 
 Economy::~Economy() {
     if (owner_) host_.loop().cancelOwner(owner_);
@@ -88,6 +128,7 @@ void Economy::levelDetached() {
     hints_->drop();
     puzzleSkip_->drop();
     levelSkip_->drop();
+    specialHints_->drop();
     RootFields& f = fields();
     f.LevelID = 0;
     f.selectedState = RootFields::JUST_EARN_COINS;
@@ -109,16 +150,42 @@ void Economy::displayIncentivizedAd() { adverts_->displayIncentivizedAd(); }
 // ---- start-up and title
 
 void Economy::DailyRewardCheck() { rewards_->DailyRewardCheck(); }
-void Economy::gettime() { rewards_->gettime(); }
-void Economy::playerfun() { rewards_->playerfun(); }
+void Economy::gettime() { daily_->gettime(); }
+void Economy::playerfun() { rating_->playerfun(); }
 void Economy::claimPanel() { rewards_->claimPanel(); }
-void Economy::closepanel() { rewards_->closepanel(); }
-void Economy::piggyfun() { rewards_->piggyfun(); }
+void Economy::closepanel() { locked_->closepanel(); }
+void Economy::piggyfun() { starTrack_->piggyfun(); }
 void Economy::spinvisiblefree(const std::shared_ptr<DisplayObject>& icon, const std::shared_ptr<DisplayObject>& panel) {
-    rewards_->spinvisiblefree(icon, panel);
+    wheel_->spinvisiblefree(icon, panel);
 }
-std::function<double()> Economy::createRandomNumberGeneratorfreeh() { return rewards_->createRandomNumberGeneratorfreeh(); }
+std::function<double()> Economy::createRandomNumberGeneratorfreeh() { return wheel_->createRandomNumberGeneratorfreeh(); }
 std::function<double()> Economy::createRandomNumberGeneratorfreem() { return rewards_->createRandomNumberGeneratorfreem(); }
-void Economy::DailyRewardFun() { rewards_->DailyRewardFun(); }
+void Economy::DailyRewardFun() { daily_->DailyRewardFun(); }
+
+// ---- after a level
+
+void Economy::piggypopfun() { starTrack_->piggypopfun(); }
+bool Economy::teaserShowing() const { return starTrack_->teaserShowing(); }
+void Economy::ratemepopfun() { rating_->ratemepopfun(); }
+bool Economy::ratingPanelShowing() const {
+    const auto& panel = rating_->fiveStarPanel();
+    return panel && panel->visible();
+}
+void Economy::showFreeWheel() { wheel_->showGranted(); }
+void Economy::cantUsefun() { locked_->cantUsefun(); }
+
+// ---- host services
+
+void Economy::rateusFun() { rating_->rateusFun(); }
+void Economy::Ratingfun1() { rating_->Ratingfun1(); }
+void Economy::rateuspanell() { rating_->rateuspanell(); }
+void Economy::convertor() { converter_->convertor(); }
+void Economy::deductnewHintPuzzleCoins(Granted answer, int level, int hintKind) {
+    specialHints_->deductnewHintPuzzleCoins(std::move(answer), level, hintKind);
+}
+void Economy::deductnewvideohintCoins(Granted answer, int level, int hintKind) {
+    specialHints_->deductnewvideohintCoins(std::move(answer), level, hintKind);
+}
+void Economy::reduceHint1(Granted answer, int, int) { specialHints_->reduceHint1(std::move(answer)); }
 
 }  // namespace qm

@@ -1,7 +1,9 @@
 #pragma once
 // The economy of the game: the wallet and its grants, the spends a level asks for (hint,
-// level skip, puzzle skip, walkthrough and puzzle video, glitter) over the shared spend core,
-// the store page and the rewarded adverts, and the reward panels of start-up and the title.
+// special and video hint, level skip, puzzle skip, walkthrough and puzzle video, glitter)
+// over the shared spend core, the store page and the rewarded adverts, the locked-level
+// keys, and the rewards: the daily reward, the free spin wheel, the star track, the rating
+// prompts and player type, the legacy coin converter.
 // GameRoot holds one as its EconomyServices; each family of operations is a part of its own,
 // and the parts reach each other through this object.
 #include <memory>
@@ -24,6 +26,13 @@ class Glitter;
 class StorePage;
 class RewardedAdverts;
 class RewardPanels;
+class DailyReward;
+class FreeSpinWheel;
+class StarTrack;
+class LockedLevelPanel;
+class SpecialHints;
+class RatingPrompts;
+class CoinConverter;
 
 class Economy final : public EconomyServices {
 public:
@@ -43,6 +52,13 @@ public:
     StorePage& store() { return *store_; }
     RewardedAdverts& adverts() { return *adverts_; }
     RewardPanels& rewards() { return *rewards_; }
+    DailyReward& daily() { return *daily_; }
+    FreeSpinWheel& wheel() { return *wheel_; }
+    StarTrack& starTrack() { return *starTrack_; }
+    LockedLevelPanel& locked() { return *locked_; }
+    SpecialHints& specialHints() { return *specialHints_; }
+    RatingPrompts& rating() { return *rating_; }
+    CoinConverter& converter() { return *converter_; }
     // The owner of the economy's own delays (the store page's button look, the pop-up's hide).
     OwnerId owner();
 
@@ -103,6 +119,23 @@ public:
     std::function<double()> createRandomNumberGeneratorfreem() override;
     void DailyRewardFun() override;
 
+    // ---- after a level
+    void piggypopfun() override;
+    bool teaserShowing() const override;
+    void ratemepopfun() override;
+    bool ratingPanelShowing() const override;
+    void showFreeWheel() override;
+    void cantUsefun() override;
+
+    // ---- host services
+    void rateusFun() override;
+    void Ratingfun1() override;
+    void rateuspanell() override;
+    void convertor() override;
+    void deductnewHintPuzzleCoins(Granted answer, int level, int hintKind) override;
+    void deductnewvideohintCoins(Granted answer, int level, int hintKind) override;
+    void reduceHint1(Granted answer, int level, int hintKind) override;
+
 private:
     RootHost& host_;
     OwnerId owner_ = 0;
@@ -117,6 +150,13 @@ private:
     std::unique_ptr<StorePage> store_;
     std::unique_ptr<RewardedAdverts> adverts_;
     std::unique_ptr<RewardPanels> rewards_;
+    std::unique_ptr<DailyReward> daily_;
+    std::unique_ptr<FreeSpinWheel> wheel_;
+    std::unique_ptr<StarTrack> starTrack_;
+    std::unique_ptr<LockedLevelPanel> locked_;
+    std::unique_ptr<SpecialHints> specialHints_;
+    std::unique_ptr<RatingPrompts> rating_;
+    std::unique_ptr<CoinConverter> converter_;
 };
 
 }  // namespace qm

@@ -1,13 +1,16 @@
 #pragma once
 // Small helpers over the economy's panels: a child by dotted path, frames, texts and the
 // frame of the current language, all doing nothing where the art has no such object.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Event.h"
 #include "platform/display/TextField.h"
 #include "platform/values/Value.h"
 
@@ -59,6 +62,39 @@ inline void spinner(const std::shared_ptr<DisplayObject>& o, bool playing) {
         if (playing) c->gotoAndPlay(2);
         else c->gotoAndStop(1);
     }
+}
+
+// A handler on the press (pointer down) or the click of an object under a key: arming again
+// under the same key adds no second handler.
+inline void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
+    if (o) o->addEventListener(EventType::PointerDown, key, [fn = std::move(fn)](Event&) { fn(); });
+}
+inline void onClick(const std::shared_ptr<DisplayObject>& o, const std::string& key, std::function<void()> fn) {
+    if (o) o->addEventListener(EventType::Click, key, [fn = std::move(fn)](Event&) { fn(); });
+}
+// A clip played from frame `from` (2 unless said); at its last frame `end` runs once and the
+// clip stops there.
+inline void playToEnd(const std::shared_ptr<DisplayObject>& o, std::function<void()> end, int from = 2) {
+    Clip* c = clip(o);
+    if (!c) {
+        if (end) end();
+        return;
+    }
+    const int last = c->totalFrames();
+    auto armed = std::make_shared<bool>(true);
+    c->addFrameScript(last, [c, armed, end = std::move(end)] {
+        if (!*armed) return;
+        *armed = false;
+        c->stop();
+        if (end) end();
+    });
+    c->gotoAndPlay(std::min(from, last));
+}
+// An object and its children take no touches (presses go to what lies under them).
+inline void touchThrough(const std::shared_ptr<DisplayObject>& o) {
+    if (!o) return;
+    o->setMouseEnabled(false);
+    o->setMouseChildren(false);
 }
 
 }  // namespace qm::panel

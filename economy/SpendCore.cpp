@@ -3,9 +3,12 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
+#include "economy/FreeSpinWheel.h"
 #include "economy/LevelSkip.h"
+#include "economy/LockedLevelPanel.h"
 #include "economy/PanelArt.h"
 #include "economy/PuzzleSkip.h"
+#include "economy/SpecialHints.h"
 #include "economy/SpendCosts.h"
 #include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
@@ -41,11 +44,11 @@ void SpendCore::checkYouHaveEnoughCoins() {
         panel::text(panel::at(panels.panel(SpendKind::LevelSkip), "Kpanel.txtCoins"), panel::number(f.totalCoins));
     if (f.selectedState == RootFields::NEWHINT_PUZZLE_EARN_COINS &&
         f.NewTotalHintCount >= f.REQUIRED_NEWHINT_PUZZLE_COINS1) {
-        // The special hint is offered again by its own flow; here its panels close.
         f.selectedState = 0;
         panels.hideSix();
         panel::visible(panels.panel(SpendKind::SpecialHint), false);
         e_.host().MainStorage();
+        e_.specialHints().HintupdatePanel1();
         e_.store().showCoinsPanel(false);
         return;
     }
@@ -96,23 +99,11 @@ void SpendCore::payPanel(int currency) {
     checkYouHaveEnoughCoins();
 }
 
-bool SpendCore::wheelOpen() const {
-    // The title's wheel holder always shows its icon; the wheel is open while its panel is.
-    auto pack = e_.host().instance("spinpackfree");
-    return panel::shown(e_.host().instance("spinmcfree")) && pack && pack->numChildren() > 0 &&
-           pack->getChildAt(0)->visible();
-}
-
 void SpendCore::doWatchVideoAction() {
-    RootFields& f = e_.fields();
     SpendPanels& panels = e_.panels();
     if (!e_.store().shown()) {
-        if (panel::shown(e_.host().instance("cantUse_Panel"))) {
-            // The locked-level panel's own flow opens the level once the keys suffice.
-            f.NewTotalKeyCount += 1;
-            e_.host().storeKey("NewTotalKeyCount");
-            e_.host().MainStorage();
-            e_.wallet().updateCoins();
+        if (e_.locked().shown()) {
+            e_.locked().advertReward();
             return;
         }
         const struct {
@@ -128,13 +119,8 @@ void SpendCore::doWatchVideoAction() {
                 payPanel(static_cast<int>(row.currency));
                 return;
             }
-        if (wheelOpen()) {
-            // The free wheel's watch-video spin (the wheel's own screen draws it).
-            f.spincountfree = 1;
-            f.freespinwatchadcount = 1;
-            e_.host().storeKey("spincountfree");
-            e_.host().storeKey("freespinwatchadcount");
-            e_.host().MainStorage();
+        if (e_.wheel().shown()) {
+            e_.wheel().advertSpin();
             return;
         }
     }

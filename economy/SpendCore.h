@@ -32,7 +32,6 @@ private:
     // One unit for the spend panel that asked for the advert: videoseen, the balance, the
     // record, the displays and the resume.
     void payPanel(int currency);
-    bool wheelOpen() const;
 
     Economy& e_;
 };

@@ -4,7 +4,7 @@
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PanelArt.h"
-#include "economy/RewardPanels.h"
+#include "economy/StarTrack.h"
 #include "economy/SpendCore.h"
 #include "level_runtime/HostedLevel.h"
 #include "economy/Wallet.h"
@@ -99,7 +99,7 @@ void StorePage::declareFun() {
     onPress(panel::at(page_, "p6"), "visiblekeypanel", [this] { visiblekeypanel(); });
     onPress(panel::at(page_, "pig"), "pfunn", [this] {
         e_.host().ClickSound();
-        e_.rewards().piggyfun();
+        e_.starTrack().piggyfun();
     });
 }
 

@@ -112,14 +112,8 @@ void Wallet::updateCoins() {
             panel::text(panel::at(page, "TtxtCoins3"), videos);
             panel::text(panel::at(page, "TtxtCoins4"), keys);
         }
-        // The free wheel's panel, while the wheel is shown.
-        if (panel::shown(host_.instance("spinmcfree")))
-            if (auto pack = host_.instance("spinpackfree"); pack && pack->numChildren() > 0) {
-                auto wheel = pack->getChildAt(0);
-                panel::text(panel::at(wheel, "coins_mc"), hints);
-                panel::text(panel::at(wheel, "coins_mc1"), skips);
-                panel::text(panel::at(wheel, "coins_mc2"), videos);
-            }
+        // The free wheel's and the star track's counters, while they show.
+        if (panelCounters_) panelCounters_();
     }
     if (auto level = host_.hostedLevel()) {
         const std::string label = level->screenLabel();

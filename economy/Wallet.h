@@ -21,8 +21,10 @@ class RootHost;
 class Wallet {
 public:
     // resume: the waiting spend's resume (checkYouHaveEnoughCoins), run by the grants while a
-    // level is attached.
-    Wallet(RootHost& host, std::function<void()> resume) : host_(host), resume_(std::move(resume)) {}
+    // level is attached. panelCounters: the counters of the reward panels that show (the free
+    // wheel, the star track), refreshed by updateCoins.
+    Wallet(RootHost& host, std::function<void()> resume, std::function<void()> panelCounters = {})
+        : host_(host), resume_(std::move(resume)), panelCounters_(std::move(panelCounters)) {}
 
     // The grant sequence: balance += n, record; with a level attached the resume; updateCoins;
     // the cloud copy; the record written. False for a refused amount.
@@ -53,6 +55,7 @@ private:
 
     RootHost& host_;
     std::function<void()> resume_;
+    std::function<void()> panelCounters_;
 };
 
 }  // namespace qm

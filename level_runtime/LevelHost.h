@@ -94,6 +94,16 @@ public:
     virtual void deductHintPuzzleCoins(Granted answer, int level, int zoomID, int kind) = 0;
     virtual void deductSkipPuzzleCoins(Granted answer) = 0;
     virtual void reduceSkip(Granted answer) = 0;
+    // The dearer hints of a scene: the special hint (10 hints) and the video hint (20 hints),
+    // paid once per scene for both; reduceHint1 the free path. Only hint kind 20 is charged.
+    // A host without them never answers.
+    virtual void deductnewHintPuzzleCoins(Granted answer, int level, int hintKind) {
+        (void)answer, (void)level, (void)hintKind;
+    }
+    virtual void deductnewvideohintCoins(Granted answer, int level, int hintKind) {
+        (void)answer, (void)level, (void)hintKind;
+    }
+    virtual void reduceHint1(Granted answer, int level, int hintKind) { (void)answer, (void)level, (void)hintKind; }
     virtual void shared_object(int level, double score) = 0;
     virtual void ClearShar() = 0;
     virtual void cloudFun(int level) = 0;

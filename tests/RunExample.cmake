@@ -1,7 +1,9 @@
 # Plays one example script with `quellmere run` in a fresh data folder and compares what it
 # prints with the expected output kept beside the script (FILE.out). A folder FILE.data beside
-# the script, when there is one, is the data folder the run starts from.
-#   cmake -DQUELLMERE=... -DSCRIPT=examples/x.qms -DWORK=dir -P RunExample.cmake
+# the script, when there is one, is the data folder the run starts from. FILE.args holds
+# further options of the run (one line); with a FILE.time the run talks to a time server on
+# loopback (TIME_SERVER) that answers the seconds that file holds.
+#   cmake -DQUELLMERE=... -DSCRIPT=examples/x.qms -DWORK=dir [-DTIME_SERVER=...] -P RunExample.cmake
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 set(expected ${dir}/${stem}.out)
@@ -14,7 +16,18 @@ else()
   file(MAKE_DIRECTORY ${WORK})
 endif()
 
-execute_process(COMMAND ${QUELLMERE} run ${SCRIPT} --data ${WORK} --trace-labels
+set(extra)
+if(EXISTS ${dir}/${stem}.args)
+  file(STRINGS ${dir}/${stem}.args line LIMIT_COUNT 1)
+  separate_arguments(extra UNIX_COMMAND "${line}")
+endif()
+set(launcher)
+if(EXISTS ${dir}/${stem}.time)
+  file(STRINGS ${dir}/${stem}.time seconds LIMIT_COUNT 1)
+  set(launcher ${TIME_SERVER} ${WORK} ${seconds} --)
+endif()
+
+execute_process(COMMAND ${launcher} ${QUELLMERE} run ${SCRIPT} --data ${WORK} --trace-labels ${extra}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quellmere run ${SCRIPT} failed (${rc}):\n${err}\n${out}")

@@ -1,24 +1,26 @@
 #include "app/driver/FixtureSession.h"
 
-#include <iostream>
-
 namespace qm::driver {
 
+namespace {
+
+// The fixture's art has no package: the built-in settings, nothing read from a package.
+GameOptions fixturePlatform(GameOptions options) {
+    options.settings = [](const std::filesystem::path&, PrivateStorage&) { return Settings(); };
+    return options;
+}
+
+}  // namespace
+
 FixtureSession::FixtureSession(const FixtureOptions& options)
-    : loop_(options.timeMode),
-      stage_(loop_),
-      storage_(options.dataDir),
-      space_(ClassSpace::create("main")),
-      sound_(loop_, [space = space_](const std::string& name) { return space->soundLengthMs(name); }),
-      lifecycle_(loop_, storage_),
-      module_(Module::loadFile(options.manifest, space_, options.behaviours)),
-      root_(space_->getClass(options.rootSymbol)),
-      driver_({&loop_, &stage_, root_.get(), &lifecycle_, &sound_, {}}) {
-    loop_.setTrace(options.trace);
+    : platform_(fixturePlatform(options.platform)),
+      module_(Module::loadFile(options.manifest, platform_.mainSpace, options.behaviours)),
+      root_(platform_.mainSpace->getClass(options.rootSymbol)),
+      driver_({&platform_.loop, &platform_.stage, root_.get(), &platform_.lifecycle, &platform_.sound, {}}) {
     root_->setName("root");
-    stage_.addChild(root_);
+    platform_.stage.addChild(root_);
     // Whatever the first frame armed that is due at once.
-    loop_.runFor(0);
+    platform_.loop.runFor(0);
 }
 
 }  // namespace qm::driver

@@ -1,30 +1,25 @@
 #pragma once
-// A running platform with one module's art on the stage: the loop, the stage, a class space
-// with the module loaded, the module's root symbol placed on the stage, the sound service
-// and the device, and a driver over them. The runtime's own scenario scripts drive small
+// A running platform with one module's art on the stage: the game's platform (app/game/Game)
+// with the module loaded into its main class space, the module's root symbol placed on the
+// stage, and a driver over them. The runtime's own scenario scripts drive small
 // fixture manifests through it (`quellmere run --manifest FILE --root SYMBOL`).
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/driver/Driver.h"
-#include "platform/device/Lifecycle.h"
-#include "platform/display/Stage.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/sound/SoundService.h"
-#include "platform/storage/PrivateStorage.h"
+#include "app/game/Game.h"
 #include "platform/symbols/ClassSpace.h"
 #include "platform/symbols/Module.h"
 
 namespace qm::driver {
 
 struct FixtureOptions {
-    EventLoop::TimeMode timeMode = EventLoop::TimeMode::Virtual;
-    std::filesystem::path dataDir;
+    // The game's options, of which the fixture uses the time mode, the data folder and the trace.
+    GameOptions platform;
     std::filesystem::path manifest;
     std::string rootSymbol;
     ClassSpace::Behaviours behaviours;  // C++ classes bound to symbols of the manifest
-    bool trace = false;
 };
 
 class FixtureSession {
@@ -33,20 +28,16 @@ public:
     // symbol the art doesn't have.
     explicit FixtureSession(const FixtureOptions& options);
 
-    EventLoop& loop() { return loop_; }
-    Stage& stage() { return stage_; }
+    EventLoop& loop() { return platform_.loop; }
+    Stage& stage() { return platform_.stage; }
     DisplayObject& root() { return *root_; }
-    Lifecycle& lifecycle() { return lifecycle_; }
-    SoundService& sound() { return sound_; }
+    Lifecycle& lifecycle() { return platform_.lifecycle; }
+    SoundService& sound() { return platform_.sound; }
     Driver& driver() { return driver_; }
 
 private:
-    EventLoop loop_;
-    Stage stage_;
-    PrivateStorage storage_;
-    std::shared_ptr<ClassSpace> space_;
-    SoundService sound_;
-    Lifecycle lifecycle_;
+    // The game's platform, whose GameRoot is never started: the fixture's root takes its place.
+    Game platform_;
     std::unique_ptr<Module> module_;
     std::shared_ptr<DisplayObject> root_;
     Driver driver_;

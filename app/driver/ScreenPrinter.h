@@ -14,6 +14,7 @@
 //     <name> (looped, volume 0.5)         what is playing now
 //   <extra lines the host adds: links opened, balances...>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,11 @@ struct ScreenSources {
 
 std::string printScreen(const ScreenSources& sources);
 
-// The objects that a press at their centre would reach (they or one of their descendants is
+// Where a finger aims at o: the centre of the part of its box that lies on the screen (a strip
+// reaching past the screen's edge is pressed where it shows); none when no part shows there.
+std::optional<Point> aimPoint(const DisplayObject& o);
+
+// The objects that a press at their aim point would reach (they or one of their descendants is
 // what the hit test finds, so the press bubbles to them), in display-list order.
 std::vector<DisplayObject*> pressableObjects(Stage& stage);
 

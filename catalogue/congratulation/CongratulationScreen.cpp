@@ -7,6 +7,7 @@
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelSoundChannels.h"
@@ -33,7 +34,7 @@ CongratulationScreen::CongratulationScreen(RootHost& host, LevelHost& level, std
       level_(level),
       owner_(host.loop().newOwner()),
       textTables_(host.loop(), std::move(packageDir), host.fields()),
-      popups_(host, std::make_unique<StandInPopups>(host)),
+      popups_(host, std::make_unique<GamePopups>(host)),
       reward_(host, level, popups_) {}
 
 CongratulationScreen::~CongratulationScreen() {
@@ -268,6 +269,7 @@ void CongratulationScreen::NextlevelFun() {
     if (auto locked = host_.instance("cantUse_Panel")) {
         art::frame(locked, 3);
         locked->setVisible(true);
+        host_.economy().cantUsefun();
     }
 }
 

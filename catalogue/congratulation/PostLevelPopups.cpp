@@ -57,81 +57,25 @@ void PostLevelPopups::congpanelvisible() {
         services_->loginpopup();
 }
 
-// ---- the stand-ins
+// ---- the pop-ups
 
-void StandInPopups::piggypopfun() {
-    if (!teaser_) teaser_ = rootPopup(host_, "piggypop", kTeaserSymbol);
-    if (!teaser_) return;
-    host_.panelSoundFun();
-    std::weak_ptr<DisplayObject> weak = teaser_;
-    cong_art::onPress(art::at(teaser_, "gobtn"), "piggyfun", [this, weak] {
-        if (auto t = weak.lock()) t->setVisible(false);
-        host_.catalogue().pfunn();
-    });
-    cong_art::onPress(art::at(teaser_, "closebtn"), "piggyclose", [this, weak] {
-        host_.ClickSound();
-        if (auto t = weak.lock()) t->setVisible(false);
-    });
-    teaser_->setVisible(true);
-}
+void GamePopups::piggypopfun() { host_.economy().piggypopfun(); }
+bool GamePopups::teaserShowing() const { return host_.economy().teaserShowing(); }
+void GamePopups::ratemepopfun() { host_.economy().ratemepopfun(); }
+bool GamePopups::ratingPanelShowing() const { return host_.economy().ratingPanelShowing(); }
+void GamePopups::showFreeWheel() { host_.economy().showFreeWheel(); }
 
-bool StandInPopups::teaserShowing() const {
-    auto teaser = host_.instance("piggypop");
-    return teaser && teaser->visible();
-}
-
-void StandInPopups::ratemepopfun() {
-    auto popup = rootPopup(host_, "ratemepop", "ratemepop_mc");
-    if (!popup) return;
-    std::weak_ptr<DisplayObject> weak = popup;
-    const std::string level = std::to_string(host_.fields().ssst);
-    cong_art::onPress(art::at(popup, "yesbtn"), "rateyes", [this, weak, level] {
-        host_.ClickSound();
-        if (auto p = weak.lock()) p->setVisible(false);
-        ReviewPrompt* review = host_.services().review.get();
-        if (review && review->isSupported()) {
-            host_.fields().ratemeshowyes = true;
-            host_.storeKey("ratemeshowyes");
-            host_.MainStorage();
-            review->requestReview();
-        }
-        host_.analytics().logRatingYesEvent("RATEUS_YES " + level);
-    });
-    cong_art::onPress(art::at(popup, "nobtn"), "rateno", [this, weak, level] {
-        host_.ClickSound();
-        if (auto p = weak.lock()) p->setVisible(false);
-        host_.analytics().logRatingNoEvent("RATEUS_NO " + level);
-    });
-    popup->setVisible(true);
-}
-
-bool StandInPopups::ratingPanelShowing() const {
-    auto panel = host_.instance("rateuspanel");
-    return panel && panel->visible();
-}
-
-void StandInPopups::showFreeWheel() {
-    // The wheel's holder is art of the title; elsewhere the spin waits there for the player.
-    auto holder = host_.instance("spinmcfree");
-    if (!holder) return;
-    auto icon = host_.instance("spinmcfree.spinlogfree");
-    auto panel = host_.instance("spinpackfree.spinmcPanelfree");
-    art::label(art::at(panel, "spinner.spinsstxt"), host_.fields().Language);
-    if (icon && panel) host_.economy().spinvisiblefree(icon, panel);
-    holder->setVisible(true);
-}
-
-bool StandInPopups::gameServicesSupported() const {
+bool GamePopups::gameServicesSupported() const {
     GameServices* services = host_.services().gameServices.get();
     return services && services->isSupported();
 }
 
-bool StandInPopups::signedIn() const {
+bool GamePopups::signedIn() const {
     GameServices* services = host_.services().gameServices.get();
     return services && services->isSignedIn();
 }
 
-void StandInPopups::loginpopup() {
+void GamePopups::loginpopup() {
     auto prompt = rootPopup(host_, "loginpopup", "SignInPrompt");
     if (!prompt) return;
     signInTexts();
@@ -147,7 +91,7 @@ void StandInPopups::loginpopup() {
     prompt->setVisible(true);
 }
 
-void StandInPopups::signInTexts() {
+void GamePopups::signInTexts() {
     auto prompt = host_.instance("loginpopup");
     if (!prompt) return;
     const std::string& language = host_.fields().Language;

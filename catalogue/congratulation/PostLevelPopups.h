@@ -6,7 +6,7 @@
 // economy (teaser, rating, wheel) and the online services (sign-in), reached through
 // PopupServices, so each of them can be filled in without touching the order.
 //
-//   PostLevelPopups popups(host, std::make_unique<StandInPopups>(host));
+//   PostLevelPopups popups(host, std::make_unique<GamePopups>(host));
 //   popups.congpanelvisible();   // after the stars, or after both refunds were claimed
 #include <memory>
 
@@ -68,13 +68,12 @@ class PostLevelPopups {
     OwnerId owner_;
 };
 
-// The least of each pop-up until its own part fills it in: the teaser and the sign-in prompt
-// are made from the main module's art and closed by their buttons, the teaser's button opens
-// the star track, the sign-in prompt's starts the sign-in; the rate-me pop-up asks once with
-// yes and no, where yes asks the device for a review; the wheel's holder shows on the title.
-class StandInPopups final : public PopupServices {
+// The pop-ups of the game: the teaser, the rating prompt and the wheel are the economy's;
+// the sign-in prompt is the least until the online services' own: made from the main
+// module's art, closed by its button, its other button starts the sign-in.
+class GamePopups final : public PopupServices {
   public:
-    explicit StandInPopups(RootHost& host) : host_(host) {}
+    explicit GamePopups(RootHost& host) : host_(host) {}
 
     void piggypopfun() override;
     bool teaserShowing() const override;
@@ -86,11 +85,8 @@ class StandInPopups final : public PopupServices {
     void loginpopup() override;
     void signInTexts() override;
 
-    static constexpr const char* kTeaserSymbol = "piggypop_mc";
-
   private:
     RootHost& host_;
-    std::shared_ptr<class DisplayObject> teaser_;
 };
 
 }  // namespace qm

@@ -114,6 +114,15 @@ void RootLevelHost::TaskcompletedFun() {
 void RootLevelHost::deductHintPuzzleCoins(Granted answer, int level, int zoomID, int kind) {
     root_.economy().deductHintPuzzleCoins(std::move(answer), level, zoomID, kind);
 }
+void RootLevelHost::deductnewHintPuzzleCoins(Granted answer, int level, int hintKind) {
+    root_.economy().deductnewHintPuzzleCoins(std::move(answer), level, hintKind);
+}
+void RootLevelHost::deductnewvideohintCoins(Granted answer, int level, int hintKind) {
+    root_.economy().deductnewvideohintCoins(std::move(answer), level, hintKind);
+}
+void RootLevelHost::reduceHint1(Granted answer, int level, int hintKind) {
+    root_.economy().reduceHint1(std::move(answer), level, hintKind);
+}
 
 // The puzzle is the one on screen (the level's videoID1).
 void RootLevelHost::deductSkipPuzzleCoins(Granted answer) {
@@ -154,7 +163,7 @@ void RootLevelHost::openLink(const std::string& url) {
     if (!url.empty()) root_.links().openLink(url);
 }
 
-void RootLevelHost::rateusFun() { openLink(root_.settings().endpoint("storePage")); }
+void RootLevelHost::rateusFun() { root_.economy().rateusFun(); }
 
 void RootLevelHost::support1() { root_.catalogue().FbVek(); }
 void RootLevelHost::support2() { root_.catalogue().InstaVek(); }

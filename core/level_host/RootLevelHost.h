@@ -58,6 +58,9 @@ public:
     void level_progress() override;
     void TaskcompletedFun() override;
     void deductHintPuzzleCoins(Granted answer, int level, int zoomID, int kind) override;
+    void deductnewHintPuzzleCoins(Granted answer, int level, int hintKind) override;
+    void deductnewvideohintCoins(Granted answer, int level, int hintKind) override;
+    void reduceHint1(Granted answer, int level, int hintKind) override;
     void deductSkipPuzzleCoins(Granted answer) override;
     void reduceSkip(Granted answer) override;
     void shared_object(int level, double score) override;

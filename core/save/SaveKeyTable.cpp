@@ -102,6 +102,7 @@ FieldPtr levelStarAt(RootFields& f, int n, int k) { return &f.LevelStar[n][k]; }
 FieldPtr levelFinishAt(RootFields& f, int n, int) { return &f.levelfinish[n]; }
 FieldPtr hcountAt(RootFields& f, int k, int) { return &f.hcount[k]; }
 FieldPtr loaderCountAt(RootFields& f, int k, int) { return &f.loader_count[static_cast<std::size_t>(k)]; }
+FieldPtr starTrackClaimAt(RootFields& f, int k, int) { return &f.Hpsuccess[k]; }
 
 SavedKey member(std::string key, FieldKind kind, FieldPtr (*locate)(RootFields&, int, int), int a, int b = 0) {
     SavedKey row;
@@ -213,6 +214,10 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(videoadcount),
         QM_KEY(ratemeshowyes),
         QM_KEY(playertype),
+        QM_KEY(ExpertPlayer),
+        QM_KEY(BiginnerPlayer),
+        QM_KEY(ULrateusstar),
+        QM_KEY(ULrateusstar11),
 
         // ---- online services and promotion
         QM_KEY(UniqueDatabaseVar),
@@ -267,6 +272,9 @@ std::vector<SavedKey> buildRows() {
     // The stored files of each download group, recounted whenever the group rows are drawn.
     for (int k = 1; k <= 5; ++k)
         rows.push_back(member("loader_count" + std::to_string(k), FieldKind::Int, &loaderCountAt, k));
+    // The star track's claims: milestone k's flag is Hp<2k-1>success.
+    for (int k = 1; k <= 13; k += 2)
+        rows.push_back(member("Hp" + std::to_string(k) + "success", FieldKind::Boolean, &starTrackClaimAt, k));
     return rows;
 }
 

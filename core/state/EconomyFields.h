@@ -111,6 +111,8 @@ struct EconomyFields {
     std::int32_t RewardCountSkip = 0;
     std::int32_t RewardCountKey = 0;
     std::int32_t GiftNo = -1;
+    double numCurrentTime = 0;          // the server's time of the last answer
+    double check_gift_waiting_Time = 0; // seconds from the stamp to the start-up answer
 
     // ---- star track, free spin wheel, store page, rewarded adverts
     std::array<bool, 6> psuccess{};    // p<k>success
@@ -136,14 +138,24 @@ struct EconomyFields {
     std::int32_t stateNo1 = 0;
     bool clickFinG = false;
     bool videoseen = false;
-    bool _pmouseOver = false;
+    bool _pmouseOver = false;  // a drag of the star track's strip is under way
+    double PDownMove = 0;      // stage x of the last press on the strip, and of the release
+    double PUpMove = 0;
     std::int32_t TIME = 0;  // 5 from "Maintitle"
     double Plpanx = 0;      // star-track slide position, written only
 
     // ---- rating and player type
     bool ratemeshowyes = false;
     bool ULrateusstar = false;
+    std::int32_t ULrateusstar11 = 0;  // choices of 1 to 3 stars on the five-star panel
     bool playertype = false;
+    bool ExpertPlayer = false;
+    bool BiginnerPlayer = false;
+    std::int32_t stt = 0;
+
+    // ---- the legacy coin converter's rows: coins chosen (multiples of 5) and units they buy
+    std::int32_t c1value = 0, c2value = 0, c3value = 0;
+    std::int32_t hvalue = 0, svalue = 0, vvalue = 0;
 };
 
 }  // namespace qm

@@ -52,6 +52,9 @@ public:
     virtual void goTotalLevel() = 0;
     virtual void FromccodeNplayagnfn() = 0;
     virtual void GameLoadfun1() = 0;
+    // The chapter's level buttons redrawn, and the level chosen (st1) started from the page.
+    virtual void levelCheck_fun2() {}
+    virtual void LoadCheck2() {}
     virtual void EmailVek() = 0;
     virtual void FbVek() = 0;
     virtual void InstaVek() = 0;

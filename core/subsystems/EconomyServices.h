@@ -100,24 +100,54 @@ public:
 
     // ================================================================ start-up and title
     virtual void DailyRewardCheck() = 0;
+    // The daily reward's start-up check of the server's time (once per run).
     virtual void gettime() = 0;
+    // The player-type choice, while none was chosen.
     virtual void playerfun() = 0;
     virtual void claimPanel() = 0;
     virtual void claimPanel1() = 0;
+    // The locked-level panel's close button.
     virtual void closepanel() = 0;
     // The star track, made on first use.
     virtual void piggyfun() = 0;
-    // The free spin wheel's icon goes into its title holder, shown while free spins are
-    // left; a press on it opens the wheel's panel, whose close button closes it.
+    // The free spin wheel's refresh at every title entry: the icon (made once per run) into
+    // spinpackfree, shown while a spin is left; the panel ready for spinmcfree.
     virtual void spinvisiblefree(const std::shared_ptr<DisplayObject>& icon,
                                  const std::shared_ptr<DisplayObject>& panel) = 0;
-    // The wheel's draws over originalArrayfreeh / originalArrayfreem: each call takes the
-    // last angle of the working bag (shuffledArrayfreeh / ...m), refilled with the whole set
-    // in a new random order when empty, so every angle comes once in each round of draws.
+    // The wheel's draws over originalArrayfreeh / originalArrayfreem: a shuffle bag, so every
+    // angle comes once in each round of draws.
     virtual std::function<double()> createRandomNumberGeneratorfreeh() = 0;
     virtual std::function<double()> createRandomNumberGeneratorfreem() = 0;
-    // The daily-reward panel, marked shown.
+    // The daily-reward panel opened (or refreshed), its stamp renewed.
     virtual void DailyRewardFun() = 0;
+
+    // ================================================================ after a level
+    // The star-track teaser (its latch and the strip's place set by the caller), and whether
+    // it shows.
+    virtual void piggypopfun() = 0;
+    virtual bool teaserShowing() const = 0;
+    // The rating prompt.
+    virtual void ratemepopfun() = 0;
+    // The five-star panel is up.
+    virtual bool ratingPanelShowing() const = 0;
+    // The wheel opened for the spin a completion granted.
+    virtual void showFreeWheel() = 0;
+    // The locked-level panel wired for the frame the caller put it on (2 or 3).
+    virtual void cantUsefun() = 0;
+
+    // ================================================================ host services
+    // The game's page in the store, and the rate buttons' way to it (with its click).
+    virtual void rateusFun() = 0;
+    virtual void Ratingfun1() = 0;
+    // The five-star panel.
+    virtual void rateuspanell() = 0;
+    // The legacy coin converter's panel.
+    virtual void convertor() = 0;
+    // The special hint (10 hints) and the video hint (20 hints) of a scene; reduceHint1 the
+    // free path. Only hint kind 20 is charged.
+    virtual void deductnewHintPuzzleCoins(Granted answer, int level, int hintKind) = 0;
+    virtual void deductnewvideohintCoins(Granted answer, int level, int hintKind) = 0;
+    virtual void reduceHint1(Granted answer, int level, int hintKind) = 0;
 };
 
 }  // namespace qm

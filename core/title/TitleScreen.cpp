@@ -210,7 +210,7 @@ void GameRoot::onTitleFrame() {
     // A returning player who has neither chosen a player type nor ever opened a level.
     if (LangPanelSaw && !playertype && !adsshow) economy_->playerfun();
     // The daily reward, once its window is open, for a player past the very first steps.
-    if (!isDailyRewardShow && gift_Timer_checked && (playertype || adsshow || LearderValue >= 1))
+    if (!isDailyRewardShow && (playertype || adsshow || LearderValue >= 1))
         economy_->DailyRewardFun();
 
     onPress("promotion", "promotionFun", [this] { catalogue_->promotionFun(); });

@@ -242,7 +242,7 @@ private:
             // drop the other. The value is read first (it must be whole in any case), then the
             // key goes in with one lookup that also tells a repeat.
             Value member = value();
-            if (!into.add(std::string(key), std::move(member))) fail("key \"" + std::string(key) + "\" appears twice", at);
+            if (!into.add(key, std::move(member))) fail("key \"" + std::string(key) + "\" appears twice", at);
         }
     }
 
@@ -312,7 +312,7 @@ private:
             const std::size_t memberAt = pos_;
             charge(kEntryCost + traits_[t].sealed[i].size(), memberAt);
             Value member = value();
-            if (!m.add(std::string(traits_[t].sealed[i]), std::move(member)))
+            if (!m.add(traits_[t].sealed[i], std::move(member)))
                 fail("sealed member \"" + traits_[t].sealed[i] + "\" appears twice", memberAt);
         }
         if (traits_[t].dynamic) members(m);

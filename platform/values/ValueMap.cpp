@@ -1,5 +1,7 @@
 #include "platform/values/ValueMap.h"
 
+#include <tuple>
+
 
 namespace qm {
 
@@ -33,8 +35,12 @@ std::ptrdiff_t ValueMap::position(std::string_view key) const {
             if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key) return positionIn(slot);
         }
     }
+    // Keys of one record often share their length and their start ("step1", "step2"): the
+    // last letter tells most of them apart before a whole comparison.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].first == key) return static_cast<std::ptrdiff_t>(i);
+        const std::string& k = entries_[i].first;
+        if (k.size() == key.size() && (key.empty() || k.back() == key.back()) && k == key)
+            return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
 }
@@ -72,7 +78,7 @@ void ValueMap::set(std::string&& key, Value v) {
     indexLast();
 }
 
-bool ValueMap::add(std::string&& key, Value v) {
+bool ValueMap::add(std::string_view key, Value&& v) {
     // With an index that has room for one more, the probe that finds no such key ends at the
     // slot the new key takes: one hash per key.
     if (!slots_.empty() && (entries_.size() + 1) * 2 <= slots_.size()) {
@@ -83,12 +89,12 @@ bool ValueMap::add(std::string&& key, Value v) {
             const std::uint64_t slot = slots_[s];
             if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key) return false;
         }
-        entries_.emplace_back(std::move(key), std::move(v));
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(v)));
         slots_[s] = slotFor(hash, entries_.size() - 1);
         return true;
     }
     if (position(key) >= 0) return false;
-    entries_.emplace_back(std::move(key), std::move(v));
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(v)));
     indexLast();
     return true;
 }

@@ -29,7 +29,7 @@ public:
     void set(const char* key, Value v) { set(std::string_view(key), std::move(v)); }
     // Puts a key that is not there yet last, with one lookup; when the key is there already,
     // nothing changes and the answer is false (a reader that refuses repeated keys).
-    bool add(std::string&& key, Value v);
+    bool add(std::string_view key, Value&& v);
     void reserve(std::size_t entries) { entries_.reserve(entries); }
     bool erase(std::string_view key);
     void clear();

@@ -18,7 +18,7 @@
 #include "app/driver/Command.h"
 #include "app/driver/GameSession.h"
 #include "platform/display/Clip.h"
-#include "tests/core/startup/LinkedInLevel1.h"
+#include "levels/ShippedLevels.h"
 
 using namespace qm;
 using namespace qm::driver;
@@ -98,7 +98,7 @@ private:
         o.dataDir = data;
         o.packageDir = kSource / "data";
         o.appVersion = "0.1.0";
-        o.builtInLevels = qm::testing::linkedInLevel1;
+        o.builtInLevels = qm::registerLinkedInLevels;
         return o;
     }
     std::shared_ptr<DisplayObject> levelClip() {

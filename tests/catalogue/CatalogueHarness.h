@@ -27,6 +27,7 @@
 #include "tests/core/startup/GameHarness.h"
 #include "tests/core/title/TitlePlay.h"
 #include "tests/platform/net/LocalServer.h"
+#include "tests/support/LoopbackHttp.h"
 
 namespace qm::testing {
 
@@ -39,20 +40,6 @@ inline std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), {}};
 }
-
-// Loopback to the real client, anything else to a scripted client that never answers.
-class LoopbackHttp final : public Http {
-public:
-    explicit LoopbackHttp(EventLoop& loop) : curl_(loop), offline_(loop) {}
-    HttpRequest start(HttpRequestSpec spec, HttpTextHandlers handlers) override {
-        if (spec.url.rfind("http://127.0.0.1:", 0) == 0) return curl_.start(std::move(spec), std::move(handlers));
-        return offline_.start(std::move(spec), std::move(handlers));
-    }
-
-private:
-    CurlHttp curl_;
-    ScriptedHttp offline_;
-};
 
 // The two level folders. Each file is answered with its bytes, a status, or nothing (404).
 class LevelServer {
@@ -130,30 +117,11 @@ inline std::vector<std::uint8_t> signedLevel(int level, const ModuleSecretKey& k
     return signModuleBundle(claimedLevel ? claimedLevel : level, manifest, code, key);
 }
 
-class CatalogueGame {
+class CatalogueGame : public Game {
 public:
     explicit CatalogueGame(const std::filesystem::path& dataDir, const std::string& publicKeyHex,
                            const LevelServer& server, std::map<std::string, double> moduleArrivalMs = {})
-        : storage(dataDir / "private"),
-          settings(loadSettings(storage, publicKeyHex, server)),
-          http(loop),
-          services(makeOfflineServices(loop)),
-          mainSpace(ClassSpace::create("main")),
-          sharedSpace(ClassSpace::create("shared", mainSpace)),
-          sound(loop,
-                [this](const std::string& name) {
-                    const auto& level = root ? root->levelHost().levelSpace() : nullptr;
-                    return (level ? level : sharedSpace)->soundLengthMs(name);
-                }),
-          lifecycle(loop, storage),
-          arrival_(std::move(moduleArrivalMs)),
-          context{loop,     storage, settings,  services,    http,       links, sound, lifecycle, mainSpace,
-                  sharedSpace, kPackage, "3.4", true,
-                  [this](const std::string& module) {
-                      auto it = arrival_.find(module);
-                      return it == arrival_.end() ? 0.0 : it->second;
-                  },
-                  linkedInLevel1, gameSubsystems()} {
+        : Game(gameOptions(dataDir, publicKeyHex, server, std::move(moduleArrivalMs))) {
         // GameRoot takes its analytics when it is made: the local one keeps what it is sent.
         services.analytics = std::make_unique<LocalAnalytics>(loop, dataDir / "analytics");
     }
@@ -167,22 +135,15 @@ public:
         return out;
     }
 
-    ~CatalogueGame() {
-        stage.removeChildren();
-        root.reset();
-        mainModule.reset();
-    }
-
+    // From this record to the title.
     GameRoot& start(const Value& record) {
-        EXPECT_TRUE(storage.writeValue("quellmere.conf", record));
-        mainModule = Module::loadFile(kPackage / "Main.json", mainSpace, GameRoot::behaviours(context));
-        root = std::dynamic_pointer_cast<GameRoot>(mainModule->root());
-        root->setName("root");
-        stage.addChild(root);
+        options.startingRecord = record;
+        Game::start();
         loop.runFor(kTitle + 1);
         EXPECT_EQ(root->currentLabel(), "Title");
         return *root;
     }
+    using Game::start;
 
     LevelRoad& road() { return dynamic_cast<LevelRoad&>(root->catalogue()); }
     Value record() const { return storage.readValue("quellmere.conf").value; }
@@ -207,28 +168,24 @@ public:
         tap("mMc2.levePanel.levels" + std::to_string(chapter) + ".lpan.L" + std::to_string(level));
     }
 
-    EventLoop loop;
-    Stage stage{loop};
-    PrivateStorage storage;
-    Settings settings;
-    LoopbackHttp http;
-    Links links;
-    Services services;
-    std::shared_ptr<ClassSpace> mainSpace;
-    std::shared_ptr<ClassSpace> sharedSpace;
-    SoundService sound;
-    Lifecycle lifecycle;
-    std::map<std::string, double> arrival_;
-    GameRoot::Context context;
-    std::unique_ptr<Module> mainModule;
-    std::shared_ptr<GameRoot> root;
-
 private:
-    static Settings loadSettings(PrivateStorage& storage, const std::string& key, const LevelServer& server) {
-        const std::string json = std::string("{\"moduleSigningKey\": \"") + key + "\", \"levelSource\": {\"primary\": \"" +
-                                 server.folder("primary") + "\", \"fallback\": \"" + server.folder("fallback") + "\"}}";
-        EXPECT_TRUE(storage.writeBytes(Settings::kFileName, Bytes(json.begin(), json.end())));
-        return Settings::load(kPackage / "settings.json", storage, [](const std::string&) {});
+    // The player's settings file names the test's signing key and level server.
+    static GameOptions gameOptions(const std::filesystem::path& dataDir, const std::string& key, const LevelServer& server,
+                                   std::map<std::string, double> arrival) {
+        GameOptions o = GameHarness::gameOptions(dataDir, {});
+        o.settings = [key, primary = server.folder("primary"), fallback = server.folder("fallback")](
+                         const std::filesystem::path& package, PrivateStorage& storage) {
+            const std::string json = std::string("{\"moduleSigningKey\": \"") + key + "\", \"levelSource\": {\"primary\": \"" +
+                                     primary + "\", \"fallback\": \"" + fallback + "\"}}";
+            EXPECT_TRUE(storage.writeBytes(Settings::kFileName, Bytes(json.begin(), json.end())));
+            return Settings::load(package / "settings.json", storage, [](const std::string&) {});
+        };
+        o.http = [](EventLoop& loop) { return std::make_unique<LoopbackHttp>(loop); };
+        o.moduleArrivalMs = [arrival = std::move(arrival)](const std::string& module) {
+            auto it = arrival.find(module);
+            return it == arrival.end() ? 0.0 : it->second;
+        };
+        return o;
     }
 };
 

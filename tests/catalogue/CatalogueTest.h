@@ -38,7 +38,7 @@ public:
     // How long reading a stored module takes, by file name ("QM_2").
     std::map<std::string, double> arrival;
     // The levels the game comes with (level 1 linked into the test).
-    BuiltInLevelRegistration builtInLevels = linkedInLevel1;
+    BuiltInLevelRegistration builtInLevels = registerLinkedInLevels;
     LevelServer server;
     TestFolder folder;
     std::unique_ptr<CatalogueGame> game;

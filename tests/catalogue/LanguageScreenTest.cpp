@@ -21,10 +21,7 @@ using LanguageScreenTest = CatalogueTest;
 TEST_F(LanguageScreenTest, FirstRunContinuesInEnglishToTheTitle) {
     game = std::make_unique<testing::CatalogueGame>(folder.path(), moduleKeyHex(keys.publicKey), server);
     // A new player: no record, so the language screen comes instead of the title.
-    game->mainModule = Module::loadFile(testing::kPackage / "Main.json", game->mainSpace, GameRoot::behaviours(game->context));
-    game->root = std::dynamic_pointer_cast<GameRoot>(game->mainModule->root());
-    root = game->root.get();
-    game->stage.addChild(game->root);
+    root = &game->start();
     game->loop.runFor(testing::kTitle1);
     ASSERT_EQ(root->currentLabel(), "LangBg");
     EXPECT_TRUE(shown(*root, std::string(kPanel) + "Titlecontinue"));

@@ -5,8 +5,10 @@
 // damaged save aside. Every other run goes on from the folder the last kill left, as a
 // player starts again after a crash.
 //
-//   kill_trial QUELLMERE SCRIPT RUNS WORK-FOLDER [SEED]
+//   kill_trial QUELLMERE SCRIPT KILLS WORK-FOLDER [SEED]
 //
+// Runs go on until KILLS of them were killed mid-play (a run that ends before its moment,
+// as one going on from a finished level may, is checked all the same and counted apart).
 // Exit status 0 when every save survived every kill, 1 on the first damaged one.
 #include <signal.h>
 #include <sys/wait.h>
@@ -102,12 +104,12 @@ std::string damage(const std::string& name, const Bytes& now, const std::optiona
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s QUELLMERE SCRIPT RUNS WORK-FOLDER [SEED]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s QUELLMERE SCRIPT KILLS WORK-FOLDER [SEED]\n", argv[0]);
         return 2;
     }
     const std::string game = argv[1];
     const std::string script = argv[2];
-    const int runs = std::atoi(argv[3]);
+    const int kills = std::atoi(argv[3]);
     const fs::path work = argv[4];
     const unsigned seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10))
                                    : static_cast<unsigned>(Clock::now().time_since_epoch().count());
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
     const auto started = Clock::now();
     play(game, script, work / "whole", std::nullopt);
-    const auto whole = Clock::now() - started;
+    auto whole = Clock::now() - started;
     if (saves(work / "whole").empty()) {
         std::fprintf(stderr, "kill trial: the script wrote no save\n");
         return 2;
@@ -126,12 +128,20 @@ int main(int argc, char** argv) {
     const fs::path dir = work / "killed";
     int killed = 0;
     std::size_t checked = 0;
-    for (int run = 0; run < runs; ++run) {
+    int run = 0;
+    for (; killed < kills && run < 10 * kills; ++run) {
         if (run % 2 == 0) fs::remove_all(dir);
         fs::create_directories(dir);
         const auto before = saves(dir);
         std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
-        if (play(game, script, dir, std::chrono::microseconds(moment(random)))) ++killed;
+        const auto runStarted = Clock::now();
+        if (play(game, script, dir, std::chrono::microseconds(moment(random)))) {
+            ++killed;
+        } else if (run % 2 == 0) {
+            // A whole play that ended before its moment: the machine is quicker now than at
+            // the first play, so the moments are drawn from this one's length.
+            whole = Clock::now() - runStarted;
+        }
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
             if (name.size() > 11 && name.ends_with(".unreadable")) {
@@ -155,7 +165,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("kill trial (seed %u): %d runs, %d killed mid-play, %zu save files checked, none damaged\n", seed, runs,
+    std::printf("kill trial (seed %u): %d runs, %d killed mid-play, %zu save files checked, none damaged\n", seed, run,
                 killed, checked);
-    return 0;
+    return killed == kills ? 0 : 2;
 }

@@ -23,6 +23,7 @@ Value repeatRecord(std::initializer_list<std::pair<const char*, Value>> more = {
                                 {"Level1star1", Value(true)},
                                 {"Level1star2", Value(true)},
                                 {"Level1star3", Value(true)},
+                                {"levelfinish1", Value(true)},  // its free spin taken then
                                 {"totalstarcount", Value(7)}});
     for (const auto& [k, v] : more) record.set(k, v);
     return record;
@@ -89,9 +90,13 @@ TEST_F(CongratulationTest, FirstCompletionFillsThePanelAndRefundsATenthOfTheHelp
     EXPECT_EQ(written("LevelRewardSkipPending"), Value(0));
     EXPECT_EQ(root->NewTotalHintCount, hints + 2);
 
-    // The pop-ups after the claims: the rating request on a first run.
-    ASSERT_TRUE(shown(*root, "ratemepop"));
-    tap(*game, "ratemepop.nobtn");
+    // The pop-ups after the claims: the rating request on a first run, and the free spin of
+    // level 1's first completion, closed for later.
+    ASSERT_TRUE(shown(*root, "ratemepanel"));
+    tap(*game, "ratemepanel.no");
+    game->loop.runFor(1000);
+    ASSERT_TRUE(shown(*root, "spinmcfree"));
+    tap(*game, "spinmcfree.spinmcPanelfree.sbtnClose");
     // On to level 2, which no level source serves here.
     tapPanel("mcNext");
     EXPECT_EQ(root->ssst, 2);

@@ -133,28 +133,30 @@ namespace {
 using testing::shown;
 using testing::tap;
 
-// The least of each pop-up until its own part comes: made on first use over the screen,
-// closed by its buttons.
-TEST_F(CongratulationTest, StandInPopupsShowAndClose) {
+// The pop-ups made on first use over the screen and closed by their buttons; the teaser's
+// other button leads to the star track.
+TEST_F(CongratulationTest, PopupsShowAndClose) {
     start();
-    StandInPopups popups(*root);
+    GamePopups popups(*root);
 
     popups.piggypopfun();
     ASSERT_TRUE(shown(*root, "piggypop"));
     EXPECT_TRUE(popups.teaserShowing());
-    tap(*game, "piggypop.closebtn");
+    tap(*game, "piggypop.btnClose1");
     EXPECT_FALSE(popups.teaserShowing());
     popups.piggypopfun();
-    tap(*game, "piggypop.gobtn");
+    tap(*game, "piggypop.gotopiggy");
     EXPECT_FALSE(popups.teaserShowing());
+    EXPECT_TRUE(shown(*root, "Emc1.piggy"));
+    tap(*game, "Emc1.piggy.but");
 
     popups.ratemepopfun();
-    ASSERT_TRUE(shown(*root, "ratemepop"));
-    tap(*game, "ratemepop.nobtn");
-    EXPECT_FALSE(shown(*root, "ratemepop"));
+    ASSERT_TRUE(shown(*root, "ratemepanel"));
+    tap(*game, "ratemepanel.no");
+    EXPECT_FALSE(shown(*root, "ratemepanel"));
     popups.ratemepopfun();
-    tap(*game, "ratemepop.yesbtn");
-    EXPECT_FALSE(shown(*root, "ratemepop"));
+    tap(*game, "ratemepanel.yes");
+    EXPECT_FALSE(shown(*root, "ratemepanel"));
     EXPECT_FALSE(root->ratemeshowyes) << "no review service on this device: the request stays";
 
     root->Language = "french";

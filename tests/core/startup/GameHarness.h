@@ -1,7 +1,7 @@
 #pragma once
-// GameRoot on the real platform in virtual time, as the executable starts it, with a fresh
-// data folder per test (removed afterwards), scripted HTTP (nothing answers unless a test
-// says so) and the offline or the local outside services.
+// GameRoot on the real platform in virtual time, assembled as the executable assembles it
+// (app/game/Game), with a fresh data folder per test (removed afterwards), scripted HTTP
+// (nothing answers unless a test says so) and the offline or the local outside services.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,10 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/game/GameSubsystems.h"
+#include "app/game/Game.h"
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
-#include "tests/core/startup/LinkedInLevel1.h"
+#include "levels/ShippedLevels.h"
+#include "tests/support/LoopbackHttp.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -63,50 +64,16 @@ struct HarnessOptions {
     bool deviceService = true;
     std::filesystem::path package = kPackage;
     std::map<std::string, double> moduleArrivalMs;
+    // Requests to loopback go to the real client (a test's server), the others answer nothing.
+    bool loopbackHttp = false;
 };
 
-class GameHarness {
+// The game as the executable assembles it, with level 1 linked in, the settings' problems kept
+// quiet and a scripted HTTP client the test answers through `http`.
+class GameHarness : public Game {
 public:
-    explicit GameHarness(const std::filesystem::path& dataDir, HarnessOptions options = {})
-        : options_(std::move(options)),
-          storage(dataDir / "private"),
-          settings(Settings::load(options_.package / "settings.json", storage, [](const std::string&) {})),
-          http(loop),
-          services(options_.localServices ? makeLocalServices(loop, dataDir / "services", options_.local)
-                                          : makeOfflineServices(loop)),
-          mainSpace(ClassSpace::create("main")),
-          sharedSpace(ClassSpace::create("shared", mainSpace)),
-          // An attached level's own sounds are in its space, whose chain ends in the shared one.
-          sound(loop,
-                [this](const std::string& name) {
-                    const auto& level = root ? root->levelHost().levelSpace() : nullptr;
-                    return (level ? level : sharedSpace)->soundLengthMs(name);
-                }),
-          lifecycle(loop, storage),
-          context{loop,       storage,        settings,   services,    http,
-                  links,      sound,          lifecycle,  mainSpace,   sharedSpace,
-                  options_.package, "3.4",    options_.deviceService,
-                  [this](const std::string& module) {
-                      auto it = options_.moduleArrivalMs.find(module);
-                      return it == options_.moduleArrivalMs.end() ? 0.0 : it->second;
-                  },
-                  linkedInLevel1, gameSubsystems()} {}
-
-    ~GameHarness() {
-        stage.removeChildren();
-        root.reset();
-        mainModule.reset();
-    }
-
-    // Loads the main module and places GameRoot on the stage: frame 1 runs.
-    GameRoot& start() {
-        mainModule = Module::loadFile(options_.package / "Main.json", mainSpace, GameRoot::behaviours(context));
-        root = std::dynamic_pointer_cast<GameRoot>(mainModule->root());
-        root->setName("root");
-        stage.addChild(root);
-        loop.runFor(0);
-        return *root;
-    }
+    explicit GameHarness(const std::filesystem::path& dataDir, const HarnessOptions& options = {})
+        : Game(gameOptions(dataDir, options)), http(scriptedPart(*httpClient)) {}
 
     // The labels entered so far (frame 1 as "1"), with their times.
     std::vector<std::pair<std::string, double>> screens() const {
@@ -119,21 +86,36 @@ public:
     Value record() const { return storage.readValue("quellmere.conf").value; }
     void writeRecord(const Value& record) { ASSERT_TRUE(storage.writeValue("quellmere.conf", record)); }
 
-    HarnessOptions options_;
-    EventLoop loop;
-    Stage stage{loop};
-    PrivateStorage storage;
-    Settings settings;
-    ScriptedHttp http;
-    Links links;
-    Services services;
-    std::shared_ptr<ClassSpace> mainSpace;
-    std::shared_ptr<ClassSpace> sharedSpace;
-    SoundService sound;
-    Lifecycle lifecycle;
-    GameRoot::Context context;
-    std::unique_ptr<Module> mainModule;
-    std::shared_ptr<GameRoot> root;
+    ScriptedHttp& http;
+
+    static GameOptions gameOptions(const std::filesystem::path& dataDir, const HarnessOptions& harness) {
+        GameOptions o;
+        o.dataDir = dataDir / "private";
+        o.packageDir = harness.package;
+        o.appVersion = "3.4";
+        o.settings = [](const std::filesystem::path& package, PrivateStorage& storage) {
+            return Settings::load(package / "settings.json", storage, [](const std::string&) {});
+        };
+        if (harness.localServices)
+            o.services = [folder = dataDir / "services", local = harness.local](EventLoop& loop, const PrivateStorage&) {
+                return makeLocalServices(loop, folder, local);
+            };
+        o.deviceServiceAvailable = harness.deviceService;
+        o.moduleArrivalMs = [arrival = harness.moduleArrivalMs](const std::string& module) {
+            auto it = arrival.find(module);
+            return it == arrival.end() ? 0.0 : it->second;
+        };
+        o.builtInLevels = registerLinkedInLevels;
+        if (harness.loopbackHttp) o.http = [](EventLoop& loop) { return std::make_unique<LoopbackHttp>(loop); };
+        return o;
+    }
+
+    // The scripted client the tests answer through: the whole client, or the part of a loopback
+    // client that takes every address other than the test server's.
+    static ScriptedHttp& scriptedPart(Http& client) {
+        if (auto* loopback = dynamic_cast<LoopbackHttp*>(&client)) return loopback->scripted();
+        return static_cast<ScriptedHttp&>(client);
+    }
 };
 
 // A returning player's record: tcoin marks it, plus the given keys.

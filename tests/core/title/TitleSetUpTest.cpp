@@ -325,8 +325,8 @@ TEST(TitleSetUp, SetsUpTheFreeSpinWheelsDraws) {
         for (int i = 0; i < 9; ++i) EXPECT_EQ(drawn[static_cast<std::size_t>(i)], 720 + 45 * i);
     }
     // The icon shows only while free spins are left.
-    EXPECT_EQ(root.spinlogfree->parent(), root.find("spinmcfree").get());
-    EXPECT_FALSE(root.spinlogfree->visible());
+    EXPECT_EQ(root.spinlogfree->parent(), root.find("spinpackfree").get());
+    EXPECT_FALSE(root.find("spinpackfree")->visible());
 }
 
 }  // namespace

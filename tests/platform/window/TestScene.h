@@ -38,7 +38,7 @@ public:
                    ("qm-window-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(dataDir_);
         driver::FixtureOptions o;
-        o.dataDir = dataDir_;
+        o.platform.dataDir = dataDir_;
         o.manifest = std::filesystem::path(QM_TEST_DATA_DIR) / "driver" / "scene.json";
         o.rootSymbol = "Scene";
         o.behaviours = {

@@ -16,7 +16,7 @@
 #include "app/driver/GameSession.h"
 #include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
-#include "tests/core/startup/LinkedInLevel1.h"
+#include "levels/ShippedLevels.h"
 #include "platform/window/ClassColour.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngWriter.h"
@@ -30,11 +30,11 @@ class FreshInstall {
 public:
     FreshInstall() : dir_(std::filesystem::temp_directory_path() / "qm-window-fresh-install") {
         std::filesystem::remove_all(dir_);
-        driver::GameOptions o;
+        GameOptions o;
         o.dataDir = dir_ / "data";
         o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
         o.appVersion = "1.0.0";
-        o.builtInLevels = qm::testing::linkedInLevel1;
+        o.builtInLevels = qm::registerLinkedInLevels;
         session_ = std::make_unique<driver::GameSession>(o);
     }
     ~FreshInstall() {

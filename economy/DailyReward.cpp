@@ -1,0 +1,190 @@
+#include "economy/DailyReward.h"
+
+#include <cmath>
+
+#include "core/RootHost.h"
+#include "core/state/RootFields.h"
+#include "economy/Economy.h"
+#include "economy/PanelArt.h"
+#include "economy/ServerTime.h"
+#include "economy/Wallet.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kShownFrame = 2;
+
+struct Claim {
+    const char* item;  // the analytics item
+    bool RootFields::*claimed;
+    const char* flagKey;
+    const char* animation;
+    Currency currency;
+    std::int32_t RootFields::*amount;
+};
+
+const Claim kClaims[3] = {
+    {"DAILYREWARD_FREEHINT", &RootFields::hintcollect, "hintcollect", "anim", Currency::Hints, &RootFields::RewardCountHint},
+    {"DAILYREWARD_FREESKIP", &RootFields::skipcollect, "skipcollect", "anim1", Currency::Skips, &RootFields::RewardCountSkip},
+    {"DAILYREWARD_FREEKEY", &RootFields::keycollect, "keycollect", "anim2", Currency::Keys, &RootFields::RewardCountKey},
+};
+
+const char* boolText(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+DailyReward::DailyReward(Economy& economy, std::unique_ptr<ServerTime> clock) : e_(economy), clock_(std::move(clock)) {}
+DailyReward::~DailyReward() = default;
+
+std::shared_ptr<DisplayObject> DailyReward::panel() const { return e_.host().instance("dailyreward"); }
+
+bool DailyReward::acceptable(double seconds, double stamp) {
+    return std::isfinite(seconds) && seconds >= 0 && !(std::isfinite(stamp) && seconds < stamp);
+}
+
+// ---- the start-up check
+
+void DailyReward::gettime() {
+    clock_->ask([this](double seconds) { htmlLoaded(seconds); }, [] {});
+}
+
+void DailyReward::htmlLoaded(double seconds) {
+    RootFields& f = e_.fields();
+    if (!acceptable(seconds, f.gift_opened_server_Time)) return;
+    f.numCurrentTime = seconds;
+    f.check_gift_waiting_Time = seconds - f.gift_opened_server_Time;
+    if (f.check_gift_waiting_Time > kWindowSeconds) resetvalues();
+}
+
+void DailyReward::resetvalues() {
+    RootFields& f = e_.fields();
+    f.isDailyRewardShow = false;
+    f.hintcollect = false;
+    f.skipcollect = false;
+    f.keycollect = false;
+    for (const char* key : {"isDailyRewardShow", "hintcollect", "skipcollect", "keycollect"}) e_.host().storeKey(key);
+}
+
+// ---- the stamp
+
+void DailyReward::gettime1() {
+    clock_->ask([this](double seconds) { htmlLoaded1(seconds); }, [] {});
+}
+
+void DailyReward::htmlLoaded1(double seconds) {
+    RootFields& f = e_.fields();
+    if (!acceptable(seconds, f.gift_opened_server_Time)) return;
+    f.numCurrentTime = seconds;
+    f.gift_opened_server_Time = seconds;
+    e_.host().storeKey("gift_opened_server_Time");
+}
+
+// ---- the panel
+
+void DailyReward::DailyRewardFun() {
+    auto p = panel();
+    if (!p) return;
+    RootFields& f = e_.fields();
+    if (!f.isDailyRewardShow) {
+        f.isDailyRewardShow = true;
+        e_.host().storeKey("isDailyRewardShow");
+    }
+    gettime1();
+    p->setVisible(true);
+    panel::frame(p, kShownFrame);
+    panel::language(panel::at(p, "rtxt"), f.Language);
+    panel::onPress(panel::at(p, "btnclose"), "dailyrewardclose", [this] { dailyrewardclose(); });
+    panel::visible(panel::at(p, "ss"), false);
+    showBalances();
+    fillPromotionSlots();
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        auto picture = panel::at(p, "p" + n);
+        auto button = panel::at(p, "c" + n);
+        if (picture) picture->setAlpha(1);
+        if (button) button->setAlpha(1);
+        panel::onPress(button, "claimfunn", [this, k] { claimfunn(k); });
+        auto label = panel::at(button, "txt");
+        panel::language(label, f.Language);
+        panel::touchThrough(label);
+    }
+    for (const Claim& claim : kClaims) {
+        auto fly = panel::at(p, claim.animation);
+        panel::frame(fly, 1);
+        panel::touchThrough(fly);
+    }
+    for (int k = 1; k <= 3; ++k)
+        if (f.*kClaims[k - 1].claimed) {
+            const std::string n = std::to_string(k);
+            for (const std::string& name : {"p" + n, "c" + n})
+                if (auto o = panel::at(p, name)) o->setAlpha(0.5);
+        }
+}
+
+void DailyReward::showBalances() {
+    auto p = panel();
+    const RootFields& f = e_.fields();
+    panel::text(panel::at(p, "htxt"), panel::number(f.NewTotalHintCount));
+    panel::text(panel::at(p, "stxt"), panel::number(f.NewTotalSkipCount));
+    panel::text(panel::at(p, "ktxt"), panel::number(f.NewTotalKeyCount));
+}
+
+// The two promotion slots show their offline face; the promotion modules themselves are the
+// online services' (they fill a slot when one is loaded).
+void DailyReward::fillPromotionSlots() {
+    auto p = panel();
+    for (const char* name : {"promo_mc1", "promo_mc"}) {
+        auto slot = panel::at(p, name);
+        panel::frame(slot, 1);
+        panel::language(panel::at(slot, "catagory_text"), e_.fields().Language);
+    }
+}
+
+void DailyReward::claimfunn(int button) {
+    if (button < 1 || button > 3) return;
+    const Claim& claim = kClaims[button - 1];
+    RootFields& f = e_.fields();
+    auto p = panel();
+    if (!p || f.*claim.claimed) return;
+    e_.host().analytics().logDailyRewardAdEvent(claim.item);
+    f.*claim.claimed = true;
+    e_.host().storeKey(claim.flagKey);
+    panel::visible(panel::at(p, "ss"), true);
+    auto fly = panel::at(p, claim.animation);
+    e_.host().Playsound("coin");
+    e_.wallet().add(claim.currency, f.*claim.amount);
+    std::weak_ptr<DisplayObject> weak = p;
+    panel::playToEnd(fly, [this, weak] {
+        if (weak.lock()) animendpopuphint();
+    });
+}
+
+void DailyReward::animendpopuphint() {
+    auto p = panel();
+    for (const Claim& claim : kClaims) panel::frame(panel::at(p, claim.animation), 1);
+    showBalances();
+    e_.wallet().updateCoins();
+    e_.host().loop().setTimeout(
+        kRefreshDelayMs,
+        [this] {
+            auto p = panel();
+            if (!p || !p->visible()) return;
+            panel::visible(panel::at(p, "ss"), false);
+            DailyRewardFun();
+        },
+        e_.owner());
+}
+
+void DailyReward::dailyrewardclose() {
+    const RootFields& f = e_.fields();
+    e_.host().analytics().logDailyRewardFreeClose(std::string("Free_Hint, ") + boolText(f.hintcollect) + "Free_Skip, " +
+                                                  boolText(f.skipcollect) + "Free_Key, " + boolText(f.keycollect));
+    e_.host().ClickSound();
+    auto p = panel();
+    panel::visible(p, false);
+    panel::frame(p, 1);
+}
+
+}  // namespace qm
