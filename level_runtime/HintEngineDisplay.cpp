@@ -226,7 +226,6 @@ void HintEngine::GlowInventory() {
     if (!drawerHandHolds())
         if (Clip* cell = art::clip(art::at(level_.invUI_mc, numbered("cell", GetFinNo)))) cell->gotoAndPlay(2);
     start->setVisible(true);
-    level_.enablefalse();
     level_.sounds().playsound("Mglowsnd2");
     TweenTo to;
     if (target) {
@@ -241,7 +240,7 @@ void HintEngine::GlowInventory() {
     options.onComplete = [this, life] {
         if (!life.expired() && !level_.detached()) TYROncompleteFunction();
     };
-    level_.tween(start, kHandMs, to, options);
+    level_.tweenLocked(start, kHandMs, to, options);
 }
 
 void HintEngine::TYROncompleteFunction() {

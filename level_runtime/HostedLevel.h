@@ -55,9 +55,8 @@ public:
     virtual std::shared_ptr<Clip> timeline() const = 0;
     // The level's pause button clip (pauseMc); null when the level has none yet.
     virtual std::shared_ptr<Clip> pauseButton() const = 0;
-    // Inventory slot n (1 to inventorySlots()): the item clip i<n> of the item strip. Items are
-    // renamed as objects land in them, so the host asks by slot, not by name. Null for a slot the
-    // level doesn't have.
+    // Inventory slot n (1 to inventorySlots()): the item clip i<n> of the item strip. Null for a
+    // slot the level doesn't have.
     virtual std::int32_t inventorySlots() const = 0;
     virtual std::shared_ptr<DisplayObject> inventoryItem(std::int32_t slot) const = 0;
     // pausevar: while set, the play clock does not count.

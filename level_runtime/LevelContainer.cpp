@@ -39,7 +39,11 @@ LevelContainer::LevelContainer(EventLoop& loop, OwnerId owner, std::unique_ptr<L
     makeLevelComponents(*this, clock_, sounds_, tasks_, drawer_, hints_, texts_, dialogue_);
 }
 
-LevelContainer::~LevelContainer() { cancelOwned(); }
+LevelContainer::~LevelContainer() {
+    // Locks still held by cancelled animations find no level to unlock.
+    inputSwitch_->level = nullptr;
+    cancelOwned();
+}
 
 void LevelContainer::onSymbolBuilt() {
     // init: the timeline clip stands still and only code moves it; then every label gets its
@@ -355,13 +359,50 @@ void LevelContainer::setFlag(std::string_view name, bool value) {
 // ---------------------------------------------------------------- input lock and teardown
 
 void LevelContainer::enablefalse() {
+    ++inputSwitch_->serial;
     gameMc->setMouseEnabled(false);
     gameMc->setMouseChildren(false);
 }
 
 void LevelContainer::enabletrue() {
+    restoreSpared();
     gameMc->setMouseEnabled(true);
     gameMc->setMouseChildren(true);
+}
+
+InputLockHandle LevelContainer::lockInput(const std::shared_ptr<DisplayObject>& spared) {
+    bool underLevel = false;
+    for (DisplayObject* p = spared ? spared->parent() : nullptr; p && !underLevel; p = p->parent())
+        underLevel = p == gameMc.get();
+    if (underLevel) spareFromLock(*spared);
+    else enablefalse();
+    return std::make_shared<InputLock>(inputSwitch_, inputSwitch_->serial);
+}
+
+// The level stays open to pointer input only along the way down to `spared`: every other child
+// of each object on that way is locked, and the objects on the way take no press themselves.
+void LevelContainer::spareFromLock(DisplayObject& spared) {
+    restoreSpared();
+    ++inputSwitch_->serial;
+    auto lockOut = [this](DisplayObject& o, bool children) {
+        spared_.push_back({o.weak_from_this(), o.mouseEnabled(), o.mouseChildren()});
+        o.setMouseEnabled(false);
+        if (children) o.setMouseChildren(false);
+    };
+    for (DisplayObject* child = &spared; child != gameMc.get(); child = child->parent()) {
+        DisplayObject* parent = child->parent();
+        for (const auto& sibling : parent->children())
+            if (sibling.get() != child) lockOut(*sibling, true);
+        lockOut(*parent, false);
+    }
+}
+
+void LevelContainer::restoreSpared() {
+    for (const SparedInput& s : std::exchange(spared_, {}))
+        if (auto o = s.object.lock()) {
+            o->setMouseEnabled(s.enabled);
+            o->setMouseChildren(s.children);
+        }
 }
 
 void LevelContainer::removel() {
@@ -401,6 +442,21 @@ TweenId LevelContainer::tween(const std::shared_ptr<DisplayObject>& target, doub
     if (detached_ || !target) return 0;
     options.owner = owner_;
     return host().tweener().to(target, ms, to, std::move(options));
+}
+
+TweenId LevelContainer::tweenLocked(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
+                                    TweenOptions options, const std::shared_ptr<DisplayObject>& spared) {
+    if (detached_ || !target) return 0;
+    InputLockHandle lock = lockInput(spared);
+    options.onComplete = [lock, done = std::move(options.onComplete)] {
+        lock->release();
+        if (done) done();
+    };
+    return tween(target, ms, to, std::move(options));
+}
+
+void LevelContainer::stopTweens(const std::shared_ptr<DisplayObject>& target) {
+    if (hasHost() && target) host().tweener().cancelObject(target.get());
 }
 
 void LevelContainer::listen(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key,

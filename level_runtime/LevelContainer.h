@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "level_runtime/HostedLevel.h"
+#include "level_runtime/InputLock.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelScript.h"
@@ -155,6 +156,16 @@ public:
     // ---- input lock (no count: any enabletrue releases it)
     void enablefalse();
     void enabletrue();
+    // A lock owned by an animation (InputLock.h): input is off until the handle goes. With
+    // `spared`, that object stays pressable while the rest of the level is locked (a panel
+    // that can be closed while it slides in).
+    InputLockHandle lockInput(const std::shared_ptr<DisplayObject>& spared = nullptr);
+    // A tween that holds the input lock for as long as it runs, however it ends; its own
+    // completion runs after input is back.
+    TweenId tweenLocked(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
+                        TweenOptions options = {}, const std::shared_ptr<DisplayObject>& spared = nullptr);
+    // Ends the level's tweens of target where they stand (their completions don't run).
+    void stopTweens(const std::shared_ptr<DisplayObject>& target);
 
     // ---- teardown
     // Stops all sound, the clock and the level's input handlers; then the script's part.
@@ -313,6 +324,8 @@ private:
     std::shared_ptr<DisplayObject>* panelSlot(std::string_view field);
     void setUpInstructionBox(const std::string& boxName, int k);
     void cancelOwned();
+    void spareFromLock(DisplayObject& spared);
+    void restoreSpared();
 
     EventLoop* loop_ = nullptr;
     OwnerId owner_ = 0;
@@ -325,6 +338,13 @@ private:
     std::map<std::string, int, std::less<>> vars_;
     std::map<std::string, bool, std::less<>> flags_;
     int recordHolds_ = 0;
+    std::shared_ptr<InputLock::Switch> inputSwitch_ = std::make_shared<InputLock::Switch>(InputLock::Switch{this});
+    // What a lock with a spared object switched off around it, with the input it had before.
+    struct SparedInput {
+        std::weak_ptr<DisplayObject> object;
+        bool enabled, children;
+    };
+    std::vector<SparedInput> spared_;
     std::vector<std::pair<std::string, Value>> heldWrites_;
 
     std::unique_ptr<PlayClock> clock_;

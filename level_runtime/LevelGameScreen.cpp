@@ -77,6 +77,8 @@ void LevelContainer::gameHandler() {
     Invbox = art::at(gameMc, "Invbox");
     art::visible(Invbox, true);
     art::frame(Invbox, rows().LastFNo);
+    // The box only shows the item in hand; a press on it reaches the bag it overlaps.
+    art::noInput(Invbox, true);
     mcContent = art::at(gameMc, "mcContent");
     for (int n = 1; n <= 4; ++n) art::noInput(art::at(mcContent, "Hhit" + std::to_string(n)));
     art::visible(Mtxt, false);
@@ -119,6 +121,11 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
     if (f == "tweenbox") {
         art::stop(art::at(tweenbox, "mcSparkAnimation"));
     } else if (f == "invUI_mc") {
+        // The cells are drawn behind the items: no press stops at them, their holder or the
+        // item strip itself (which reaches past the bar's view); the items take their own.
+        art::noInput(invUI_mc, true);
+        for (DisplayObject* p = invUI_mc->parent(); p && p != gameMc.get() && p->name() != "mcContent"; p = p->parent())
+            p->setMouseEnabled(false);
         for (int n = 1; n <= inventaryitemcount; ++n) {
             auto cell = art::at(invUI_mc, "cell" + std::to_string(n));
             auto label = art::at(cell, "txt_mc");
@@ -167,6 +174,9 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
         art::visible(level_comps, false);
     } else if (f == "pauseMc") {
         art::frame(pauseMc, 1);
+        // Drawn over the display's pause button: a press goes through it and its holder to the button.
+        art::noInput(pauseMc, true);
+        if (DisplayObject* holder = pauseMc->parent(); holder && holder != gameMc.get()) holder->setMouseEnabled(false);
     } else if (f == "hintpanel") {
         art::noInput(hintpanel, true);
         art::frame(hintpanel, 2);

@@ -68,13 +68,9 @@ void LevelContainer::armTitlePage() {
 std::shared_ptr<Clip> LevelContainer::pauseButton() const { return std::dynamic_pointer_cast<Clip>(pauseMc); }
 
 std::shared_ptr<DisplayObject> LevelContainer::inventoryItem(std::int32_t slot) const {
-    auto strip = art::at(gameMc, "mcContent.mcContainer");
-    // Items are renamed after the object they show, so the slot is the strip's n-th item.
-    if (!strip || slot < 1) return nullptr;
-    std::int32_t n = 0;
-    for (const auto& child : strip->children())
-        if (child->name().size() > 1 && child->name()[0] == 'i' && ++n == slot) return child;
-    return nullptr;
+    // The strip holds the cells' panel `inventoryUI` beside the items: only i<slot> is a slot.
+    if (slot < 1 || slot > inventaryitemcount) return nullptr;
+    return art::at(gameMc, "mcContent.mcContainer.i" + std::to_string(slot));
 }
 
 TimerId LevelContainer::clockId() const { return clock_->id(); }

@@ -131,12 +131,17 @@ void PlayClock::onclickMenu() {
     auto panel = level_.settingMc;
     if (!panel) return;
     panel->setY(kSettingsFromY);
-    level_.enablefalse();
     panel->setVisible(true);
+    // The rest of the level waits for the slide; the panel itself can be closed meanwhile.
     TweenOptions options;
     options.ease = Ease::ElasticOut;
-    options.onComplete = [this] { level_.enabletrue(); };
-    level_.tween(panel, kSettingsSlideMs, TweenTo{.y = 0.0}, options);
+    level_.tweenLocked(panel, kSettingsSlideMs, TweenTo{.y = 0.0}, options, panel);
+}
+
+void PlayClock::closeSettings() {
+    // A slide still running ends here, and with it the lock it holds.
+    level_.stopTweens(level_.settingMc);
+    art::visible(level_.settingMc, false);
 }
 
 void PlayClock::onclickMenuSET() {

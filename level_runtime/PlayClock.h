@@ -74,6 +74,8 @@ public:
     void countValue1();
     void onclickMenu();
     void onclickMenuSET();
+    // The settings panel's close: hidden, its slide (if any) over.
+    void closeSettings();
     void startlevel_comps();
     void stoplevel_comps();
     void repausefun();

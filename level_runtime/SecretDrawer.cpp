@@ -70,11 +70,10 @@ void SecretDrawer::hiddenboxfun() {
     // Both tests read where the drawer stood at the press: a press opens or closes, not both.
     const double x = box->x();
     if (x <= 0 && !completionUsed() && gate && target && rows.slideInTest.holds(level_)) {
-        level_.enablefalse();
         art::visible(art::at(level_.gameMc, "handmc"), false);
         TweenOptions options;
         options.onComplete = [this] { hiddenboxstop(); };
-        level_.tween(box, kOpenMs, TweenTo{.x = kOpenX}, options);
+        level_.tweenLocked(box, kOpenMs, TweenTo{.x = kOpenX}, options);
         level_.hints().GlowVisFalseFun();
     }
     if (x >= 0) slideClosed();
@@ -83,15 +82,13 @@ void SecretDrawer::hiddenboxfun() {
 void SecretDrawer::slideClosed() {
     auto box = drawer();
     if (!box) return;
-    level_.enablefalse();
     TweenOptions options;
     options.onComplete = [this] { hiddenboxstop(); };
-    level_.tween(box, kCloseMs, TweenTo{.x = kClosedX}, options);
+    level_.tweenLocked(box, kCloseMs, TweenTo{.x = kClosedX}, options);
     level_.hints().GlowVisFalseFun();
 }
 
 void SecretDrawer::hiddenboxstop() {
-    level_.enabletrue();
     if (!completionUsed() && gateHolds()) {
         for (int k = 1; k <= 6; ++k) {
             auto i = item(k);

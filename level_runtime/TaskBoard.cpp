@@ -135,7 +135,8 @@ void TaskBoard::taskStop() {
     level_.after(kOutAfterMs, [this] {
         const auto& hold = level_.rows().tasks.holdTest;
         if ((hold && hold->holds(level_)) || level_.gameMc->currentLabel() == "cong") return;
-        slide(kParkedX, kOutSlideMs, [this] { level_.enabletrue(); });
+        // The banner's way out holds the lock however it ends (another slide may replace it).
+        level_.tweenLocked(banner(), kOutSlideMs, TweenTo{.x = kParkedX});
     });
     level_.after(kFollowUpAfterMs, [this] {
         for (const TaskFollowUpRow& row : level_.rows().tasks.followUps) {

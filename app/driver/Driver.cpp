@@ -94,9 +94,9 @@ Point Driver::centreOf(const std::string& path) const { return centreOf(findObje
 
 Point Driver::centreOf(DisplayObject& o) const {
     if (!effectivelyVisible(o)) throw CommandError(wholePath(o) + " is not shown on the screen");
-    Rect b = o.getBounds();
-    if (b.width <= 0 || b.height <= 0) throw CommandError(wholePath(o) + " has no size on the screen");
-    return {b.x + b.width / 2, b.y + b.height / 2};
+    const std::optional<Point> aim = aimPoint(o);
+    if (!aim) throw CommandError(wholePath(o) + " has no part on the screen");
+    return *aim;
 }
 
 // A finger presses only what the screen offers: what look lists under press. Anything else

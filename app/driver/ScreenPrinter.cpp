@@ -1,5 +1,6 @@
 #include "app/driver/ScreenPrinter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -48,16 +49,24 @@ std::string quotedText(const std::string& text) {
     return out + "\"";
 }
 
+std::optional<Point> aimPoint(const DisplayObject& o) {
+    const Rect b = o.getBounds();
+    const double left = std::max(b.x, 0.0), top = std::max(b.y, 0.0);
+    const double right = std::min(b.x + b.width, Stage::kWidth), bottom = std::min(b.y + b.height, Stage::kHeight);
+    if (b.width <= 0 || b.height <= 0 || right <= left || bottom <= top) return std::nullopt;
+    return Point{(left + right) / 2, (top + bottom) / 2};
+}
+
 // A control is what the game listens on for presses, or what the art draws as a button
 // (buttonMode) whose presses a parent tells apart by name (the dialogue's buttons, the spend
-// panels', the scene's close-up hotspots). It counts when a tap at its centre, through the
+// panels', the scene's close-up hotspots). It counts when a tap at its aim point, through the
 // stage's own hit test, lands on it or inside it and the press meets a listener on the way up:
 // on the hit object, on one between it and the control, on the control or above it.
 bool pressableNow(Stage& stage, DisplayObject& o) {
     if (!(listensForPress(o) || o.buttonMode()) || !effectivelyVisible(o)) return false;
-    Rect b = o.getBounds();
-    if (b.width <= 0 || b.height <= 0) return false;
-    DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+    const std::optional<Point> aim = aimPoint(o);
+    if (!aim) return false;
+    DisplayObject* hit = stage.objectUnderPoint(aim->x, aim->y);
     return hit && o.contains(hit) && pressIsTaken(hit);
 }
 

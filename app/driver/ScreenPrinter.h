@@ -15,6 +15,7 @@
 //     <name> (looped, volume 0.5)         what is playing now
 //   <extra lines the host adds: links opened, balances...>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,11 @@ std::string printScreen(const ScreenSources& sources);
 // A text as look prints it: in double quotes, line breaks as \n, quotes escaped.
 std::string quotedText(const std::string& text);
 
-// The objects that a press at their centre would reach (they or one of their descendants is
+// Where a finger aims at o: the centre of the part of its box that lies on the screen (a strip
+// reaching past the screen's edge is pressed where it shows); none when no part shows there.
+std::optional<Point> aimPoint(const DisplayObject& o);
+
+// The objects that a press at their aim point would reach (they or one of their descendants is
 // what the hit test finds, so the press bubbles to them), in display-list order.
 std::vector<DisplayObject*> pressableObjects(Stage& stage);
 // Whether one object on the stage is among those.

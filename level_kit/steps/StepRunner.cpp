@@ -117,18 +117,21 @@ void StepRunner::run(int n, int k) {
 void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
     auto clip = views_.stepClip(n);
     if (!clip) return;
-    level_.enablefalse();
     // One wait a clip: a step run again while its wait is pending (a set-up run twice over
     // the same clip) does not start the animation twice.
     Wait& pending = waits_[n];
+    pending.lock = level_.lockInput();
     if (pending.timer != 0 && pending.clip.lock() == clip) return;
     pending.clip = clip;
     const std::string from = "a" + std::to_string(k);
     pending.timer = level_.after(play.delayMs, [this, n, from, play, weak = std::weak_ptr<Clip>(clip)] {
         waits_[n].timer = 0;
+        const InputLockHandle lock = std::move(waits_[n].lock);
         auto now = weak.lock();
-        // The view left meanwhile: its clip is gone and nothing plays.
+        // The view left meanwhile: its clip is gone, nothing plays and input comes back.
         if (!now || now != views_.stepClip(n)) return;
+        // The animation's own steps release input.
+        if (lock) lock->keep();
         applySets(level_, play.sets);
         if (!play.effect.empty()) level_.sounds().playsoundk(play.effect);
         if (play.playFromFrame > 0) now->gotoAndPlay(play.playFromFrame);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "level_kit/steps/StepRows.h"
+#include "level_runtime/InputLock.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
@@ -56,6 +57,8 @@ private:
     struct Wait {
         TimerId timer = 0;
         std::weak_ptr<Clip> clip;
+        // Input stays off through the wait; a view that leaves meanwhile takes the lock with it.
+        InputLockHandle lock;
     };
     void run(int n, int k);
     void soundCue(int n, int k);

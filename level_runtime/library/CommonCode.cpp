@@ -198,7 +198,7 @@ void CommonCode::funTween(const std::shared_ptr<DisplayObject>& clip, double sec
 
 void CommonCode::outMenuClose() {
     click();
-    if (LevelContainer* l = level()) art::visible(l->settingMc, false);
+    if (LevelContainer* l = level()) l->clock().closeSettings();
 }
 
 void CommonCode::Mlevelskipfun() {

@@ -203,12 +203,12 @@ void Level1CutScenes::crow1fun1() {
         return;
     }
     if (level_.var("puzzle12") < 1 || level_.var("tasvar1") < 2 || crowStart_ != 0) return;
-    level_.enablefalse();
-    crowStart_ = level_.after(kCastStartMs, [this] {
+    // The scene left during the wait takes the lock with it.
+    crowStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput()] {
         crowStart_ = 0;
         auto crow = clip("crow1");
         if (!crow) return;
-        level_.enablefalse();
+        lock->keep();  // the flight's end gives input back
         level_.setVar("puzzle2a", 1);
         effect("crowfly");
         crow->gotoAndPlay("a1");
@@ -228,13 +228,12 @@ void Level1CutScenes::man1fun1() {
         return;
     }
     if (level_.var("puzzle2a") < 1 || level_.var("puzzle38") < 1 || manStart_ != 0) return;
-    level_.enablefalse();
     man->setVisible(true);
-    manStart_ = level_.after(kCastStartMs, [this] {
+    manStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput()] {
         manStart_ = 0;
         auto man = clip("man1");
         if (!man) return;
-        level_.enablefalse();
+        lock->keep();  // the walk's end gives input back
         level_.setVar("puzzle2b", 1);
         effect("walking");
         man->gotoAndPlay("a1");
@@ -284,12 +283,12 @@ void Level1CutScenes::girlfun1(int girl) {
 void Level1CutScenes::girlfun133(int girl) {
     TimerId& pending = girlStart_[girl - 1];
     if (level_.detached() || pending != 0) return;
-    level_.enablefalse();
     level_.hints().GlowVisFalseFun();
-    pending = level_.after(kGirlStartMs, [this, girl] {
+    pending = level_.after(kGirlStartMs, [this, girl, lock = level_.lockInput()] {
         girlStart_[girl - 1] = 0;
         auto clipOf = clip(kGirls[girl - 1].clip);
         if (!clipOf) return;
+        lock->keep();  // the walk's end gives input back
         effect("walking");
         clipOf->gotoAndPlay("a1");
     });

@@ -43,7 +43,8 @@ public:
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
     void pointerLeave();
-    // The object that a press at (x, y) would reach; the stage when nothing else takes it.
+    // The object that a press at (x, y) would reach; the stage when nothing else takes it or
+    // the point lies off the stage's width and height.
     DisplayObject* objectUnderPoint(double x, double y);
     Point pointerPosition() const { return pointer_; }
 

@@ -54,6 +54,8 @@ std::shared_ptr<DisplayObject> Stage::resolve(const Ref& r) {
 }
 
 std::shared_ptr<DisplayObject> Stage::pick(double x, double y) {
+    // A finger only touches the screen: what lies off it (a drawer parked outside) takes nothing.
+    if (!(x >= 0 && y >= 0 && x < kWidth && y < kHeight)) return self();
     Matrix m = localMatrix();
     PickResult r = m.invertible() ? pickIn(*this, m.inverted().apply({x, y})) : PickResult{};
     if (r.kind == PickResult::Hit && r.target != this) return r.target->self();

@@ -126,18 +126,20 @@ TEST_P(StepViewsTest, ASelfStartingStepWaitsOncePlaysOnAndTheNextStepArrives) {
     else EXPECT_EQ(linked, std::vector<int>{9});
 }
 
-TEST_P(StepViewsTest, AViewThatLeavesDuringTheWaitPlaysNothing) {
+TEST_P(StepViewsTest, AViewThatLeavesDuringTheWaitPlaysNothingAndGivesInputBack) {
     level->setVar("v", 1);
     level->setVar("d", 1);
     setUp();
     redraw();
     auto clip = steps();
+    ASSERT_TRUE(inputLocked());
     panell()->gotoAndStop(1);
     EXPECT_FALSE(steps());
     loop.runFor(300);
     EXPECT_EQ(level->var("w"), 0);
     EXPECT_EQ(effectPlays(), 0);
     EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_FALSE(inputLocked());
 }
 
 TEST_P(StepViewsTest, NothingRunsOnceTheLevelHasGone) {

@@ -86,10 +86,13 @@ TEST_F(EngineNavigation, TheSettingsSlideLocksInputUntilItEndsAndHoldsTheClock) 
     level->clock().onclickMenu();
     EXPECT_TRUE(level->settingMc->visible());
     EXPECT_DOUBLE_EQ(level->settingMc->y(), PlayClock::kSettingsFromY);
-    EXPECT_TRUE(inputLocked());
+    // The rest of the level is locked; the panel itself can be closed while it slides.
+    EXPECT_FALSE(at("panell")->mouseChildren());
+    EXPECT_TRUE(level->settingMc->mouseEnabled() && level->settingMc->mouseChildren());
     loop.runFor(PlayClock::kSettingsSlideMs + 100);
     EXPECT_DOUBLE_EQ(level->settingMc->y(), 0.0);
     EXPECT_FALSE(inputLocked());
+    EXPECT_TRUE(at("panell")->mouseChildren());
     loop.runFor(3000);
     EXPECT_EQ(level->timeCount, 0) << "the clock holds while the panel shows";
     level->settingMc->setVisible(false);

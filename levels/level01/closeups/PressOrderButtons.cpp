@@ -34,11 +34,12 @@ void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<P
         showTry(steps, *puzzle);
     }
     if (!puzzle->solved()) return;
-    level.enablefalse();
-    level.after(PressOrderButtons::kOpenDelayMs, [&panels, &level, weak = std::weak_ptr<Clip>(steps)] {
+    level.after(PressOrderButtons::kOpenDelayMs, [&panels, &level, weak = std::weak_ptr<Clip>(steps),
+                                                  lock = level.lockInput()] {
         auto clip = weak.lock();
-        // The panel was left meanwhile: the try is lost with its picture.
+        // The panel was left meanwhile: the try is lost with its picture, and input comes back.
         if (!clip || clip != panels.stepClip(PressOrderButtons::kPanel)) return;
+        lock->keep();  // the box's opening steps give input back
         level.setVar("puzzle21", 2);
         level.sounds().playsoundk("boxopen");
         closeups::hideSlide(panels, PressOrderButtons::kPanel, "slide2");

@@ -129,13 +129,12 @@ void Zoom4Screen::pressFind(const HogFind& find) {
     if (!round_.pressFind(find.number)) return;
     auto object = art::at(art(), find.clip);
     if (!object || !find.target) return;
-    level_.enablefalse();
     level_.sounds().playsoundk("swoosh");
     TweenOptions options;
     options.onComplete = [this, &find, weak = std::weak_ptr<DisplayObject>(object)] {
         if (auto o = weak.lock()) flightEnded(find, o);
     };
-    level_.tween(object, kFlightMs, TweenTo{.x = (*find.target)[0], .y = (*find.target)[1]}, std::move(options));
+    level_.tweenLocked(object, kFlightMs, TweenTo{.x = (*find.target)[0], .y = (*find.target)[1]}, std::move(options));
 }
 
 void Zoom4Screen::pressCover() {
@@ -169,7 +168,6 @@ void Zoom4Screen::pressCoveredObject() {
     auto object = art::at(cover, "obj1");
     auto icon = art::at(zm3, "i2");
     if (!object || !icon) return;
-    level_.enablefalse();
     level_.sounds().playsoundk("swoosh");
     // The object sits inside its cover: the icon's place in the cover's space.
     const double x = icon->x() - cover->x(), y = icon->y() - cover->y();
@@ -178,7 +176,7 @@ void Zoom4Screen::pressCoveredObject() {
     options.onComplete = [this, &find, weak = std::weak_ptr<DisplayObject>(object)] {
         if (auto o = weak.lock()) flightEnded(find, o);
     };
-    level_.tween(object, kFlightMs, TweenTo{.x = x, .y = y}, std::move(options));
+    level_.tweenLocked(object, kFlightMs, TweenTo{.x = x, .y = y}, std::move(options));
 }
 
 void Zoom4Screen::flightEnded(const HogFind& find, const std::shared_ptr<DisplayObject>& object) {
@@ -195,10 +193,11 @@ void Zoom4Screen::miss() {
     if (result == HiddenObjectRound::Miss::Ignored) return;
     showMisses();
     if (result != HiddenObjectRound::Miss::Penalty) return;
-    level_.enablefalse();
-    level_.after(kPenaltyDelayMs, [this, weak = std::weak_ptr<DisplayObject>(art::at(art(), "tt"))] {
+    level_.after(kPenaltyDelayMs, [this, weak = std::weak_ptr<DisplayObject>(art::at(art(), "tt")),
+                                   lock = level_.lockInput()] {
         auto penalty = weak.lock();
-        if (!penalty) return;
+        if (!penalty) return;  // the screen left: input comes back with the lock
+        lock->keep();          // the penalty's end gives input back
         penalty->setVisible(true);
         level_.texts().showLanguageFrame(art::at(penalty, "txt1"));
         if (Clip* clip = art::clip(penalty)) clip->gotoAndPlay("a1");

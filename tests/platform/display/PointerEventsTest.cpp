@@ -95,6 +95,17 @@ TEST_F(PointerTest, ALabelThatTakesNoInputHandsThePressToItsButton) {
     EXPECT_EQ(stage.objectUnderPoint(5, 5), &stage) << "nothing under the point: the stage";
 }
 
+TEST_F(PointerTest, APointOffTheStageReachesOnlyTheStage) {
+    // A panel parked left of the screen, and one half over its right edge.
+    auto parked = makeBox("parked", -750, 300, 750, 300);
+    auto edge = makeBox("edge", 1820, 300, 200, 100);
+    scene->addChild(parked);
+    scene->addChild(edge);
+    for (auto [x, y] : {std::pair{-375.0, 450.0}, {1950.0, 350.0}, {160.0, -5.0}, {160.0, 1080.0}})
+        EXPECT_EQ(stage.objectUnderPoint(x, y), &stage) << x << ", " << y;
+    EXPECT_EQ(stage.objectUnderPoint(1900, 350), edge.get()) << "its part on the screen takes presses";
+}
+
 TEST_F(PointerTest, HitsFollowScaleAndRotationOfAncestors) {
     panel->setScaleX(2);  // button now spans stage x 200..400
     EXPECT_EQ(stage.objectUnderPoint(390, 155), button.get());
