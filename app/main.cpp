@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/DataFolder.h"
 #include "app/driver/FixtureSession.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
@@ -39,6 +40,8 @@ int playInTerminal(Session& session) {
         char buf[512];
         ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
         if (n <= 0) {
+            // The end of input ends the game as the device ends an app: in the background first.
+            driver.leaveGame();
             open = false;
             continue;
         }
@@ -108,6 +111,10 @@ int main(int argc, char** argv) {
                                                              : qm::EventLoop::TimeMode::Real;
     try {
         const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
+        if (const std::string why = qm::driver::unusableDataFolder(dataDir); !why.empty()) {
+            std::cerr << "quellmere: the data folder " << dataDir << " can't be used: " << why << "\n";
+            return 2;
+        }
         if (options.manifest) {
             qm::driver::FixtureOptions fixture;
             fixture.platform.timeMode = timeMode;

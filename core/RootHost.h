@@ -1,8 +1,9 @@
 #pragma once
 // What GameRoot offers the subsystems around it (the menus, the economy, the online services):
-// its fields, the device and outside services it was started with, its art, its symbol factory, the save record and the sounds of the menus. GameRoot implements it; the
-// subsystems see only this, so they build without the core and the core calls them only
-// through their own service interfaces.
+// its fields, the device and outside services it was started with, its art, its symbol
+// factory, the save record, the sounds of the menus and the attached level. GameRoot
+// implements it; the subsystems see only this and the core's interfaces of one another
+// (core/subsystems/), and the core calls them only through those interfaces.
 #include <memory>
 #include <string>
 #include <string_view>

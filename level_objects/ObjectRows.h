@@ -21,8 +21,9 @@ struct InnerWindowEntry {
 };
 
 // Checked at the end of every pick-up, in table order, each on the state the earlier rows
-// left: while panell shows `panel` ("" any) and the test holds, the saved values are set,
-// then the open window closes (the level's closezoom), the task banner shows, and the object
+// left: while panell shows `panel` ("" any), the test holds and a step clip stands at its
+// label, the saved values are set, the step clip moves on to its next label and stops, then
+// the open window closes (the level's closezoom), the task banner shows, and the object
 // leaves the bar (0 none).
 struct PickupEndRow {
     std::string panel{};
@@ -31,6 +32,9 @@ struct PickupEndRow {
     bool closeWindow = false;
     bool taskBanner = false;
     int removeObject = 0;
+    std::string clip{};    // step clip, path from gameMc; "" none
+    std::string clipAt{};  // the label it must show
+    std::string clipTo{};  // the label it is moved to
 };
 
 struct ObjectRows {

@@ -175,7 +175,10 @@ void PickupFlight::OncompleteFunction1() {
             if (!panel || panel->currentLabel() != row.panel) continue;
         }
         if (!row.test.holds(l)) continue;
+        Clip* step = row.clip.empty() ? nullptr : art::clip(art::at(l.gameMc, row.clip));
+        if (!row.clip.empty() && (!step || step->currentLabel() != row.clipAt)) continue;
         applySets(l, row.sets);
+        if (step && step->hasLabel(row.clipTo)) step->gotoAndStop(row.clipTo);
         if (row.closeWindow) l.script().closezoom();
         if (row.taskBanner) l.tasks().taskappearfun();
         if (row.removeObject != 0) bar.visiblefalse(row.removeObject);

@@ -53,6 +53,16 @@ void Dialogue::close() {
     level_.unlisten(b, EventType::PointerDown, "stxtfun");
 }
 
+void Dialogue::park(bool fill) {
+    auto b = box();
+    if (!b || level_.detached()) return;
+    b->setVisible(false);
+    b->gotoAndStop(1);
+    captionToLanguage();
+    arm();
+    if (fill) stxtLanguagecontrol();
+}
+
 void Dialogue::stxtLanguagecontrol() {
     auto b = box();
     if (!b) return;

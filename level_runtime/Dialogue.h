@@ -35,6 +35,10 @@ public:
     void press(const std::string& name);
     // Hidden, stxtfun taken off.
     void close();
+    // A scene entry's resting box: hidden on page 1, its skip caption on the language, and
+    // stxtfun bound (again: binding twice changes nothing), so the scene's own code only
+    // shows it; with fill, page 1 is filled too (no voice plays while the box is hidden).
+    void park(bool fill);
 
     int page() const;
     bool showing() const;

@@ -12,6 +12,14 @@ bool VarTest::holds(const LevelContainer& level) const {
     return true;
 }
 
+bool ProgressStepRow::holds(const LevelContainer& level) const {
+    if (mode == Mode::Medium && !level._Mediummode) return false;
+    if (mode == Mode::NotMedium && level._Mediummode) return false;
+    if (branch == Branch::On && !level.dynamicgame) return false;
+    if (branch == Branch::Off && level.dynamicgame) return false;
+    return level.procount >= from && level.procount < below && test.holds(level);
+}
+
 void applySets(LevelContainer& level, const VarSets& sets) {
     for (const auto& [name, value] : sets) level.setVar(name, value);
 }

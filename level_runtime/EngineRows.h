@@ -61,6 +61,40 @@ struct InnerWindowRow {
     int object = 0;
 };
 
+// One row of a level's progress rule: while the mode and branch match and procount lies in
+// [from, below), a step adds `points` (0: the step gives nothing). The first row that holds
+// gives the step; a level without rows steps by 1.
+struct ProgressStepRow {
+    enum class Mode { Any, Medium, NotMedium };
+    enum class Branch { Any, On, Off };  // dynamicgame true / false
+    Mode mode = Mode::Any;
+    Branch branch = Branch::Any;
+    VarTest test{};
+    int from = INT_MIN;
+    int below = INT_MAX;
+    int points = 1;
+    bool holds(const LevelContainer& level) const;
+};
+
+// What the start of play does after the first screen showed: a finished level goes on to its
+// end screen, and in Medium mode some content steps start solved (in memory only: nothing is
+// written, so they are made again at every start).
+struct StartRows {
+    // While `finished` holds (and is given), `finishedSets` are made (memory and record), the
+    // input lock is released and gameMc shows `finishedLabel`.
+    std::optional<VarTest> finished{};
+    VarSets finishedSets{};
+    std::string finishedLabel{};
+    // Medium mode: each preset sets its variables to its value while its test holds.
+    struct Preset {
+        VarTest when{};
+        std::vector<std::string> vars{};
+        int value = 1;
+    };
+    std::vector<Preset> mediumPresets{};
+    bool mediumBranchOff = false;  // Medium mode also starts off the story branch (dynamicgame false)
+};
+
 struct NavigationRows {
     // Closing a close-up shows again the inventory item whose inner window was open, unless
     // the inner window was opened from this screen ("" with reshow: always).
@@ -128,6 +162,24 @@ struct DrawerRows {
 };
 
 // ---------------------------------------------------------------- texts
+
+// The fail panel of a tool trial (a clip of gameMc, one frame per failing tool): every frame
+// shows the text of one message key; a caller shows it for `showMs`, then hides it and
+// releases the input lock.
+struct FailPanelRows {
+    std::string clip{};  // "": the level has none
+    int frames = 0;
+    int message = 0;     // interacttext_<message>
+    double showMs = 2500;
+};
+
+// The glitter marks: the mark `gl` of every hotspot mov<from>..mov<to> of a scene follows the
+// glitter switch (visibility only).
+struct GlitterRow {
+    std::string scene{};
+    int from = 0;
+    int to = -1;
+};
 
 struct NeedObjectRow {
     std::string panel{};  // label of gameMc.panell

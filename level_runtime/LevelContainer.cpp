@@ -340,6 +340,8 @@ void LevelContainer::setVar(std::string_view name, int value) {
     store(name, Value(static_cast<std::int32_t>(value)));
 }
 
+void LevelContainer::presetVar(std::string_view name, int value) { vars_[std::string(name)] = value; }
+
 bool LevelContainer::flag(std::string_view name) const {
     auto it = flags_.find(name);
     return it != flags_.end() && it->second;

@@ -136,6 +136,8 @@ public:
     static const std::vector<std::string>& engineIntKeys();
     int var(std::string_view name) const;
     void setVar(std::string_view name, int value);
+    // In memory only: the record keeps its value (the Medium presets of a start).
+    void presetVar(std::string_view name, int value);
     bool flag(std::string_view name) const;
     void setFlag(std::string_view name, bool value);
     bool hasSaved() const;

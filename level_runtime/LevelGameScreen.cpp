@@ -105,6 +105,8 @@ void LevelContainer::buildPanels() {
             made = getClass(role.symbol);
             if (caching) cache.set(role.cacheName, made);
         }
+        // A level that takes some panels afresh every time: the cache keeps the first one.
+        if (role.freshEachEntry && caching) made = getClass(role.symbol);
         *slot = made;
         if (!role.holder.empty())
             if (auto holder = art::at(gameMc, role.holder)) holder->addChild(made);
@@ -152,6 +154,7 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
         // drag tests them by overlap, and a tap goes through them to the button.
         for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) art::noInput(art::at(mcGamePlayUI, zone), true);
         art::frame(art::at(mcGamePlayUI, "taskl"), 1);
+        if (rows().bagToFirstFrame) art::frame(art::at(mcGamePlayUI, "bag"), 1);
         art::label(art::at(mcGamePlayUI, "Ltxt1"), Language);
         art::label(art::at(mcGamePlayUI, "Ltxt2"), Language);
         art::visible(art::at(mcGamePlayUI, "txtobject_mc"), false);
@@ -213,7 +216,7 @@ void LevelContainer::chooseWalkthroughLink() {
     const WalkthroughLinks& links = rows().walkthrough;
     const std::string* link = nullptr;
     if (_Hardmode) link = dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
-    else if (_Mediummode) link = &links.medium;
+    else if (_Mediummode && !(dynamicgame && links.mediumKeepsLinkOnBranch)) link = &links.medium;
     if (!link) return;
     Value& list = host().levelFields().arrWalkthroughUrl;
     const int level = host().ssst();

@@ -21,6 +21,7 @@
 // adds a field here with a default that means "none".
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,13 +48,18 @@ struct PanelRole {
     std::string cacheName;      // the host property ("hidden_mcGamePlayUI", "Glitter")
     int resetFrame = 0;         // a reused panel goes to this frame and back to 1; 0: reused as is
     std::string holder;         // dotted path in gameMc it is added to; "" when the engine places none
+    // After the cache step the level makes a fresh instance on every entry of "game" and uses
+    // that one (the cached one stays in the host for the next level).
+    bool freshEachEntry = false;
 };
 
 // The walkthrough links of a level: one per mode and story branch.
 struct WalkthroughLinks {
     std::string hardBranchOn;   // hard mode, dynamicgame true
     std::string hardBranchOff;  // hard mode, dynamicgame false
-    std::string medium;         // medium mode, either branch
+    std::string medium;         // medium mode (off the branch; on it too unless kept below)
+    // Medium mode on the story branch writes no link: the entry keeps its value.
+    bool mediumKeepsLinkOnBranch = false;
 };
 
 // Frames firstFrame..lastFrame of the message box show the interacttext keys
@@ -99,12 +105,23 @@ struct LevelRows {
     // button at alpha 0.5.
     std::vector<MusicVolumeRow> musicVolumes{{{"zoom1", "zoom2"}, 0.5, 1.0}};
     NavigationRows navigation;
+    // The progress rule (empty: every step adds 1) and the test that shows the bar full
+    // (none: the bar follows procount).
+    std::vector<ProgressStepRow> progressSteps;
+    std::optional<VarTest> progressFullWhen;
+    // What the start of play does after the first screen (afterFirstScreen's default).
+    StartRows start;
+    // "game" also puts the HUD's bag button on its first frame.
+    bool bagToFirstFrame = false;
     std::vector<InnerWindowRow> finishedInnerWindows;
     TaskRows tasks;
     DrawerRows drawer;
     std::vector<NeedObjectRow> needObjects;
     // The message text goes back to its remembered top when the box hides.
     bool messageTopRestoredOnHide = false;
+    FailPanelRows failPanel;
+    // GlitterFun's default: the marks of each scene's hotspots.
+    std::vector<GlitterRow> glitter;
     DialogueRows dialogue;
     HelpRows help;
     HintRows hints;
@@ -129,12 +146,14 @@ public:
 
     // The screen play starts on after "game" (default: the saved screen currentlabel).
     virtual std::string firstScreen();
-    // What the level does right after the first screen was shown (default: nothing).
-    virtual void afterFirstScreen() {}
-    // Points one progress step adds at this procount (default 1).
+    // What the level does right after the first screen was shown (default: the start rows).
+    virtual void afterFirstScreen();
+    // Points one progress step adds at this procount (default: the first progress row that
+    // holds, 0 when none does; 1 without rows).
     virtual int progressPoints(int procount) const;
-    // The progress bar shows full once this holds (default: never).
-    virtual bool progressFinished() const { return false; }
+    // The progress bar shows full once this holds (default: the rows' full-bar test; never
+    // without one).
+    virtual bool progressFinished() const;
     // A task's follow-up after its banner was acknowledged (default: nothing).
     virtual void taskFollowUp(int /*task*/) {}
     // The level's hint table: picks the hint for the place the player stands (default: none).
@@ -146,8 +165,9 @@ public:
     virtual void onRemovel() {}
     // Removal of finished inner-window objects, run by the scene handlers (default: none).
     virtual void inerwindowfun() {}
-    // The glitter marks of the scene after the glitter help was switched (default: none).
-    virtual void GlitterFun() {}
+    // The glitter marks of the scene after the glitter help was switched (default: the
+    // glitter rows).
+    virtual void GlitterFun();
     // A level's own voice switch was flipped (default: nothing to apply).
     virtual void vccheck() {}
 

@@ -117,4 +117,31 @@ void LevelTexts::needobjtext() {
         if (row.panel == open && row.test.holds(level_)) MFuntxt(row.message);
 }
 
+// ---------------------------------------------------------------- the fail panel
+
+void LevelTexts::FailLanguagecontrol() {
+    const FailPanelRows& rows = level_.rows().failPanel;
+    auto panel = rows.clip.empty() ? nullptr : art::at(level_.gameMc, rows.clip);
+    Clip* clip = art::clip(panel);
+    if (!clip) return;
+    const bool onAFrame = clip->currentFrame() >= 1 && clip->currentFrame() <= rows.frames;
+    fillLangBox(art::at(panel, "lang_box"), onAFrame ? key("interacttext", rows.message) : std::string(),
+                {}, AutoSize::Center, false);
+}
+
+void LevelTexts::showFailPanel(int k) {
+    const FailPanelRows& rows = level_.rows().failPanel;
+    auto panel = rows.clip.empty() ? nullptr : art::at(level_.gameMc, rows.clip);
+    if (!panel || level_.detached()) return;
+    panel->setVisible(true);
+    art::frame(panel, k);
+    FailLanguagecontrol();
+    level_.clearTimer(failHide_);
+    failHide_ = level_.after(rows.showMs, [this] {
+        failHide_ = 0;
+        art::visible(art::at(level_.gameMc, level_.rows().failPanel.clip), false);
+        level_.enabletrue();
+    });
+}
+
 }  // namespace qm

@@ -18,6 +18,7 @@
 // Each call arms its own hide and none is cancelled, so a message shown while an earlier
 // one's hide is pending takes the earlier one's place (its text top included) and goes when
 // that earlier hide falls. `bit` is 1 from a message until its hide.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,14 @@ public:
     // Every need-object row of the open close-up whose test holds shows its message.
     void needobjtext();
     int bit() const { return bit_; }
+
+    // ---- the fail panel (the level's FailPanelRows)
+    // Fills the panel's text for the frame it shows (its language box has no Vietnamese
+    // variant; the shift is made on every call).
+    void FailLanguagecontrol();
+    // The panel at frame k (1..frames) with its text; after the rows' time it hides and the
+    // input lock is released. A second showing replaces the first, time included.
+    void showFailPanel(int k);
     // The interacttext number message frame n shows (the level's message map); 0 when none.
     int messageKey(int frame) const;
 
@@ -77,6 +86,7 @@ private:
     int textField1startheight_ = 0;
     int textField1staryy_ = 0;
     std::weak_ptr<TextField> textField1_;
+    std::uint64_t failHide_ = 0;
 };
 
 }  // namespace qm

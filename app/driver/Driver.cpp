@@ -81,12 +81,26 @@ std::string Driver::screen() const {
     return printScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
 }
 
-Point Driver::centreOf(const std::string& path) const {
-    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+Point Driver::centreOf(const std::string& path) const { return centreOf(PathIndex(*parts_.stage).resolve(path)); }
+
+Point Driver::centreOf(DisplayObject& o) const {
     if (!effectivelyVisible(o)) throw CommandError(wholePath(o) + " is not shown on the screen");
     Rect b = o.getBounds();
     if (b.width <= 0 || b.height <= 0) throw CommandError(wholePath(o) + " has no size on the screen");
     return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+// A finger presses only what the screen offers: what look lists under press. Anything else
+// is a mistake in the script (or a control the screen fails to show), and says which.
+Point Driver::controlCentre(const std::string& path) const {
+    DisplayObject& o = PathIndex(*parts_.stage).resolve(path);
+    Point p = centreOf(o);
+    for (DisplayObject* c : pressableObjects(*parts_.stage))
+        if (c == &o) return p;
+    DisplayObject* hit = parts_.stage->objectUnderPoint(p.x, p.y);
+    std::string why = hit && !o.contains(hit) ? "its centre lies under " + wholePath(*hit)
+                                               : "nothing there takes a press";
+    throw CommandError(wholePath(o) + " is not a control you can press now (" + why + "); look lists them under press");
 }
 
 // Input reaches the game as an event of the loop, like any other, so that what a handler
@@ -102,6 +116,10 @@ void Driver::stepRedraw() {
     // small steps rather than waiting 100 s a step.
     double interval = 1000.0 / std::max(parts_.loop->frameRate(), 24.0);
     parts_.loop->runFor(interval);
+}
+
+void Driver::leaveGame() {
+    if (Lifecycle* device = parts_.lifecycle) deliver([device] { device->deactivate(); });
 }
 
 void Driver::expect(const std::vector<std::string>& args) const {
@@ -130,7 +148,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
     switch (cmd.kind) {
         case CommandKind::Tap:
         case CommandKind::TapAt: {
-            Point p = cmd.kind == CommandKind::Tap ? centreOf(cmd.args[0]) : Point{cmd.x, cmd.y};
+            Point p = cmd.kind == CommandKind::Tap ? controlCentre(cmd.args[0]) : Point{cmd.x, cmd.y};
             deliver([&stage, p] {
                 stage.pointerMove(p.x, p.y);
                 stage.pointerDown(p.x, p.y);
@@ -139,7 +157,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             break;
         }
         case CommandKind::Press: {
-            Point p = centreOf(cmd.args[0]);
+            Point p = controlCentre(cmd.args[0]);
             deliver([&stage, p] {
                 stage.pointerMove(p.x, p.y);
                 stage.pointerDown(p.x, p.y);
@@ -150,7 +168,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             deliver([&stage] { stage.pointerUp(stage.pointerPosition().x, stage.pointerPosition().y); });
             break;
         case CommandKind::Drag: {
-            Point from = centreOf(cmd.args[0]);
+            Point from = controlCentre(cmd.args[0]);
             Point to = centreOf(cmd.args[1]);
             deliver([&stage, from] {
                 stage.pointerMove(from.x, from.y);
@@ -185,6 +203,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             expect(cmd.args);
             break;
         case CommandKind::Quit:
+            leaveGame();
             return Outcome::Quit;
     }
     return Outcome::Continue;

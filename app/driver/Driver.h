@@ -45,12 +45,18 @@ public:
 
     std::string screen() const;
 
+    // The player leaves: the device sends the game to the background before it ends it, so
+    // what the game saves there is saved. `quit` and the end of input in play do this.
+    void leaveGame();
+
     // Moves of a drag: the pointer goes from one object to the other in this many steps, one
     // redraw apart, so drag listeners see it travel.
     static constexpr int kDragSteps = 6;
 
 private:
     Point centreOf(const std::string& path) const;
+    Point centreOf(DisplayObject& object) const;
+    Point controlCentre(const std::string& path) const;
     void deliver(std::function<void()> input);
     void stepRedraw();
     void expect(const std::vector<std::string>& args) const;

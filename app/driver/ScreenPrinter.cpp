@@ -38,16 +38,28 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// Whether a press that lands on hit reaches a listener on its way up.
+bool pressIsTaken(const DisplayObject* hit) {
+    for (const DisplayObject* o = hit; o; o = o->parent())
+        if (listensForPress(*o)) return true;
+    return false;
+}
+
 }  // namespace
 
+// A control is what the game listens on for presses, or what the art draws as a button
+// (buttonMode) whose presses a parent tells apart by name (the dialogue's buttons, the spend
+// panels', the scene's close-up hotspots). It counts when a tap at its centre, through the
+// stage's own hit test, lands on it or inside it and the press meets a listener on the way up:
+// on the hit object, on one between it and the control, on the control or above it.
 std::vector<DisplayObject*> pressableObjects(Stage& stage) {
     std::vector<DisplayObject*> out;
     for (DisplayObject* o : objectsOnStage(stage)) {
-        if (!listensForPress(*o) || !effectivelyVisible(*o)) continue;
+        if (!(listensForPress(*o) || o->buttonMode()) || !effectivelyVisible(*o)) continue;
         Rect b = o->getBounds();
         if (b.width <= 0 || b.height <= 0) continue;
         DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
-        if (hit && o->contains(hit)) out.push_back(o);
+        if (hit && o->contains(hit) && pressIsTaken(hit)) out.push_back(o);
     }
     return out;
 }
@@ -61,6 +73,7 @@ std::string printScreen(const ScreenSources& s) {
         if (Clip* rootClip = s.root->asClip()) out << "root: " << frameText(*rootClip) << "\n";
     }
 
+    const std::vector<DisplayObject*> controls = pressableObjects(stage);
     std::vector<std::string> clips, texts;
     for (DisplayObject* o : objectsOnStage(stage)) {
         if (o == s.root || !effectivelyVisible(*o)) continue;
@@ -68,6 +81,10 @@ std::string printScreen(const ScreenSources& s) {
             clips.push_back(names.shortName(*o) + ": " + frameText(*c));
         if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty())
             texts.push_back(names.shortName(*o) + ": " + quoted(t->text()));
+        // What the art says for a player to read. A control's caption stands with it under
+        // press; a button that can't be pressed now (covered, or nothing listens) says nothing.
+        else if (!o->caption().empty() && !o->buttonMode() && !listensForPress(*o))
+            texts.push_back(names.shortName(*o) + ": " + quoted(std::string(o->caption())));
     }
     auto section = [&](const char* title, const std::vector<std::string>& lines) {
         if (lines.empty()) return;
@@ -77,9 +94,10 @@ std::string printScreen(const ScreenSources& s) {
     section("clips", clips);
 
     std::vector<std::string> presses;
-    for (DisplayObject* o : pressableObjects(stage)) {
+    for (DisplayObject* o : controls) {
         std::string line = names.shortName(*o);
-        if (Clip* c = o->asClip(); c && !c->labels().empty()) line += " [" + c->currentLabel() + "]";
+        if (!o->caption().empty()) line += " " + quoted(std::string(o->caption()));
+        else if (Clip* c = o->asClip(); c && !c->labels().empty()) line += " [" + c->currentLabel() + "]";
         else if (auto* t = dynamic_cast<TextField*>(o)) line += " [" + quoted(t->text()) + "]";
         presses.push_back(line);
     }

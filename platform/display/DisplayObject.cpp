@@ -2,9 +2,11 @@
 // events that follow from it.
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 
 namespace qm {
@@ -38,6 +40,14 @@ std::string DisplayObject::path() const {
         out.append(*it);
     }
     return out;
+}
+
+std::string_view DisplayObject::caption() const {
+    if (!captions_ || captions_->empty()) return {};
+    if (captions_->size() == 1) return captions_->front();
+    const auto* clip = dynamic_cast<const Clip*>(this);
+    const std::size_t frame = clip ? static_cast<std::size_t>(std::max(1, clip->currentFrame())) : 1;
+    return frame <= captions_->size() ? std::string_view((*captions_)[frame - 1]) : std::string_view();
 }
 
 void DisplayObject::setRotation(double deg) {

@@ -99,6 +99,16 @@ public:
     bool buttonMode() const { return buttonMode_; }        // shows the hand cursor
     void setButtonMode(bool v) { buttonMode_ = v; }
 
+    // ---- captions
+    // What the art shows or does, in words: one caption for every frame, or one per frame of
+    // a clip (the art's own, from its manifest). Our placeholder art has no pictures, so the
+    // terminal and the window show these instead.
+    using Captions = std::shared_ptr<const std::vector<std::string>>;
+    void setCaptions(Captions captions) { captions_ = std::move(captions); }
+    const Captions& captions() const { return captions_; }
+    // The caption of what shows now: the current frame's for a clip; "" without captions.
+    std::string_view caption() const;
+
     // ---- size
     // The own box: the art of the symbol in this object's own space (it also takes hits).
     void setBox(double width, double height) { setBox(Rect{0, 0, width, height}); }
@@ -192,6 +202,7 @@ private:
     bool leaving_ = false;  // being told it leaves the stage
     std::optional<Rect> box_;
     std::vector<GlowFilter> filters_;
+    Captions captions_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
 };
 

@@ -196,11 +196,12 @@ private:
         const std::string why = std::string(" for a ") + symbolKindName(s.kind);
         switch (s.kind) {
             case SymbolKind::Clip:
-                allowOnly(value, "", {"class", "kind", "frames", "labels", "stops", "box", "placements"},
+                allowOnly(value, "",
+                          {"class", "kind", "frames", "labels", "stops", "box", "placements", "caption", "buttonMode"},
                           why);
                 break;
             case SymbolKind::Text: allowOnly(value, "", {"class", "kind", "box", "text"}, why); break;
-            case SymbolKind::Shape: allowOnly(value, "", {"class", "kind", "box"}, why); break;
+            case SymbolKind::Shape: allowOnly(value, "", {"class", "kind", "box", "caption", "buttonMode"}, why); break;
             case SymbolKind::Sound: allowOnly(value, "", {"class", "kind", "lengthMs"}, why); break;
         }
 
@@ -215,7 +216,25 @@ private:
         if (const json* v = find(value, "labels")) labels(s, *v);
         if (const json* v = find(value, "stops")) stops(s, *v);
         if (const json* v = find(value, "placements")) placements(s, *v);
+        if (const json* v = find(value, "caption")) captions(s, *v);
+        if (const json* v = find(value, "buttonMode")) s.buttonMode = boolean(*v, "buttonMode");
         return s;
+    }
+
+    // One text for every frame, or a list with one text per frame of the clip.
+    void captions(SymbolSpec& s, const json& value) const {
+        if (value.is_string()) {
+            s.captions = {value.get<std::string>()};
+            return;
+        }
+        if (!value.is_array() || s.kind != SymbolKind::Clip)
+            fail("caption", std::string("must be a text") + (s.kind == SymbolKind::Clip ? " or a list of texts, one per frame" : "") +
+                                ", not " + typeName(value));
+        if (value.size() != static_cast<std::size_t>(s.frames))
+            fail("caption", "lists " + std::to_string(value.size()) + " texts for the symbol's " +
+                                std::to_string(s.frames) + " frames");
+        for (std::size_t i = 0; i < value.size(); ++i)
+            s.captions.push_back(string(value[i], "caption[" + std::to_string(i) + "]"));
     }
 
     void labels(SymbolSpec& s, const json& value) const {
@@ -264,7 +283,7 @@ private:
             fail(where, std::string("a placement must be an object, not ") + typeName(value));
         allowOnly(value, where,
                   {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
-                   "visible", "box"});
+                   "visible", "box", "caption", "buttonMode"});
         PlacementSpec p;
         if (const json* v = find(value, "name")) p.instanceName = string(*v, join(where, "name"));
         const json* cls = find(value, "class");
@@ -290,6 +309,8 @@ private:
         if (p.alpha < 0 || p.alpha > 1) fail(join(where, "alpha"), "must lie between 0 and 1");
         if (const json* v = find(value, "visible")) p.visible = boolean(*v, join(where, "visible"));
         if (const json* v = find(value, "box")) p.box = box(*v, join(where, "box"));
+        if (const json* v = find(value, "caption")) p.caption = string(*v, join(where, "caption"));
+        if (const json* v = find(value, "buttonMode")) p.buttonMode = boolean(*v, join(where, "buttonMode"));
         return p;
     }
 

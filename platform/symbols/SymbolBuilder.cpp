@@ -92,6 +92,10 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
             if (!clip->hasFrameScript(frame)) clip->addFrameScript(frame, [clip] { clip->stop(); });
     }
 
+    if (symbol && !symbol->captions.empty())
+        object->setCaptions(std::make_shared<const std::vector<std::string>>(symbol->captions));
+    if (symbol && symbol->buttonMode) object->setButtonMode(true);
+
     if (auto* own = dynamic_cast<SymbolBehaviour*>(object.get())) own->onSymbolBuilt();
     return object;
 }
@@ -113,7 +117,9 @@ Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, 
 
     // The owner holds this function, so the plain pointer to it stays valid while it can run.
     const Clip* ownerPtr = &owner;
-    p.make = [ownerPtr, space, spec, placedBy]() -> std::shared_ptr<DisplayObject> {
+    DisplayObject::Captions captions;
+    if (spec.caption) captions = std::make_shared<const std::vector<std::string>>(1, *spec.caption);
+    p.make = [ownerPtr, space, spec, placedBy, captions]() -> std::shared_ptr<DisplayObject> {
         // A symbol that (through others) places itself on its first frame would otherwise
         // grow the tree until the stack runs out.
         if (depthOf(*ownerPtr) >= kMaxDepth)
@@ -125,9 +131,13 @@ Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, 
         if (spec.text) {
             auto field = std::make_shared<TextField>();
             applyText(*field, *spec.text, spec.box);
-            return field;
+            made = field;
+        } else {
+            made = space->instantiate(spec.className, placedBy);
         }
-        made = space->instantiate(spec.className, placedBy);
+        if (captions) made->setCaptions(captions);
+        if (spec.buttonMode) made->setButtonMode(*spec.buttonMode);
+        if (spec.text) return made;
         if (spec.box) {
             if (auto* field = dynamic_cast<TextField*>(made.get())) {
                 field->setWidth(spec.box->width);

@@ -42,6 +42,8 @@ struct PlacementSpec {
     double alpha = 1;
     bool visible = true;
     std::optional<BoxSpec> box;  // own box of the instance, instead of the symbol's
+    std::optional<std::string> caption;  // for every frame of the instance, instead of the symbol's
+    std::optional<bool> buttonMode;      // instead of the symbol's
 };
 
 struct SymbolSpec {
@@ -53,6 +55,8 @@ struct SymbolSpec {
     std::optional<BoxSpec> box;                       // clips, texts and shapes
     std::vector<PlacementSpec> placements;            // clips only, in display order
     std::optional<TextSpec> text;                     // text symbols only
+    std::vector<std::string> captions;                // clips and shapes: one, or one per frame
+    bool buttonMode = false;                          // clips and shapes: the art is a button
     double soundLengthMs = 1000;                      // sounds only
 };
 

@@ -60,6 +60,18 @@ public:
     }
 };
 
+// Tells its buttons apart by the name of what was pressed, as a dialogue does.
+class PanelClip : public Clip, public SymbolBehaviour {
+public:
+    void onSymbolBuilt() override {
+        addEventListener(EventType::PointerDown, "answer", [this](Event& e) {
+            for (DisplayObject* o = e.target; o && o != this; o = o->parent())
+                if (o->name() == "yes" || o->name() == "no") answers.push_back(o->name());
+        });
+    }
+    std::vector<std::string> answers;
+};
+
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,6 +89,7 @@ protected:
             {"Cover", [] { return std::make_shared<CoverShape>(); }},
             {"Key", [] { return std::make_shared<KeyShape>(); }},
             {"Door", [] { return std::make_shared<DoorShape>(); }},
+            {"Panel", [] { return std::make_shared<PanelClip>(); }},
         };
         session = std::make_unique<FixtureSession>(o);
     }
@@ -104,11 +117,35 @@ TEST_F(DriverTest, TapReachesTheButtonUntilSomethingCoversIt) {
     int code = -1;
     run("tap btnNext\nexpect root label room\n", &code);
     EXPECT_EQ(code, 0);
-    // On "room" the cover lies over the button: the finger presses the cover instead.
-    run("tap btnNext\n", &code);
+    // On "room" the cover lies over the button: a script can't tap what a player can't see,
+    // and a finger at that point presses the cover instead.
+    std::string msg = run("tap btnNext\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(msg.find("root.btnNext is not a control you can press now (its centre lies under root.cover)"),
+              std::string::npos)
+        << msg;
+    run("tap-at 960 540\n", &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(CoverShape::coverPresses, 1);
     EXPECT_EQ(scene().currentLabel(), "room");
+}
+
+// Buttons whose presses their panel takes are controls, with what their art says; the
+// panel's question is read, not pressed.
+TEST_F(DriverTest, ButtonsServedByTheirPanelAreListedWithTheirCaptions) {
+    int code = -1;
+    scene().gotoAndStop("end");
+    const std::string end = session->driver().screen();
+    EXPECT_NE(end.find("press:\n  panel\n  yes \"Yes\"\n  no \"No\"\n"), std::string::npos) << end;
+    EXPECT_NE(end.find("texts:\n  question: \"Open the door?\"\n"), std::string::npos) << end;
+    std::string msg = run("tap question\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(msg.find("not a control you can press now (nothing there takes a press)"), std::string::npos) << msg;
+    run("tap no\ntap yes\n", &code);
+    EXPECT_EQ(code, 0);
+    auto panel = std::dynamic_pointer_cast<PanelClip>(scene().getChildByName("panel"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->answers, (std::vector<std::string>{"no", "yes"}));
 }
 
 TEST_F(DriverTest, LookListsWhatAPressWouldReach) {
@@ -217,4 +254,16 @@ TEST(DriverScenario, ScriptsPrintWhatIsKeptBesideThem) {
         ++checked;
     }
     EXPECT_GE(checked, 1);
+}
+
+// Leaving the game is what the device does before it ends an app: the game goes to the
+// background first, where it saves.
+TEST_F(DriverTest, QuitSendsTheGameToTheBackgroundFirst) {
+    int deactivates = 0;
+    session->lifecycle().onDeactivate([&] { ++deactivates; });
+    int code = -1;
+    run("quit\nlook\n", &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(deactivates, 1);
+    EXPECT_FALSE(session->lifecycle().isActive());
 }

@@ -146,8 +146,9 @@ private:
 class TestScript final : public LevelScript {
 public:
     LevelRows levelRows;
-    std::function<int(int)> points = [](int) { return 1; };
-    std::function<bool()> finished = [] { return false; };
+    // Unset: the engine's defaults, which walk the rows.
+    std::function<int(int)> points;
+    std::function<bool()> finished;
     std::function<std::string()> first;
     std::function<void(int)> followUp = [](int) {};
     std::function<void()> hintTable = [] {};
@@ -157,8 +158,10 @@ public:
     const LevelRows& rows() const override { return levelRows; }
     LabelHandlers handlers() override { return {}; }
     std::string firstScreen() override { return first ? first() : LevelScript::firstScreen(); }
-    int progressPoints(int procount) const override { return points(procount); }
-    bool progressFinished() const override { return finished(); }
+    int progressPoints(int procount) const override {
+        return points ? points(procount) : LevelScript::progressPoints(procount);
+    }
+    bool progressFinished() const override { return finished ? finished() : LevelScript::progressFinished(); }
     void taskFollowUp(int task) override {
         followUps.push_back(task);
         followUp(task);

@@ -3,59 +3,18 @@
 // art, loaded through the level-module loader and handed to a test host.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include "levels/level01/Level1Module.h"
-#include "platform/modules/LevelModuleLoader.h"
-#include "tests/level_runtime/shell/ShellFixture.h"
+#include "tests/levels/InstalledLevelFixture.h"
 
 namespace qm::shell_test {
 
-class Level1Fixture : public ShellFixture {
+class Level1Fixture : public InstalledLevelFixture {
 protected:
-    BuiltInLevelModules builtIns;
-    std::unique_ptr<LevelModuleLoader> loader;
-    std::unique_ptr<LevelModule> level1;
+    // The loaded module, by the name level 1's tests know it.
+    std::unique_ptr<LevelModule>& level1 = loaded;
 
-    void SetUp() override {
-        ShellFixture::SetUp();
-        host.fields.arrWalkthroughUrl = Value::array();
-        for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
-        builtIns.add(level1ModuleEntry(), std::string(QM_SOURCE_DIR) + "/data/" + level1ManifestName());
-        loader = std::make_unique<LevelModuleLoader>(LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }},
-                                                     builtIns, "");
-    }
-    void TearDown() override {
-        if (level) {
-            if (isPlaying()) level->removel();
-            level->release();
-        }
-        holder->removeChildren();
-        host.attached = nullptr;
-        level.reset();
-        if (level1) {
-            EXPECT_TRUE(level1->unload());
-        }
-        stage.removeChildren();
-    }
-
-    // Loads level 1, places its root in the holder and hands it the host; with enterPlay it
-    // goes on to "game" as the game page does.
-    void attach1(bool enterPlay = true) {
-        host.level = 1;
-        LevelModuleLoad load = loader->load(1);
-        ASSERT_TRUE(load.ok()) << load.failure.detail;
-        level1 = std::move(load.module);
-        host.levelSpace = level1->space();
-        soundSpace = level1->space();
-        holder->addChild(level1->root());
-        level = std::dynamic_pointer_cast<LevelContainer>(level1->root()->find("gamecontainer"));
-        ASSERT_TRUE(level);
-        host.attached = level.get();
-        level->attach(host, bridge, 1);
-        if (enterPlay) level->enterPlay();
-    }
+    void SetUp() override { install(level1ModuleEntry(), level1ManifestName()); }
+    void attach1(bool enterPlay = true) { attachInstalled(1, enterPlay); }
 };
 
 }  // namespace qm::shell_test

@@ -120,6 +120,33 @@ TEST(Placement, InlineTextFieldFollowsItsRules) {
     EXPECT_EQ(title->height(), 60);
 }
 
+// The art says what it shows or does: one caption for every frame, or one per frame that
+// follows the clip; an instance's own caption and button mode stand over its symbol's.
+TEST(Placement, CaptionsFollowTheFrameAndAnInstanceMayHaveItsOwn) {
+    auto space = ClassSpace::create("m");
+    auto module = Module::loadString(R"({"module": "m", "symbols": [
+        {"class": "Toggle", "frames": 2, "caption": ["Sound on", "Sound off"], "buttonMode": true},
+        {"class": "Close", "kind": "shape", "box": [80, 80], "caption": "Close", "buttonMode": true},
+        {"class": "Box", "placements": [{"name": "sound", "class": "Toggle"},
+                                        {"name": "next", "class": "Close", "caption": "Next"},
+                                        {"name": "close", "class": "Close"},
+                                        {"name": "note", "class": "Close", "buttonMode": false}]}]})",
+                               "captions.json", space);
+    auto box = std::dynamic_pointer_cast<Clip>(space->getClass("Box"));
+    box->initialise();
+    auto sound = std::dynamic_pointer_cast<Clip>(box->getChildByName("sound"));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->caption(), "Sound on");
+    sound->gotoAndStop(2);
+    EXPECT_EQ(sound->caption(), "Sound off");
+    EXPECT_TRUE(sound->buttonMode());
+    EXPECT_EQ(box->getChildByName("next")->caption(), "Next");
+    EXPECT_EQ(box->getChildByName("close")->caption(), "Close");
+    EXPECT_TRUE(box->getChildByName("close")->buttonMode());
+    EXPECT_FALSE(box->getChildByName("note")->buttonMode());
+    EXPECT_EQ(box->caption(), "");
+}
+
 TEST(Placement, UnknownClassIsReportedWhenTheChildIsMade) {
     auto space = ClassSpace::create("QM_9");
     // Loads: the door's class might come from a library loaded later.

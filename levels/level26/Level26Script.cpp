@@ -1,0 +1,152 @@
+#include "levels/level26/Level26Script.h"
+
+#include "level_runtime/Art.h"
+#include "level_runtime/Dialogue.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/PlayClock.h"
+#include "level_runtime/SecretDrawer.h"
+#include "levels/level26/Level26ObjectRows.h"
+#include "levels/level26/Level26PlayRows.h"
+
+namespace qm {
+
+namespace {
+
+// The in-level panels: the engine's table without level 1's glitter sparkle, and twelve
+// panels made afresh at every entry of "game" (the host's cached one stays for later levels).
+std::vector<PanelRole> panelRoles() {
+    std::vector<PanelRole> roles;
+    const std::vector<std::string> fresh = {"invUI_mc",  "settingMc", "Hand_mc1",     "hintGlow",
+                                            "hintGlow1", "hintGlow2", "puzzle_design", "mcGamePlayUI",
+                                            "GlowObjMc", "level_comps", "pauseMc",     "hintpanel"};
+    for (PanelRole role : LevelContainer::standardPanels()) {
+        if (role.field == "Glitter") continue;
+        role.freshEachEntry = std::find(fresh.begin(), fresh.end(), role.field) != fresh.end();
+        roles.push_back(std::move(role));
+    }
+    return roles;
+}
+
+// The close-ups of each scene: frames of panell the scene's set-ups serve and its close plays.
+std::vector<SceneRangeRow> sceneRanges() {
+    return {{"main1", {1, 12}, {1, 12}, false},
+            {"main2", {13, 19}, {13, 19}, false},
+            {"main3", {20, 31}, {20, 31}, false},
+            {"main4", {34, 40}, {34, 40}, false},
+            {"main5", {41, 41}, {41, 41}, false}};
+}
+
+LevelRows makeRows() {
+    LevelRows r;
+    r.level = Level26Script::kLevel;
+    r.textPrefix = "L26_";
+    r.record = level26RecordKeys();
+    r.walkthrough = {"https://video.example.invalid/quellmere/walkthrough/level-26-hard-yes",
+                     "https://video.example.invalid/quellmere/walkthrough/level-26-hard-no",
+                     "https://video.example.invalid/quellmere/walkthrough/level-26-medium", true};
+    r.music = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main3", "MsoundBg3"},
+               {"main4", "MsoundBg4"}, {"main5", "MsoundBg4"}, {"zoom1", "MsoundBg5"}};
+    r.messages = {{1, 34, 1}};
+    r.taskCount = 2;
+    r.hintLocations = {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
+    r.LastFNo = 39;
+    r.inventaryitemcount = 34;
+    r.panels = panelRoles();
+    r.bagToFirstFrame = true;
+    r.musicVolumes = {{{"zoom1", "zoom2"}, 0.5, 1.0}, {{"main1", "main2", "main3"}, 1.0, 1.0}};
+    addLevel26PlayRows(r);
+    return r;
+}
+
+}  // namespace
+
+const LevelRows& Level26Script::rows() const {
+    static const LevelRows rows = makeRows();
+    return rows;
+}
+
+Level26Script::Level26Script() = default;
+Level26Script::~Level26Script() = default;
+
+Level26Script& Level26Script::of(LevelContainer& level) { return dynamic_cast<Level26Script&>(level.script()); }
+
+CloseUpPanels& Level26Script::panels() {
+    if (!panels_) panels_ = std::make_unique<CloseUpPanels>(container(), sceneRanges());
+    return *panels_;
+}
+
+const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
+    using M = ScreenEntry::Music;
+    static const std::vector<ScreenEntry> entries = {
+        {"zoom1", "main1", M::Restart}, {"zoom2", "main3", M::Restart}, {"zoom3", "main2", M::Restart},
+        {"zoom6", "main1", M::Restart}, {"zoom7", "main1", M::Restart}, {"zoom51", "", M::Stop},
+        {"zoom52", "", M::Keep},        {"zoom53", "main5", M::Keep},   {"zoom58", "", M::Keep},
+    };
+    return entries;
+}
+
+LabelHandlers Level26Script::handlers() {
+    LevelContainer& level = container();
+    panels();
+    LabelHandlers h = {
+        {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
+        {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
+    };
+    for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { enterScene(k); }});
+    for (const ScreenEntry& entry : screenEntries())
+        h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});
+    return h;
+}
+
+void Level26Script::enterScreen(const std::string& label) {
+    LevelContainer& level = container();
+    panels().dropPendingOpen();
+    level.currentlabel = label;
+    level.store("labelname", Value(label));
+    level.store("saved", Value("saved"));
+}
+
+void Level26Script::enterScene(int k) {
+    LevelContainer& level = container();
+    auto& gameMc = level.gameMc;
+    enterScreen("main" + std::to_string(k));
+    level.setVar("labclose", k);
+    art::visible(art::at(gameMc, "panell"), false);
+    art::visible(art::at(gameMc, "Mtxt"), false);
+    auto fail = art::at(gameMc, "failpanel");
+    art::frame(fail, 1);
+    art::visible(fail, false);
+    // Scene 1 fills the intro's first page while the box is still hidden.
+    level.dialogue().park(k == 1);
+    art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 1);
+    if (k == 3) art::visible(art::at(gameMc, "atxt"), false);
+    level.sounds().gamesound();
+    level.clock().inerwindowfun();
+    level.clock().NProgresscheck1();
+}
+
+void Level26Script::enterZoom(const ScreenEntry& entry) {
+    LevelContainer& level = container();
+    if (entry.label == "zoom1") {
+        level.sounds().stopVoice();
+        level.sounds().stopMusic();
+    }
+    enterScreen(entry.label);
+    if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
+    if (entry.music == ScreenEntry::Music::Restart) level.sounds().gamesound();
+    else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
+}
+
+void Level26Script::updatecheckFun() {
+    LevelContainer& level = container();
+    if (level.detached()) return;
+    GlitterFun();
+    art::visible(art::at(level.gameMc, "handmc"), false);
+    auto drawer = art::at(level.gameMc, "hiddenbox");
+    if (drawer && drawer->x() >= 0) level.drawer().slideClosed();
+}
+
+void Level26Script::closezoom() { panels().closezoom(); }
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#pragma once
+// Level 26 as the game page attaches it: its module built into the program with its shipped
+// art, loaded through the level-module loader and handed to a test host, in Hard mode.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level_runtime/Art.h"
+#include "levels/level26/Level26Module.h"
+#include "tests/levels/InstalledLevelFixture.h"
+
+namespace qm::shell_test {
+
+class Level26Fixture : public InstalledLevelFixture {
+protected:
+    // Level 26 in a Hard game, as the host plays.
+    void SetUp() override {
+        install(level26ModuleEntry(), level26ManifestName());
+        host.fields.Hardmode = true;
+    }
+    void attach26(bool enterPlay = true) { attachInstalled(26, enterPlay); }
+
+    // A Hard record saved on the screen.
+    Value hardRecord(const std::string& screen) { return savedRecord(true, false, screen); }
+
+    // A text row in the host's table: every column holds `text`.
+    void addText(const std::string& key, const std::string& text) {
+        Value row = Value::array();
+        row.push(Value(key));
+        for (int i = 1; i <= 26; ++i) row.push(Value(text));
+        host.table.set(key, row);
+    }
+    std::shared_ptr<DisplayObject> gameAt(const std::string& path) const { return level->gameMc->find(path); }
+};
+
+}  // namespace qm::shell_test

@@ -1,0 +1,113 @@
+// Level 26 as the engine runs it: its module from its shipped art, attached the way the game
+// page does it; its first screen, where it resumes, its panels, and its leaving.
+#include <gtest/gtest.h>
+
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/PlayClock.h"
+#include "level_runtime/SecretDrawer.h"
+#include "tests/levels/level26/Level26Fixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+using Level26Shell = Level26Fixture;
+
+TEST_F(Level26Shell, AFreshLevelOpensOnItsFirstSceneWithTheHudClockProgressAndHintButtonLive) {
+    attach26();
+    EXPECT_EQ(label(), "main1");
+    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "main1");
+    EXPECT_EQ(level->sharedobj.data.get("labclose").asInt(), 1);
+    EXPECT_TRUE(level->_Hardmode);
+    EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(),
+              "https://video.example.invalid/quellmere/walkthrough/level-26-hard-no");
+    const auto playing = sound.playing();
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg1"; }));
+    ASSERT_TRUE(level->mcGamePlayUI);
+    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "0:0");
+    loop.runFor(1000);
+    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:01");
+    EXPECT_TRUE(level->mcGamePlayUI->find("hint_btn")->hasEventListener(EventType::PointerDown, "BghintFun"));
+    EXPECT_TRUE(level->mcGamePlayUI->find("bag")->hasEventListener(EventType::PointerDown, "hiddenboxfun"));
+    // A progress step shows on the bar.
+    level->clock().NProgresscheck();
+    EXPECT_EQ(level->procount, 1);
+    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("progressbar.Txt")), "1");
+}
+
+TEST_F(Level26Shell, ResumesOnTheSavedScreenAndAFinishedLevelOnItsEnd) {
+    const struct {
+        const char* name;
+        int tasvar2;
+        const char* screen;
+        const char* expected;
+        int tasvar2After;
+    } cases[] = {{"saved on scene 3", 0, "main3", "main3", 0},
+                 {"task 2 achieved", 1, "main4", "cong", 2},
+                 {"task 2 acknowledged", 2, "main4", "cong", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Value record = hardRecord(c.screen);
+        record.set("tasvar2", Value(c.tasvar2));
+        host.games[26] = record;
+        attach26();
+        EXPECT_EQ(label(), c.expected);
+        EXPECT_EQ(level->var("tasvar2"), c.tasvar2After);
+        EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), c.tasvar2After);
+        EXPECT_TRUE(level->gameMc->mouseChildren());
+        TearDown();
+        loaded.reset();
+        stage.addChild(holder);
+    }
+}
+
+TEST_F(Level26Shell, ARecordOfAnotherModeIsDiscardedAndStartsAfresh) {
+    host.games[26] = savedRecord(false, true, "main3");
+    attach26();
+    EXPECT_EQ(label(), "main1");
+    EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
+    EXPECT_EQ(level->var("puzzle1"), 0);
+}
+
+TEST_F(Level26Shell, AMediumGameOnTheStoryBranchKeepsTheWalkthroughLinkItHad) {
+    host.fields.Hardmode = false;
+    host.fields.Mediummode = true;
+    Value record = savedRecord(false, true, "main3");
+    record.set("dynamicgame", Value(true));
+    host.games[26] = record;
+    host.fields.arrWalkthroughUrl.setAt(26, Value("kept"));
+    attach26();
+    EXPECT_TRUE(level->_Mediummode);
+    EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(), "kept");
+}
+
+TEST_F(Level26Shell, TwelvePanelsAreMadeAfreshAtEveryEntryOfGameAndTheRestComeFromTheCache) {
+    attach26();
+    const auto hud = level->mcGamePlayUI;
+    const auto taskpan = level->taskpan;
+    EXPECT_TRUE(host.fields.panelCache.get("hidden_mcGamePlayUI"));
+    EXPECT_NE(host.fields.panelCache.get("hidden_mcGamePlayUI"), hud);  // the shown one is fresh
+    EXPECT_FALSE(host.fields.panelCache.get("Glitter"));                 // level 26 caches no sparkle
+    level->gameMc->gotoAndStop("game");
+    EXPECT_NE(level->mcGamePlayUI, hud);
+    EXPECT_EQ(level->taskpan, taskpan);
+    EXPECT_EQ(art::clip(level->mcGamePlayUI->find("bag"))->currentFrame(), 1);
+}
+
+TEST_F(Level26Shell, LeavingLeavesNothingOfItRunning) {
+    attach26();
+    level->drawer().hiddenboxfun();  // a 200 ms bag press, a message, listeners on the host's panels
+    const TimerId clock = level->clockId();
+    ASSERT_TRUE(loop.timerPending(clock));
+    level->removel();
+    level->release();
+    EXPECT_FALSE(loop.timerPending(clock));
+    EXPECT_EQ(level->liveListeners(), 0u);
+    EXPECT_EQ(tweener.count(), 0u);
+    const auto errors = loop.handlerErrors();
+    loop.runFor(10000);
+    EXPECT_EQ(loop.handlerErrors(), errors);
+}
+
+}  // namespace
+}  // namespace qm::shell_test
