@@ -14,6 +14,7 @@
 
 namespace qm {
 
+class DisplayObject;
 class HostedLevel;
 
 class RootHost;
@@ -45,6 +46,12 @@ public:
     // The attached level's heads-up counters (hints, skips, videos twice) and its own
     // legacy counters, after a spend or grant changed them.
     void showOnHud(HostedLevel& level) const;
+    // The wallet's counters, drawn only here: the menus' four (where the screen shown places
+    // them), a heads-up display's (hints, skips, videos twice) and a congratulation panel's
+    // four. Drawing saves nothing.
+    void showMenuCounters() const;
+    void showHudCounters(DisplayObject& hud) const;
+    void showCongCounters(const std::shared_ptr<DisplayObject>& panel) const;
     // The one-time conversion of legacy coins (5 coins make a hint), at start-up.
     void hintchange();
     // videos -= n without resume or cloud copy.
