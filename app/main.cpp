@@ -30,10 +30,16 @@ template <class Session>
 int playInTerminal(Session& session) {
     auto& driver = session.driver();
     std::cout << driver.screen() << std::flush;
+    std::string shown = driver.outline();
     std::string pending;
     bool open = true;
     while (open && !session.lifecycle().quitRequested()) {
         session.loop().runOnce(20);
+        // The screen changed by itself (a new root screen, a panel, a dialogue page, a pop-up).
+        if (std::string now = driver.outline(); now != shown) {
+            std::cout << driver.screen();
+            shown = std::move(now);
+        }
         std::cout << std::flush;
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (poll(&in, 1, 0) <= 0) continue;
@@ -54,7 +60,9 @@ int playInTerminal(Session& session) {
                 auto cmd = qm::driver::parseCommand(line);
                 if (!cmd) continue;
                 if (driver.execute(*cmd, std::cout) == qm::driver::Driver::Outcome::Quit) return 0;
-                if (cmd->kind != qm::driver::CommandKind::Look) std::cout << driver.screen();
+                if (cmd->kind != qm::driver::CommandKind::Look && cmd->kind != qm::driver::CommandKind::Help)
+                    std::cout << driver.screen();
+                shown = driver.outline();
             } catch (const qm::driver::CommandError& e) {
                 std::cout << "? " << e.what() << "\n";
             }

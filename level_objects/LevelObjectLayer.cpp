@@ -67,6 +67,14 @@ std::string LevelObjectLayer::objectNameKey(int id) const {
     return level_.rows().textPrefix + "object_" + std::to_string(it->second);
 }
 
+std::vector<HeldObject> LevelObjectLayer::carried() const {
+    std::vector<HeldObject> out;
+    for (int n = 1; n <= InventoryBar::kSlots; ++n)
+        if (bar_->placed(n))
+            if (const int id = bar_->objectIn(n); id > 0) out.push_back({n, id, objectNameKey(id)});
+    return out;
+}
+
 std::string LevelObjectLayer::innerWindowOf(int id) const {
     for (const InnerWindowEntry& e : rows_.innerWindows)
         if (e.object == id && e.when.holds(level_)) return e.window;

@@ -82,6 +82,7 @@ public:
     void GetLastBox() override;
     void GroupObjFun() override;
     void Groupinerfun() override;
+    std::vector<HeldObject> carried() const override;
 
     // ---- for level content (forwarded to the parts)
     void visibletrue(int id);

@@ -57,6 +57,21 @@ struct HintRow {
     LevelAction custom{};
 };
 
+// What a hint shows on the screen now, for a reader of it: the glows (each placed on what it
+// points at), the pointer hand some levels show towards the bag, the inventory slot whose
+// object the hint means, where the hand carries that object, and the hint's text box. All
+// empty while no hint shows.
+struct HintDisplay {
+    std::vector<const DisplayObject*> glows;
+    const DisplayObject* pointer = nullptr;
+    // The hint's object lies out of view on the bar, and the bar's arrow towards it glows:
+    // -1 back towards slot 1, +1 further on.
+    int offBar = 0;
+    int slot = 0;
+    const DisplayObject* pathTo = nullptr;
+    const DisplayObject* textBox = nullptr;
+};
+
 class HintEngine {
 public:
     static constexpr int kFreeSpot = 90;
@@ -92,6 +107,7 @@ public:
     void funHintCallBackFunction(bool granted);
 
     // ---- displays
+    HintDisplay display() const;
     void showHint();
     void BGHintGlow();
     void DummyHandVis();

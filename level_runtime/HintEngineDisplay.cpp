@@ -30,6 +30,30 @@ void HintEngine::cellsToFirstFrame() {
     for (int n = 1; n <= level_.inventaryitemcount; ++n) art::frame(art::at(level_.invUI_mc, numbered("cell", n)), 1);
 }
 
+HintDisplay HintEngine::display() const {
+    HintDisplay shown;
+    auto& gameMc = level_.gameMc;
+    if (!gameMc) return shown;
+    auto showing = [](const std::shared_ptr<DisplayObject>& o) { return o && o->visible() && o->parent(); };
+    // A glow's frame 1 is lit, frame 2 put out (tweenanimation).
+    for (const auto& glow : {level_.hintGlow, level_.hintGlow2})
+        if (showing(glow) && art::currentFrame(glow) == 1) shown.glows.push_back(glow.get());
+    if (auto hand = art::at(gameMc, "handmc"); showing(hand)) shown.pointer = hand.get();
+    auto inventory = art::at(gameMc, "InvenHintpath_mc");
+    // Frame 7 is the bar's arrow: the object is out of view, before the first slot in view
+    // (kMLL 1) or after the last.
+    if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) == 7 && level_.reomvFin) {
+        shown.offBar = kMLL == 1 ? -1 : 1;
+        shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.hintGlow2.get()), shown.glows.end());
+    } else if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) != 7 && GetFinNo > 0) {
+        shown.slot = GetFinNo;
+        if (auto start = handStart_.lock(); reomvFin1 && start && start->visible())
+            shown.pathTo = art::at(inventory, "mcHintVis1").get();
+    }
+    if (auto box = art::at(gameMc, "mcHintContainer"); box && box->visible()) shown.textBox = box.get();
+    return shown;
+}
+
 void HintEngine::showHint() {
     LevelSoundChannels& sounds = level_.sounds();
     switch (ComeId) {

@@ -8,14 +8,26 @@
 // engine's (LevelContainer: fcall, resets, sharedfun, clean, setVar, enablefalse, enabletrue),
 // because every part of the engine reads and writes the level's variables through it.
 #include <string>
+#include <vector>
 
 #include "platform/display/Event.h"
 
 namespace qm {
 
+// One carried object as the bar shows it: its slot, its id (the item's frame) and the key of
+// its name in the level's text table (empty when the level names none).
+struct HeldObject {
+    int slot = 0;
+    int id = 0;
+    std::string nameKey;
+};
+
 class LevelObjects {
 public:
     virtual ~LevelObjects() = default;
+
+    // What the bar carries now, slot 1 first.
+    virtual std::vector<HeldObject> carried() const { return {}; }
 
     // Builds the inventory bar from the record when play starts (after the clock started).
     virtual void hideinventary() = 0;

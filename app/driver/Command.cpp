@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <map>
 
 namespace qm::driver {
@@ -13,22 +14,24 @@ struct Shape {
     int minArgs;
     int maxArgs;
     const char* usage;
+    const char* does;
 };
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table = {
-        {"tap", {CommandKind::Tap, 1, 1, "tap PATH"}},
-        {"press", {CommandKind::Press, 1, 1, "press PATH"}},
-        {"release", {CommandKind::Release, 0, 0, "release"}},
-        {"tap-at", {CommandKind::TapAt, 2, 2, "tap-at X Y"}},
-        {"drag", {CommandKind::Drag, 2, 2, "drag PATH TO-PATH"}},
-        {"wait", {CommandKind::Wait, 1, 1, "wait MS"}},
-        {"back", {CommandKind::Back, 0, 0, "back"}},
-        {"deactivate", {CommandKind::Deactivate, 0, 0, "deactivate"}},
-        {"activate", {CommandKind::Activate, 0, 0, "activate"}},
-        {"look", {CommandKind::Look, 0, 0, "look"}},
-        {"expect", {CommandKind::Expect, 3, 3, "expect PATH PROPERTY VALUE"}},
-        {"quit", {CommandKind::Quit, 0, 0, "quit"}},
+        {"tap", {CommandKind::Tap, 1, 1, "tap PATH", "tap a control look lists under press"}},
+        {"press", {CommandKind::Press, 1, 1, "press PATH", "put a finger down on a control and hold it"}},
+        {"release", {CommandKind::Release, 0, 0, "release", "lift the finger"}},
+        {"tap-at", {CommandKind::TapAt, 2, 2, "tap-at X Y", "tap a point of the 1920x1080 stage"}},
+        {"drag", {CommandKind::Drag, 2, 2, "drag PATH TO-PATH", "drag a control onto another object"}},
+        {"wait", {CommandKind::Wait, 1, 1, "wait MS", "let MS milliseconds pass"}},
+        {"back", {CommandKind::Back, 0, 0, "back", "the device's back key"}},
+        {"deactivate", {CommandKind::Deactivate, 0, 0, "deactivate", "send the game to the background"}},
+        {"activate", {CommandKind::Activate, 0, 0, "activate", "bring it back"}},
+        {"look", {CommandKind::Look, 0, 0, "look", "print the screen"}},
+        {"expect", {CommandKind::Expect, 3, 3, "expect PATH PROPERTY VALUE", "stop the script unless the property has that value"}},
+        {"help", {CommandKind::Help, 0, 0, "help", "list these commands"}},
+        {"quit", {CommandKind::Quit, 0, 0, "quit", "leave the game"}},
     };
     return table;
 }
@@ -43,6 +46,16 @@ double parseNumber(const std::string& word, const char* what) {
 }
 
 }  // namespace
+
+std::string commandHelp() {
+    std::string out = "commands:\n";
+    for (const auto& [name, shape] : shapes()) {
+        std::string usage = shape.usage;
+        usage.resize(std::max<std::size_t>(usage.size(), 28), ' ');
+        out += "  " + usage + " " + shape.does + "\n";
+    }
+    return out;
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;

@@ -11,6 +11,7 @@
 //   deactivate / activate  the application goes to the background and comes back
 //   look                   print the screen
 //   expect PATH PROPERTY VALUE   stop the script when it does not hold
+//   help                   list these commands
 //   quit
 //
 // Blank lines and lines starting with '#' are ignored. An argument may be written in double
@@ -21,7 +22,7 @@
 
 namespace qm::driver {
 
-enum class CommandKind { Tap, Press, Release, TapAt, Drag, Wait, Back, Deactivate, Activate, Look, Expect, Quit };
+enum class CommandKind { Tap, Press, Release, TapAt, Drag, Wait, Back, Deactivate, Activate, Look, Expect, Help, Quit };
 
 struct Command {
     CommandKind kind = CommandKind::Look;
@@ -34,6 +35,9 @@ struct Command {
 // Parses one line. Returns nullopt for a blank or comment line; throws CommandError with a
 // message saying what is wrong for anything else it can't read.
 std::optional<Command> parseCommand(const std::string& line);
+
+// What help prints: one line a command, its usage and what it does.
+std::string commandHelp();
 
 // The words of a line, honouring double quotes. Throws CommandError for an unclosed quote.
 std::vector<std::string> splitWords(const std::string& line);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/driver/LevelView.h"
 #include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
 #include "platform/device/Lifecycle.h"
@@ -79,6 +80,17 @@ Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
 
 std::string Driver::screen() const {
     return printScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
+}
+
+std::string Driver::outline() const {
+    std::string out;
+    if (parts_.root)
+        if (Clip* rootClip = parts_.root->asClip())
+            out += rootClip->currentLabel() + "/" + std::to_string(rootClip->currentFrame()) + "\n";
+    PathIndex names(*parts_.stage);
+    for (DisplayObject* c : pressableObjects(*parts_.stage)) out += names.shortName(*c) + "\n";
+    for (const std::string& l : levelLines(*parts_.stage, names)) out += l + "\n";
+    return out;
 }
 
 Point Driver::centreOf(const std::string& path) const { return centreOf(PathIndex(*parts_.stage).resolve(path)); }
@@ -198,6 +210,9 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
         }
         case CommandKind::Look:
             out << screen();
+            break;
+        case CommandKind::Help:
+            out << commandHelp();
             break;
         case CommandKind::Expect:
             expect(cmd.args);

@@ -44,6 +44,10 @@ public:
     int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
     std::string screen() const;
+    // What changes when the screen changes by itself: the root screen, the controls on offer
+    // (a panel or a pop-up brings its own), the level's dialogue page, message and hint. Play
+    // prints the screen again whenever this differs from the last it printed.
+    std::string outline() const;
 
     // The player leaves: the device sends the game to the background before it ends it, so
     // what the game saves there is saved. `quit` and the end of input in play do this.

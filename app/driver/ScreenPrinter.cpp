@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/driver/LevelView.h"
 #include "app/driver/ObjectPaths.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -28,16 +29,6 @@ std::string number(double v) {
     return out.str();
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n' || c == '\r') out += "\\n";
-        else if (c == '"') out += "\\\"";
-        else out += c;
-    }
-    return out + "\"";
-}
-
 // Whether a press that lands on hit reaches a listener on its way up.
 bool pressIsTaken(const DisplayObject* hit) {
     for (const DisplayObject* o = hit; o; o = o->parent())
@@ -46,6 +37,16 @@ bool pressIsTaken(const DisplayObject* hit) {
 }
 
 }  // namespace
+
+std::string quotedText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n' || c == '\r') out += "\\n";
+        else if (c == '"') out += "\\\"";
+        else out += c;
+    }
+    return out + "\"";
+}
 
 // A control is what the game listens on for presses, or what the art draws as a button
 // (buttonMode) whose presses a parent tells apart by name (the dialogue's buttons, the spend
@@ -80,11 +81,11 @@ std::string printScreen(const ScreenSources& s) {
         if (Clip* c = o->asClip(); c && !c->labels().empty())
             clips.push_back(names.shortName(*o) + ": " + frameText(*c));
         if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty())
-            texts.push_back(names.shortName(*o) + ": " + quoted(t->text()));
+            texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
         // What the art says for a player to read. A control's caption stands with it under
         // press; a button that can't be pressed now (covered, or nothing listens) says nothing.
         else if (!o->caption().empty() && !o->buttonMode() && !listensForPress(*o))
-            texts.push_back(names.shortName(*o) + ": " + quoted(std::string(o->caption())));
+            texts.push_back(names.shortName(*o) + ": " + quotedText(std::string(o->caption())));
     }
     auto section = [&](const char* title, const std::vector<std::string>& lines) {
         if (lines.empty()) return;
@@ -96,13 +97,14 @@ std::string printScreen(const ScreenSources& s) {
     std::vector<std::string> presses;
     for (DisplayObject* o : controls) {
         std::string line = names.shortName(*o);
-        if (!o->caption().empty()) line += " " + quoted(std::string(o->caption()));
+        if (!o->caption().empty()) line += " " + quotedText(std::string(o->caption()));
         else if (Clip* c = o->asClip(); c && !c->labels().empty()) line += " [" + c->currentLabel() + "]";
-        else if (auto* t = dynamic_cast<TextField*>(o)) line += " [" + quoted(t->text()) + "]";
+        else if (auto* t = dynamic_cast<TextField*>(o)) line += " [" + quotedText(t->text()) + "]";
         presses.push_back(line);
     }
     section("press", presses);
     section("texts", texts);
+    for (const std::string& l : levelLines(stage, names)) out << l << "\n";
 
     if (s.sound) {
         std::vector<std::string> sounds;

@@ -10,6 +10,7 @@
 //     <path> [<label or text>]            every visible object a tap would reach
 //   texts:
 //     <path>: "<text>"                    every visible, non-empty text field
+//   <inventory, hint, dialogue, message>  while a level plays (LevelView.h)
 //   sounds:
 //     <name> (looped, volume 0.5)         what is playing now
 //   <extra lines the host adds: links opened, balances...>
@@ -30,6 +31,9 @@ struct ScreenSources {
 };
 
 std::string printScreen(const ScreenSources& sources);
+
+// A text as look prints it: in double quotes, line breaks as \n, quotes escaped.
+std::string quotedText(const std::string& text);
 
 // The objects that a press at their centre would reach (they or one of their descendants is
 // what the hit test finds, so the press bubbles to them), in display-list order.

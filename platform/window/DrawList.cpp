@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -17,7 +18,8 @@ Rect grown(const Rect& r, double dx, double dy) { return {r.x - dx, r.y - dy, r.
 
 class Builder {
 public:
-    explicit Builder(DrawList& out) : out_(out) {}
+    Builder(DrawList& out, const std::vector<DisplayObject*>& pressable)
+        : out_(out), pressable_(pressable.begin(), pressable.end()) {}
 
     void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
         if (!o.visible()) return;
@@ -31,16 +33,19 @@ public:
         if (!knockout) {
             if (const auto* text = dynamic_cast<const TextField*>(&o)) addText(*text, m, alpha);
             else if (o.box() && !o.box()->isEmpty()) addBox(o, m, alpha);
-            if (const auto* clip = dynamic_cast<const Clip*>(&o)) addLabel(*clip, m, alpha);
+            // Art a player reads but can't press says what it shows where it lies, so what is
+            // drawn over it later (a pop-up) covers its words too.
+            if (!pressable_.count(&o) && !o.caption().empty() && o.box() && !o.box()->isEmpty())
+                addCaption(o, std::string(o.caption()), quadOf(m, *o.box()), alpha, false);
         }
         for (const GlowFilter& f : o.filters()) addGlow(o, f, m, alpha);
         if (knockout) return;  // the object and all it holds are hidden; only the glow shows
         for (const auto& child : o.children()) walk(*child, m, alpha);
     }
 
-    void addLabelsAndOutlines(const std::vector<DisplayObject*>& pressable) {
-        // Labels go on top so a covered clip can still be read.
-        for (DrawItem& l : labels_) out_.items.push_back(std::move(l));
+    // What a press reaches is in front (a press at its centre reaches it), so its outline
+    // and caption go on top of everything.
+    void addOutlinesAndCaptions(const std::vector<DisplayObject*>& pressable) {
         for (const DisplayObject* o : pressable) {
             Rect b = o->contentBounds();
             if (b.isEmpty()) continue;
@@ -51,6 +56,8 @@ public:
             item.colour = {255, 255, 255};
             item.alpha = 0.85;
             out_.items.push_back(item);
+            if (std::string caption = controlCaption(*o); !caption.empty())
+                addCaption(*o, std::move(caption), item.quad, 1, true);
         }
     }
 
@@ -113,41 +120,47 @@ private:
         if (item.alpha > 0) out_.items.push_back(item);
     }
 
-    void addLabel(const Clip& clip, const Matrix& m, double alpha) {
-        const Rect b = clip.contentBounds();
+    void addCaption(const DisplayObject& o, std::string text, const Quad& where, double alpha, bool control) {
         DrawItem item;
-        item.kind = DrawItem::Kind::ClipLabel;
-        item.object = &clip;
-        item.label = clipLabelText(clip);
-        item.anchor = m.apply({b.x, b.y});
-        item.colour = {255, 255, 255};
+        item.kind = DrawItem::Kind::Caption;
+        item.object = &o;
+        item.label = std::move(text);
+        item.quad = where;
+        item.colour = control ? Rgb{255, 255, 255} : Rgb{235, 235, 225};
         item.alpha = alpha;
-        labels_.push_back(std::move(item));
+        out_.items.push_back(std::move(item));
     }
 
     DrawList& out_;
-    std::vector<DrawItem> labels_;
+    std::unordered_set<const DisplayObject*> pressable_;
 };
 
 }  // namespace
+
+bool operator==(const DrawItem& a, const DrawItem& b) {
+    const Matrix &m = a.matrix, &n = b.matrix;
+    return a.kind == b.kind && a.object == b.object && a.quad == b.quad && a.outer == b.outer &&
+           a.colour == b.colour && a.alpha == b.alpha && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d &&
+           m.tx == n.tx && m.ty == n.ty && a.line == b.line && a.clip == b.clip && a.textSize == b.textSize &&
+           a.label == b.label;
+}
 
 Quad quadOf(const Matrix& m, const Rect& r) {
     return {m.apply({r.left(), r.top()}), m.apply({r.right(), r.top()}), m.apply({r.right(), r.bottom()}),
             m.apply({r.left(), r.bottom()})};
 }
 
-std::string clipLabelText(const Clip& clip) {
-    const std::string label = clip.currentLabel();
-    const std::string frame = "frame " + std::to_string(clip.currentFrame());
-    const std::string name = clip.name().empty() ? clip.className() : clip.name();
-    return name + ": " + (label.empty() ? frame : label + " (" + frame + ")");
+std::string controlCaption(const DisplayObject& o) {
+    if (!o.caption().empty()) return std::string(o.caption());
+    if (const auto* text = dynamic_cast<const TextField*>(&o); text && !text->text().empty()) return "";  // it shows
+    return o.name().empty() ? o.className() : o.name();
 }
 
 DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable) {
     DrawList list;
-    Builder builder(list);
+    Builder builder(list, pressable);
     builder.walk(stage, Matrix{}, 1.0);
-    builder.addLabelsAndOutlines(pressable);
+    builder.addOutlinesAndCaptions(pressable);
     return list;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What one frame of placeholder art is made of, read from the display tree and nothing else:
-// each visible object's box in its class colour, text field lines, glow outlines, the names
-// and frame labels of clips, and a thin outline round what takes presses. Everything is in
+// each visible object's box in its class colour, text field lines, glow outlines, the caption
+// of art a player reads where it lies, and on top an outline and a caption on each control a
+// press reaches. Everything is in
 // stage coordinates, in paint order; the painter maps it to the window. Building the list
 // only reads the tree, so drawing can never change the game.
 #include <array>
@@ -26,7 +27,7 @@ struct DrawItem {
         TextBox,       // a text field's box: faint fill, edge in colour
         Glow,          // the ring between quad and outer (outer glow) or inside quad (inner)
         Text,          // one line of a text field: line placed by matrix (field -> stage)
-        ClipLabel,     // label, in small type of fixed size, at anchor
+        Caption,       // label, in type of fixed size, centred on quad
         PressOutline,  // thin outline of quad
     };
     Kind kind = Kind::Box;
@@ -40,19 +41,22 @@ struct DrawItem {
     TextLine line;
     Rect clip;
     double textSize = 0;
-    // ClipLabel
+    // Caption
     std::string label;
-    Point anchor;
+    friend bool operator==(const DrawItem& a, const DrawItem& b);
 };
 
+// Two lists that compare equal make the same picture.
 struct DrawList {
     std::vector<DrawItem> items;
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // pressable: the objects a press reaches (the driver's pressableObjects), outlined on top.
 DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable);
 
-// "spinner: slow (frame 2)": the instance name, then the frame as the printed screen shows it.
-std::string clipLabelText(const Clip& clip);
+// What a control says on the window: its caption, else its name; "" for a text field whose
+// own text shows.
+std::string controlCaption(const DisplayObject& o);
 
 }  // namespace qm

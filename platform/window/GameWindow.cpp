@@ -47,28 +47,43 @@ bool GameWindow::step(double maxWaitMs) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     loop_.runOnce(maxWaitMs);
-    if (loop_.redrawCount() != drawnRedraw_ || needsPicture_) present();
+    if (loop_.redrawCount() == drawnRedraw_ && !needsPicture_) return !lifecycle_.quitRequested();
+    // A still screen is not drawn again: after each of the loop's redraws the frame's draw
+    // list is read from the tree (cheap), and painted only when it differs from the one on
+    // screen, or when the window was uncovered or resized.
+    drawnRedraw_ = loop_.redrawCount();
+    DrawList list = drawList();
+    if (needsPicture_ || list != shown_) paint(std::move(list));
     return !lifecycle_.quitRequested();
+}
+
+DrawList GameWindow::drawList() {
+    const std::vector<DisplayObject*> pressable = config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
+    pressable_.clear();
+    for (DisplayObject* o : pressable) pressable_.push_back(o->weak_from_this());
+    return buildDrawList(stage_, pressable);
 }
 
 void GameWindow::present() {
     drawnRedraw_ = loop_.redrawCount();
+    paint(drawList());
+}
+
+void GameWindow::paint(DrawList list) {
     needsPicture_ = false;
-    const std::vector<DisplayObject*> pressable = config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
-    pressable_.clear();
-    for (DisplayObject* o : pressable) pressable_.push_back(o->weak_from_this());
+    ++pictures_;
+    shown_ = std::move(list);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    painter_->paint(buildDrawList(stage_, pressable), StageFit(w, h, stage_.stageWidth(), stage_.stageHeight()));
+    painter_->paint(shown_, StageFit(w, h, stage_.stageWidth(), stage_.stageHeight()));
     SDL_RenderPresent(renderer_);
     updateCursor();
 }
 
 Image GameWindow::screenshot() {
-    const std::vector<DisplayObject*> pressable = config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return drawToImage(buildDrawList(stage_, pressable), std::max(1, w), std::max(1, h), fonts_);
+    return drawToImage(drawList(), std::max(1, w), std::max(1, h), fonts_);
 }
 
 void GameWindow::close() {
@@ -108,8 +123,10 @@ void GameWindow::handle(const SDL_Event& e) {
             // others are ignored until it lifts.
             if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
             if (!finger_ || *finger_ != e.tfinger.fingerId) break;
-            // Touch comes normalised to the window, and the stage fills the window exactly.
-            const Point p{e.tfinger.x * stage_.stageWidth(), e.tfinger.y * stage_.stageHeight()};
+            // Touch comes normalised to the window; the stage lies inside it between bars.
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            const Point p = f.toStage({e.tfinger.x * w, e.tfinger.y * h});
             pointer(e.type == SDL_FINGERDOWN ? &Stage::pointerDown
                     : e.type == SDL_FINGERUP ? &Stage::pointerUp
                                              : &Stage::pointerMove,

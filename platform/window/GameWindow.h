@@ -2,7 +2,7 @@
 // The game in a desktop (or phone) window. It sits beside the loop the headless driver uses:
 // each step turns SDL's input into the runtime's (posted to the loop, so a handler that
 // throws is caught at the loop's boundary like any other), lets the loop deliver what is
-// due, and draws the stage again after each redraw. It only reads the display tree.
+// due, and draws the stage again when what the tree shows changed. It only reads the tree.
 //
 //   mouse (left button) and touch  -> stage pointer down / move / up, in stage coordinates
 //   pointer leaving the window     -> stage pointer leave
@@ -20,6 +20,7 @@
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/window/DrawList.h"
 #include "platform/window/FontCache.h"
 #include "platform/window/Image.h"
 #include "platform/window/Painter.h"
@@ -51,8 +52,8 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // One turn: input, then loop.runOnce(maxWaitMs), then a new picture if the stage redrew
-    // (or the window needs one). False once the game has quit.
+    // One turn: input, then loop.runOnce(maxWaitMs), then, after a redraw, a new picture if
+    // what the stage shows changed (or the window needs one). False once the game has quit.
     bool step(double maxWaitMs);
     // Draws the stage now.
     void present();
@@ -68,11 +69,16 @@ public:
     std::uint32_t windowId() const;
     // Whether the cursor is the hand now (over something a press reaches).
     bool handCursor() const { return hand_; }
+    // How many pictures the window has drawn.
+    std::uint64_t pictures() const { return pictures_; }
 
 private:
     void handle(const SDL_Event& e);
     void pointer(void (Stage::*what)(double, double), Point stagePoint);
     void updateCursor();
+    // The frame as the tree stands (and the controls under the hand cursor as of it).
+    DrawList drawList();
+    void paint(DrawList list);
 
     EventLoop& loop_;
     Stage& stage_;
@@ -85,7 +91,9 @@ private:
     SDL_Cursor* handCursor_ = nullptr;
     std::unique_ptr<Painter> painter_;
 
-    std::uint64_t drawnRedraw_ = 0;
+    std::uint64_t pictures_ = 0;
+    std::uint64_t drawnRedraw_ = 0;  // the loop's redraw last looked at
+    DrawList shown_;                   // what the window shows now
     bool needsPicture_ = true;
     bool closing_ = false;
     bool hand_ = false;

@@ -113,19 +113,27 @@ void Painter::dropUnused() {
 
 void Painter::paint(const DrawList& list, const StageFit& fit) {
     ++frame_;
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
     SDL_RenderClear(renderer_);
-    std::map<std::pair<int, int>, int> stacked;  // labels already at an anchor
+    // Whatever lies off the stage is cut at its edge, as on the device: the bars stay bars.
+    const Rect area = fit.stageArea();
+    const SDL_Rect stageRect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                             static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    SDL_RenderSetClipRect(renderer_, &stageRect);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+    SDL_RenderFillRect(renderer_, &stageRect);
     for (const DrawItem& item : list.items) {
         switch (item.kind) {
             case DrawItem::Kind::Box: drawBox(item, fit); break;
             case DrawItem::Kind::TextBox: drawTextBox(item, fit); break;
             case DrawItem::Kind::Glow: drawGlow(item, fit); break;
             case DrawItem::Kind::Text: drawText(item, fit); break;
-            case DrawItem::Kind::ClipLabel: drawLabel(item, fit, stacked); break;
+            case DrawItem::Kind::Caption: drawCaption(item, fit); break;
             case DrawItem::Kind::PressOutline: drawOutline(item, fit); break;
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     dropUnused();
 }
 
@@ -163,17 +171,14 @@ void Painter::drawText(const DrawItem& item, const StageFit& fit) {
     drawTexture(renderer_, t.texture, q, p.u0, p.v0, p.u1, p.v1, colourOf(item.colour, item.alpha));
 }
 
-void Painter::drawLabel(const DrawItem& item, const StageFit& fit, std::map<std::pair<int, int>, int>& stacked) {
-    const Texture& t = textTexture(item.label, kLabelPixels);
+void Painter::drawCaption(const DrawItem& item, const StageFit& fit) {
+    const Texture& t = textTexture(item.label, kCaptionPixels);
     if (!t.texture) return;
-    const Point at = fit.toWindow(item.anchor);
-    // Just above the clip's top-left corner, so a small clip stays visible under its own
-    // label; inside the corner when there is no room above. Clips that share a corner (a clip
-    // and its first child) get their labels stacked.
-    const int k = stacked[{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))}]++;
-    const double x = at.x + 2;
-    double y = at.y - (k + 1) * (t.height + 1);
-    if (y < 0) y = at.y + 1 + k * (t.height + 1);
+    // Centred on the art, on a dark band so it reads on any colour.
+    Point centre{0, 0};
+    for (const Point& p : toWindow(item.quad, fit)) centre = {centre.x + p.x / 4, centre.y + p.y / 4};
+    const double x = std::round(centre.x - t.width / 2.0);
+    const double y = std::round(centre.y - t.height / 2.0);
     const Quad back = {Point{x - 2, y}, Point{x + t.width + 2, y}, Point{x + t.width + 2, y + t.height},
                        Point{x - 2, y + t.height}};
     fillQuad(renderer_, back, colourOf({0, 0, 0}, item.alpha * 0.55));

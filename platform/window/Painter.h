@@ -18,8 +18,10 @@ namespace qm {
 
 class Painter {
 public:
-    static constexpr int kLabelPixels = 12;  // the small type of clip labels
+    // Captions: big enough to read when the stage is drawn at 1280 x 720.
+    static constexpr int kCaptionPixels = 15;
     static constexpr Rgb kBackdrop{28, 31, 36};
+    static constexpr Rgb kBars{0, 0, 0};  // the window outside the stage
 
     Painter(SDL_Renderer* renderer, FontCache& fonts);
     ~Painter();
@@ -45,7 +47,7 @@ private:
     void drawTextBox(const DrawItem& item, const StageFit& fit);
     void drawGlow(const DrawItem& item, const StageFit& fit);
     void drawText(const DrawItem& item, const StageFit& fit);
-    void drawLabel(const DrawItem& item, const StageFit& fit, std::map<std::pair<int, int>, int>& stacked);
+    void drawCaption(const DrawItem& item, const StageFit& fit);
     void drawOutline(const DrawItem& item, const StageFit& fit);
 
     SDL_Renderer* renderer_;

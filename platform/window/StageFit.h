@@ -1,6 +1,7 @@
 #pragma once
-// How the 1920 x 1080 stage lies in a window: scaled to fill it exactly, x and y each on its
-// own, so the whole window is the stage (no bars) and a point maps both ways without loss.
+// How the 1920 x 1080 stage lies in a window: scaled by one factor, the largest at which the
+// whole stage fits, and centred, so a window of another shape gets bars on two sides and
+// nothing of the stage is cut or squashed. Points map both ways without loss.
 #include "platform/display/Geometry.h"
 
 namespace qm {
@@ -11,16 +12,20 @@ public:
     // while a window is being minimised.
     StageFit(double windowWidth, double windowHeight, double stageWidth = 1920, double stageHeight = 1080);
 
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
-    Point toWindow(Point stage) const { return {stage.x * scaleX_, stage.y * scaleY_}; }
-    Point toStage(Point window) const { return {window.x / scaleX_, window.y / scaleY_}; }
+    double scale() const { return scale_; }
+    Point toWindow(Point stage) const { return {offsetX_ + stage.x * scale_, offsetY_ + stage.y * scale_}; }
+    Point toStage(Point window) const { return {(window.x - offsetX_) / scale_, (window.y - offsetY_) / scale_}; }
+    // Where the stage is drawn in the window; the rest are bars.
+    Rect stageArea() const { return {offsetX_, offsetY_, stageWidth_ * scale_, stageHeight_ * scale_}; }
     // Stage space to window space as a transform, to put after an object's global matrix.
     Matrix matrix() const;
 
 private:
-    double scaleX_;
-    double scaleY_;
+    double stageWidth_;
+    double stageHeight_;
+    double scale_;
+    double offsetX_;
+    double offsetY_;
 };
 
 }  // namespace qm

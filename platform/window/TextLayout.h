@@ -15,6 +15,7 @@ namespace qm {
 struct TextLine {
     std::string text;  // UTF-8
     Rect box;          // the metric's box for the line, in the field's own space
+    friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
 struct TextLayout {

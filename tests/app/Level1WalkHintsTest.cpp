@@ -3,7 +3,8 @@
 // each arrival on a screen (the level's label with the close-up or inner window open on
 // it) a copy of the running game, made by fork, presses the hint button that
 // screen shows, pays, and looks at what appeared. A hint that takes a hint from the balance
-// and then shows nothing fails the walk; the walk itself goes on in the untouched original.
+// and then shows nothing, or shows what look does not describe, fails the walk; the walk
+// itself goes on in the untouched original.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,7 @@ struct Probe {
     bool asked = false;    // the screen had a hint button that took the press
     bool charged = false;  // a hint left the balance
     std::string shown;     // the display that appeared; "" none
+    std::string told;      // what look says under hint; "" nothing
 };
 
 class Level1WalkHints {
@@ -87,6 +89,13 @@ public:
                 p.shown = name;
                 break;
             }
+        }
+        const std::string screen = session_.driver().screen();
+        if (std::size_t at = screen.find("\nhint:\n"); at != std::string::npos) {
+            const std::size_t from = at + 7;
+            std::size_t to = from;
+            while (to < screen.size() && screen.compare(to, 2, "  ") == 0) to = screen.find('\n', to) + 1;
+            p.told = screen.substr(from, to - from);
         }
         return p;
     }
@@ -138,7 +147,7 @@ Probe probeInCopy(Level1WalkHints& walk) {
         std::string line;
         try {
             Probe q = walk.askHint();
-            line = std::string(q.asked ? "1" : "0") + (q.charged ? "1" : "0") + q.shown;
+            line = std::string(q.asked ? "1" : "0") + (q.charged ? "1" : "0") + q.shown + '\t' + q.told;
         } catch (const std::exception& e) {
             line = std::string("E") + e.what();
         }
@@ -165,7 +174,9 @@ Probe probeInCopy(Level1WalkHints& walk) {
     }
     p.asked = line[0] == '1';
     p.charged = line[1] == '1';
-    p.shown = line.substr(2);
+    const std::size_t tab = line.find('\t', 2);
+    p.shown = line.substr(2, tab - 2);
+    if (tab != std::string::npos) p.told = line.substr(tab + 1);
     return p;
 }
 
@@ -211,6 +222,9 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
                 if (p.charged) ++charged;
                 EXPECT_FALSE(p.charged && p.shown.empty())
                     << "at " << here << " (before line " << n << ") a hint was paid for and nothing showed";
+                // A player reads what the hint points at from look alone.
+                EXPECT_FALSE(!p.shown.empty() && p.told.empty())
+                    << "at " << here << " (before line " << n << ") look says nothing of the hint on " << p.shown;
             }
             last = here;
             try {

@@ -1,5 +1,5 @@
 // The frame's draw list read from the display tree: boxes in paint order with their stage
-// transform and alpha, hidden things left out, glows, text lines, clip labels, and outlines
+// transform and alpha, hidden things left out, glows, text lines, captions, and outlines
 // of what takes presses on top.
 #include <gtest/gtest.h>
 
@@ -153,30 +153,41 @@ TEST_F(DrawListTest, TextFieldsGiveTheirBoxAndOneItemPerLine) {
     EXPECT_EQ(items[2]->clip, *text->box());
 }
 
-TEST_F(DrawListTest, ClipLabelsAndPressOutlinesGoOnTop) {
+TEST_F(DrawListTest, ControlsGetOutlineAndCaptionOnTopAndOnlyReadableArtSaysWhatItShows) {
+    auto captions = [](std::vector<std::string> c) {
+        return std::make_shared<const std::vector<std::string>>(std::move(c));
+    };
     auto door = std::make_shared<Clip>();
     door->setName("door");
     door->setClassName("Door");
     door->setTotalFrames(3);
-    door->addLabel("shut", 1);
-    door->addLabel("open", 3);
+    door->setCaptions(captions({"The door, shut", "", "The door, open"}));
     door->setBox(80, 160);
     door->setX(300);
     door->setY(200);
     stage.addChild(door);
     door->gotoAndStop(3);
-    auto rug = shape("rug", "Rug", 500, 500);  // painted over the door
-    stage.addChild(rug);
+    auto sign = shape("sign", "Sign", 50, 50);
+    sign->setCaptions(captions({"Keep out"}));
+    stage.addChild(sign);
+    auto hidden = shape("vase", "Vase", 50, 50);  // a named thing that can't be pressed
+    stage.addChild(hidden);
+    auto lever = shape("lever", "Lever", 40, 40);  // a control with no caption: its name shows
+    lever->setX(600);
+    stage.addChild(lever);
 
-    const DrawList list = buildDrawList(stage, {door.get()});
+    const DrawList list = buildDrawList(stage, {door.get(), lever.get()});
+    std::vector<std::pair<const DisplayObject*, std::string>> captionsDrawn;
+    for (const DrawItem& i : list.items)
+        if (i.kind == DrawItem::Kind::Caption) captionsDrawn.emplace_back(i.object, i.label);
+    const std::vector<std::pair<const DisplayObject*, std::string>> expected = {
+        {sign.get(), "Keep out"}, {door.get(), "The door, open"}, {lever.get(), "lever"}};
+    EXPECT_EQ(captionsDrawn, expected) << "the sign in display order; the controls on top; no name on the vase";
+
     ASSERT_GE(list.items.size(), 4u);
-    const DrawItem& label = list.items[list.items.size() - 2];
-    const DrawItem& outline = list.items.back();
-    EXPECT_EQ(label.kind, DrawItem::Kind::ClipLabel);
-    EXPECT_EQ(label.label, "door: open (frame 3)");
-    expectNear(label.anchor, {300, 200});
+    const DrawItem& outline = list.items[list.items.size() - 4];
     EXPECT_EQ(outline.kind, DrawItem::Kind::PressOutline);
     EXPECT_EQ(outline.object, door.get());
     expectNear(outline.quad[2], {380, 360});
-    EXPECT_EQ(list.items[0].object, door.get()) << "the door's box is still painted in its place, under the rug";
+    EXPECT_EQ(list.items[0].object, door.get()) << "the door's box is still painted in its place";
 }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "TestScene.h"
+#include "WindowInput.h"
 #include "app/driver/ScreenPrinter.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlSession.h"
@@ -119,6 +120,21 @@ TEST_F(GameWindowTest, AClickAtTheButtonReachesItWhateverTheWindowSize) {
     }
 }
 
+TEST_F(GameWindowTest, AStillScreenIsNotDrawnAgainUntilWhatItShowsChanges) {
+    open();
+    settle();
+    const auto drawn = window->pictures();
+    for (int i = 0; i < 20; ++i) window->step(50);  // a second of the loop's redraws
+    EXPECT_EQ(window->pictures(), drawn) << "nothing changed, yet the window drew again";
+    auto& title = *(*session)->stage().find("root.title");
+    title.setX(title.x() + 10);
+    window->step(50);
+    EXPECT_EQ(window->pictures(), drawn + 1);
+    title.setAlpha(0.5);
+    window->step(50);
+    EXPECT_EQ(window->pictures(), drawn + 2);
+}
+
 TEST_F(GameWindowTest, OnlyTheLeftButtonPresses) {
     open();
     settle();
@@ -227,8 +243,8 @@ TEST_F(GameWindowTest, TheWindowsScreenshotShowsTheStageAtTheWindowsSize) {
     const Image shot = window->screenshot();
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 360);
-    const Point p = windowPointOf("root.btnNext");
-    EXPECT_EQ(shot.at(static_cast<int>(p.x), static_cast<int>(p.y)), classColour("Button"));
+    const Rect b = (*session)->stage().find("root.btnNext")->getBounds();
+    EXPECT_GT(windowtest::shareOfColour(shot, window->fit(), b, classColour("Button")), 0.1);
 }
 
 TEST(GameWindowDisplay, WithoutADisplayNoWindowPretendsToOpen) {

@@ -57,7 +57,10 @@ TEST_F(ScreenshotTest, TheSceneIsDrawnWhereTheDisplayTreeSays) {
     EXPECT_GT(colours.size(), 5u) << "the picture is blank";
 
     const DisplayObject& button = *session->stage().find("root.btnNext");
-    EXPECT_EQ(at(img, centreOf(button)), classColour("Button"));
+    const Rect nb = button.getBounds();
+    EXPECT_EQ(at(img, {nb.x + nb.width * 0.1, nb.y + nb.height / 2}), classColour("Button"));
+    // The control's name is written across its middle, on a dark band.
+    EXPECT_NE(at(img, centreOf(button)), classColour("Button"));
     EXPECT_EQ(at(img, {1900, 1060}), Painter::kBackdrop) << "nothing is drawn where nothing is";
     // The press outline runs along the button's edge.
     const Rect b = button.getBounds();

@@ -1,5 +1,5 @@
-// The stage fills the window exactly: each axis scales on its own, and mouse points map back
-// to the stage point that was drawn there.
+// The stage keeps its shape in any window: one scale, the largest that fits, centred between
+// bars; mouse points map back to the stage point that was drawn there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,27 +8,30 @@
 
 using namespace qm;
 
-TEST(StageFit, EachAxisScalesToFillTheWindow) {
+TEST(StageFit, TheWholeStageFitsCentredBetweenBars) {
     struct Case {
-        double w, h, sx, sy;
+        double w, h, scale, barX, barY;
     };
     const Case cases[] = {
-        {1920, 1080, 1, 1},
-        {1280, 720, 2.0 / 3, 2.0 / 3},
-        {800, 800, 800.0 / 1920, 800.0 / 1080},  // a square window squashes the stage, no bars
-        {3840, 1080, 2, 1},
+        {1920, 1080, 1, 0, 0},
+        {1280, 720, 2.0 / 3, 0, 0},
+        {800, 800, 800.0 / 1920, 0, (800 - 450) / 2.0},  // a square window: bars above and below
+        {3840, 1080, 1, 960, 0},                          // a wide one: bars left and right
+        {1280, 1024, 2.0 / 3, 0, (1024 - 720) / 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         const StageFit fit(c.w, c.h);
-        EXPECT_DOUBLE_EQ(fit.scaleX(), c.sx);
-        EXPECT_DOUBLE_EQ(fit.scaleY(), c.sy);
-        // The stage's corners are the window's corners.
-        EXPECT_EQ(fit.toWindow({0, 0}), (Point{0, 0}));
+        EXPECT_DOUBLE_EQ(fit.scale(), c.scale);
+        const Point near = fit.toWindow({0, 0});
         const Point far = fit.toWindow({1920, 1080});
-        EXPECT_DOUBLE_EQ(far.x, c.w);
-        EXPECT_DOUBLE_EQ(far.y, c.h);
-        // And the matrix the painter uses agrees with the point mapping.
+        EXPECT_DOUBLE_EQ(near.x, c.barX);
+        EXPECT_DOUBLE_EQ(near.y, c.barY);
+        EXPECT_DOUBLE_EQ(far.x, c.w - c.barX);
+        EXPECT_DOUBLE_EQ(far.y, c.h - c.barY);
+        EXPECT_EQ(fit.stageArea(), (Rect{near.x, near.y, far.x - near.x, far.y - near.y}));
+        // The stage's shape is kept, and the matrix the painter uses agrees with the mapping.
+        EXPECT_DOUBLE_EQ((far.x - near.x) / (far.y - near.y), 1920.0 / 1080);
         const Point viaMatrix = fit.matrix().apply({960, 540});
         EXPECT_DOUBLE_EQ(viaMatrix.x, c.w / 2);
         EXPECT_DOUBLE_EQ(viaMatrix.y, c.h / 2);
@@ -53,6 +56,6 @@ TEST(StageFit, AWindowWithoutAreaStillMapsBothWays) {
     const StageFit fit(0, -5);
     const Point p = fit.toStage({1, 1});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-    EXPECT_DOUBLE_EQ(p.x, 1920);
-    EXPECT_DOUBLE_EQ(p.y, 1080);
+    EXPECT_GE(p.x, 0);
+    EXPECT_GE(p.y, 0);
 }

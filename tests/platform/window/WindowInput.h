@@ -11,6 +11,7 @@
 
 #include "platform/window/GameWindow.h"
 #include "platform/window/Image.h"
+#include "platform/window/StageFit.h"
 
 namespace qm::windowtest {
 
@@ -26,6 +27,21 @@ inline void pushLeftClick(const GameWindow& window, Point at) {
         e.button.y = static_cast<Sint32>(at.y);
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
+}
+
+// The share of the window pixels of a stage box that show the colour: a control's caption
+// and outline cover the rest of it.
+inline double shareOfColour(const Image& shot, const StageFit& fit, const Rect& stageBox, Rgb colour) {
+    const Point a = fit.toWindow({stageBox.x, stageBox.y});
+    const Point z = fit.toWindow({stageBox.x + stageBox.width, stageBox.y + stageBox.height});
+    int hits = 0, all = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(z.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(z.x); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            ++all;
+            hits += shot.at(x, y) == colour;
+        }
+    return all ? static_cast<double>(hits) / all : 0;
 }
 
 inline std::size_t colourCount(const Image& shot) {

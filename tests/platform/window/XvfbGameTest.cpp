@@ -1,6 +1,8 @@
 // The game itself in a real window (Xvfb when DISPLAY is unset): a fresh install starts up to
 // the language screen, the screenshot shows its continue button where the display tree puts
 // it, and a mouse click at the button's centre leads on to the title, as a new player sees it.
+// A returning player clicks into level 1 and through its first dialogue where the window
+// draws its buttons, every control inside the drawn stage.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,6 +20,7 @@
 #include "app/driver/ScreenPrinter.h"
 #include "levels/ShippedLevels.h"
 #include "platform/window/ClassColour.h"
+#include "platform/window/DrawList.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngWriter.h"
 #include "platform/window/SdlSession.h"
@@ -28,8 +31,12 @@ namespace {
 
 class FreshInstall {
 public:
-    FreshInstall() : dir_(std::filesystem::temp_directory_path() / "qm-window-fresh-install") {
+    // from: a data folder to start with (a returning player's), or none for a first start.
+    explicit FreshInstall(const std::filesystem::path& from = {})
+        : dir_(std::filesystem::temp_directory_path() / "qm-window-fresh-install") {
         std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        if (!from.empty()) std::filesystem::copy(from, dir_ / "data", std::filesystem::copy_options::recursive);
         GameOptions o;
         o.dataDir = dir_ / "data";
         o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
@@ -67,25 +74,39 @@ void collectColours(const DisplayObject& object, std::vector<Rgb>& colours) {
     for (const auto& child : object.children()) collectColours(*child, colours);
 }
 
+// The game's window at 1280 x 720 on a server of our own, drawn in software.
+class XvfbGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!x.ready()) {
+            if (x.failedToStart()) FAIL() << x.whyNot();
+            GTEST_SKIP() << x.whyNot();
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl = std::make_unique<SdlSession>();
+    }
+    std::unique_ptr<GameWindow> open(FreshInstall& install) {
+        WindowConfig config;
+        config.width = 1280;
+        config.height = 720;
+        config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
+        return std::make_unique<GameWindow>(install.game().loop(), install.game().stage(), install.game().lifecycle(),
+                                            config);
+    }
+
+    windowtest::XvfbServer x;
+    std::unique_ptr<SdlSession> sdl;
+};
+
 }  // namespace
 
-TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle) {
-    windowtest::XvfbServer x;
-    if (!x.ready()) {
-        if (x.failedToStart()) FAIL() << x.whyNot();
-        GTEST_SKIP() << x.whyNot();
-    }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SdlSession sdl;
+TEST_F(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle) {
     FreshInstall install;
     GameRoot& root = install.game().root();
-    WindowConfig config;
-    config.width = 1280;
-    config.height = 720;
-    config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
-    GameWindow window(install.game().loop(), install.game().stage(), install.game().lifecycle(), config);
+    const std::unique_ptr<GameWindow> owned = open(install);
+    GameWindow& window = *owned;
     // Start-up takes about six seconds of game time (the logo, then the chain of screens).
     auto stepUntil = [&](const std::function<bool()>& pred) {
         for (int i = 0; i < 400 && !pred(); ++i) window.step(50);
@@ -113,4 +134,73 @@ TEST(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitle)
     const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});
     windowtest::pushLeftClick(window, centre);
     EXPECT_TRUE(stepUntil([&] { return root.currentLabel() == "Title"; })) << root.currentLabel();
+}
+
+TEST_F(XvfbGame, LevelOnesFirstDialogueIsClickedThroughWhereTheWindowDrawsItsButtons) {
+    FreshInstall install(std::filesystem::path(QM_SOURCE_DIR) / "examples" / "level1-scene1.data");
+    Stage& stage = install.game().stage();
+    const std::unique_ptr<GameWindow> owned = open(install);
+    GameWindow& window = *owned;
+    auto stepUntil = [&](const std::function<bool()>& pred) {
+        for (int i = 0; i < 400 && !pred(); ++i) window.step(50);
+        return pred();
+    };
+    // A click where the window outlines the control, as a player aims at what is drawn.
+    auto click = [&](const std::string& path) {
+        window.step(50);
+        DisplayObject& target = driver::PathIndex(stage).resolve(path);
+        const DrawList drawn = buildDrawList(stage, driver::pressableObjects(stage));
+        const auto outline = std::find_if(drawn.items.begin(), drawn.items.end(), [&](const DrawItem& i) {
+            return i.kind == DrawItem::Kind::PressOutline && i.object == &target;
+        });
+        ASSERT_NE(outline, drawn.items.end()) << path << " is not drawn as a control";
+        Point centre{0, 0};
+        for (const Point& p : outline->quad) centre = {centre.x + p.x / 4, centre.y + p.y / 4};
+        windowtest::pushLeftClick(window, window.fit().toWindow(centre));
+        window.step(50);
+    };
+    GameRoot& root = install.game().root();
+    ASSERT_TRUE(stepUntil([&] { return root.currentLabel() == "Title"; })) << root.currentLabel();
+    click("levelse1");
+    click("L1");
+    // The dialogue's page, 0 while no dialogue shows.
+    auto page = [&]() -> int {
+        try {
+            auto* box = dynamic_cast<Clip*>(&driver::PathIndex(stage).resolve("stxt"));
+            return box && driver::effectivelyVisible(*box) ? box->currentFrame() : 0;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    ASSERT_TRUE(stepUntil([&] { return page() == 1; })) << "level 1's first dialogue never showed";
+
+    // Every control the window draws lies inside the drawn stage, and the stage in the window.
+    const StageFit fit = window.fit();
+    const Rect area = fit.stageArea();
+    EXPECT_GE(area.x, 0);
+    EXPECT_GE(area.y, 0);
+    EXPECT_LE(area.x + area.width, 1280 + 1e-9);
+    EXPECT_LE(area.y + area.height, 720 + 1e-9);
+    const std::vector<DisplayObject*> controls = driver::pressableObjects(stage);
+    EXPECT_GT(controls.size(), 2u);
+    auto inside = [&](Point p) {
+        return p.x >= area.x - 1e-9 && p.y >= area.y - 1e-9 && p.x <= area.x + area.width + 1e-9 &&
+               p.y <= area.y + area.height + 1e-9;
+    };
+    for (DisplayObject* c : controls) {
+        const Rect b = c->getBounds();
+        // Where a tap on it lands is drawn; and a control no bigger than the stage (not a
+        // scene whose art runs on past its edges) is drawn whole.
+        EXPECT_TRUE(inside(fit.toWindow({b.x + b.width / 2, b.y + b.height / 2}))) << c->path();
+        if (b.width <= 1920 && b.height <= 1080) {
+            EXPECT_TRUE(inside(fit.toWindow({b.x, b.y})) && inside(fit.toWindow({b.x + b.width, b.y + b.height})))
+                << c->path() << " lies outside the drawn stage";
+        }
+    }
+    EXPECT_GT(windowtest::colourCount(window.screenshot()), 5u);
+
+    click("stxt.nextbtn");
+    EXPECT_TRUE(stepUntil([&] { return page() == 2; })) << "next did not turn the page: " << page();
+    click("stxt.closetextbtn");
+    EXPECT_TRUE(stepUntil([&] { return page() == 0; })) << "close did not close the dialogue";
 }

@@ -57,12 +57,12 @@ TEST(XvfbWindow, ScreenshotShowsTheButtonAndAClickOnItMovesTheSceneOn) {
     const std::vector<DisplayObject*> pressable = driver::pressableObjects(session->stage());
     ASSERT_EQ(pressable.size(), 1u);
     const Rect b = pressable[0]->getBounds();
+    EXPECT_GT(windowtest::shareOfColour(shot, window.fit(), b, classColour(pressable[0]->className())), 0.3);
     const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});
-    EXPECT_EQ(shot.at(static_cast<int>(centre.x), static_cast<int>(centre.y)), classColour(pressable[0]->className()));
 
     windowtest::pushLeftClick(window, centre);
     EXPECT_TRUE(stepUntil([&] { return session.scene().currentLabel() == "room"; }));
     // And the picture follows: the cover now lies where the button was.
     const Image after = window.screenshot();
-    EXPECT_EQ(after.at(static_cast<int>(centre.x), static_cast<int>(centre.y)), classColour("Cover"));
+    EXPECT_GT(windowtest::shareOfColour(after, window.fit(), b, classColour("Cover")), 0.3);
 }

@@ -1,0 +1,115 @@
+#include "app/driver/LevelView.h"
+
+#include "app/driver/ScreenPrinter.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/Dialogue.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelObjects.h"
+#include "platform/display/TextField.h"
+
+namespace qm::driver {
+
+namespace {
+
+LevelContainer* playingLevel(Stage& stage) {
+    for (DisplayObject* o : objectsOnStage(stage))
+        if (auto* level = dynamic_cast<LevelContainer*>(o); level && level->gameMc && effectivelyVisible(*level))
+            return level;
+    return nullptr;
+}
+
+std::string fieldText(const std::shared_ptr<DisplayObject>& root, std::string_view path) {
+    auto* field = dynamic_cast<TextField*>(art::at(root, path).get());
+    return field && effectivelyVisible(*field) ? field->text() : std::string();
+}
+
+// The control a player would press where the mark is drawn. A glow sits on its spot without
+// taking input, so the stage's hit test finds what lies under it; a mark that takes the hit
+// itself points at the topmost control drawn at its centre.
+std::string controlUnder(Stage& stage, const DisplayObject& mark, const PathIndex& names) {
+    const Rect b = mark.getBounds();
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    DisplayObject* hit = stage.objectUnderPoint(x, y);
+    const bool markTakesHit = hit && mark.contains(hit);
+    DisplayObject* found = nullptr;
+    for (DisplayObject* c : pressableObjects(stage)) {
+        const Rect cb = c->getBounds();
+        const bool under = markTakesHit ? x >= cb.x && x < cb.x + cb.width && y >= cb.y && y < cb.y + cb.height
+                                        : hit && c->contains(hit);
+        if (under) found = c;  // the innermost or topmost: later in display order
+    }
+    if (!found) return mark.parent() ? names.shortName(*mark.parent()) : names.shortName(mark);
+    std::string name = names.shortName(*found);
+    if (!found->caption().empty()) name += " " + quotedText(std::string(found->caption()));
+    return name;
+}
+
+void textsUnder(const DisplayObject& o, std::vector<std::string>& out) {
+    if (!o.visible()) return;
+    if (auto* t = dynamic_cast<const TextField*>(&o); t && !t->text().empty()) out.push_back(quotedText(t->text()));
+    for (std::size_t i = 0; i < o.numChildren(); ++i) textsUnder(*o.getChildAt(i), out);
+}
+
+}  // namespace
+
+std::vector<std::string> levelLines(Stage& stage, const PathIndex& names) {
+    LevelContainer* level = playingLevel(stage);
+    if (!level) return {};
+    std::vector<std::string> lines;
+
+    auto slotName = [&](const HeldObject& held) {
+        std::string line = "mcContainer.i" + std::to_string(held.slot);
+        if (auto item = art::at(level->gameMc, "mcContent.mcContainer.i" + std::to_string(held.slot)))
+            line = names.shortName(*item);
+        line += ": " + std::to_string(held.id);
+        if (!held.nameKey.empty())
+            if (std::string name = level->levelText(held.nameKey); !name.empty()) line += " " + quotedText(name);
+        return line;
+    };
+    std::vector<HeldObject> carried;
+    if (LevelObjects* objects = level->objects()) carried = objects->carried();
+    if (!carried.empty()) {
+        lines.push_back("inventory:");
+        for (const HeldObject& held : carried) lines.push_back("  " + slotName(held));
+    }
+
+    const HintDisplay hint = level->hints().display();
+    std::vector<std::string> hintLines;
+    for (const DisplayObject* glow : hint.glows)
+        if (effectivelyVisible(*glow)) hintLines.push_back("a glow on " + controlUnder(stage, *glow, names));
+    if (hint.pointer && effectivelyVisible(*hint.pointer))
+        hintLines.push_back("a hand pointing at " + controlUnder(stage, *hint.pointer, names));
+    if (hint.offBar != 0)
+        hintLines.push_back(std::string("a glow on the bar's arrow: the object lies ") +
+                            (hint.offBar < 0 ? "back towards its first slot" : "further along it") + ", out of view");
+    if (hint.slot > 0) {
+        HeldObject held{hint.slot, 0, {}};
+        for (const HeldObject& h : carried)
+            if (h.slot == hint.slot) held = h;
+        std::string from = held.id > 0 ? slotName(held) : "mcContainer.i" + std::to_string(hint.slot);
+        hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + controlUnder(stage, *hint.pathTo, names)
+                                        : "a glow on slot " + from);
+    }
+    if (hint.textBox && effectivelyVisible(*hint.textBox)) textsUnder(*hint.textBox, hintLines);
+    if (!hintLines.empty()) {
+        lines.push_back("hint:");
+        for (const std::string& l : hintLines) lines.push_back("  " + l);
+    }
+
+    auto gameMc = std::static_pointer_cast<DisplayObject>(level->gameMc);
+    if (level->dialogue().showing()) {
+        const std::string text = fieldText(gameMc, "stxt.lang_box.Txtbox1");
+        const std::string speaker = fieldText(gameMc, "stxt.lang_box.Txtbox2");
+        if (!text.empty() || !speaker.empty()) {
+            lines.push_back("dialogue:");
+            lines.push_back("  " + (speaker.empty() ? std::string() : speaker + ": ") + quotedText(text));
+        }
+    }
+    if (auto box = art::at(gameMc, "Mtxt"); box && effectivelyVisible(*box))
+        if (std::string message = fieldText(box, "lang_box.Txtbox1"); !message.empty())
+            lines.push_back("message: " + quotedText(message));
+    return lines;
+}
+
+}  // namespace qm::driver
