@@ -2,7 +2,7 @@
 
 #include "catalogue/MenuArt.h"
 #include "core/RootHost.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/EconomyServices.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
@@ -61,11 +61,7 @@ void OutboundLinks::wireRow(const std::shared_ptr<DisplayObject>& row, const cha
         art::onPress(art::at(row, name), name, [this, target] { open(target); });
 }
 
-void OutboundLinks::Ratingfun1() {
-    host_.ClickSound();
-    openSafe(host_.fields()._urlStr);
-    host_.analytics().logRatingEvent("RateLevel");
-}
+void OutboundLinks::Ratingfun1() { host_.economy().Ratingfun1(); }
 
 void OutboundLinks::shareGameFun() {
     host_.ClickSound();

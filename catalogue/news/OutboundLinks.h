@@ -42,7 +42,7 @@ public:
     // The setting that names each social target.
     static const char* settingOf(Target target);
 
-    // The click, this game's store page and the rating event.
+    // The economy's rating: the click, this game's store page and the rating event.
     void Ratingfun1();
     // The click; the share sheet with "Download now" and the store page, where sharing works.
     void shareGameFun();
