@@ -17,7 +17,7 @@
 #include "catalogue/news/NewsPanel.h"
 #include "catalogue/news/OutboundLinks.h"
 #include "catalogue/news/UpdateNotice.h"
-#include "catalogue/settings/SettingsPanel.h"
+#include "catalogue/settings/TitleSettingsPanel.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
@@ -79,7 +79,7 @@ public:
     void gameprev1();
     void CreateStoreFun();
 
-    SettingsPanel& settings() { return settings_; }
+    TitleSettingsPanel& settings() { return settings_; }
     NewsPanel& news() { return news_; }
     UpdateNotice& updateNotice() { return updateNotice_; }
     OutboundLinks& links() { return links_; }
@@ -98,7 +98,7 @@ private:
     ContactPanels contact_;
     NewsPanel news_;
     UpdateNotice updateNotice_;
-    SettingsPanel settings_;
+    TitleSettingsPanel settings_;
 };
 
 }  // namespace qm

@@ -12,12 +12,14 @@ namespace qm {
 
 namespace {
 
-// The settings panel's download-source switch is a tool for testing level servers: debug
-// builds have it, and a test may ask for it; a released game never shows it.
-#ifdef NDEBUG
-constexpr bool kDebugBuild = false;
-#else
+// The settings panel's download-source switch is a tool for testing level servers: a
+// developer's build made with QM_DEBUG_MENUS has it, and a test may ask for it; a released
+// game never shows it. It is a build option of its own rather than the optimiser's setting,
+// so the optimised and the sanitizer builds play the same screens.
+#ifdef QM_DEBUG_MENUS
 constexpr bool kDebugBuild = true;
+#else
+constexpr bool kDebugBuild = false;
 #endif
 
 // The level road over the application package: the built-in levels' art, the libraries'

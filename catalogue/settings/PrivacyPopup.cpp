@@ -11,11 +11,11 @@
 namespace qm {
 
 PrivacyPopup::PrivacyPopup(RootHost& host, OutboundLinks& links)
-    : host_(host), links_(links), owner_(host.loop().newOwner()) {}
+    : host_(host), links_(links), loop_(host.loop()), owner_(loop_.newOwner()) {}
 
 PrivacyPopup::~PrivacyPopup() {
     if (tweener_) tweener_->cancelOwner(owner_);
-    host_.loop().cancelOwner(owner_);
+    loop_.cancelOwner(owner_);
 }
 
 Tweener* PrivacyPopup::tweener() {

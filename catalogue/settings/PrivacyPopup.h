@@ -40,6 +40,8 @@ private:
 
     RootHost& host_;
     OutboundLinks& links_;
+    // Kept apart from the host: the panel goes when the menus go, after the root has started to.
+    EventLoop& loop_;
     OwnerId owner_;
     std::shared_ptr<DisplayObject> privacy_;
     std::unique_ptr<Tweener> tweener_;

@@ -247,11 +247,11 @@ TEST_F(SidePanelsTest, PrivacyPagesMoveOnePageADoubleTapIncluded) {
     EXPECT_DOUBLE_EQ(strip->x(), -150) << "each opening starts on page 1";
 }
 
-TEST_F(SidePanelsTest, DownloadSourceSwitchOnlyInADebugBuild) {
-#ifdef NDEBUG
-    constexpr bool kDebugBuild = false;
-#else
+TEST_F(SidePanelsTest, DownloadSourceSwitchOnlyInADeveloperBuild) {
+#ifdef QM_DEBUG_MENUS
     constexpr bool kDebugBuild = true;
+#else
+    constexpr bool kDebugBuild = false;
 #endif
     title();
     tap(game, "setting_mc1");

@@ -1,4 +1,4 @@
-#include "catalogue/settings/SettingsPanel.h"
+#include "catalogue/settings/TitleSettingsPanel.h"
 
 #include "catalogue/MenuArt.h"
 #include "catalogue/news/ContactPanels.h"
@@ -33,26 +33,26 @@ std::string tabButton(int k) { return "S" + std::to_string(k); }
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(RootHost& host, OutboundLinks& links, NewsPanel& news, ContactPanels& contact,
+TitleSettingsPanel::TitleSettingsPanel(RootHost& host, OutboundLinks& links, NewsPanel& news, ContactPanels& contact,
                              bool testSources)
     : host_(host),
       links_(links),
       news_(news),
       contact_(contact),
       testSources_(testSources),
-      owner_(host.loop().newOwner()),
+      loop_(host.loop()), owner_(loop_.newOwner()),
       privacy_(host, links),
       signIn_(host) {}
 
-SettingsPanel::~SettingsPanel() { host_.loop().cancelOwner(owner_); }
+TitleSettingsPanel::~TitleSettingsPanel() { loop_.cancelOwner(owner_); }
 
-std::shared_ptr<DisplayObject> SettingsPanel::part(const std::string& path) const {
+std::shared_ptr<DisplayObject> TitleSettingsPanel::part(const std::string& path) const {
     return host_.instance("settingPanels." + path);
 }
 
 // ---- opening, tabs, closing
 
-void SettingsPanel::onclicksetting() {
+void TitleSettingsPanel::onclicksetting() {
     auto panel = host_.instance("settingPanels");
     art::frame(panel, kClosed);
     host_.ClickSound();
@@ -65,7 +65,7 @@ void SettingsPanel::onclicksetting() {
     settingFFun1();
 }
 
-void SettingsPanel::showTabs() {
+void TitleSettingsPanel::showTabs() {
     const std::string& language = host_.fields().Language;
     for (int k = 1; k <= kTabs; ++k) {
         art::frame(part(tabButton(k)), 1);
@@ -73,7 +73,7 @@ void SettingsPanel::showTabs() {
     }
 }
 
-void SettingsPanel::setpanstop() {
+void TitleSettingsPanel::setpanstop() {
     auto panel = host_.instance("settingPanels");
     if (!panel || art::currentFrame(panel) > kTabs) return;
     art::onPress(part("close_btn"), "closeFun22", [this] { closeFun22(); });
@@ -81,7 +81,7 @@ void SettingsPanel::setpanstop() {
     art::frame(part("S1"), 2);
 }
 
-void SettingsPanel::settframefun(int tab) {
+void TitleSettingsPanel::settframefun(int tab) {
     if (tab < 1 || tab > kTabs) return;
     auto panel = host_.instance("settingPanels");
     art::frame(panel, kClosed);
@@ -95,12 +95,12 @@ void SettingsPanel::settframefun(int tab) {
     else settingFFun3();
 }
 
-void SettingsPanel::wireTabs() {
+void TitleSettingsPanel::wireTabs() {
     for (int k = 1; k <= kTabs; ++k) art::onPress(part(tabButton(k)), "settframefun", [this, k] { settframefun(k); });
     art::onPress(part("close_btn"), "closeFun22", [this] { closeFun22(); });
 }
 
-void SettingsPanel::closeFun22() {
+void TitleSettingsPanel::closeFun22() {
     host_.ClickSound();
     auto panel = host_.instance("settingPanels");
     art::visible(panel, false);
@@ -109,7 +109,7 @@ void SettingsPanel::closeFun22() {
 
 // ---- tab 1
 
-void SettingsPanel::settingFFun1() {
+void TitleSettingsPanel::settingFFun1() {
     RootFields& f = host_.fields();
     const std::string& language = f.Language;
     auto panel = host_.instance("settingPanels");
@@ -197,7 +197,7 @@ void SettingsPanel::settingFFun1() {
     soundFFun();
 }
 
-void SettingsPanel::soundFFun() {
+void TitleSettingsPanel::soundFFun() {
     const RootFields& f = host_.fields();
     for (const char* name : {"btnMute", "btnMute1", "btnMute2", "chk_box"}) art::frame(part(name), 1);
     if (!f.bgsoundon) art::frame(part("btnMute"), kOff);
@@ -206,7 +206,7 @@ void SettingsPanel::soundFFun() {
     if (f.dontshow_hintvar2) art::frame(part("chk_box"), kOff);
 }
 
-void SettingsPanel::serverSELECT() {
+void TitleSettingsPanel::serverSELECT() {
     if (!testSources_) return;
     RootFields& f = host_.fields();
     auto server = part("server_Select");
@@ -228,7 +228,7 @@ void SettingsPanel::serverSELECT() {
     host_.storeKey("server");
 }
 
-void SettingsPanel::SwitchBetweenAccounts() {
+void TitleSettingsPanel::SwitchBetweenAccounts() {
     GameServices* games = host_.services().gameServices.get();
     if (games && games->isSupported() && games->isSignedIn()) {
         games->signOut();
@@ -237,24 +237,24 @@ void SettingsPanel::SwitchBetweenAccounts() {
     signIn_.loginpopup();
 }
 
-void SettingsPanel::ipopclose() {
+void TitleSettingsPanel::ipopclose() {
     auto pop = part("instapop");
     art::visible(pop, false);
     if (auto close = art::at(pop, "cbtn")) close->removeEventListener(EventType::PointerDown, "ipopclose");
 }
 
-void SettingsPanel::InstaclickVek() {
+void TitleSettingsPanel::InstaclickVek() {
     host_.analytics().logSettingEvent("InstaClicked");
     art::visible(part("instapop"), false);
     links_.open(Target::PhotoProfile);
 }
 
-void SettingsPanel::onClikt() {
+void TitleSettingsPanel::onClikt() {
     host_.ClickSound();
     links_.Ratingfun1();
 }
 
-void SettingsPanel::gotoLanguage() {
+void TitleSettingsPanel::gotoLanguage() {
     // The panel would stand over the language screen; the title brings it back (setlangvar).
     auto panel = host_.instance("settingPanels");
     art::visible(panel, false);
@@ -266,7 +266,7 @@ void SettingsPanel::gotoLanguage() {
 
 // ---- tabs 2 and 3
 
-void SettingsPanel::settingFFun2() {
+void TitleSettingsPanel::settingFFun2() {
     const RootFields& f = host_.fields();
     putOnLanguage(part("txxt"), f.Language);
     for (int k = 1; k <= kTabs; ++k) putOnLanguage(part(tabButton(k) + ".txt"), f.Language);
@@ -279,7 +279,7 @@ void SettingsPanel::settingFFun2() {
     art::onPress(part("C4"), "WappFVek3", [this] { links_.open(Target::Channel); });
 }
 
-void SettingsPanel::settingFFun3() {
+void TitleSettingsPanel::settingFFun3() {
     const RootFields& f = host_.fields();
     for (int k = 1; k <= kTabs; ++k) putOnLanguage(part(tabButton(k) + ".txt"), f.Language);
     wireTabs();

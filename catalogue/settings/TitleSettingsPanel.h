@@ -23,17 +23,17 @@ class NewsPanel;
 class OutboundLinks;
 class RootHost;
 
-class SettingsPanel {
+class TitleSettingsPanel {
 public:
     static constexpr double kOpeningMs = 400;
     static constexpr int kTabs = 3;
 
     // `testSources`: the download-source switch shows and works (debug builds); otherwise it
     // is hidden and takes no taps, so a released game always downloads from its settings.
-    SettingsPanel(RootHost& host, OutboundLinks& links, NewsPanel& news, ContactPanels& contact, bool testSources);
-    ~SettingsPanel();
-    SettingsPanel(const SettingsPanel&) = delete;
-    SettingsPanel& operator=(const SettingsPanel&) = delete;
+    TitleSettingsPanel(RootHost& host, OutboundLinks& links, NewsPanel& news, ContactPanels& contact, bool testSources);
+    ~TitleSettingsPanel();
+    TitleSettingsPanel(const TitleSettingsPanel&) = delete;
+    TitleSettingsPanel& operator=(const TitleSettingsPanel&) = delete;
 
     void onclicksetting();
     // A tap on tab button S<tab>.
@@ -65,6 +65,8 @@ private:
     NewsPanel& news_;
     ContactPanels& contact_;
     bool testSources_;
+    // Kept apart from the host: the panel goes when the menus go, after the root has started to.
+    EventLoop& loop_;
     OwnerId owner_;
     PrivacyPopup privacy_;
     GamePopups signIn_;
