@@ -56,6 +56,9 @@ std::optional<json> parseLayer(std::string_view text, const std::string& source,
         problems.push_back(source + ": not valid JSON (near byte " + std::to_string(e.byte) +
                            "); its settings are ignored and the defaults used");
         return std::nullopt;
+    } catch (const json::exception&) {  // a number too large for a double ("1e999")
+        problems.push_back(source + ": not valid JSON (a number out of range); its settings are ignored and the defaults used");
+        return std::nullopt;
     }
     if (tooDeep) {
         problems.push_back(source + ": nested deeper than " + std::to_string(kMaxDepth) +

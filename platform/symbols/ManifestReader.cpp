@@ -345,7 +345,8 @@ SymbolManifest readManifest(std::string_view text, const std::string& source) {
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e999") is refused here too.
         reader.fail("", std::string("not valid JSON (") + e.what() + ")");
     }
     return reader.manifest(doc);

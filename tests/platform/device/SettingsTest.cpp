@@ -138,6 +138,7 @@ TEST_F(SettingsTest, UnusableSettingsFileIsReportedOnceAndTheDefaultsUsed) {
         {"cut off", R"({"serviceKeys": {"advertAppKey": "SECRETabc123)", "not valid JSON"},
         {"not JSON at all", "advertAppKey=SECRETabc123", "not valid JSON"},
         {"empty", "", "not valid JSON"},
+        {"a number too large for a double", R"({"sound": 1e999, "k": "SECRETabc123"})", "not valid JSON"},
         {"a list", R"(["SECRETabc123"])", "one JSON object"},
         {"a text", R"("SECRETabc123")", "one JSON object"},
         {"nested without end", std::string(5000, '[') + std::string(5000, ']'), "nested deeper"},

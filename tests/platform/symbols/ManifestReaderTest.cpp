@@ -90,6 +90,8 @@ struct BadCase {
 
 const BadCase kBadCases[] = {
     {"not JSON", R"({"module": )", "", "", "not valid JSON"},
+    {"a number too large for a double", R"({"module": "m", "symbols": [{"class": "C", "frames": 1e999}]})", "", "",
+     "not valid JSON"},
     {"not an object", "[]", "", "", "must be an object"},
     {"no module name", R"({"symbols": []})", "", "module", "missing"},
     {"module name of the wrong type", R"({"module": 3, "symbols": []})", "", "module",
