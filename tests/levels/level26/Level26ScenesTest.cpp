@@ -7,6 +7,7 @@
 
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_runtime/Art.h"
+#include "level_runtime/PlayClock.h"
 #include "levels/level26/Level26Script.h"
 #include "tests/levels/level26/Level26Fixture.h"
 
@@ -263,6 +264,27 @@ TEST_F(Level26Scenes, ResumesInSceneThreeWithItsMusicAndExhaustedHotspotsHidden)
     EXPECT_TRUE(shows("mov31"));
     EXPECT_TRUE(shows("mov26"));
     EXPECT_EQ(played("MsoundBg3"), 1);
+}
+
+TEST_F(Level26Scenes, ProgressStallsAt38UntilTheAnswerThenClimbsByTwoTo86AfterNoAnd76AfterYes) {
+    attach26();
+    const auto steps = [this](int n) {
+        for (int i = 0; i < n; ++i) level->clock().NProgresscheck();
+    };
+    steps(60);
+    EXPECT_EQ(level->procount, 38);
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        level->procount = 38;
+        level->dynamicgame = yes;
+        level->setVar(yes ? "puzzle26a" : "puzzle26b", 1);
+        level->setVar(yes ? "puzzle26b" : "puzzle26a", 0);
+        const int end = yes ? 76 : 86;
+        steps((end - 38) / 2);
+        EXPECT_EQ(level->procount, end);
+        steps(1);
+        EXPECT_EQ(level->procount, end + 1);
+    }
 }
 
 TEST_F(Level26Scenes, AHotspotOpensItsCloseUpOnceHoweverOftenTheSceneIsRefreshed) {
