@@ -69,9 +69,10 @@ void StepRunner::soundCue(int n, int k) {
     level_.sounds().playsoundk(sheet->soundCues[static_cast<std::size_t>(k - 1)]);
 }
 
-void StepRunner::waitForObject(const std::shared_ptr<Clip>& clip) {
-    if (auto objtext = art::at(clip, "objtext"))
-        objtext->addEventListener(EventType::PointerDown, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
+void StepRunner::waitForObject(const std::shared_ptr<Clip>& clip, const StepSheet& sheet) {
+    if (auto area = art::at(clip, sheet.needArea))
+        area->addEventListener(EventType::PointerDown, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
+    if (!sheet.needSparkle) return;
     if (auto spark = art::at(clip, "spark"); spark && level_.spark1) spark->addChild(level_.spark1);
 }
 
@@ -94,9 +95,13 @@ void StepRunner::run(int n, int k) {
         return;
     }
     applyPickups(views_.pathRoot(n), step.pickups);
-    if (step.waitsForObject) waitForObject(clip);
-    if (step.click && layer)
-        layer->Click_Movefun(clip, clip, step.click->variable, label, step.click->sound, level_.var(step.click->variable));
+    if (step.waitsForObject) waitForObject(clip, *sheet);
+    if (step.click && layer) {
+        auto target = step.click->child.empty() ? std::shared_ptr<DisplayObject>(clip) : art::at(clip, step.click->child);
+        if (target)
+            layer->Click_Movefun(clip, target, step.click->variable, label, step.click->sound,
+                                 level_.var(step.click->variable));
+    }
     if (step.autoPlay && step.autoPlay->when.holds(level_)) startAutoPlay(n, k, *step.autoPlay);
     applySets(level_, step.arrive);
     if (step.openPage && step.openPage->when.holds(level_)) level_.dialogue().open(step.openPage->page);
