@@ -15,7 +15,7 @@
 //   4. while `done` holds: jump-and-stop to "a<k+1>", which runs the next step; nothing else;
 //   5. pick-ups: a clip whose variable is at least takenAt is hidden, else armed on its slot
 //      with the variable's current value (taking it sets value + 1);
-//   6. waitsForObject: objtext answers presses with the need-object message and the shared
+//   6. waitsForObject: objtext (the sheet's needTarget) answers presses with the need-object message and the shared
 //      sparkle marker goes into spark (the drop itself is a drop row that plays the clip on
 //      from this label);
 //   7. click: a click trigger on the whole clip (its sound, the variable raised by one, the
@@ -29,6 +29,7 @@
 //  11. the `then` action runs; selfEnd hides the close-up and refreshes the scene.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level_runtime/EngineRows.h"
@@ -93,10 +94,16 @@ struct StepRow {
     LevelAction then{};
 };
 
+// k of a step label "a<k>" or a cue label "s<k>" (0 when the rest is not a number).
+int stepLabelNumber(std::string_view label);
+
 // The steps and sound cues of one step clip.
 struct StepSheet {
     std::vector<StepRow> steps{};          // step k is steps[k-1], label "a<k>"
     std::vector<std::string> soundCues{};  // cue k is soundCues[k-1], label "s<k>"
+    // The child that answers presses with the need-object message while a step waits for an
+    // object (a level whose art has the drop area take the press names it here).
+    std::string needTarget{"objtext"};
 };
 
 }  // namespace qm

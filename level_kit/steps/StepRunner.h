@@ -63,7 +63,7 @@ private:
     void run(int n, int k);
     void soundCue(int n, int k);
     void startAutoPlay(int n, int k, const StepAutoPlay& play);
-    void waitForObject(const std::shared_ptr<Clip>& clip);
+    void waitForObject(const std::shared_ptr<Clip>& clip, const std::string& target);
 
     LevelContainer& level_;
     const StepViews& views_;

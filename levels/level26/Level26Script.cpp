@@ -8,6 +8,8 @@
 #include "level_runtime/SecretDrawer.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
+#include "levels/level26/spots/Level26SpotRows.h"
+#include "levels/level26/windows/Level26Windows.h"
 
 namespace qm {
 
@@ -76,6 +78,18 @@ CloseUpPanels& Level26Script::panels() {
     return *panels_;
 }
 
+SceneSpots& Level26Script::spots() {
+    if (!spots_) spots_ = std::make_unique<SceneSpots>(container(), level26SpotSpecs());
+    return *spots_;
+}
+
+Level26Windows& Level26Script::windows() {
+    if (!windows_) windows_ = std::make_unique<Level26Windows>(container());
+    return *windows_;
+}
+
+void Level26Script::door1() { spots().run("door"); }
+
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
     using M = ScreenEntry::Music;
     static const std::vector<ScreenEntry> entries = {
@@ -96,6 +110,7 @@ LabelHandlers Level26Script::handlers() {
     for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { enterScene(k); }});
     for (const ScreenEntry& entry : screenEntries())
         h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});
+    for (auto& window : windows().handlers()) h.push_back(std::move(window));
     return h;
 }
 
@@ -145,6 +160,7 @@ void Level26Script::updatecheckFun() {
     art::visible(art::at(level.gameMc, "handmc"), false);
     auto drawer = art::at(level.gameMc, "hiddenbox");
     if (drawer && drawer->x() >= 0) level.drawer().slideClosed();
+    spots().refresh();
 }
 
 void Level26Script::closezoom() { panels().closezoom(); }
