@@ -30,6 +30,7 @@
 //  11. the `then` action runs; selfEnd hides the close-up and refreshes the scene.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level_runtime/EngineRows.h"
@@ -94,6 +95,9 @@ struct StepRow {
     LevelAction enter{};
     LevelAction then{};
 };
+
+// k of a step label "a<k>" or a cue label "s<k>" (0 when the rest is not a number).
+int stepLabelNumber(std::string_view label);
 
 // The steps and sound cues of one step clip.
 struct StepSheet {

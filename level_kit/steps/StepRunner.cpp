@@ -16,8 +16,9 @@ namespace {
 
 LevelObjectLayer* layerOf(LevelContainer& level) { return dynamic_cast<LevelObjectLayer*>(level.objects()); }
 
-// k of a label "a<k>" or "s<k>" (0 when the rest is not a number).
-int labelNumber(const std::string& label) {
+}  // namespace
+
+int stepLabelNumber(std::string_view label) {
     if (label.size() < 2 || !std::isdigit(static_cast<unsigned char>(label[1]))) return 0;
     int k = 0;
     for (std::size_t i = 1; i < label.size() && std::isdigit(static_cast<unsigned char>(label[i])); ++i) {
@@ -27,8 +28,6 @@ int labelNumber(const std::string& label) {
     return k;
 }
 
-}  // namespace
-
 StepRunner::StepRunner(LevelContainer& level, const StepViews& views) : level_(level), views_(views) {}
 
 void StepRunner::bind(int n) {
@@ -36,7 +35,7 @@ void StepRunner::bind(int n) {
     const StepSheet* sheet = views_.sheet(n);
     if (!clip || !sheet) return;
     for (const FrameLabel& label : clip->labels()) {
-        const int k = labelNumber(label.name);
+        const int k = stepLabelNumber(label.name);
         if (k < 1) continue;
         if (label.name[0] == 'a' && static_cast<std::size_t>(k) <= sheet->steps.size())
             clip->addFrameScript(label.frame, [this, n, k] { run(n, k); });

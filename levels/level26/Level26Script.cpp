@@ -9,6 +9,8 @@
 #include "level_runtime/SecretDrawer.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
+#include "levels/level26/spots/Level26SpotRows.h"
+#include "levels/level26/windows/Level26Windows.h"
 
 namespace qm {
 
@@ -88,6 +90,18 @@ Level26Scenes& Level26Script::scenes() {
     return *scenes_;
 }
 
+SceneSpots& Level26Script::spots() {
+    if (!spots_) spots_ = std::make_unique<SceneSpots>(container(), level26SpotSpecs());
+    return *spots_;
+}
+
+Level26Windows& Level26Script::windows() {
+    if (!windows_) windows_ = std::make_unique<Level26Windows>(container());
+    return *windows_;
+}
+
+void Level26Script::door1() { spots().run("door"); }
+
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
     using M = ScreenEntry::Music;
     static const std::vector<ScreenEntry> entries = {
@@ -109,6 +123,7 @@ LabelHandlers Level26Script::handlers() {
         h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes().enterScene(k); }});
     for (const ScreenEntry& entry : screenEntries())
         h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});
+    for (auto& window : windows().handlers()) h.push_back(std::move(window));
     return h;
 }
 
@@ -124,7 +139,12 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
 }
 
-void Level26Script::updatecheckFun() { scenes().updatecheckFun(); }
+// The scene's own rules first, then the animated spots take the frames their values give.
+void Level26Script::updatecheckFun() {
+    if (container().detached()) return;
+    scenes().updatecheckFun();
+    spots().refresh();
+}
 
 void Level26Script::closezoom() { panels().closezoom(); }
 

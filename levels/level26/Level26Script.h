@@ -10,10 +10,13 @@
 #include <string>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/spots/SceneSpots.h"
 #include "level_runtime/LevelScript.h"
 #include "levels/level26/scenes/Level26Scenes.h"
 
 namespace qm {
+
+class Level26Windows;
 
 class Level26Script final : public LevelScript {
 public:
@@ -33,6 +36,12 @@ public:
 
     CloseUpPanels& panels();
     Level26Scenes& scenes();
+    // The animated pictures of the scenes (spots/Level26SpotRows.h).
+    SceneSpots& spots();
+    // The inner windows of objects 1, 7 and 10 (windows/Level26Windows.h).
+    Level26Windows& windows();
+    // The timing jump game's reward: scene 1's door opens (the game has set puzzle101 to 1).
+    void door1();
 
     // How each screen of the level is entered (also the rows of the tests).
     struct ScreenEntry {
@@ -48,6 +57,8 @@ private:
 
     std::unique_ptr<CloseUpPanels> panels_;
     std::unique_ptr<Level26Scenes> scenes_;
+    std::unique_ptr<SceneSpots> spots_;
+    std::unique_ptr<Level26Windows> windows_;
 };
 
 }  // namespace qm
