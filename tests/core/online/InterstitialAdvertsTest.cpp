@@ -221,6 +221,42 @@ TEST_F(AdvertGame, ALevelStartAdvertOrARewardedVideoClosesTheTaskCapForEightMinu
     EXPECT_FALSE(overlayShown(*root)) << "within 8 minutes of the rewarded video's close";
 }
 
+// The network's return after a reported loss reloads a missing interstitial, unless adverts
+// are removed; a return without a loss, or with one ready, asks for nothing.
+TEST_F(AdvertGame, TheNetworksReturnReloadsAMissingInterstitial) {
+    adverts().failNextInterstitialLoad();
+    start();
+    LocalReachability& network = *game.services.local.reachability;
+    const auto requests = [&] { return eventsNamed(game, "IRON_INTERSTITIALS_REQ"); };
+    const int before = requests();
+    network.setOnline(true);
+    game.loop.runFor(1000);
+    EXPECT_EQ(requests(), before) << "no loss was reported";
+
+    root->adsFreed = true;
+    network.setOnline(false);
+    game.loop.runFor(1000);
+    network.setOnline(true);
+    game.loop.runFor(1000);
+    EXPECT_EQ(requests(), before) << "adverts removed";
+
+    root->adsFreed = false;
+    network.setOnline(false);
+    game.loop.runFor(1000);
+    EXPECT_TRUE(root->isNetworkFailed);
+    network.setOnline(true);
+    game.loop.runFor(1000);
+    EXPECT_FALSE(root->isNetworkFailed);
+    EXPECT_EQ(requests(), before + 1);
+    EXPECT_TRUE(adverts().isInterstitialReady());
+
+    network.setOnline(false);
+    game.loop.runFor(1000);
+    network.setOnline(true);
+    game.loop.runFor(1000);
+    EXPECT_EQ(requests(), before + 1) << "one is ready";
+}
+
 // Offline: no service, and every stage takes its no-advert way at once.
 TEST(OfflineAdverts, EveryStageGoesOnAtOnce) {
     TestFolder folder;
