@@ -4,8 +4,6 @@
 // arrive in either order) and exits as the command did.
 //   qm_example_tracking_server DATA_DIR -- quellmere run script.qms --data DATA_DIR ...
 #include <httplib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,8 +11,9 @@
 #include <fstream>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/ExampleServer.h"
 
 int main(int argc, char** argv) {
     if (argc < 4 || std::string(argv[2]) != "--") {
@@ -38,34 +37,17 @@ int main(int argc, char** argv) {
             }
             res.set_content("ok", "text/plain");
         });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    if (port <= 0) {
-        std::fprintf(stderr, "no free port on loopback\n");
-        return 2;
-    }
-    std::thread serving([&] { server.listen_after_bind(); });
     const std::filesystem::path data = argv[1];
-    std::filesystem::create_directories(data);
-    {
+    const int status = qm::test::serveWhileRunning(server, [&](int port) {
+        std::filesystem::create_directories(data);
         std::ofstream settings(data / "settings.json");
         settings << "{\"endpoints\": {";
         for (std::size_t i = 0; i < std::size(scripts); ++i)
             settings << (i ? ", " : "") << '"' << scripts[i][0] << "\": \"http://127.0.0.1:" << port << scripts[i][1] << '"';
         settings << "}}\n";
-    }
-    int status = 1;
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> args(argv + 3, argv + argc);
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    if (child > 0) waitpid(child, &status, 0);
-    server.stop();
-    serving.join();
+    }, argv + 3, argv + argc);
     std::sort(received.begin(), received.end());
     std::printf("= the tracking server received %zu reports:\n", received.size());
     for (const std::string& line : received) std::printf("  %s\n", line.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return status;
 }
