@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/PlayClock.h"
 #include "levels/level26/Level26Script.h"
@@ -284,6 +285,47 @@ TEST_F(Level26Scenes, ProgressStallsAt38UntilTheAnswerThenClimbsByTwoTo86AfterNo
         EXPECT_EQ(level->procount, end);
         steps(1);
         EXPECT_EQ(level->procount, end + 1);
+    }
+}
+
+TEST_F(Level26Scenes, AnObjectLyingInASceneIsPickedUpOnceAndStaysTakenAfterTheNextEntry) {
+    attach26();
+    const int before = level->procount;
+    press(gameAt("mc5"));
+    loop.runFor(3000);
+    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    ASSERT_TRUE(objects);
+    const auto held = objects->bar().held();
+    EXPECT_NE(std::find(held.begin(), held.end(), 7), held.end());
+    EXPECT_EQ(level->var("puzzle10"), 1);
+    EXPECT_EQ(level->sharedobj.data.get("puzzle10").asInt(), 1);
+    EXPECT_EQ(level->procount, before + 1);
+    enter("main2");
+    enter("main1");
+    EXPECT_FALSE(shows("mc5"));
+}
+
+TEST_F(Level26Scenes, AResumeWithTaskTwoAchievedRunsTheSavedScenesEntryThenEndsTheLevel) {
+    Value record = hardRecord("main3");
+    record.set("tasvar2", Value(1));
+    host.games[26] = record;
+    attach26();
+    EXPECT_EQ(level->var("labclose"), 3) << "scene 3's entry ran first";
+    EXPECT_EQ(label(), "cong");
+    EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), 2);
+}
+
+TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverInFive) {
+    attach26();
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        level->glitter_on = on;
+        for (const auto& [scene, hotspot] : {std::pair{"main1", "mov1"}, {"main3", "mov21"}, {"main4", "mov34"}}) {
+            enter(scene);
+            EXPECT_EQ(shows(std::string(hotspot) + ".gl"), on) << scene;
+        }
+        enter("main5");
+        EXPECT_FALSE(shows("mov41.gl"));
     }
 }
 
