@@ -1,12 +1,8 @@
 #include "levels/level26/Level26Script.h"
 
 #include "level_objects/LevelObjectLayer.h"
-#include "level_runtime/Art.h"
-#include "level_runtime/Dialogue.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_runtime/PlayClock.h"
-#include "level_runtime/SecretDrawer.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
 

@@ -329,6 +329,33 @@ TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverI
     }
 }
 
+TEST_F(Level26Scenes, AClickStepOfACloseUpTakesItsPressOnTheChildItsRowNames) {
+    attach26();
+    PanelSpec p;
+    p.number = 7;
+    p.stepClip = "mc7";
+    p.needArea = "hit";
+    p.steps = {StepRow{.click = StepClick{"", "puzzle7", "lever"}}, StepRow{}};
+    script().panels().add(std::move(p));
+    press(gameAt("mov7"));
+    auto mc7 = std::make_shared<Clip>();
+    mc7->setName("mc7");
+    mc7->setTotalFrames(2);
+    mc7->addLabel("a1", 1);
+    mc7->addLabel("a2", 2);
+    mc7->initialise();
+    auto lever = std::make_shared<Clip>();
+    lever->setName("lever");
+    mc7->addChild(lever);
+    gameAt("panell.n7")->addChild(mc7);
+    script().panels().setUp(7);
+    loop.runFor(100);
+    press(mc7);
+    EXPECT_EQ(level->var("puzzle7"), 0) << "the clip itself takes no press";
+    press(lever);
+    EXPECT_EQ(level->var("puzzle7"), 1);
+}
+
 TEST_F(Level26Scenes, AHotspotOpensItsCloseUpOnceHoweverOftenTheSceneIsRefreshed) {
     attach26();
     for (int i = 0; i < 3; ++i) script().updatecheckFun();
