@@ -7,7 +7,9 @@
 
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_objects/LevelObjectLayer.h"
+#include "level_objects/ItemDrag.h"
 #include "level_runtime/Art.h"
+#include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
 #include "levels/level26/Level26Script.h"
 #include "tests/levels/level26/Level26Fixture.h"
@@ -175,7 +177,16 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     // What the close-up did, the close shows; what the entry writes, the close does not.
     level->setVar("puzzle7", 3);
     level->store("labelname", Value("probe"));
+    // The close also stops the effect that plays and forgets the item in hand.
+    level->sounds().playsoundk("h1");
+    ASSERT_EQ(played("h1_26"), 1);
+    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    ASSERT_TRUE(objects);
+    objects->drag().CFrameL = 7;
     press(gameAt("panell.but"));
+    const auto playing = sound.playing();
+    EXPECT_TRUE(std::none_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "h1_26"; }));
+    EXPECT_EQ(objects->drag().CFrameL, 0);
     EXPECT_FALSE(panell()->visible());
     EXPECT_EQ(panell()->currentFrame(), 1);
     EXPECT_FALSE(shows("mov7"));
