@@ -35,8 +35,8 @@
 // frame 1; while `exhausted` holds the panel hides (releasing input unless
 // exhaustedKeepsInput); every "a<k>" and "s<k>" label of the StepClip gets its step or sound
 // cue; the clue cards show by their flags, setUpSets are saved, set-up pick-ups are hidden or
-// armed; setUpInput applies; the `setUp` action runs last. Running the set-up twice changes nothing: bindings
-// and pick-up arming replace what they bound before.
+// armed; setUpInput applies; the `setUp` action runs last. Running the set-up twice changes
+// nothing: bindings and pick-up arming replace what they bound before.
 #include <optional>
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/Level1CutScenes.h"
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/scenes/SceneEntry.h"
 
 namespace qm {
 
@@ -31,12 +32,7 @@ SceneHooks Level1Scenes::hooks() {
 
 // ---------------------------------------------------------------- entering
 
-void Level1Scenes::enterScreen(const std::string& label) {
-    panels_.dropPendingOpen();
-    level_.currentlabel = label;
-    level_.store("labelname", Value(label));
-    level_.store("saved", Value("saved"));
-}
+void Level1Scenes::enterScreen(const std::string& label) { recordScreen(level_, panels_, label); }
 
 void Level1Scenes::hideDialogue() {
     auto box = art::at(level_.gameMc, "stxt");
@@ -58,10 +54,7 @@ void Level1Scenes::enterScene(int k) {
     l.clock().inerwindowfun();
     l.setVar("labclose", k);
     l.sounds().gamesound();
-    art::visible(l.mcGamePlayUI, true);
-    art::visible(art::at(gameMc, "mcContent"), true);
-    art::visible(art::at(gameMc, "_mcScrollbar"), true);
-    art::visible(l.puzzle_design, false);
+    showPlayBars(l);
     art::visible(art::at(gameMc, "Mtxt"), false);
     if (k != 7 && k != 8) art::visible(art::at(gameMc, "handmc"), false);
     hideDialogue();

@@ -1,12 +1,8 @@
 #include "levels/level26/Level26Script.h"
 
 #include "level_objects/LevelObjectLayer.h"
-#include "level_runtime/Art.h"
-#include "level_runtime/Dialogue.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_runtime/PlayClock.h"
-#include "level_runtime/SecretDrawer.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
 #include "levels/level26/spots/Level26SpotRows.h"
@@ -86,7 +82,11 @@ CloseUpPanels& Level26Script::panels() {
 }
 
 Level26Scenes& Level26Script::scenes() {
-    if (!scenes_) scenes_ = std::make_unique<Level26Scenes>(container(), panels());
+    if (!scenes_) {
+        scenes_ = std::make_unique<Level26Scenes>(container(), panels());
+        // A scene's refresh binds its animated spots at the point its rules name.
+        scenes_->setSpotBinder([this](const std::string&) { spots().refresh(); });
+    }
     return *scenes_;
 }
 
@@ -139,12 +139,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
 }
 
-// The scene's own rules first, then the animated spots take the frames their values give.
-void Level26Script::updatecheckFun() {
-    if (container().detached()) return;
-    scenes().updatecheckFun();
-    spots().refresh();
-}
+void Level26Script::updatecheckFun() { scenes().updatecheckFun(); }
 
 void Level26Script::closezoom() { panels().closezoom(); }
 

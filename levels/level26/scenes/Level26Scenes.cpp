@@ -1,6 +1,7 @@
 #include "levels/level26/scenes/Level26Scenes.h"
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/scenes/SceneEntry.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/Dialogue.h"
 #include "level_runtime/LevelContainer.h"
@@ -34,21 +35,7 @@ Level26Scenes::Level26Scenes(LevelContainer& level, CloseUpPanels& panels)
       panels_(panels),
       rules_(level, panels, level26SceneRefreshes(hooksOf(*this, bindSpots_)), level26SceneObjects()) {}
 
-void Level26Scenes::enterScreen(const std::string& label) {
-    panels_.dropPendingOpen();
-    level_.currentlabel = label;
-    level_.store("labelname", Value(label));
-    level_.store("saved", Value("saved"));
-}
-
-void Level26Scenes::showPlayBars() {
-    auto& gameMc = level_.gameMc;
-    art::visible(level_.mcGamePlayUI, true);
-    art::visible(art::at(gameMc, "mcContent"), true);
-    art::visible(art::at(gameMc, "_mcScrollbar"), true);
-    art::visible(level_.puzzle_design, false);
-    art::visible(art::at(gameMc, "panell"), false);
-}
+void Level26Scenes::enterScreen(const std::string& label) { recordScreen(level_, panels_, label); }
 
 void Level26Scenes::putBoxesAway(int k) {
     auto& gameMc = level_.gameMc;
@@ -72,7 +59,8 @@ void Level26Scenes::enterScene(int k) {
     art::visible(art::at(gameMc, "handmc"), false);
     l.sounds().gamesound();
     l.clock().inerwindowfun();
-    showPlayBars();
+    showPlayBars(l);
+    art::visible(art::at(gameMc, "panell"), false);
     putBoxesAway(k);
     if (k == 4) {
         checkTask2();

@@ -50,7 +50,6 @@ public:
     AlternationCounters& closeUp38() { return closeUp38_; }
 
 private:
-    void showPlayBars();
     void putBoxesAway(int k);
 
     LevelContainer& level_;

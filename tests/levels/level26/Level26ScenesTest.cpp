@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_objects/LevelObjectLayer.h"
+#include "level_objects/ItemDrag.h"
 #include "level_runtime/Art.h"
+#include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
 #include "levels/level26/Level26Script.h"
 #include "tests/levels/level26/Level26Fixture.h"
@@ -174,7 +177,16 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     // What the close-up did, the close shows; what the entry writes, the close does not.
     level->setVar("puzzle7", 3);
     level->store("labelname", Value("probe"));
+    // The close also stops the effect that plays and forgets the item in hand.
+    level->sounds().playsoundk("h1");
+    ASSERT_EQ(played("h1_26"), 1);
+    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    ASSERT_TRUE(objects);
+    objects->drag().CFrameL = 7;
     press(gameAt("panell.but"));
+    const auto playing = sound.playing();
+    EXPECT_TRUE(std::none_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "h1_26"; }));
+    EXPECT_EQ(objects->drag().CFrameL, 0);
     EXPECT_FALSE(panell()->visible());
     EXPECT_EQ(panell()->currentFrame(), 1);
     EXPECT_FALSE(shows("mov7"));
@@ -285,6 +297,74 @@ TEST_F(Level26Scenes, ProgressStallsAt38UntilTheAnswerThenClimbsByTwoTo86AfterNo
         steps(1);
         EXPECT_EQ(level->procount, end + 1);
     }
+}
+
+TEST_F(Level26Scenes, AnObjectLyingInASceneIsPickedUpOnceAndStaysTakenAfterTheNextEntry) {
+    attach26();
+    const int before = level->procount;
+    press(gameAt("mc5"));
+    loop.runFor(3000);
+    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    ASSERT_TRUE(objects);
+    const auto held = objects->bar().held();
+    EXPECT_NE(std::find(held.begin(), held.end(), 7), held.end());
+    EXPECT_EQ(level->var("puzzle10"), 1);
+    EXPECT_EQ(level->sharedobj.data.get("puzzle10").asInt(), 1);
+    EXPECT_EQ(level->procount, before + 1);
+    enter("main2");
+    enter("main1");
+    EXPECT_FALSE(shows("mc5"));
+}
+
+TEST_F(Level26Scenes, AResumeWithTaskTwoAchievedRunsTheSavedScenesEntryThenEndsTheLevel) {
+    Value record = hardRecord("main3");
+    record.set("tasvar2", Value(1));
+    host.games[26] = record;
+    attach26();
+    EXPECT_EQ(level->var("labclose"), 3) << "scene 3's entry ran first";
+    EXPECT_EQ(label(), "cong");
+    EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), 2);
+}
+
+TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverInFive) {
+    attach26();
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        level->glitter_on = on;
+        for (const auto& [scene, hotspot] : {std::pair{"main1", "mov1"}, {"main3", "mov21"}, {"main4", "mov34"}}) {
+            enter(scene);
+            EXPECT_EQ(shows(std::string(hotspot) + ".gl"), on) << scene;
+        }
+        enter("main5");
+        EXPECT_FALSE(shows("mov41.gl"));
+    }
+}
+
+TEST_F(Level26Scenes, AClickStepOfACloseUpTakesItsPressOnTheChildItsRowNames) {
+    attach26();
+    PanelSpec p;
+    p.number = 7;
+    p.stepClip = "mc7";
+    p.needArea = "hit";
+    p.steps = {StepRow{.click = StepClick{"", "puzzle7", "lever"}}, StepRow{}};
+    script().panels().add(std::move(p));
+    press(gameAt("mov7"));
+    auto mc7 = std::make_shared<Clip>();
+    mc7->setName("mc7");
+    mc7->setTotalFrames(2);
+    mc7->addLabel("a1", 1);
+    mc7->addLabel("a2", 2);
+    mc7->initialise();
+    auto lever = std::make_shared<Clip>();
+    lever->setName("lever");
+    mc7->addChild(lever);
+    gameAt("panell.n7")->addChild(mc7);
+    script().panels().setUp(7);
+    loop.runFor(100);
+    press(mc7);
+    EXPECT_EQ(level->var("puzzle7"), 0) << "the clip itself takes no press";
+    press(lever);
+    EXPECT_EQ(level->var("puzzle7"), 1);
 }
 
 TEST_F(Level26Scenes, AHotspotOpensItsCloseUpOnceHoweverOftenTheSceneIsRefreshed) {
