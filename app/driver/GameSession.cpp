@@ -1,6 +1,7 @@
 #include "app/driver/GameSession.h"
 
 #include "platform/net/CurlHttp.h"
+#include "platform/values/NumberText.h"
 
 namespace qm::driver {
 
@@ -9,13 +10,23 @@ GameSession::GameSession(GameOptions options)
       driver_({&game_.loop, &game_.stage, &game_.start(), &game_.lifecycle, &game_.sound,
                [this] { return linkLines(); }}) {}
 
-// What the game handed to the browser or the mail composer, oldest first; nothing while it
-// has handed over nothing.
+// What the game handed to the browser or the mail composer, oldest first, and the
+// leaderboard screens the local game services showed with the player's best score there;
+// nothing while there is nothing of either.
 std::vector<std::string> GameSession::linkLines() const {
-    if (game_.links.requests().empty()) return {};
-    std::vector<std::string> lines{"links:"};
-    for (const Links::Request& r : game_.links.requests())
-        lines.push_back(std::string("  ") + (r.kind == Links::Request::Kind::Mail ? "mail " : "") + r.url);
+    std::vector<std::string> lines;
+    if (!game_.links.requests().empty()) {
+        lines.push_back("links:");
+        for (const Links::Request& r : game_.links.requests())
+            lines.push_back(std::string("  ") + (r.kind == Links::Request::Kind::Mail ? "mail " : "") + r.url);
+    }
+    if (const LocalGameServices* games = game_.services.local.gameServices; games && !games->leaderboardScreens().empty()) {
+        lines.push_back("leaderboards shown:");
+        for (const std::string& id : games->leaderboardScreens()) {
+            const std::optional<double> best = games->bestScore(id);
+            lines.push_back("  " + id + ": " + (best ? "best score " + numberToText(*best) : std::string("no score")));
+        }
+    }
     return lines;
 }
 

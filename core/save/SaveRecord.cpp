@@ -54,6 +54,9 @@ std::optional<std::string> SaveRecord::refusal(const Value& record) {
     for (const SavedKey& row : SaveKeyTable::rows()) {
         if (row.restore == SavedKey::Restore::Never || !record.has(row.key)) continue;
         if (!SaveKeyTable::take(*scratch, row, record.get(row.key))) return "key " + row.key + " of the wrong kind or range";
+        // A list or map taken is the record's own object; the scratch fields let go of it
+        // before they are destroyed, as they empty whatever they still hold then.
+        if (row.kind == FieldKind::List || row.kind == FieldKind::Map) *std::get<Value*>(row.field(*scratch)) = Value();
     }
     return std::nullopt;
 }

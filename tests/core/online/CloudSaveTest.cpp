@@ -69,7 +69,11 @@ class CloudAhead : public ::testing::TestWithParam<ChoiceCase> {};
 // the player's confirmed choice decides which record both places keep.
 TEST_P(CloudAhead, ThePlayerChoosesAndBothPlacesAgree) {
     TestFolder folder;
-    putCloudRecord(folder, playerWithLevels(9, 55));
+    Value cloud = playerWithLevels(9, 55);
+    Value completed = Value::object();
+    completed.set("Game9", Value(true));
+    cloud.set("completed", completed);
+    putCloudRecord(folder, cloud);
     accountSignedIn(folder, true);
     GameHarness game(folder.path(), localServices());
     GameRoot& root = signedInAtTitle(game, playerWithLevels(4));
@@ -96,6 +100,8 @@ TEST_P(CloudAhead, ThePlayerChoosesAndBothPlacesAgree) {
     EXPECT_EQ(cloudRecord(folder).get("LearderValue").asInt(), GetParam().levelsAfter);
     const bool tookCloud = GetParam().levelsAfter == 9;
     EXPECT_EQ(root.NewTotalHintCount, tookCloud ? 55 : 10);
+    EXPECT_EQ(game.record().get("completed").get("Game9").asBool(), tookCloud);
+    EXPECT_EQ(cloudRecord(folder).get("completed").get("Game9").asBool(), tookCloud);
     // The local record was kept before it was replaced.
     EXPECT_EQ(game.storage.readValue(kBackup).value.get("LearderValue").asInt(), tookCloud ? 4 : 0);
 }
