@@ -131,7 +131,9 @@ std::optional<std::string> toJsonText(const Value& value) {
     Encoder encoder;
     std::optional<Json> json = encoder.encode(value);
     if (encoder.failed) return std::nullopt;
-    std::string text = json ? json->dump() : std::string("null");
+    // A text that is not UTF-8 (a tampered save can hold one) goes with U+FFFD in its bad
+    // bytes' place rather than stopping the write.
+    std::string text = json ? json->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string("null");
     if (text.size() > kMaxJsonText) return std::nullopt;
     return text;
 }
