@@ -24,26 +24,14 @@ constexpr const char* kAlertTexts[] = {"alert.sure_txt.txt2", "alert.txt1", "ale
 CloudSavePopups::CloudSavePopups(RootHost& host, GameSignIn& signIn, std::function<void(int)> onConfirmed)
     : host_(host), signIn_(signIn), onConfirmed_(std::move(onConfirmed)), owner_(host.loop().newOwner()) {}
 
-CloudSavePopups::~CloudSavePopups() {
-    if (tweener_) tweener_->cancelOwner(owner_);
-    host_.loop().cancelOwner(owner_);
-}
-
-Tweener* CloudSavePopups::tweener() {
-    if (!tweener_) {
-        auto any = host_.instance("MC1");
-        Stage* stage = any ? any->stage() : nullptr;
-        if (!stage) return nullptr;
-        tweener_ = std::make_unique<Tweener>(*stage);
-    }
-    return tweener_.get();
-}
+// Cancelling the owner drops its tweens too.
+CloudSavePopups::~CloudSavePopups() { host_.loop().cancelOwner(owner_); }
 
 // ---- the saving badge
 
 void CloudSavePopups::CheckTimeToSave() {
     auto badge = host_.instance("saveMc");
-    Tweener* t = tweener();
+    Tweener* t = signIn_.tweener();
     if (badge && t && signIn_.signedIn()) {
         TweenOptions options;
         options.owner = owner_;
@@ -58,14 +46,14 @@ void CloudSavePopups::CheckTimeToSave() {
         if (Clip* mc = art::clip(host_.instance("saveMc.mc"))) mc->gotoAndStop(1);
         auto badge = host_.instance("saveMc");
         if (!badge) return;
-        if (tweener_) tweener_->cancelObject(badge.get());
+        if (Tweener* t = signIn_.tweener()) t->cancelObject(badge.get());
         badge->setX(kBadgeRestX);
     }, owner_);
 }
 
 void CloudSavePopups::CheckTimeToSaveEnd() {
     auto badge = host_.instance("saveMc");
-    Tweener* t = tweener();
+    Tweener* t = signIn_.tweener();
     if (badge && t && signIn_.signedIn()) {
         if (Clip* mc = art::clip(host_.instance("saveMc.mc"))) mc->gotoAndStop(1);
         TweenOptions options;

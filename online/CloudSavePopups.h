@@ -16,7 +16,6 @@ namespace qm {
 class DisplayObject;
 class GameSignIn;
 class RootHost;
-class Tweener;
 
 class CloudSavePopups {
 public:
@@ -49,13 +48,11 @@ private:
     void choose(int cloudOrLocal);  // loadMyProgressFromLocal (1), loadMyProgressFromCloud (2)
     void proceed();
     void abort();
-    Tweener* tweener();
 
     RootHost& host_;
     GameSignIn& signIn_;
     std::function<void(int)> onConfirmed_;
     OwnerId owner_;
-    std::unique_ptr<Tweener> tweener_;
     TimerId SaveDrive = 0;  // the badge limit
     TimerId RetDrive = 0;   // the wait pop-up's limit
 };

@@ -46,6 +46,8 @@ public:
     void ShowNotiPop();
     // Supported and signed in now.
     bool signedIn() const;
+    // The tweens of the online services' notices and badge; null before the root is on stage.
+    Tweener* tweener();
 
 private:
     GameServices* games() const;
@@ -57,7 +59,6 @@ private:
     void signedInSteps(bool askedFor);
     void settingsButtons(bool signedIn);
     std::shared_ptr<DisplayObject> prompt();
-    Tweener* tweener();
 
     RootHost& host_;
     std::function<void()> firstCloudCheck_;
