@@ -250,6 +250,10 @@ void CloudSave::decide(const SavedGame& opened) {
     figure(*cloud, "NewTotalSkipCount", f.CloudSkipCount);
     const double cloudLevels = f.CloudLevelCount;
     const double localLevels = f.LearderValue;
+    // Taking another record in the middle of a level would file the level's state under
+    // whatever level that record names. While one is attached, a cloud ahead is left for the
+    // next change outside it (leaving the level is one) to offer.
+    if (cloudLevels > localLevels && (f.isAutoCheck || f.LoadAndSave) && host_.levelAttached()) return endAttempt();
 
     if (f.isAutoCheck) {
         // The first check of a start: a cloud ahead is offered to the player, never taken

@@ -139,6 +139,30 @@ TEST(CloudSave, AskedOnceARunUntilTheCloudButton) {
     EXPECT_EQ(root.LearderValue, 4);
 }
 
+// A cloud ahead found during a level is not offered there; leaving the level offers it.
+TEST(CloudSave, NotOfferedInsideALevel) {
+    TestFolder folder;
+    accountSignedIn(folder, true);
+    GameHarness game(folder.path(), localServices());
+    GameRoot& root = toTitle(game, playerWithLevels(4));
+    game.loop.runFor(4000);
+    putCloudRecord(folder, playerWithLevels(9));  // another device, after this start's check
+    tap(game, "game_select.game1.levelse1");
+    tap(game, root.find("mMc2.levePanel.levels1.lpan.L1") ? "mMc2.levePanel.levels1.lpan.L1" : "mMc2.levePanel.levels1.L1");
+    ASSERT_TRUE(game.loop.runUntil([&] { return root.levelAttached(); }, 10000));
+
+    root.online().CheckNetBeforeSave();
+    game.loop.runFor(2000);
+    EXPECT_FALSE(shown(root, "SYNC_POP"));
+    EXPECT_FALSE(root.LoadAndSave);
+    EXPECT_EQ(cloudRecord(folder).get("LearderValue").asInt(), 9) << "nothing went up over it";
+
+    root.MainMenu();
+    game.loop.runFor(2000);
+    EXPECT_FALSE(root.levelAttached());
+    EXPECT_TRUE(shown(root, "SYNC_POP"));
+}
+
 struct DamageCase {
     const char* name;
     std::string data;
