@@ -2,6 +2,7 @@
 // the account switch, the leaderboard and a device without game services.
 #include <gtest/gtest.h>
 
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/OnlineServices.h"
 #include "tests/core/online/OnlinePlay.h"
 
@@ -141,6 +142,31 @@ TEST(Leaderboard, TakesTheCountAndShowsWhileSignedIn) {
     game.loop.runFor(0);
     root.online().showLeaderBoard();
     EXPECT_TRUE(shown(root, "loginpopup")) << "signed out: the sign-in prompt instead";
+}
+
+// A completion sends the new count while signed in, and only then.
+TEST(Leaderboard, ACompletionSendsTheNewCountWhileSignedIn) {
+    TestFolder folder;
+    accountSignedIn(folder, true);
+    GameHarness game(folder.path(), localServices());
+    Value record = playerWithLevels(4);
+    Value completed = Value::object();
+    for (const char* level : {"Game1", "Game2", "Game3", "Game4"}) completed.set(level, Value(true));
+    record.set("completed", completed);
+    GameRoot& root = toTitle(game, record);
+    game.loop.runFor(4000);
+
+    root.catalogue().shared_object(5, 0);
+    game.loop.runFor(1000);
+    EXPECT_EQ(root.LearderValue, 5);
+    EXPECT_EQ(game.services.local.gameServices->bestScore(kBoard), 5);
+
+    game.services.local.gameServices->signOut();
+    game.loop.runFor(0);
+    root.catalogue().shared_object(6, 0);
+    game.loop.runFor(1000);
+    EXPECT_EQ(root.LearderValue, 6);
+    EXPECT_EQ(game.services.local.gameServices->bestScore(kBoard), 5);
 }
 
 // Without game services nothing blocks: the prompt's button only closes it, the cloud and
