@@ -63,7 +63,8 @@ void SceneSpots::run(std::string_view name) {
     for (std::size_t i = 0; i < specs_.size(); ++i) {
         if (specs_[i].name != name) continue;
         auto clip = clipOf(specs_[i]);
-        if (!clip || level_.detached()) return;
+        // An animation under way ends at its rest by itself.
+        if (!clip || level_.detached() || animating(*clip, specs_[i])) return;
         bind(i);
         const int k = stepLabelNumber(clip->currentLabel());
         if (clip->currentLabel().starts_with("a") && k >= 1) rest(i, k);

@@ -35,7 +35,7 @@ public:
     // on any other label.
     void refresh();
     // Spot `name` bound and its rest at the label its clip stands on run at once (nothing when
-    // its scene is not showing).
+    // its scene is not showing or an animation of it is under way).
     void run(std::string_view name);
 
     const SpotSpec* spec(std::string_view name) const;
