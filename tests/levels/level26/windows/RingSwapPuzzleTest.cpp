@@ -72,11 +72,12 @@ TEST(RingSwapPuzzle, TapsThatSwapNothing) {
         int first, second;
         RingSwapPuzzle::Tap answer;
     };
-    for (const Case& c : std::vector<Case>{{"the ring closes: n1 and n8 swap", 1, 8, RingSwapPuzzle::Tap::Swapping},
-                                           {"n8 and n1 likewise", 8, 1, RingSwapPuzzle::Tap::Swapping},
-                                           {"n1 and n3 are no neighbours", 1, 3, RingSwapPuzzle::Tap::Dropped},
-                                           {"the same ring twice", 4, 4, RingSwapPuzzle::Tap::Dropped},
-                                           {"no ring at all", 2, 9, RingSwapPuzzle::Tap::Refused}}) {
+    for (const Case& c :
+         std::vector<Case>{{"the ring closes: n1 and n8 swap", 1, 8, RingSwapPuzzle::Tap::Swapping},
+                           {"n8 and n1 likewise", 8, 1, RingSwapPuzzle::Tap::Swapping},
+                           {"n1 and n3 are no neighbours", 1, 3, RingSwapPuzzle::Tap::Dropped},
+                           {"the same ring twice", 4, 4, RingSwapPuzzle::Tap::Dropped},
+                           {"no ring at all", 2, 9, RingSwapPuzzle::Tap::Refused}}) {
         SCOPED_TRACE(c.what);
         RingSwapPuzzle p;
         const auto before = faces(p);
