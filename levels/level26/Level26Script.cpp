@@ -138,6 +138,7 @@ void Level26Script::enterScene(int k) {
     if (k == 3) art::visible(art::at(gameMc, "atxt"), false);
     level.sounds().gamesound();
     level.clock().inerwindowfun();
+    updatecheckFun();
     level.clock().NProgresscheck1();
 }
 
