@@ -15,9 +15,9 @@
 //   4. while `done` holds: jump-and-stop to "a<k+1>", which runs the next step; nothing else;
 //   5. pick-ups: a clip whose variable is at least takenAt is hidden, else armed on its slot
 //      with the variable's current value (taking it sets value + 1);
-//   6. waitsForObject: objtext (the sheet's needTarget) answers presses with the need-object message and the shared
-//      sparkle marker goes into spark (the drop itself is a drop row that plays the clip on
-//      from this label);
+//   6. waitsForObject: objtext (or the sheet's needTarget) answers presses with the
+//      need-object message and the shared sparkle marker goes into spark (the drop itself is
+//      a drop row that plays the clip on from this label);
 //   7. click: a click trigger on the whole clip (its sound, the variable raised by one, the
 //      clip played on from this label, one progress step);
 //   8. autoPlay, while its test holds: input locked, after delayMs the sets are saved, the
