@@ -38,7 +38,9 @@ void UpdateNotice::load_newgamefun() {
     handlers.onComplete = [this](std::string text) { processXML(std::move(text)); };
     // A failed request changes nothing: the fields keep their saved or default values.
     handlers.onError = [](const HttpError&) {};
+    // A newer answer replaces one still being read.
     request_.cancel();
+    reading_.cancel();
     request_ = host_.http().getText(address + "?" + std::to_string(sinceStart), std::move(handlers));
 }
 
