@@ -11,6 +11,14 @@ file(WRITE ${WORK}/title.qms "wait 5827\nexpect root label Title\n")
 file(WRITE ${WORK}/broken.qms "wait 5827\nexpect root label NoSuchScreen\n")
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_RENDER_DRIVER} software)
+# Under the sanitizers: the graphics libraries SDL opens and closes again keep allocations to
+# the end that the leak checker can no longer name, so it is off for these runs; the same play
+# through `run` is leak-checked by the examples.
+if(DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+else()
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
 
 function(play name script)
   file(COPY ${SOURCE}/examples/level1-start.data/ DESTINATION ${WORK}/${name}-data)
