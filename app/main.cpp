@@ -73,20 +73,35 @@ int playInTerminal(Session& session) {
 }
 
 template <class Session>
-int runScript(Session& session, const Options& options) {
-    std::ifstream script(options.script);
+int runScript(Session& session, const std::filesystem::path& file) {
+    std::ifstream script(file);
     if (!script) {
-        std::cerr << "quellmere: can't read " << options.script << "\n";
+        std::cerr << "quellmere: can't read " << file << "\n";
         return 2;
     }
     return session.driver().runScript(script, std::cout, std::cerr);
 }
 
+// The window, after the script of --script: played at once in virtual time (the loop was
+// made virtual for it), printing its screens as `run` does; then the clock goes on in real
+// time and the window takes the game over where the script left it. A script that fails
+// opens no window; one that leaves the game (quit, or the game's own exit) has nothing left
+// to show.
+template <class Session>
+int runWindow(Session& session, const qm::app::WindowOptions& window) {
+    if (window.script) {
+        if (const int rc = runScript(session, *window.script); rc != 0) return rc;
+        if (session.driver().gameOver()) return 0;
+        std::cout << std::flush;
+        session.loop().continueInRealTime();
+    }
+    return qm::app::runWindowModule(session.loop(), session.stage(), session.lifecycle(), window);
+}
+
 template <class Session>
 int drive(Session& session, const Options& options, const qm::app::WindowOptions& window) {
-    if (options.mode == Options::Mode::Window)
-        return qm::app::runWindowModule(session.loop(), session.stage(), session.lifecycle(), window);
-    return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options);
+    if (options.mode == Options::Mode::Window) return runWindow(session, window);
+    return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options.script);
 }
 
 }  // namespace
@@ -115,8 +130,14 @@ int main(int argc, char** argv) {
         if (qm::app::windowModuleAvailable(&whyNot)) options.mode = Options::Mode::Window;
         else std::cout << "No window: " << whyNot << ". Playing in the terminal.\n";
     }
-    const auto timeMode = options.mode == Options::Mode::Run ? qm::EventLoop::TimeMode::Virtual
-                                                             : qm::EventLoop::TimeMode::Real;
+    if (window.script && options.mode != Options::Mode::Window) {
+        std::cerr << "quellmere: --script plays a script before a window opens: it goes with window "
+                     "(run FILE plays one in the terminal)\n";
+        return 2;
+    }
+    // A script before the window is played in virtual time; the window then goes on in real time.
+    const bool virtualFirst = options.mode == Options::Mode::Run || window.script;
+    const auto timeMode = virtualFirst ? qm::EventLoop::TimeMode::Virtual : qm::EventLoop::TimeMode::Real;
     try {
         const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
         if (const std::string why = qm::driver::unusableDataFolder(dataDir); !why.empty()) {

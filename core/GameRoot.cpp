@@ -63,7 +63,7 @@ GameRoot::GameRoot(Context& context)
               goTo("Maintitle");
           },
           owner_),
-      levelVersions_(context.http, context.storage, *this, offcount) {}
+      levelVersions_(context.loop, context.http, context.storage, *this, offcount) {}
 
 GameRoot::~GameRoot() {
     context_.loop.cancelOwner(owner_);

@@ -70,6 +70,9 @@ struct HintDisplay {
     int slot = 0;
     const DisplayObject* pathTo = nullptr;
     const DisplayObject* textBox = nullptr;
+    // A scene hint given on another screen took the level to the screen its glow is on:
+    // that screen's label while the glow shows there.
+    std::string screen;
 };
 
 class HintEngine {
@@ -154,6 +157,7 @@ private:
     LevelContainer& level_;
     std::unique_ptr<PuzzleHelp> help_;
     std::weak_ptr<DisplayObject> handStart_;
+    std::string movedTo_;  // where the last scene hint took the level; empty when it stayed
     double IMX = 0, IMY = 0;
     // The host's answer and the hand's tween may come after this level is gone.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -51,6 +51,10 @@ HintDisplay HintEngine::display() const {
             shown.pathTo = art::at(inventory, "mcHintVis1").get();
     }
     if (auto box = art::at(gameMc, "mcHintContainer"); box && box->visible()) shown.textBox = box.get();
+    if (auto scene = art::at(gameMc, "BGHintpath_mc");
+        !movedTo_.empty() && showing(scene) && gameMc->currentLabel() == movedTo_ && showing(level_.hintGlow) &&
+        art::currentFrame(level_.hintGlow) == 1 && scene->contains(level_.hintGlow.get()))
+        shown.screen = movedTo_;
     return shown;
 }
 
@@ -95,7 +99,11 @@ void HintEngine::sceneHint(bool variantZero) {
         art::alpha(art::at(level_.mcGamePlayUI, "s_hint"), 1);
         if (variantZero) level_.script().updatecheckFun();
     }
-    if (gameMc->hasLabel(backGoLabel)) gameMc->gotoAndStop(backGoLabel);
+    movedTo_.clear();
+    if (gameMc->hasLabel(backGoLabel)) {
+        if (gameMc->currentLabel() != backGoLabel) movedTo_ = backGoLabel;
+        gameMc->gotoAndStop(backGoLabel);
+    }
     BGHintGlow();
     if (!variantZero) level_.script().updatecheckFun();
     level_.clock().NewClickFun();

@@ -86,7 +86,7 @@ std::string Driver::outline() const {
             out += rootClip->currentLabel() + "/" + std::to_string(rootClip->currentFrame()) + "\n";
     PathIndex names(*parts_.stage);
     for (DisplayObject* c : pressableObjects(*parts_.stage)) out += names.shortName(*c) + "\n";
-    for (const std::string& l : levelLines(*parts_.stage, names)) out += l + "\n";
+    for (const std::string& l : levelLook(*parts_.stage, names).lines) out += l + "\n";
     return out;
 }
 
@@ -126,7 +126,10 @@ void Driver::stepRedraw() {
     parts_.loop->runFor(interval);
 }
 
+bool Driver::gameOver() const { return left_ || (parts_.lifecycle && parts_.lifecycle->quitRequested()); }
+
 void Driver::leaveGame() {
+    left_ = true;
     if (Lifecycle* device = parts_.lifecycle) deliver([device] { device->deactivate(); });
 }
 

@@ -52,6 +52,9 @@ public:
     // The player leaves: the device sends the game to the background before it ends it, so
     // what the game saves there is saved. `quit` and the end of input in play do this.
     void leaveGame();
+    // The player left through `quit` or the end of input (leaveGame), or the game asked the
+    // device to quit: nothing is left to play.
+    bool gameOver() const;
 
     // Moves of a drag: the pointer goes from one object to the other in this many steps, one
     // redraw apart, so drag listeners see it travel.
@@ -66,6 +69,7 @@ private:
     void expect(const std::vector<std::string>& args) const;
 
     DriverParts parts_;
+    bool left_ = false;
 };
 
 }  // namespace qm::driver

@@ -19,9 +19,13 @@ LevelContainer* playingLevel(Stage& stage) {
     return nullptr;
 }
 
-std::string fieldText(const std::shared_ptr<DisplayObject>& root, std::string_view path) {
+// The text of a shown field, which the lines then tell.
+std::string fieldText(const std::shared_ptr<DisplayObject>& root, std::string_view path,
+                      std::vector<const DisplayObject*>& told) {
     auto* field = dynamic_cast<TextField*>(art::at(root, path).get());
-    return field && effectivelyVisible(*field) ? field->text() : std::string();
+    if (!field || !effectivelyVisible(*field)) return {};
+    told.push_back(field);
+    return field->text();
 }
 
 // The control a player would press where the mark is drawn. A glow sits on its spot without
@@ -45,18 +49,22 @@ std::string controlUnder(Stage& stage, const DisplayObject& mark, const PathInde
     return name;
 }
 
-void textsUnder(const DisplayObject& o, std::vector<std::string>& out) {
+void textsUnder(const DisplayObject& o, std::vector<std::string>& out, std::vector<const DisplayObject*>& told) {
     if (!o.visible()) return;
-    if (auto* t = dynamic_cast<const TextField*>(&o); t && !t->text().empty()) out.push_back(quotedText(t->text()));
-    for (std::size_t i = 0; i < o.numChildren(); ++i) textsUnder(*o.getChildAt(i), out);
+    if (auto* t = dynamic_cast<const TextField*>(&o); t && !t->text().empty()) {
+        out.push_back(quotedText(t->text()));
+        told.push_back(t);
+    }
+    for (std::size_t i = 0; i < o.numChildren(); ++i) textsUnder(*o.getChildAt(i), out, told);
 }
 
 }  // namespace
 
-std::vector<std::string> levelLines(Stage& stage, const PathIndex& names) {
+LevelLook levelLook(Stage& stage, const PathIndex& names) {
+    LevelLook look;
     LevelContainer* level = playingLevel(stage);
-    if (!level) return {};
-    std::vector<std::string> lines;
+    if (!level) return look;
+    std::vector<std::string>& lines = look.lines;
 
     auto slotName = [&](const HeldObject& held) {
         std::string line = "mcContainer.i" + std::to_string(held.slot);
@@ -91,7 +99,8 @@ std::vector<std::string> levelLines(Stage& stage, const PathIndex& names) {
         hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + controlUnder(stage, *hint.pathTo, names)
                                         : "a glow on slot " + from);
     }
-    if (hint.textBox && effectivelyVisible(*hint.textBox)) textsUnder(*hint.textBox, hintLines);
+    if (hint.textBox && effectivelyVisible(*hint.textBox)) textsUnder(*hint.textBox, hintLines, look.told);
+    if (!hint.screen.empty()) hintLines.push_back("the hint took you to screen " + hint.screen);
     if (!hintLines.empty()) {
         lines.push_back("hint:");
         for (const std::string& l : hintLines) lines.push_back("  " + l);
@@ -99,17 +108,17 @@ std::vector<std::string> levelLines(Stage& stage, const PathIndex& names) {
 
     auto gameMc = std::static_pointer_cast<DisplayObject>(level->gameMc);
     if (level->dialogue().showing()) {
-        const std::string text = fieldText(gameMc, "stxt.lang_box.Txtbox1");
-        const std::string speaker = fieldText(gameMc, "stxt.lang_box.Txtbox2");
+        const std::string text = fieldText(gameMc, "stxt.lang_box.Txtbox1", look.told);
+        const std::string speaker = fieldText(gameMc, "stxt.lang_box.Txtbox2", look.told);
         if (!text.empty() || !speaker.empty()) {
             lines.push_back("dialogue:");
             lines.push_back("  " + (speaker.empty() ? std::string() : speaker + ": ") + quotedText(text));
         }
     }
     if (auto box = art::at(gameMc, "Mtxt"); box && effectivelyVisible(*box))
-        if (std::string message = fieldText(box, "lang_box.Txtbox1"); !message.empty())
+        if (std::string message = fieldText(box, "lang_box.Txtbox1", look.told); !message.empty())
             lines.push_back("message: " + quotedText(message));
-    return lines;
+    return look;
 }
 
 }  // namespace qm::driver

@@ -11,9 +11,12 @@
 //     a glow on the bar's arrow: the object lies further along it, out of view
 //     a path from mcContainer.i3: 18 "Rope" to panell.mc
 //     "Use the key on the chest."            the hint's text
+//     the hint took you to screen main2      a scene hint moved the level to its screen
 //   dialogue:
 //     Crow: "Caw! Who goes there?"
 //   message: "It's locked."
+//
+// A text these lines tell is not told again under texts.
 #include <string>
 #include <vector>
 
@@ -21,6 +24,11 @@
 
 namespace qm::driver {
 
-std::vector<std::string> levelLines(Stage& stage, const PathIndex& names);
+struct LevelLook {
+    std::vector<std::string> lines;
+    std::vector<const DisplayObject*> told;  // the text fields whose text the lines hold
+};
+
+LevelLook levelLook(Stage& stage, const PathIndex& names);
 
 }  // namespace qm::driver

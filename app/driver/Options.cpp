@@ -73,6 +73,7 @@ std::string helpText(const std::string& version) {
            "  --size WxH         window size (default 1280x720)\n"
            "  --screenshot FILE [--screenshot-at MS]\n"
            "                     window: save the screen as a PNG at that time, then close\n"
+           "  --script FILE      window: play a script at once (as run does) before the window opens\n"
            "  --trace            trace errors of event handlers to stderr\n"
            "  --trace-labels     print each root screen as it is entered: \"= root LABEL (frame N) at MS ms\"\n"
            "  --help, --version\n"

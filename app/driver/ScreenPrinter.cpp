@@ -87,13 +87,19 @@ std::string printScreen(const ScreenSources& s) {
     }
 
     const std::vector<DisplayObject*> controls = pressableObjects(stage);
+    // The level's dialogue, message and hint texts are told once, in the level's own lines.
+    const LevelLook level = levelLook(stage, names);
+    auto toldByLevel = [&](const DisplayObject* o) {
+        return std::find(level.told.begin(), level.told.end(), o) != level.told.end();
+    };
     std::vector<std::string> clips, texts;
     for (DisplayObject* o : objectsOnStage(stage)) {
         if (o == s.root || !effectivelyVisible(*o)) continue;
         if (Clip* c = o->asClip(); c && !c->labels().empty())
             clips.push_back(names.shortName(*o) + ": " + frameText(*c));
-        if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty())
-            texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
+        if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty()) {
+            if (!toldByLevel(t)) texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
+        }
         // What the art says for a player to read. A control's caption stands with it under
         // press; a button that can't be pressed now (covered, or nothing listens) says nothing.
         else if (!o->caption().empty() && !o->buttonMode() && !listensForPress(*o))
@@ -116,7 +122,7 @@ std::string printScreen(const ScreenSources& s) {
     }
     section("press", presses);
     section("texts", texts);
-    for (const std::string& l : levelLines(stage, names)) out << l << "\n";
+    for (const std::string& l : level.lines) out << l << "\n";
 
     if (s.sound) {
         std::vector<std::string> sounds;

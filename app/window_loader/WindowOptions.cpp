@@ -29,6 +29,8 @@ WindowOptions takeWindowOptions(std::vector<std::string>& args) {
         };
         if (a == "--screenshot") {
             o.screenshot = value();
+        } else if (a == "--script") {
+            o.script = value();
         } else if (a == "--screenshot-at") {
             const std::string& v = value();
             std::size_t used = 0;

@@ -13,7 +13,10 @@ namespace qm {
 
 UpdateNotice::UpdateNotice(RootHost& host, OutboundLinks& links) : host_(host), links_(links) {}
 
-UpdateNotice::~UpdateNotice() { request_.cancel(); }
+UpdateNotice::~UpdateNotice() {
+    request_.cancel();
+    reading_.cancel();
+}
 
 std::shared_ptr<DisplayObject> UpdateNotice::panel() const { return host_.instance(kPanel); }
 
@@ -32,16 +35,26 @@ void UpdateNotice::load_newgamefun() {
     if (address.empty()) return;
     const auto sinceStart = static_cast<long long>(host_.loop().now());
     HttpTextHandlers handlers;
-    handlers.onComplete = [this](std::string text) { processXML(text); };
+    handlers.onComplete = [this](std::string text) { processXML(std::move(text)); };
     // A failed request changes nothing: the fields keep their saved or default values.
     handlers.onError = [](const HttpError&) {};
+    // A newer answer replaces one still being read.
     request_.cancel();
+    reading_.cancel();
     request_ = host_.http().getText(address + "?" + std::to_string(sinceStart), std::move(handlers));
 }
 
-void UpdateNotice::processXML(const std::string& text) {
+void UpdateNotice::processXML(std::string text) {
+    reading_.start<std::optional<AppVersionFeed>>(
+        host_.loop(),
+        [text = std::move(text), architecture = host_.fields().architecture] {
+            return AppVersionFeed::parse(text, architecture);
+        },
+        [this](std::optional<AppVersionFeed> parsed) { feedRead(std::move(parsed)); });
+}
+
+void UpdateNotice::feedRead(std::optional<AppVersionFeed> parsed) {
     RootFields& f = host_.fields();
-    std::optional<AppVersionFeed> parsed = AppVersionFeed::parse(text, f.architecture);
     if (!parsed) return;
     feed_ = std::move(parsed);
     feed_->applyTo(f);

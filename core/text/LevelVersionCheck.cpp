@@ -5,25 +5,32 @@
 
 namespace qm {
 
-LevelVersionCheck::LevelVersionCheck(Http& http, PrivateStorage& storage, const TextTableFields& fields,
-                                     const std::int32_t& offcount)
-    : http_(http), storage_(storage), fields_(fields), offcount_(offcount) {}
+LevelVersionCheck::LevelVersionCheck(EventLoop& loop, Http& http, PrivateStorage& storage,
+                                     const TextTableFields& fields, const std::int32_t& offcount)
+    : loop_(loop), http_(http), storage_(storage), fields_(fields), offcount_(offcount) {}
 
-LevelVersionCheck::~LevelVersionCheck() { request_.cancel(); }
+LevelVersionCheck::~LevelVersionCheck() {
+    request_.cancel();
+    reading_.cancel();
+}
 
 void LevelVersionCheck::start(const std::string& levelFolder) {
     request_.cancel();
+    reading_.cancel();
     list_ = LevelVersionList();
     deletedOnArrival_.clear();
     HttpTextHandlers handlers;
-    handlers.onComplete = [this](std::string text) { arrived(text); };
+    handlers.onComplete = [this](std::string text) {
+        reading_.start<std::optional<LevelVersionList>>(
+            loop_, [text = std::move(text)] { return LevelVersionList::parse(text); },
+            [this](std::optional<LevelVersionList> parsed) { arrived(std::move(parsed)); });
+    };
     // A failed request ends the check for this run: the list stays empty.
     handlers.onError = [](const HttpError&) {};
     request_ = http_.getText(levelFolder + LevelVersionList::kFileName, std::move(handlers));
 }
 
-void LevelVersionCheck::arrived(const std::string& text) {
-    std::optional<LevelVersionList> parsed = LevelVersionList::parse(text);
+void LevelVersionCheck::arrived(std::optional<LevelVersionList> parsed) {
     if (!parsed) return;
     list_ = std::move(*parsed);
     deletedOnArrival_ = purgeOutdated();

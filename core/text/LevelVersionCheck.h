@@ -8,20 +8,23 @@
 // ever deleted, level 26 among them, and only when the file is there: the game reads its own
 // copies of levels 1 to offcount and 26, so a stored one is an old download. A transfer
 // error, a list that is not well-formed XML, or a list without a level's element deletes
-// nothing; nothing is reported and there is no retry.
+// nothing; nothing is reported and there is no retry. The list (up to the 1 MB a text answer
+// may hold) is read on a worker thread and handed back through the loop, so reading it never
+// holds up a frame.
 //
 // GameRoot owns one, made with its own fields:
-//   LevelVersionCheck levelVersions{context.http, context.storage, *this, offcount};
+//   LevelVersionCheck levelVersions{context.loop, context.http, context.storage, *this, offcount};
 //   onDeclarationFrame:      levelVersions.start(srcUrl);   // levelVersionCheckFun
 //   first showing of Title:  levelVersions.purgeOutdated(); // the pass against what has arrived
 //   the download code:       levelVersions.list().listed(n)
-// Destroying it cancels a request still on its way.
+// Destroying it cancels a request still on its way and drops a list still being read.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/text/LevelVersionList.h"
+#include "platform/loop/OffLoopWork.h"
 #include "platform/net/Http.h"
 
 namespace qm {
@@ -31,9 +34,10 @@ struct TextTableFields;
 
 class LevelVersionCheck {
 public:
-    // http, storage, fields (whose L<n> are the stored versions) and offcount must outlive the
-    // check.
-    LevelVersionCheck(Http& http, PrivateStorage& storage, const TextTableFields& fields, const std::int32_t& offcount);
+    // loop, http, storage, fields (whose L<n> are the stored versions) and offcount must
+    // outlive the check.
+    LevelVersionCheck(EventLoop& loop, Http& http, PrivateStorage& storage, const TextTableFields& fields,
+                      const std::int32_t& offcount);
     ~LevelVersionCheck();
     LevelVersionCheck(const LevelVersionCheck&) = delete;
     LevelVersionCheck& operator=(const LevelVersionCheck&) = delete;
@@ -41,7 +45,8 @@ public:
     // The list becomes the empty document and is requested from levelFolder followed by
     // "LevelVersionCheck.xml". On arrival it is kept and the deletion pass runs.
     void start(const std::string& levelFolder);
-    bool pending() const { return request_.pending(); }
+    // Asked and not yet answered, or the answer not yet read.
+    bool pending() const { return request_.pending() || reading_.pending(); }
 
     // The deletion pass against the list as far as it has arrived; the levels whose module
     // was deleted, ascending.
@@ -63,14 +68,16 @@ public:
                                                   PrivateStorage& storage);
 
 private:
-    void arrived(const std::string& text);
+    void arrived(std::optional<LevelVersionList> parsed);
 
+    EventLoop& loop_;
     Http& http_;
     PrivateStorage& storage_;
     const TextTableFields& fields_;
     const std::int32_t& offcount_;
     LevelVersionList list_;
     HttpRequest request_;
+    OffLoopWork reading_;
     std::vector<int> deletedOnArrival_;
 };
 

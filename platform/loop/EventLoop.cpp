@@ -23,6 +23,14 @@ EventLoop::~EventLoop() {
 EventLoop::TimeMode EventLoop::timeMode() const {
     return impl_->mode;
 }
+void EventLoop::continueInRealTime() {
+    Impl& m = *impl_;
+    if (m.running) throw std::logic_error("EventLoop: continueInRealTime called from inside a handler");
+    if (m.mode == TimeMode::Real) return;
+    const double elapsed = std::chrono::duration<double, std::milli>(Impl::Clock::now() - m.start).count();
+    m.realOffset.store(m.virtualNow.load() - elapsed);
+    m.mode.store(TimeMode::Real);
+}
 double EventLoop::now() const {
     return impl_->now();
 }

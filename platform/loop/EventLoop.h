@@ -33,6 +33,11 @@ class EventLoop {
     EventLoop& operator=(const EventLoop&) = delete;
 
     TimeMode timeMode() const;
+    // A loop in virtual time goes on in real time from the moment virtual time stands at:
+    // what is scheduled keeps its time, and the clock now runs with the wall clock (a
+    // script played at once before a window takes the game over). Loop thread only, not
+    // from inside a handler; a loop already in real time is left as it is.
+    void continueInRealTime();
     // Milliseconds since the loop was made (virtual or real).
     double now() const;
 

@@ -220,8 +220,8 @@ void EventLoop::Impl::waitReal(double maxWaitMs) {
     if (!order.empty()) until = std::min(until, std::get<0>(*order.begin()));
     until = std::min(until, nextRedraw());
     std::unique_lock<std::mutex> lock(mu);
-    auto deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(until));
+    auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                std::chrono::duration<double, std::milli>(until - realOffset.load()));
     cv.wait_until(lock, deadline, [&] { return woken || !posts.empty(); });
     woken = false;
 }

@@ -45,9 +45,14 @@ struct EventLoop::Impl {
 
     explicit Impl(TimeMode m) : mode(m), start(Clock::now()) {}
 
-    TimeMode mode;
+    // The mode changes once at most, from virtual to real (continueInRealTime), on the loop
+    // thread; other threads read it through now().
+    std::atomic<TimeMode> mode;
     Clock::time_point start;
     std::atomic<double> virtualNow{0.0};
+    // Added to the real clock's reading, so that a loop that went on from virtual time in
+    // real time goes on from where virtual time stood.
+    std::atomic<double> realOffset{0.0};
 
     // Loop-thread state.
     std::map<TimerId, Timer> timers;
@@ -76,7 +81,9 @@ struct EventLoop::Impl {
     int externalWork = 0;
     std::atomic<std::uint64_t> nextSeq{1};
 
-    double realNow() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+    double realNow() const {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() + realOffset.load();
+    }
     double now() const { return mode == TimeMode::Virtual ? virtualNow.load() : realNow(); }
     // Computed from the frame index rather than summed, so redraw times do not drift and a
     // timer due at, say, 125 ms meets the third redraw at 24 per second exactly.

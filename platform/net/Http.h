@@ -77,8 +77,9 @@ struct HttpRequestSpec {
     std::uint64_t maxBytes = 0;
 };
 
-// Text answers (feeds, lists, the server's time) are a few kilobytes and are read on the
-// game's thread, so one far larger is refused while it arrives instead of being parsed.
+// Text answers (feeds, lists, the server's time) are a few kilobytes; one far larger is refused
+// while it arrives instead of being kept. (The feeds are read off the game's thread, see
+// platform/loop/OffLoopWork.h, so even one at the limit holds up no frame.)
 inline constexpr std::uint64_t kMaxTextAnswerBytes = std::uint64_t{1} << 20;
 
 class Http {

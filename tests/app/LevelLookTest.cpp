@@ -67,6 +67,8 @@ TEST_F(LevelLookTest, TheDialoguePageShowsItsSpeakerAndTextAndPlayNoticesItOpeni
     walkTo("tap stxt.nextbtn");
     const std::string page1 = dialogue();
     ASSERT_EQ(page1.rfind("\"", 0), 0u) << look();
+    // Told once, under dialogue, not again under texts.
+    EXPECT_EQ(look().find(page1), look().rfind(page1)) << look();
     const std::string waiting = session->driver().outline();
     run("wait 500\n");
     EXPECT_EQ(session->driver().outline(), waiting) << "nothing changed by itself, yet play would print again";

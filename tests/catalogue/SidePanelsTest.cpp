@@ -7,6 +7,7 @@
 #include "catalogue/news/AppVersionFeed.h"
 #include "core/GameRoot.h"
 #include "level_runtime/Art.h"
+#include "platform/net/Http.h"
 #include "tests/core/title/TitlePlay.h"
 
 namespace qm {
@@ -105,6 +106,7 @@ TEST_P(UpdateNoticeShows, OnALaterVersionWhenTheFeedLetsIt) {
     EXPECT_EQ(asked, 1);
     menus().updateNotice().processXML(std::string("<f><Glimmerdownv8 id=\"") + c.latest +
                                       "\"/><UpdatePanel id=\"" + c.updatePanel + "\"/><swfcount id=\"40\"/></f>");
+    game.loop.runFor(0);  // the feed is read off the loop thread and handed back through it
     EXPECT_EQ(shown(*root, "updatenotice"), c.notice);
     EXPECT_EQ(root->IsUpdateClicked, c.notice);
     EXPECT_EQ(root->swftotal, 40);
@@ -127,6 +129,26 @@ INSTANTIATE_TEST_SUITE_P(
                       NoticeCase{"EarlierVersion", "3.3.9", "YES", false, false},
                       NoticeCase{"NotAVersion", "3.x", "YES", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The feed is read off the game's thread: the answer's handler returns before reading it, and
+// the read feed comes back through the loop. A feed of a megabyte is read whole; one cut short
+// is not well-formed and changes nothing.
+TEST_F(SidePanelsTest, AFeedOfAMegabyteIsReadOffTheGamesThread) {
+    title();
+    const std::int32_t before = root->swftotal;
+    const std::string head = R"(<f><swfcount id="40"/><pad>)";
+    const std::string tail = "</pad></f>";
+    const std::string whole = head + std::string(kMaxTextAnswerBytes - head.size() - tail.size(), 'x') + tail;
+    menus().updateNotice().processXML(whole);
+    EXPECT_EQ(root->swftotal, before) << "the feed was read on the game's thread";
+    game.loop.runFor(0);
+    EXPECT_EQ(root->swftotal, 40);
+
+    menus().updateNotice().processXML(R"(<f><swfcount id="45"/><pad>)" + std::string(kMaxTextAnswerBytes - 40, 'x'));
+    game.loop.runFor(0);
+    EXPECT_EQ(root->swftotal, 40);
+    EXPECT_FALSE(shown(*root, "updatenotice"));
+}
 
 TEST_F(SidePanelsTest, NewsStripsOpenTheirTitleAndMoveOnUntilTheLast) {
     title();

@@ -122,10 +122,13 @@ TEST_F(EngineHints, FreeHintsShowAtOnce) {
         bool hard, medium;
         const char* overlay;
         const char* screen;  // where the level stands after the hint
+        const char* movedTo;  // what the hint's display says it moved the level to
     } cases[] = {
-        {"the free spot", {.kind = 3, .DummyNo = 90}, true, false, "FreeZoomHintpath_mc", "main1"},
-        {"kind 20", {.kind = 20, .HID = 4, .backGoLabel = "main2"}, true, false, "BGHintpath_mc", "main2"},
-        {"a level in neither mode", {.kind = 3, .DummyNo = 5}, false, false, "FreeZoomHintpath_mc", "main1"},
+        {"the free spot", {.kind = 3, .DummyNo = 90}, true, false, "FreeZoomHintpath_mc", "main1", ""},
+        {"kind 20", {.kind = 20, .HID = 4, .backGoLabel = "main2"}, true, false, "BGHintpath_mc", "main2", "main2"},
+        {"kind 20 on its own screen", {.kind = 20, .HID = 4, .backGoLabel = "main1"}, true, false, "BGHintpath_mc",
+         "main1", ""},
+        {"a level in neither mode", {.kind = 3, .DummyNo = 5}, false, false, "FreeZoomHintpath_mc", "main1", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +140,12 @@ TEST_F(EngineHints, FreeHintsShowAtOnce) {
         EXPECT_TRUE(host.charges.empty());
         EXPECT_TRUE(at(c.overlay)->visible());
         EXPECT_EQ(gameMc->currentLabel(), c.screen);
+        EXPECT_EQ(level->hints().display().screen, c.movedTo);
+        // Once the player moves on from the screen the hint took them to, it no longer says so.
+        if (*c.movedTo) {
+            gameMc->gotoAndStop("main1");
+            EXPECT_EQ(level->hints().display().screen, "");
+        }
     }
 }
 

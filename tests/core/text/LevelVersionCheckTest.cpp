@@ -132,7 +132,7 @@ protected:
 
 TEST_F(VersionCheckRun, TheListArrivesAndStaleModulesGo) {
     http.respond(kListUrl, ScriptedHttp::ok("<r><L5>2</L5><L7>2</L7><L30>5</L30></r>", 300));
-    LevelVersionCheck check(http, folder.storage, fields, offcount);
+    LevelVersionCheck check(loop, http, folder.storage, fields, offcount);
     check.start(kFolder);
 
     ASSERT_EQ(http.sent().size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(VersionCheckRun, AFailedOrUnusableListDeletesNothing) {
     for (const Row& row : rows) {
         ScriptedHttp rowHttp(loop);
         if (row.response) rowHttp.respond(kListUrl, *row.response);
-        LevelVersionCheck check(rowHttp, folder.storage, fields, offcount);
+        LevelVersionCheck check(loop, rowHttp, folder.storage, fields, offcount);
         check.start(kFolder);
         ASSERT_TRUE(loop.runUntilIdle(kLimitMs)) << row.what;
         EXPECT_FALSE(check.pending()) << row.what;
@@ -178,9 +178,41 @@ TEST_F(VersionCheckRun, AFailedOrUnusableListDeletesNothing) {
     }
 }
 
+// A list as large as a text answer may be is read off the loop thread: the check stays
+// pending until the read list is handed back, then deletes as any list does; one cut short
+// (not well-formed) deletes nothing, however large.
+TEST_F(VersionCheckRun, AListOfAMegabyteIsReadOffTheLoopThread) {
+    const std::string head = "<r><L5>2</L5><L7>2</L7><L30>5</L30><pad>";
+    const std::string tail = "</pad></r>";
+    const std::string whole = head + std::string(kMaxTextAnswerBytes - head.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(whole.size(), kMaxTextAnswerBytes);
+    struct Row {
+        const char* what;
+        std::string body;
+        std::set<int> left;
+    };
+    const Row rows[] = {
+        {"well-formed", whole, {7}},
+        {"cut short", whole.substr(0, whole.size() - 4), {5, 7, 30}},
+    };
+    for (const Row& row : rows) {
+        ModuleFolder rowFolder({5, 7, 30});
+        ScriptedHttp rowHttp(loop);
+        rowHttp.respond(kListUrl, ScriptedHttp::ok(row.body, 300));
+        LevelVersionCheck check(loop, rowHttp, rowFolder.storage, fields, offcount);
+        check.start(kFolder);
+        // The answer is in at 300 ms; its list comes back from the worker as an event of its own.
+        loop.runFor(299);
+        EXPECT_TRUE(check.pending()) << row.what;
+        ASSERT_TRUE(loop.runUntil([&] { return !check.pending(); }, kLimitMs)) << row.what;
+        EXPECT_EQ(check.list().empty(), row.left.size() == 3) << row.what;
+        EXPECT_EQ(rowFolder.present(), row.left) << row.what;
+    }
+}
+
 TEST_F(VersionCheckRun, ACheckGoneBeforeTheArrivalDeletesNothing) {
     http.respond(kListUrl, ScriptedHttp::ok("<r><L5>2</L5></r>", 300));
-    auto check = std::make_unique<LevelVersionCheck>(http, folder.storage, fields, offcount);
+    auto check = std::make_unique<LevelVersionCheck>(loop, http, folder.storage, fields, offcount);
     check->start(kFolder);
     check.reset();
     ASSERT_TRUE(loop.runUntilIdle(kLimitMs));

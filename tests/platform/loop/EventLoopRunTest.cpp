@@ -161,3 +161,46 @@ TEST(HandlerError, RunningTheLoopFromInsideAHandlerIsRefused) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// A script played at once before a window: virtual time first, then the wall clock from
+// where virtual time stood, with what was scheduled keeping its time.
+TEST(ContinueInRealTime, TheClockGoesOnFromWhereVirtualTimeStood) {
+    EventLoop loop;
+    loop.runFor(5000);
+    bool early = false, later = false;
+    loop.setTimeout(20, [&] { early = true; });
+    loop.setTimeout(100000, [&] { later = true; });
+    const std::uint64_t redraws = loop.redrawCount();
+
+    loop.continueInRealTime();
+    EXPECT_EQ(loop.timeMode(), EventLoop::TimeMode::Real);
+    EXPECT_GE(loop.now(), 5000);
+    EXPECT_LT(loop.now(), 100000);
+    // Bounded: a clock that did not go on shows as false after 10 s, not as a hang.
+    EXPECT_TRUE(loop.runUntil([&] { return early; }, 10000));
+    EXPECT_FALSE(later) << "a timer far ahead ran as soon as the clock went real";
+    EXPECT_GE(loop.redrawCount(), redraws);
+    loop.continueInRealTime();  // already real: nothing changes
+    EXPECT_EQ(loop.timeMode(), EventLoop::TimeMode::Real);
+}
+
+TEST(ContinueInRealTime, IsRefusedFromInsideAHandler) {
+    EventLoop loop;
+    bool refused = false;
+    loop.post([&] {
+        try {
+            loop.continueInRealTime();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    loop.runFor(0);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(loop.timeMode(), EventLoop::TimeMode::Virtual);
+}
+
+}  // namespace
+}  // namespace qm

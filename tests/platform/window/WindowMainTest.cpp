@@ -13,7 +13,7 @@ using namespace qm;
 
 TEST(WindowMain, TakesItsOwnOptionsAndLeavesTheRest) {
     std::vector<std::string> args = {"--data", "D", "--screenshot", "shot.png", "window", "--size", "800x600",
-                                     "--screenshot-at", "2500"};
+                                     "--screenshot-at", "2500", "--script", "first-scene.qms"};
     const app::WindowOptions o = app::takeWindowOptions(args);
     EXPECT_EQ(args, (std::vector<std::string>{"--data", "D", "window"}));
     ASSERT_TRUE(o.screenshot);
@@ -21,17 +21,20 @@ TEST(WindowMain, TakesItsOwnOptionsAndLeavesTheRest) {
     EXPECT_DOUBLE_EQ(o.screenshotAtMs, 2500);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
+    ASSERT_TRUE(o.script);
+    EXPECT_EQ(*o.script, "first-scene.qms");
 
     std::vector<std::string> none = {"play"};
     const app::WindowOptions d = app::takeWindowOptions(none);
     EXPECT_FALSE(d.screenshot);
+    EXPECT_FALSE(d.script);
     EXPECT_EQ(d.width, 1280);
     EXPECT_EQ(d.height, 720);
 }
 
 TEST(WindowMain, MalformedOptionsSayWhatIsWrong) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--screenshot"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x6OO"},
+        {"--screenshot"}, {"--script"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x6OO"},
         {"--size", "99999x10"}, {"--screenshot-at", "-1"}, {"--screenshot-at", "soon"},
     };
     for (std::vector<std::string> args : bad) {
