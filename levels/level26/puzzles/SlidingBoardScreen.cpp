@@ -3,6 +3,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
+#include "levels/level26/windows/RingSwapWindow.h"
 #include "platform/display/Clip.h"
 
 namespace qm {
@@ -18,14 +19,8 @@ SlidingBoardScreen::SlidingBoardScreen(LevelContainer& level, std::function<void
                                        std::function<void()> completed)
     : level_(level), openBar_(std::move(openBar)), completed_(std::move(completed)) {}
 
-GlowFilter SlidingBoardScreen::glow1() {
-    GlowFilter g;
-    g.color = 0x00FFFF;
-    g.alpha = 1;
-    g.blurX = 20;
-    g.blurY = 20;
-    return g;
-}
+// The level's one selection glow: cyan, blur 20 by 20, outer, as on the toolbox's rings.
+GlowFilter SlidingBoardScreen::glow1() { return RingSwapWindow::selectionGlow(); }
 
 std::shared_ptr<Clip> SlidingBoardScreen::board() const {
     return std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "zm52"));

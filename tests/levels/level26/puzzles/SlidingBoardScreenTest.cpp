@@ -65,7 +65,13 @@ TEST_F(SlidingBoardScreenTest, TheEntryLaysOutTheStartBoardUnderThePuzzleBar) {
 TEST_F(SlidingBoardScreenTest, AMoveSlidesThePieceThenTheBlockersStepAndThePieceStaysSelected) {
     enter("zoom52");
     press(2);
-    EXPECT_TRUE(glows(2));
+    ASSERT_TRUE(glows(2));
+    const GlowFilter glow = gameAt(cell(2))->filters().front();
+    EXPECT_EQ(glow.color, 0x00FFFFu);
+    EXPECT_EQ(glow.alpha, 1);
+    EXPECT_EQ(glow.blurX, 20);
+    EXPECT_EQ(glow.blurY, 20);
+    EXPECT_FALSE(glow.inner);
     EXPECT_EQ(shows(1), P::kLit);
     EXPECT_EQ(shows(8), P::kLit);
     EXPECT_EQ(shows(3), 7);
@@ -118,6 +124,15 @@ TEST_F(SlidingBoardScreenTest, BothResetsBringBackTheStartLayout) {
     EXPECT_EQ(saved("puzzle52"), 0);
     move(2, 1);
     EXPECT_EQ(shows(1), 2) << "the fresh board plays";
+}
+
+TEST_F(SlidingBoardScreenTest, TheHelpShowsPage15WithItsText) {
+    addText("L26_free_hint_2", "Slide them home");
+    enter("zoom52");
+    tapBar("identy");
+    EXPECT_TRUE(shownIn("mcHintContainer"));
+    EXPECT_EQ(frameOf("mcHintContainer"), 15);
+    EXPECT_EQ(art::textOf(gameAt("mcHintContainer.lang_box.Txtbox1")), "Slide them home");
 }
 
 TEST_F(SlidingBoardScreenTest, TheKnownSolutionSolvesTheBoardAndCloseUp29OpensOverSceneThree) {
