@@ -130,7 +130,8 @@ LabelHandlers Level26Script::handlers() {
     for (const ScreenEntry& entry : screenEntries())
         h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});
     for (auto& window : windows().handlers()) h.push_back(std::move(window));
-    // The puzzle screens' own entries; later rows of the table take the label.
+    // "zoom51" and "zoom52": the puzzle screens' own entries, which take these labels over
+    // their rows of screenEntries (a later row of the table wins).
     puzzleScreens().addHandlers(h);
     return h;
 }
