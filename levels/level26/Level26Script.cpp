@@ -5,6 +5,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
+#include "levels/level26/puzzles/Level26PuzzleScreens.h"
 #include "levels/level26/spots/Level26SpotRows.h"
 #include "levels/level26/windows/Level26Windows.h"
 
@@ -100,6 +101,11 @@ Level26Windows& Level26Script::windows() {
     return *windows_;
 }
 
+Level26PuzzleScreens& Level26Script::puzzleScreens() {
+    if (!puzzleScreens_) puzzleScreens_ = std::make_unique<Level26PuzzleScreens>(container(), panels());
+    return *puzzleScreens_;
+}
+
 void Level26Script::door1() { spots().run("door"); }
 
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
@@ -124,6 +130,9 @@ LabelHandlers Level26Script::handlers() {
     for (const ScreenEntry& entry : screenEntries())
         h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});
     for (auto& window : windows().handlers()) h.push_back(std::move(window));
+    // "zoom51" and "zoom52": the puzzle screens' own entries, which take these labels over
+    // their rows of screenEntries (a later row of the table wins).
+    puzzleScreens().addHandlers(h);
     return h;
 }
 

@@ -16,6 +16,7 @@
 
 namespace qm {
 
+class Level26PuzzleScreens;
 class Level26Windows;
 
 class Level26Script final : public LevelScript {
@@ -40,6 +41,8 @@ public:
     SceneSpots& spots();
     // The inner windows of objects 1, 7 and 10 (windows/Level26Windows.h).
     Level26Windows& windows();
+    // The puzzle screens "zoom51" and "zoom52" (puzzles/Level26PuzzleScreens.h).
+    Level26PuzzleScreens& puzzleScreens();
     // The timing jump game's reward: scene 1's door opens (the game has set puzzle101 to 1).
     void door1();
 
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<Level26Scenes> scenes_;
     std::unique_ptr<SceneSpots> spots_;
     std::unique_ptr<Level26Windows> windows_;
+    std::unique_ptr<Level26PuzzleScreens> puzzleScreens_;
 };
 
 }  // namespace qm

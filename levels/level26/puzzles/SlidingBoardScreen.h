@@ -1,0 +1,73 @@
+#pragma once
+// The sliding board (SlidingBoardPuzzle) on its art: the clip zm52 of gameMc on "zoom52",
+// label "a1" on its first frame (the board: cells a1..a24, whose frame is their content, and
+// the reset button rst) and "a2" at the end of its solved animation.
+//
+//   bind()         the screen's entry: zm52's labels bound; zm52fun11 runs at the next redraw
+//   zm52fun11()    "a1": input on; puzzle52 >= 1 shows "a2", else the board is laid out and
+//                  the bar opens (openBar)
+//   zm52fun1()     the start layout: cells pressable, their places remembered, rst armed
+//   funz21(c)      a press on a cell ("buttonclick", glow): select, cancel, or a move, which
+//                  locks input, plays "puzzle2" and slides the piece and its target to each
+//                  other's place in 0.5 s
+//   tweenEndFun()  both slides done: cells home, the move made, the blockers' steps, input
+//                  back, the piece still selected with its empty neighbours lit; goal test
+//   checkkk()      solved: the cells go deaf, puzzle52 = 1 (saved), input locked and zm52
+//                  plays its solved animation to "a2"
+//   zm52fun22()    "a2": input back, the frame's puzzle_Completed
+//   reset51()      rst: the start layout again
+//
+// Both locks are InputLock handles, and the screen drops them when zm52 leaves the stage
+// (a close, the bar's reset, a skip, the level leaving), so no way out leaves input off. A
+// board solved but left before "a2" keeps puzzle52 = 1: the next entry applies the result.
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "level_runtime/InputLock.h"
+#include "levels/level26/puzzles/SlidingBoardPuzzle.h"
+#include "platform/display/Filter.h"
+
+namespace qm {
+
+class Clip;
+class DisplayObject;
+class LevelContainer;
+
+class SlidingBoardScreen {
+public:
+    SlidingBoardScreen(LevelContainer& level, std::function<void()> openBar, std::function<void()> completed);
+
+    void bind();
+    void zm52fun11();
+    void zm52fun22();
+    void zm52fun1();
+    void funz21(int cell);
+    void tweenEndFun();
+    void checkkk();
+    void reset51();
+
+    const SlidingBoardPuzzle& puzzle() const { return puzzle_; }
+    static GlowFilter glow1();
+
+private:
+    std::shared_ptr<Clip> board() const;
+    std::shared_ptr<DisplayObject> cell(int n) const;
+    bool current() const;
+    void draw();
+    void glowOff();
+    void left();
+
+    LevelContainer& level_;
+    std::function<void()> openBar_;
+    std::function<void()> completed_;
+    SlidingBoardPuzzle puzzle_;
+    std::weak_ptr<Clip> bound_;
+    std::array<std::pair<double, double>, SlidingBoardPuzzle::kCells> home_{};
+    int correctCountz21_ = 0;
+    InputLockHandle moveLock_;
+    InputLockHandle solveLock_;
+};
+
+}  // namespace qm
