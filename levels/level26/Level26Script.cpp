@@ -76,6 +76,11 @@ CloseUpPanels& Level26Script::panels() {
     return *panels_;
 }
 
+Level26CutScenes& Level26Script::cutScenes() {
+    if (!cutScenes_) cutScenes_ = std::make_unique<Level26CutScenes>(container());
+    return *cutScenes_;
+}
+
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
     using M = ScreenEntry::Music;
     static const std::vector<ScreenEntry> entries = {
@@ -102,6 +107,7 @@ LabelHandlers Level26Script::handlers() {
 void Level26Script::enterScreen(const std::string& label) {
     LevelContainer& level = container();
     panels().dropPendingOpen();
+    cutScenes().screenEntered();
     level.currentlabel = label;
     level.store("labelname", Value(label));
     level.store("saved", Value("saved"));
@@ -136,6 +142,8 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
     if (entry.music == ScreenEntry::Music::Restart) level.sounds().gamesound();
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
+    if (entry.label == "zoom1") cutScenes().enterIntro();
+    else if (entry.label == "zoom2") cutScenes().enterThrow();
 }
 
 void Level26Script::updatecheckFun() {

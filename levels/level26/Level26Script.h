@@ -8,6 +8,7 @@
 #include <string>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "levels/level26/Level26CutScenes.h"
 #include "level_runtime/LevelScript.h"
 
 namespace qm {
@@ -30,6 +31,8 @@ public:
     void closezoom() override;
 
     CloseUpPanels& panels();
+    // The intro of "zoom1" and the throw scene of "zoom2".
+    Level26CutScenes& cutScenes();
 
     // How each screen of the level is entered (also the rows of the tests).
     struct ScreenEntry {
@@ -46,6 +49,7 @@ private:
     void enterZoom(const ScreenEntry& entry);
 
     std::unique_ptr<CloseUpPanels> panels_;
+    std::unique_ptr<Level26CutScenes> cutScenes_;
 };
 
 }  // namespace qm

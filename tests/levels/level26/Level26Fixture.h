@@ -31,6 +31,18 @@ protected:
         host.table.set(key, row);
     }
     std::shared_ptr<DisplayObject> gameAt(const std::string& path) const { return level->gameMc->find(path); }
+
+    // The level left (if attached) and attached again from `record`, as the host holds it.
+    void reattach(const Value& record) {
+        TearDown();
+        host.games[26] = record;
+        loaded.reset();
+        stage.addChild(holder);
+        attach26();
+        loop.runFor(100);
+    }
+    // The level left as the host's MainMenu leaves it and entered again from what it saved.
+    void leaveAndReturn() { reattach(level->sharedobj.data); }
 };
 
 }  // namespace qm::shell_test
