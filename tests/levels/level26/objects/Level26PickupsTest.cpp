@@ -84,6 +84,29 @@ TEST_F(Level26Pickups, EveryPlaceFliesItsObjectIntoTheBarUnderItsNameAndSavesIts
     }
 }
 
+TEST_F(Level26Pickups, APressedObjectShowsItsNameAndTheThreeExaminedObjectsOpenTheirWindows) {
+    level->gameMc->gotoAndStop("main1");
+    layer().bar().visibletrue(32);
+    pressItem(32);
+    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("txtobject_mc.txtObject")), "L26_object_32");
+    EXPECT_FALSE(panell()->visible());
+    const struct {
+        int id;
+        const char* window;
+    } windows[] = {{1, "iner1"}, {7, "iner2"}, {10, "iner3"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        art::visible(gameAt("panell"), false);
+        layer().bar().visibletrue(w.id);
+        pressItem(w.id);
+        loop.runFor(kFrameMs * 2);
+        EXPECT_TRUE(panell()->visible());
+        EXPECT_EQ(panell()->currentLabel(), w.window);
+        EXPECT_TRUE(holds(w.id)) << "an examined object stays in the bar";
+        EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+    }
+}
+
 TEST_F(Level26Pickups, TheMediumCrowbarOfSceneOneStaysHiddenInTheHardGame) {
     auto objk = placeClip(level->gameMc, "objk");
     armLevel26Pickups(*level, "main1", level->gameMc);
