@@ -42,7 +42,10 @@ protected:
         loop.runFor(100);
     }
     // The level left as the host's MainMenu leaves it and entered again from what it saved.
-    void leaveAndReturn() { reattach(level->sharedobj.data); }
+    void leaveAndReturn() {
+        const Value record = level->sharedobj.data;  // the record outlives the level
+        reattach(record);
+    }
 };
 
 }  // namespace qm::shell_test
