@@ -1,6 +1,7 @@
 // The game as the player runs it, each iteration one `quellmere run` process in virtual time
-// on a fresh copy of its data folder: start-up to the title of a returning player, and level 1
-// played from a first start to its congratulation screen (examples/level1-hot.qms). The time
+// on a fresh copy of its data folder: start-up to the title of a returning player (one who
+// has started the game before), and level 1 played from a first start to its congratulation
+// screen (examples/level1-hot.qms). The time
 // reported is the process's CPU time (user and system, the loader's work included); the
 // counters add the wall time and the largest resident size.
 #include <benchmark/benchmark.h>
@@ -25,11 +26,16 @@ struct Run {
     bool ok = false;
 };
 
-Run play(const std::string& script, const fs::path& seed) {
+fs::path freshFolder(const fs::path& seed) {
     char pattern[] = "/tmp/qm-bench-game-XXXXXX";
     if (!mkdtemp(pattern)) return {};
     const fs::path dir(pattern);
     if (!seed.empty()) fs::copy(seed, dir, fs::copy_options::recursive);
+    return dir;
+}
+
+// One `quellmere run` of the script on the data folder as it stands.
+Run playIn(const std::string& script, const fs::path& dir) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -49,6 +55,14 @@ Run play(const std::string& script, const fs::path& seed) {
         run.maxResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
         run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
+    return run;
+}
+
+// The script on a fresh copy of the seed folder (none: a first start).
+Run play(const std::string& script, const fs::path& seed) {
+    const fs::path dir = freshFolder(seed);
+    if (dir.empty()) return {};
+    const Run run = playIn(script, dir);
     fs::remove_all(dir);
     return run;
 }
@@ -72,7 +86,17 @@ void measure(benchmark::State& state, const std::string& script, const fs::path&
 }
 
 void BM_StartUpToTheTitle(benchmark::State& state) {
-    measure(state, QM_SOURCE_DIR "/bench/scripts/to-title.qms", QM_SOURCE_DIR "/examples/title.data");
+    // A returning player has started the game before: the band files and the device
+    // identifier a first start makes are already there, so one start-up on the seed makes
+    // the folder every measured start-up is copied from.
+    const std::string script = QM_SOURCE_DIR "/bench/scripts/to-title.qms";
+    const fs::path returning = freshFolder(QM_SOURCE_DIR "/examples/title.data");
+    if (returning.empty() || !playIn(script, returning).ok) {
+        state.SkipWithError("the first start-up failed");
+        return;
+    }
+    measure(state, script, returning);
+    fs::remove_all(returning);
 }
 BENCHMARK(BM_StartUpToTheTitle)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -45,6 +45,7 @@ void CompletionBookkeeping::shared_object(int level, double) {
 
     // 1. Tracking.
     root_.online().DatabaseRequest(n, kCompleted);
+    root_.online().DatabaseRequest1(n, "completed");
     // 2. The help spent, captured before the counters go back to 0.
     f.UseCoinCount = static_cast<std::int32_t>(levelEntry(f.SpentCount, n));
     f.UseCoinCount1 = static_cast<std::int32_t>(levelEntry(f.SpentCountskip, n));

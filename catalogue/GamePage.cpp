@@ -275,6 +275,7 @@ void GamePage::FileAfterloaded() {
     RootFields& f = root_.fields();
     const int n = f.ssst;
     root_.online().DatabaseRequest(n, 1);
+    root_.online().DatabaseRequest1(n, "started");
     // Glitter: on where it was switched on; on the first level ever, on and free.
     f.glitter_on = listHoldsLevel(f.arrGliterEnabled, n);
     if (!f.initialGliter_show) {

@@ -100,6 +100,7 @@ void GameRoot::continueFun() {
         context_.lifecycle.setFrameRate(kFramesPerSecond);
         soundreset();
         UrateusFun();
+        online_->AdArea();
     } else if (bgsoundon) {
         gamesound1();
     }

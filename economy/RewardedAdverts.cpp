@@ -1,6 +1,7 @@
 #include "economy/RewardedAdverts.h"
 
 #include "core/RootHost.h"
+#include "core/RootPopups.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "level_runtime/Art.h"
@@ -8,6 +9,7 @@
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "core/analytics/AnalyticsCatalogue.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/services/Services.h"
 
 namespace qm {
@@ -61,10 +63,28 @@ void RewardedAdverts::displayIncentivizedAd() {
     adverts->showRewardedVideo();
 }
 
+// Where the video was asked for: each spend panel in a level that shows its not-enough frame,
+// or the store page outside a level.
+void RewardedAdverts::logOpenedPlaces() {
+    RootHost& host = e_.host();
+    const RootFields& f = host.fields();
+    if (!host.levelAttached()) return host.analytics().logRewardVideoOpenedEvent("NoCoin_Shop");
+    constexpr int kVideoSpecialHint = 95491;
+    const bool videoHint = f.ssst <= 10 && f.HpuzzNo == kVideoSpecialHint;
+    const std::pair<SpendKind, const char*> places[] = {{SpendKind::Hint, "NoCoinPop_Hint"},
+                                                        {SpendKind::SpecialHint, "NoCoinPop_SpecialHint"},
+                                                        {SpendKind::PuzzleSkip, "NoCoinPop_Skip"}};
+    for (const auto& [kind, place] : places) {
+        if (!e_.panels().shown(kind) || art::currentFrame(e_.panels().panel(kind)) != 2) continue;
+        host.analytics().logRewardVideoOpenedEvent(kind != SpendKind::PuzzleSkip && videoHint ? "NoCoinPop_videoSpecialHint"
+                                                                                               : place);
+    }
+}
+
 void RewardedAdverts::onRewardedVideoAdOpened() {
     RootHost& host = e_.host();
     spinners(false);
-    host.analytics().logRewardVideoOpenedEvent(host.levelAttached() ? "Level_Shop" : "NoCoin_Shop");
+    logOpenedPlaces();
     host.deActivate();
     host.analytics().logFull_IRON_RewardedVideoSuccess();
 }
@@ -76,6 +96,8 @@ void RewardedAdverts::onRewardedVideoAdRewarded() {
 }
 
 void RewardedAdverts::onRewardedVideoAdClosed() {
+    // The task adverts wait their 8 minutes from here too (on the loop's steady clock).
+    e_.host().fields().numLastAdsSeenTime = e_.host().loop().now();
     art::visible(e_.host().instance("adspanel"), false);
     spinners(false);
     e_.host().continueFun();
@@ -87,10 +109,25 @@ void RewardedAdverts::onRewardedVideoAdShowFailed() {
     payoutDue_ = false;
     host.analytics().logFull_IRON_RewardedVideofailed();
     if (f.consent_showed && f.rewardbtnclk) {
-        art::visible(host.instance("adspanel"), true);
+        InitadspanelMc();
+        auto notice = host.instance("adspanel");
+        art::visible(notice, true);
+        for (const char* text : {"txt77", "txt78", "txt79"}) art::label(art::at(notice, text), f.Language);
         f.rewardbtnclk = false;
     }
     spinners(false);
+}
+
+// The notice that no video is available, made once and kept.
+void RewardedAdverts::InitadspanelMc() {
+    RootHost& host = e_.host();
+    if (host.instance("adspanel")) return;
+    auto notice = rootPopup(host, "adspanel", "adspanelMc");
+    art::visible(notice, false);
+    art::onClick(art::at(notice, "btnClose"), "adspanelClose", [this] {
+        e_.host().ClickSound();
+        art::visible(e_.host().instance("adspanel"), false);
+    });
 }
 
 }  // namespace qm

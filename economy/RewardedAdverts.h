@@ -22,9 +22,11 @@ public:
     void onRewardedVideoAdRewarded();
     void onRewardedVideoAdClosed();
     void onRewardedVideoAdShowFailed();
+    void InitadspanelMc();
 
 private:
     void listen(Adverts& adverts);
+    void logOpenedPlaces();
     // The waiting spinners of the store page and of the spend panels' not-enough frames.
     void spinners(bool playing);
 

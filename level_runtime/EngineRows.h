@@ -187,15 +187,6 @@ struct NeedObjectRow {
     int message = 0;
 };
 
-// A need handler that a scene's own steps arm on one of its clips (level 26's needobjtext1 ..
-// needobjtext4): it reads the screen, not the open close-up.
-struct SceneNeedRow {
-    std::string handler{};  // the handler's name, also the key of its listener
-    std::string screen{};   // label of gameMc
-    VarTest test{};
-    int message = 0;
-};
-
 // How a dialogue ends on its close or skip button: saved values, a clip of gameMc played on
 // from a label, a level effect, and what else the level does.
 struct DialogueEnding {

@@ -117,7 +117,6 @@ struct LevelRows {
     TaskRows tasks;
     DrawerRows drawer;
     std::vector<NeedObjectRow> needObjects;
-    std::vector<SceneNeedRow> sceneNeeds;
     // The message text goes back to its remembered top when the box hides.
     bool messageTopRestoredOnHide = false;
     FailPanelRows failPanel;

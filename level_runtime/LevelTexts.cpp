@@ -117,18 +117,6 @@ void LevelTexts::needobjtext() {
         if (row.panel == open && row.test.holds(level_)) MFuntxt(row.message);
 }
 
-void LevelTexts::needobjtext(const std::string& handler) {
-    if (!level_.gameMc || level_.detached()) return;
-    const std::string screen = level_.gameMc->currentLabel();
-    for (const SceneNeedRow& row : level_.rows().sceneNeeds)
-        if (row.handler == handler && row.screen == screen && row.test.holds(level_)) MFuntxt(row.message);
-}
-
-void LevelTexts::armSceneNeed(const std::shared_ptr<DisplayObject>& clip, const std::string& handler) {
-    if (!clip) return;
-    clip->addEventListener(EventType::PointerDown, handler, [this, handler](Event&) { needobjtext(handler); });
-}
-
 // ---------------------------------------------------------------- the fail panel
 
 void LevelTexts::FailLanguagecontrol() {

@@ -66,10 +66,6 @@ public:
     void MFuntxt(int n);
     // Every need-object row of the open close-up whose test holds shows its message.
     void needobjtext();
-    // The scene need handler of that name: its message while its screen shows and its test
-    // holds; arming puts it on the clip's presses (again: it stays one listener).
-    void needobjtext(const std::string& handler);
-    void armSceneNeed(const std::shared_ptr<DisplayObject>& clip, const std::string& handler);
     int bit() const { return bit_; }
 
     // ---- the fail panel (the level's FailPanelRows)

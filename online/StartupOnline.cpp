@@ -1,7 +1,5 @@
 #include "online/StartupOnline.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "core/analytics/AnalyticsCatalogue.h"
@@ -21,8 +19,6 @@ namespace {
 constexpr const char* kGamesInitialised = "CheckPlayGamesServices";
 constexpr const char* kReferrerAnswered = "installReferrerEventHandler";
 constexpr const char* kReferrerUnavailable = "installReferrerErrorHandler";
-constexpr const char* kCountryAnswered = "findCountry";
-constexpr const char* kCountryFailed = "findCountryError";
 
 std::u16string fromUtf8(const std::string& text) {
     std::u16string out;
@@ -84,7 +80,7 @@ std::string toUtf8(const std::u16string& text) {
 
 }  // namespace
 
-StartupOnline::StartupOnline(RootHost& host) : host_(host) {}
+StartupOnline::StartupOnline(RootHost& host) : host_(host), tracking_(host), interstitials_(host) {}
 
 StartupOnline::~StartupOnline() {
     Services& s = host_.services();
@@ -92,10 +88,6 @@ StartupOnline::~StartupOnline() {
     if (s.installReferrer) {
         s.installReferrer->completed.remove(kReferrerAnswered);
         s.installReferrer->unavailable.remove(kReferrerUnavailable);
-    }
-    if (s.geolocation) {
-        s.geolocation->answered.remove(kCountryAnswered);
-        s.geolocation->failed.remove(kCountryFailed);
     }
 }
 
@@ -224,54 +216,11 @@ void StartupOnline::invitepopupfalse() {
 
 // ---- tracking, country, network
 
-void StartupOnline::uniqplayerDatabaseRequest() {
-    RootFields& f = host_.fields();
-    if (f.DeviceId.empty() || f.databaseURL_install.empty()) return;
-    HttpTextHandlers dropped;
-    dropped.onComplete = [](std::string) {};
-    dropped.onError = [](const HttpError&) {};
-    host_.http().postForm(f.databaseURL_install,
-                          {{"username", f.DeviceId}, {"game", f.game_Name}, {"country", f.country_Name}},
-                          std::move(dropped));
-}
-
-void StartupOnline::uniqplayerDatabaseRequest1() {
-    RootFields& f = host_.fields();
-    if (f.DeviceId.empty() || f.databaseURL_login.empty()) return;
-    HttpTextHandlers dropped;
-    dropped.onComplete = [](std::string) {};
-    dropped.onError = [](const HttpError&) {};
-    host_.http().postForm(f.databaseURL_login,
-                          {{"username", f.DeviceId}, {"game", f.game_Name}, {"country", f.country_Name}},
-                          std::move(dropped));
-}
-
-void StartupOnline::DatabaseRequest(int level, int progress) {
-    RootFields& f = host_.fields();
-    if (f.DeviceId.empty() || f.databaseURL.empty()) return;
-    HttpTextHandlers dropped;
-    dropped.onComplete = [](std::string) {};
-    dropped.onError = [](const HttpError&) {};
-    host_.http().postForm(f.databaseURL,
-                          {{"player_id", f.DeviceId},
-                           {"level", std::to_string(level)},
-                           {"progress", std::to_string(progress)},
-                           {"game_name", f.game_Name},
-                           {"country", f.country_Name}},
-                          std::move(dropped));
-}
-
-void StartupOnline::findCountry() {
-    Geolocation* geo = host_.services().geolocation.get();
-    if (!geo) return;
-    geo->answered.listen(kCountryAnswered, [this](const std::string& reply) {
-        const nlohmann::json answer = nlohmann::json::parse(reply, nullptr, false);
-        if (!answer.is_object() || !answer.contains("country") || !answer["country"].is_string()) return;
-        host_.fields().country_Name = answer["country"].get<std::string>();
-    });
-    geo->failed.listen(kCountryFailed, [](const std::string&) {});
-    geo->lookUp();
-}
+void StartupOnline::uniqplayerDatabaseRequest() { tracking_.uniqplayerDatabaseRequest(); }
+void StartupOnline::uniqplayerDatabaseRequest1() { tracking_.uniqplayerDatabaseRequest1(); }
+void StartupOnline::DatabaseRequest(int level, int progress) { tracking_.DatabaseRequest(level, progress); }
+void StartupOnline::DatabaseRequest1(int level, const std::string& action) { tracking_.DatabaseRequest1(level, action); }
+void StartupOnline::findCountry() { tracking_.findCountry(); }
 
 void StartupOnline::onConnection(bool available) {
     RootFields& f = host_.fields();
@@ -281,30 +230,14 @@ void StartupOnline::onConnection(bool available) {
     }
     if (!f.isNetworkFailed) return;
     f.isNetworkFailed = false;
-    Adverts* adverts = host_.services().adverts.get();
-    if (adverts && adverts->isSupported() && !adverts->isInterstitialReady()) adverts->loadInterstitial();
+    interstitials_.networkReturned();
 }
 
 // ---- adverts and rating
 
-void StartupOnline::InitAdIronSource() {
-    Adverts* adverts = host_.services().adverts.get();
-    if (!adverts || !adverts->isSupported()) return;
-    adverts->initialise(host_.fields().IRONSRC_APP_KEY, AdvertUnits{true, true});
-    adverts->validateIntegration();
-    adverts->loadInterstitial();
-}
-
-void StartupOnline::TaskcompletedFun2() {
-    Adverts* adverts = host_.services().adverts.get();
-    if (!adverts || !adverts->isSupported()) return;
-    if (!adverts->isInterstitialReady()) {
-        adverts->loadInterstitial();
-        return;
-    }
-    // The very first level of an install starts without an advert.
-    if (host_.fields().initial_level_loaded) adverts->showInterstitial();
-}
+void StartupOnline::InitAdIronSource() { interstitials_.InitAdIronSource(); }
+void StartupOnline::TaskcompletedFun2() { interstitials_.TaskcompletedFun2(); }
+void StartupOnline::TaskcompletedFun() { interstitials_.TaskcompletedFun(); }
 
 void StartupOnline::Application_Rater_init() {
     ReviewPrompt* review = host_.services().review.get();

@@ -3,9 +3,9 @@
 // (offline ones by default, so every call finds no service or no network and the game goes
 // on). Game services connect and report the leaderboard score; the promotion feeds are
 // asked for; the install referrer is asked for once per installation; waiting referral
-// rewards are looked up; the login tracking form and the levels' progress reports are posted;
-// the country is looked up; the network monitor's reports are kept; the advert service and
-// the rating service are set up.
+// rewards are looked up; the tracking reports go out and the country is looked up
+// (TrackingRequests); the network monitor's reports are kept; the interstitial adverts run
+// their stages (InterstitialAdverts); the rating service is set up.
 //
 // Not here yet, and left to the parts that own them: the cloud copy of the save record (no
 // upload happens), the promotion modules (a feed's answer fetches no module, so promoLoaded
@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/subsystems/OnlineServices.h"
+#include "online/InterstitialAdverts.h"
+#include "online/TrackingRequests.h"
 
 namespace qm {
 
@@ -40,10 +42,13 @@ public:
     void uniqplayerDatabaseRequest() override;
     void uniqplayerDatabaseRequest1() override;
     void DatabaseRequest(int level, int progress) override;
+    void DatabaseRequest1(int level, const std::string& action) override;
     void findCountry() override;
     void onConnection(bool available) override;
     void InitAdIronSource() override;
     void TaskcompletedFun2() override;
+    void TaskcompletedFun() override;
+    void AdArea() override {}
     void NoAdArea() override {}
     void Application_Rater_init() override;
 
@@ -59,6 +64,8 @@ private:
 
     RootHost& host_;
     bool leaderboardSubmitted_ = false;
+    TrackingRequests tracking_;
+    InterstitialAdverts interstitials_;
 };
 
 }  // namespace qm

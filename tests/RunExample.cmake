@@ -4,9 +4,10 @@
 # further options of the run (one line); with a FILE.time the run talks to a time server on
 # loopback (TIME_SERVER) that answers the seconds that file holds; with a FILE.levels it plays
 # against the level server on loopback (LEVEL_SERVER), which points the data folder's settings
-# at itself.
+# at itself; with a FILE.tracking its tracking reports go to a server on loopback
+# (TRACKING_SERVER), whose list of what it received ends the output.
 #   cmake -DQUELLMERE=... -DSCRIPT=examples/x.qms -DWORK=dir [-DTIME_SERVER=...] [-DLEVEL_SERVER=...]
-#         -P RunExample.cmake
+#         [-DTRACKING_SERVER=...] -P RunExample.cmake
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 set(expected ${dir}/${stem}.out)
@@ -30,6 +31,8 @@ if(EXISTS ${dir}/${stem}.time)
   set(launcher ${TIME_SERVER} ${WORK} ${seconds} --)
 elseif(EXISTS ${dir}/${stem}.levels)
   set(launcher ${LEVEL_SERVER} ${WORK} --)
+elseif(EXISTS ${dir}/${stem}.tracking)
+  set(launcher ${TRACKING_SERVER} ${WORK} --)
 endif()
 
 execute_process(COMMAND ${launcher} ${QUELLMERE} run ${SCRIPT} --data ${WORK} --trace-labels ${extra}

@@ -10,12 +10,15 @@ GameSession::GameSession(GameOptions options)
                [this] { return linkLines(); }}) {}
 
 // What the game handed to the browser or the mail composer, oldest first; nothing while it
-// has handed over nothing.
+// has handed over nothing. Then a local advert while it covers the screen: on a device the
+// player sees only the advert, which no art of the game draws.
 std::vector<std::string> GameSession::linkLines() const {
-    if (game_.links.requests().empty()) return {};
-    std::vector<std::string> lines{"links:"};
+    std::vector<std::string> lines;
+    if (!game_.links.requests().empty()) lines.push_back("links:");
     for (const Links::Request& r : game_.links.requests())
         lines.push_back(std::string("  ") + (r.kind == Links::Request::Kind::Mail ? "mail " : "") + r.url);
+    if (const LocalAdverts* adverts = game_.services.local.adverts; adverts && adverts->isShowing())
+        lines.push_back("advert: on screen, the game paused under it (it closes by itself)");
     return lines;
 }
 

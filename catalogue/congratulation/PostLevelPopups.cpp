@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/subsystems/CatalogueServices.h"
-#include "catalogue/RootPopups.h"
+#include "core/RootPopups.h"
 #include "level_runtime/Art.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/MenuArt.h"
-#include "catalogue/RootPopups.h"
+#include "core/RootPopups.h"
 #include "catalogue/news/OutboundLinks.h"
 #include "core/RootHost.h"
 #include "core/analytics/AnalyticsCatalogue.h"

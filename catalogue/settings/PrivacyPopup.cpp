@@ -1,7 +1,7 @@
 #include "catalogue/settings/PrivacyPopup.h"
 
 #include "catalogue/MenuArt.h"
-#include "catalogue/RootPopups.h"
+#include "core/RootPopups.h"
 #include "catalogue/news/OutboundLinks.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"

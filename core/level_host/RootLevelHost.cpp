@@ -105,10 +105,9 @@ void RootLevelHost::eneryadded() {
 
 void RootLevelHost::level_progress() { root_.level_progress(); }
 
-// No advert is due while none can be shown: the task is acknowledged at once.
-void RootLevelHost::TaskcompletedFun() {
-    if (attached_) attached_->taskAcknowledged();
-}
+// The advert break is the online services': they acknowledge the task once, at once or when
+// the advert's stage ends.
+void RootLevelHost::TaskcompletedFun() { root_.online().TaskcompletedFun(); }
 
 // The charges are the economy's: its panels ask, charge, remember and answer.
 void RootLevelHost::deductHintPuzzleCoins(Granted answer, int level, int zoomID, int kind) {

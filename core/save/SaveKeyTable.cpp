@@ -223,6 +223,7 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(BiginnerPlayer),
         QM_KEY(ULrateusstar),
         QM_KEY(ULrateusstar11),
+        QM_KEY(adsFreed),
 
         // ---- online services and promotion
         QM_KEY(UniqueDatabaseVar),

@@ -61,6 +61,9 @@ struct EconomyFields {
     Value arrpuzzvideoEnabled_Medium = Value::array();
     Value arrRewInstEnabled = Value::array();
 
+    // Adverts removed: no interstitial is loaded or shown while it holds (saved).
+    bool adsFreed = false;
+
     // ---- don't-ask-again flags of the spend panels
     bool dontshow_hintvar1 = false;
     bool dontshow_hintvar2 = false;

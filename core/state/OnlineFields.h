@@ -88,6 +88,11 @@ struct OnlineFields {
 
     // ---- adverts
     std::int32_t numInterstitialAdsInterval = 0;  // 480000 ms from the first frame
+    // When the last interstitial was asked to show or the last rewarded video closed, on the
+    // loop's steady clock (milliseconds since the game started), not the wall clock: setting
+    // the device's clock must neither open nor close the 8 minutes between task adverts. 0 =
+    // none yet in this run (no advert can show at the very start: the service starts at
+    // "admob", seconds in).
     double numLastAdsSeenTime = 0;
     bool _isTaskCompletionStage = false;
     bool consent_showed = false;  // restored only

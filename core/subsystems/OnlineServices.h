@@ -39,6 +39,8 @@ public:
     virtual void uniqplayerDatabaseRequest1() = 0;
     // The progress report of a level: its number and its progress points.
     virtual void DatabaseRequest(int level, int progress) = 0;
+    // The level action report: "started" when a level is attached, "completed" at its end.
+    virtual void DatabaseRequest1(int level, const std::string& action) = 0;
     virtual void findCountry() = 0;
     // The network monitor's status.
     virtual void onConnection(bool available) = 0;
@@ -48,6 +50,11 @@ public:
     // The interstitial of a level start: shown when one is ready and a level was loaded
     // before; asked for when none is ready.
     virtual void TaskcompletedFun2() = 0;
+    // The advert break after a task: the attached level's funActionTaskCompleted runs exactly
+    // once afterwards, at once when no advert is due, else when the advert's stage ends.
+    virtual void TaskcompletedFun() = 0;
+    // Where a banner would be shown or hidden; this game has no banner.
+    virtual void AdArea() = 0;
     virtual void NoAdArea() = 0;
     virtual void Application_Rater_init() = 0;
 };

@@ -24,6 +24,7 @@ const char* const kDownloadPopups[] = {"download_popup", "nointernet_popup", "le
 // ---- "game page": each level start
 
 void GameRoot::onGamePageFrame() {
+    online_->AdArea();
     onPress("nextbtn", "gamenext", [this] { catalogue_->gamenext(); });
     onPress("prevbtn", "gameprev", [this] { catalogue_->gameprev(); });
     onPress("prevbtn1", "gameprev1", [this] { catalogue_->gameprev1(); });

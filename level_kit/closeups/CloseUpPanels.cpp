@@ -164,11 +164,15 @@ void CloseUpPanels::setUp(int number) {
     auto holder = container(number);
     if (!s || !holder) return;
     auto panel = panelClip();
-    art::stop(holder);
+    if (s->holder == PanelHolderOnSetUp::Stop) art::stop(holder);
+    else if (s->holder == PanelHolderOnSetUp::FirstFrameAndInput) {
+        art::frame(holder, 1);
+        level_.enabletrue();
+    }
     art::stop(art::at(holder, "mc" + std::to_string(number)));
-    if (s->decoration) {
+    if (s->decoration || s->zoomHolderAlwaysInert) {
         auto decorationHolder = art::at(holder, "zoomUI2");
-        if (decorationHolder && level_.zoomUI1) decorationHolder->addChild(level_.zoomUI1);
+        if (s->decoration && decorationHolder && level_.zoomUI1) decorationHolder->addChild(level_.zoomUI1);
         art::noInput(decorationHolder, true);
     }
     if (auto steps = stepClip(number)) {
@@ -181,6 +185,8 @@ void CloseUpPanels::setUp(int number) {
         if (!s->exhaustedKeepsInput) level_.enabletrue();
     }
     steps_.bind(number);
+    for (const PanelClueCard& card : s->clueCards) art::visible(art::at(holder, card.clip), level_.var(card.variable) >= 1);
+    applySets(level_, s->setUpSets);
     steps_.applyPickups(holder, s->pickups);
     steps_.applyInput(s->setUpInput);
     if (s->setUp) s->setUp(level_);

@@ -29,12 +29,14 @@
 // A panel's steps are rows of the kit's step runner (steps/StepRows.h); the paths of their
 // pick-ups start at n<N>, and chainTo opens the panel over this one.
 //
-// Set-up (panelln<N>fun2): n<N> and mc<N> stop; the decoration moves into n<N>.zoomUI2 (when
-// `decoration`) whose input goes off; the StepClip goes to frame 1; while `exhausted` holds
-// the panel hides (releasing input unless exhaustedKeepsInput); every "a<k>" and "s<k>" label
-// of the StepClip gets its step or sound cue; set-up pick-ups are hidden or armed; setUpInput
-// applies; the `setUp` action runs last. Running the set-up twice changes nothing: bindings
-// and pick-up arming replace what they bound before.
+// Set-up (panelln<N>fun2): n<N> stops (or is left, or goes to its frame 1 with input on, by
+// `holder`) and mc<N> stops; the decoration moves into n<N>.zoomUI2 (when `decoration`) whose
+// input goes off (also without decoration when zoomHolderAlwaysInert); the StepClip goes to
+// frame 1; while `exhausted` holds the panel hides (releasing input unless
+// exhaustedKeepsInput); every "a<k>" and "s<k>" label of the StepClip gets its step or sound
+// cue; the clue cards show by their flags, setUpSets are saved, set-up pick-ups are hidden or
+// armed; setUpInput applies; the `setUp` action runs last. Running the set-up twice changes
+// nothing: bindings and pick-up arming replace what they bound before.
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +46,27 @@
 
 namespace qm {
 
+// A clue card of a panel (slide<k>): shown once `variable` >= 1, hidden before.
+struct PanelClueCard {
+    std::string clip{};      // path inside n<N>
+    std::string variable{};  // the card's seen-flag (slide<k>)
+};
+
+// What a set-up does with the panel clip n<N> first.
+enum class PanelHolderOnSetUp {
+    Stop,                // stopped where it stands
+    Keep,                // left playing
+    FirstFrameAndInput,  // put on its frame 1, and input switched on
+};
+
 struct PanelSpec : StepSheet {
     int number = 0;
+    PanelHolderOnSetUp holder = PanelHolderOnSetUp::Stop;
     bool decoration = true;
+    // The holder zoomUI2 takes no input even when this panel puts no decoration into it.
+    bool zoomHolderAlwaysInert = false;
+    std::vector<PanelClueCard> clueCards{};
+    VarSets setUpSets{};                     // saved by every set-up (a panel's seen-flag)
     std::string stepClip{};                  // path inside n<N>; "" for a panel without one
     std::optional<VarTest> exhausted{};
     bool exhaustedKeepsInput = false;

@@ -15,11 +15,12 @@
 //   4. while `done` holds: jump-and-stop to "a<k+1>", which runs the next step; nothing else;
 //   5. pick-ups: a clip whose variable is at least takenAt is hidden, else armed on its slot
 //      with the variable's current value (taking it sets value + 1);
-//   6. waitsForObject: objtext answers presses with the need-object message and the shared
-//      sparkle marker goes into spark (the drop itself is a drop row that plays the clip on
+//   6. waitsForObject: the sheet's needArea (objtext unless it names another, level 26's
+//      `hit`) answers presses with the need-object message and, unless the sheet says not,
+//      the shared sparkle marker goes into spark (the drop itself is a drop row that plays the clip on
 //      from this label);
-//   7. click: a click trigger on the whole clip (its sound, the variable raised by one, the
-//      clip played on from this label, one progress step);
+//   7. click: a click trigger on the whole clip or on its named child (its sound, the
+//      variable raised by one, the clip played on from this label, one progress step);
 //   8. autoPlay, while its test holds: input locked, after delayMs the sets are saved, the
 //      effect plays and the clip plays on from its own label (or from playFromFrame);
 //   9. arrive sets are saved; openPage shows a dialogue page while its test holds;
@@ -29,6 +30,7 @@
 //  11. the `then` action runs; selfEnd hides the close-up and refreshes the scene.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level_runtime/EngineRows.h"
@@ -62,10 +64,11 @@ struct StepPage {
     int page = 0;
 };
 
-// A tap anywhere on the clip plays it on.
+// A tap on the clip (or on its child `child`) plays the clip on.
 struct StepClick {
     std::string sound{};     // level effect, "" none
     std::string variable{};  // raised from its current value by one
+    std::string child{};     // "" the clip itself
 };
 
 // A child of the clip that, pressed, opens a close-up panel over the view.
@@ -93,10 +96,17 @@ struct StepRow {
     LevelAction then{};
 };
 
+// k of a step label "a<k>" or a cue label "s<k>" (0 when the rest is not a number).
+int stepLabelNumber(std::string_view label);
+
 // The steps and sound cues of one step clip.
 struct StepSheet {
     std::vector<StepRow> steps{};          // step k is steps[k-1], label "a<k>"
     std::vector<std::string> soundCues{};  // cue k is soundCues[k-1], label "s<k>"
+    // The child of the clip that answers presses with the need-object message while a step
+    // waits for an object, and whether the shared sparkle marker goes into its `spark`.
+    std::string needArea = "objtext";
+    bool needSparkle = true;
 };
 
 }  // namespace qm

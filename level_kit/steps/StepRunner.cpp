@@ -16,8 +16,9 @@ namespace {
 
 LevelObjectLayer* layerOf(LevelContainer& level) { return dynamic_cast<LevelObjectLayer*>(level.objects()); }
 
-// k of a label "a<k>" or "s<k>" (0 when the rest is not a number).
-int labelNumber(const std::string& label) {
+}  // namespace
+
+int stepLabelNumber(std::string_view label) {
     if (label.size() < 2 || !std::isdigit(static_cast<unsigned char>(label[1]))) return 0;
     int k = 0;
     for (std::size_t i = 1; i < label.size() && std::isdigit(static_cast<unsigned char>(label[i])); ++i) {
@@ -27,8 +28,6 @@ int labelNumber(const std::string& label) {
     return k;
 }
 
-}  // namespace
-
 StepRunner::StepRunner(LevelContainer& level, const StepViews& views) : level_(level), views_(views) {}
 
 void StepRunner::bind(int n) {
@@ -36,7 +35,7 @@ void StepRunner::bind(int n) {
     const StepSheet* sheet = views_.sheet(n);
     if (!clip || !sheet) return;
     for (const FrameLabel& label : clip->labels()) {
-        const int k = labelNumber(label.name);
+        const int k = stepLabelNumber(label.name);
         if (k < 1) continue;
         if (label.name[0] == 'a' && static_cast<std::size_t>(k) <= sheet->steps.size())
             clip->addFrameScript(label.frame, [this, n, k] { run(n, k); });
@@ -74,9 +73,10 @@ void StepRunner::soundCue(int n, int k) {
     level_.sounds().playsoundk(sheet->soundCues[static_cast<std::size_t>(k - 1)]);
 }
 
-void StepRunner::waitForObject(const std::shared_ptr<Clip>& clip) {
-    if (auto objtext = art::at(clip, "objtext"))
-        objtext->addEventListener(EventType::PointerDown, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
+void StepRunner::waitForObject(const std::shared_ptr<Clip>& clip, const StepSheet& sheet) {
+    if (auto area = art::at(clip, sheet.needArea))
+        area->addEventListener(EventType::PointerDown, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
+    if (!sheet.needSparkle) return;
     if (auto spark = art::at(clip, "spark"); spark && level_.spark1) spark->addChild(level_.spark1);
 }
 
@@ -99,9 +99,13 @@ void StepRunner::run(int n, int k) {
         return;
     }
     applyPickups(views_.pathRoot(n), step.pickups);
-    if (step.waitsForObject) waitForObject(clip);
-    if (step.click && layer)
-        layer->Click_Movefun(clip, clip, step.click->variable, label, step.click->sound, level_.var(step.click->variable));
+    if (step.waitsForObject) waitForObject(clip, *sheet);
+    if (step.click && layer) {
+        auto target = step.click->child.empty() ? std::shared_ptr<DisplayObject>(clip) : art::at(clip, step.click->child);
+        if (target)
+            layer->Click_Movefun(clip, target, step.click->variable, label, step.click->sound,
+                                 level_.var(step.click->variable));
+    }
     if (step.autoPlay && step.autoPlay->when.holds(level_)) startAutoPlay(n, k, *step.autoPlay);
     applySets(level_, step.arrive);
     if (step.openPage && step.openPage->when.holds(level_)) level_.dialogue().open(step.openPage->page);

@@ -68,7 +68,7 @@ private:
     void run(int n, int k);
     void soundCue(int n, int k);
     void startAutoPlay(int n, int k, const StepAutoPlay& play);
-    void waitForObject(const std::shared_ptr<Clip>& clip);
+    void waitForObject(const std::shared_ptr<Clip>& clip, const StepSheet& sheet);
 
     LevelContainer& level_;
     const StepViews& views_;

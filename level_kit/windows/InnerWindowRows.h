@@ -11,6 +11,9 @@ namespace qm {
 
 struct InnerWindowSpec : StepSheet {
     int number = 0;
+    // Runs last in the window's set-up, after its labels are bound (a window whose picture
+    // depends on more than its steps: an overlay earned by a hint).
+    LevelAction setUp{};
 };
 
 }  // namespace qm

@@ -48,6 +48,7 @@ void InnerWindows::setUp(int k) {
     mc->stop();
     mc->gotoAndStop(1);
     steps_.bind(k);
+    if (s->setUp) s->setUp(level_);
 }
 
 void InnerWindows::reopen(int k) {

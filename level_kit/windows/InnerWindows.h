@@ -33,8 +33,8 @@ public:
 
     void setChainOpen(std::function<void(int panel)> open) { steps_.setChainOpen(std::move(open)); }
 
-    // iner<k>Handler: the content stops on frame 1 and its labels are bound; the first step
-    // runs at the next redraw.
+    // iner<k>Handler: the content stops on frame 1, its labels are bound and the spec's
+    // set-up action runs; the first step runs at the next redraw.
     void setUp(int k);
     // Window k shown again by code (back from the maze): panel clip on "iner<k>", set-up run.
     void reopen(int k);

@@ -4,24 +4,8 @@
 
 namespace qm {
 
-namespace {
-
 using E = RefreshEffect;
-
-SceneRefreshRow hide(std::string clip, VarTest test) { return {when(std::move(test)), std::move(clip), E::Hide}; }
-SceneRefreshRow hideAlways(std::string clip) { return {{}, std::move(clip), E::Hide}; }
-SceneRefreshRow show(std::string clip, VarTest test) { return {when(std::move(test)), std::move(clip), E::Show}; }
-SceneRefreshRow stop(std::string clip) { return {{}, std::move(clip), E::Stop}; }
-SceneRefreshRow frame(std::string clip, int f, VarTest test) {
-    return {when(std::move(test)), std::move(clip), E::Frame, f};
-}
-SceneRefreshRow label(std::string clip, std::string l, VarTest test) {
-    return {when(std::move(test)), std::move(clip), E::Label, 0, 0, std::move(l)};
-}
-SceneRefreshRow hotspots(int first, int last) { return {{}, "", E::ArmHotspots, first, last}; }
-SceneRefreshRow run(LevelAction action) { return {{}, "", E::Run, 0, 0, "", std::move(action)}; }
-
-}  // namespace
+using namespace scene_rules;
 
 std::vector<SceneRefresh> level1SceneRefreshes(const SceneHooks& hooks) {
     SceneRefresh scene1{"main1",

@@ -1,49 +1,14 @@
 #pragma once
 // Level 1's scenes as tables the scene code walks: what each scene refresh does, in order
-// (scene, test, clip, effect), the lying objects of each scene with their pick-up slots, the
+// (the kit's SceneRules: scene, test, clip, effect), the lying objects of each scene with their pick-up slots, the
 // hotspot ranges of the glitter marks, and the first-screen rule.
 #include <string>
 #include <vector>
 
+#include "level_kit/scenes/SceneRules.h"
 #include "level_runtime/EngineRows.h"
 
 namespace qm {
-
-enum class RefreshEffect {
-    Hide,       // the clip hidden
-    Show,       // the clip shown
-    Frame,      // the clip shown on `frame`, stopped
-    Label,      // the clip stopped on `label`
-    Stop,       // the clip stopped where it stands
-    ArmHotspots,  // hotspots mov<frame>..mov<last> armed on phitfun
-    Run,        // the row's action
-};
-
-// One step of a scene refresh: while `test` holds (an empty test always holds), `effect` on
-// the clip at `clip` (a path inside gameMc).
-struct SceneRefreshRow {
-    LevelTest test{};
-    std::string clip{};
-    RefreshEffect effect = RefreshEffect::Hide;
-    int frame = 0;
-    int last = 0;
-    std::string label{};
-    LevelAction action{};
-};
-
-struct SceneRefresh {
-    std::string scene{};
-    std::vector<SceneRefreshRow> rows{};
-};
-
-// A clip of a scene that gives an object: hidden once `flag` >= 1, else armed on its slot.
-struct SceneObjectRow {
-    std::string scene{};
-    std::string clip{};
-    int object = 0;
-    std::string flag{};
-    int slot = 1;
-};
 
 // The hotspots of a scene whose glitter marks follow the glitter help.
 struct GlitterRange {

@@ -8,13 +8,18 @@
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/Level1CutScenes.h"
-#include "levels/level01/Level1Pickups.h"
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/scenes/SceneEntry.h"
 
 namespace qm {
 
 Level1Scenes::Level1Scenes(LevelContainer& level, CloseUpPanels& panels, Level1CutScenes& cutScenes)
-    : level_(level), panels_(panels), cutScenes_(cutScenes) {
+    : level_(level),
+      panels_(panels),
+      cutScenes_(cutScenes),
+      rules_(level, panels, level1SceneRefreshes(hooks()), level1SceneObjects()) {}
+
+SceneHooks Level1Scenes::hooks() {
     SceneHooks hooks;
     hooks.openingRule = [this](LevelContainer&) { openingRule(); };
     hooks.bindScene1Cast = [this](LevelContainer&) { cutScenes_.bindScene1Cast(); };
@@ -22,17 +27,12 @@ Level1Scenes::Level1Scenes(LevelContainer& level, CloseUpPanels& panels, Level1C
     hooks.takeObject24 = [](LevelContainer& l) {
         if (LevelObjects* objects = l.objects()) objects->visiblefalse(24);
     };
-    refreshes_ = level1SceneRefreshes(hooks);
+    return hooks;
 }
 
 // ---------------------------------------------------------------- entering
 
-void Level1Scenes::enterScreen(const std::string& label) {
-    panels_.dropPendingOpen();
-    level_.currentlabel = label;
-    level_.store("labelname", Value(label));
-    level_.store("saved", Value("saved"));
-}
+void Level1Scenes::enterScreen(const std::string& label) { recordScreen(level_, panels_, label); }
 
 void Level1Scenes::hideDialogue() {
     auto box = art::at(level_.gameMc, "stxt");
@@ -54,10 +54,7 @@ void Level1Scenes::enterScene(int k) {
     l.clock().inerwindowfun();
     l.setVar("labclose", k);
     l.sounds().gamesound();
-    art::visible(l.mcGamePlayUI, true);
-    art::visible(art::at(gameMc, "mcContent"), true);
-    art::visible(art::at(gameMc, "_mcScrollbar"), true);
-    art::visible(l.puzzle_design, false);
+    showPlayBars(l);
     art::visible(art::at(gameMc, "Mtxt"), false);
     if (k != 7 && k != 8) art::visible(art::at(gameMc, "handmc"), false);
     hideDialogue();
@@ -106,50 +103,7 @@ void Level1Scenes::updatecheckFun() {
     if (l.detached()) return;
     art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 1);
     GlitterFun();
-    const std::string scene = l.gameMc->currentLabel();
-    for (const SceneRefresh& refresh : refreshes_) {
-        if (refresh.scene != scene) continue;
-        for (const SceneRefreshRow& row : refresh.rows) {
-            if (row.test && !row.test(l)) continue;
-            applyRow(row);
-            // A rule may move the level on (the crow's line, an opening): the rest is that
-            // screen's business.
-            if (l.gameMc->currentLabel() != scene) return;
-        }
-        armSceneObjects(scene);
-        return;
-    }
-}
-
-void Level1Scenes::applyRow(const SceneRefreshRow& row) {
-    auto clip = art::at(level_.gameMc, row.clip);
-    switch (row.effect) {
-        case RefreshEffect::Hide: art::visible(clip, false); break;
-        case RefreshEffect::Show: art::visible(clip, true); break;
-        case RefreshEffect::Frame:
-            art::visible(clip, true);
-            art::frame(clip, row.frame);
-            break;
-        case RefreshEffect::Label: art::label(clip, row.label); break;
-        case RefreshEffect::Stop: art::stop(clip); break;
-        case RefreshEffect::ArmHotspots:
-            for (int n = row.frame; n <= row.last; ++n) panels_.armHotspot(art::at(level_.gameMc, "mov" + std::to_string(n)));
-            break;
-        case RefreshEffect::Run:
-            if (row.action) row.action(level_);
-            break;
-    }
-}
-
-void Level1Scenes::armSceneObjects(const std::string& scene) {
-    for (const SceneObjectRow& row : level1SceneObjects()) {
-        if (row.scene != scene) continue;
-        auto clip = art::at(level_.gameMc, row.clip);
-        if (!clip) continue;
-        const int value = level_.var(row.flag);
-        if (value >= 1) clip->setVisible(false);
-        else armPickup(level_, row.slot, clip, row.object, row.flag, value);
-    }
+    rules_.apply(l.gameMc->currentLabel());
 }
 
 void Level1Scenes::openingRule() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/scenes/SceneRules.h"
 #include "levels/level01/Level1SceneRows.h"
 
 namespace qm {
@@ -45,15 +46,14 @@ public:
     std::string firstScreen() const;
 
 private:
-    void applyRow(const SceneRefreshRow& row);
-    void armSceneObjects(const std::string& scene);
+    SceneHooks hooks();
     void openingRule();
     void hideDialogue();
 
     LevelContainer& level_;
     CloseUpPanels& panels_;
     Level1CutScenes& cutScenes_;
-    std::vector<SceneRefresh> refreshes_;
+    SceneRules rules_;
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level_runtime/LevelContainer.h"
+#include "levels/level26/windows/Level26Windows.h"
 
 namespace qm {
 
@@ -111,15 +112,6 @@ std::vector<NeedObjectRow> needObjectRows() {
             {"iner3", {{lt("ipuzzle3", 1)}}, 31}};
 }
 
-// The scene clips that still wait for an object: the jack of scene 4 and three of scene 5's
-// fluid spots, armed by their spots' steps.
-std::vector<SceneNeedRow> sceneNeedRows() {
-    return {{"needobjtext1", "main4", {{lt("puzzle4a", 1)}}, 26},
-            {"needobjtext2", "main5", {{lt("puzzle5e", 2)}}, 14},
-            {"needobjtext3", "main5", {{lt("puzzle5b", 2)}}, 14},
-            {"needobjtext4", "main5", {{lt("puzzle5d", 2)}}, 14}};
-}
-
 // The intro's two dialogues: page 1, then pages 2 to 12. Closing page 1 lets the intro run
 // on to its second stop; closing page 12, or skipping from pages 3 to 11, to its end.
 DialogueRows dialogueRows() {
@@ -137,10 +129,13 @@ DialogueRows dialogueRows() {
 }
 
 // The help panel of close-up 38's alternation puzzle and inner window 1's ring swap. Their
-// restart and the paid skip belong to the puzzles themselves, which bring them.
+// restart and the paid skip belong to the puzzles themselves, which bring them (close-up 38's
+// are still to come).
 HelpRows helpRows() {
     HelpRows h;
-    h.rows = {{"a38", {{lt("puzzle38", 3)}}, 4, 9, {}, 4, {}}, {"iner1", {{lt("ipuzzle1", 1)}}, 4, 8, {}, 5, {}}};
+    h.rows = {{"a38", {{lt("puzzle38", 3)}}, 4, 9, {}, 4, {}},
+              {"iner1", {{lt("ipuzzle1", 1)}}, 4, 8, level26RingSwapRestart, Level26Windows::kRingSwapPuzzle,
+               level26RingSwapSkip}};
     return h;
 }
 
@@ -171,7 +166,6 @@ void addLevel26PlayRows(LevelRows& rows) {
     rows.tasks = taskRows();
     rows.drawer = drawerRows();
     rows.needObjects = needObjectRows();
-    rows.sceneNeeds = sceneNeedRows();
     rows.messageTopRestoredOnHide = true;
     rows.failPanel = {"failpanel", 5, 30, 2500};
     rows.dialogue = dialogueRows();

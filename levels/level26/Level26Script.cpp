@@ -1,13 +1,12 @@
 #include "levels/level26/Level26Script.h"
 
-#include "level_runtime/Art.h"
-#include "level_runtime/Dialogue.h"
+#include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_runtime/PlayClock.h"
-#include "level_runtime/SecretDrawer.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
+#include "levels/level26/spots/Level26SpotRows.h"
+#include "levels/level26/windows/Level26Windows.h"
 
 namespace qm {
 
@@ -72,14 +71,43 @@ Level26Script::~Level26Script() = default;
 Level26Script& Level26Script::of(LevelContainer& level) { return dynamic_cast<Level26Script&>(level.script()); }
 
 CloseUpPanels& Level26Script::panels() {
-    if (!panels_) panels_ = std::make_unique<CloseUpPanels>(container(), sceneRanges());
+    if (!panels_) {
+        panels_ = std::make_unique<CloseUpPanels>(container(), sceneRanges());
+        // Every close forgets the inventory item pressed last.
+        panels_->setLastItemClear([this] {
+            if (auto* layer = dynamic_cast<LevelObjectLayer*>(container().objects())) layer->drag().CFrameL = 0;
+        });
+    }
     return *panels_;
+}
+
+Level26Scenes& Level26Script::scenes() {
+    if (!scenes_) {
+        scenes_ = std::make_unique<Level26Scenes>(container(), panels());
+        // A scene's refresh binds its animated spots at the point its rules name.
+        scenes_->setSpotBinder([this](const std::string&) { spots().refresh(); });
+        // Scene 1's first entry shows the intro instead.
+        scenes_->setIntro([](LevelContainer& level) { level.gameMc->gotoAndStop("zoom1"); });
+    }
+    return *scenes_;
+}
+
+SceneSpots& Level26Script::spots() {
+    if (!spots_) spots_ = std::make_unique<SceneSpots>(container(), level26SpotSpecs());
+    return *spots_;
+}
+
+Level26Windows& Level26Script::windows() {
+    if (!windows_) windows_ = std::make_unique<Level26Windows>(container());
+    return *windows_;
 }
 
 Level26CutScenes& Level26Script::cutScenes() {
     if (!cutScenes_) cutScenes_ = std::make_unique<Level26CutScenes>(container());
     return *cutScenes_;
 }
+
+void Level26Script::door1() { spots().run("door"); }
 
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
     using M = ScreenEntry::Music;
@@ -93,43 +121,20 @@ const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
 
 LabelHandlers Level26Script::handlers() {
     LevelContainer& level = container();
-    panels();
+    scenes();
     LabelHandlers h = {
         {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
         {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
     };
-    for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { enterScene(k); }});
+    for (int k = 1; k <= 5; ++k)
+        h.push_back({"main" + std::to_string(k) + "Handler", [this, k] {
+                         cutScenes().screenEntered();
+                         scenes().enterScene(k);
+                     }});
     for (const ScreenEntry& entry : screenEntries())
         h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});
+    for (auto& window : windows().handlers()) h.push_back(std::move(window));
     return h;
-}
-
-void Level26Script::enterScreen(const std::string& label) {
-    LevelContainer& level = container();
-    panels().dropPendingOpen();
-    cutScenes().screenEntered();
-    level.currentlabel = label;
-    level.store("labelname", Value(label));
-    level.store("saved", Value("saved"));
-}
-
-void Level26Script::enterScene(int k) {
-    LevelContainer& level = container();
-    auto& gameMc = level.gameMc;
-    enterScreen("main" + std::to_string(k));
-    level.setVar("labclose", k);
-    art::visible(art::at(gameMc, "panell"), false);
-    art::visible(art::at(gameMc, "Mtxt"), false);
-    auto fail = art::at(gameMc, "failpanel");
-    art::frame(fail, 1);
-    art::visible(fail, false);
-    // Scene 1 fills the intro's first page while the box is still hidden.
-    level.dialogue().park(k == 1);
-    art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 1);
-    if (k == 3) art::visible(art::at(gameMc, "atxt"), false);
-    level.sounds().gamesound();
-    level.clock().inerwindowfun();
-    level.clock().NProgresscheck1();
 }
 
 void Level26Script::enterZoom(const ScreenEntry& entry) {
@@ -138,7 +143,8 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
         level.sounds().stopVoice();
         level.sounds().stopMusic();
     }
-    enterScreen(entry.label);
+    cutScenes().screenEntered();
+    scenes().enterScreen(entry.label);
     if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
     if (entry.music == ScreenEntry::Music::Restart) level.sounds().gamesound();
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
@@ -146,14 +152,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     else if (entry.label == "zoom2") cutScenes().enterThrow();
 }
 
-void Level26Script::updatecheckFun() {
-    LevelContainer& level = container();
-    if (level.detached()) return;
-    GlitterFun();
-    art::visible(art::at(level.gameMc, "handmc"), false);
-    auto drawer = art::at(level.gameMc, "hiddenbox");
-    if (drawer && drawer->x() >= 0) level.drawer().slideClosed();
-}
+void Level26Script::updatecheckFun() { scenes().updatecheckFun(); }
 
 void Level26Script::closezoom() { panels().closezoom(); }
 

@@ -1,17 +1,23 @@
 #pragma once
 // Level 26's script: its rows for the engine (Level26PlayRows, Level26ObjectRows) and its
-// label table: how each of its screens is entered (recorded as the screen to resume, its
-// way back, its music), the scene refresh's common part and the closing of its close-ups
-// on the kit's panels with its scene ranges. Its scenes' content, close-ups, hint table and
-// mini-games are added to the same script as they are built.
+// label table: its five scenes (scenes/Level26Scenes: entries and the scene refresh by the
+// scene rules), how each of its other screens is entered (recorded as the screen to resume,
+// its way back, its music) and its close-ups on the kit's panels with its scene ranges
+// (opening by a hotspot, the set-up dispatch, closing). Labels "main6" to "main8" have no
+// handler: nothing in the level leads there. Its close-ups' rows, hint table and mini-games
+// are added to the same script as they are built.
 #include <memory>
 #include <string>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/spots/SceneSpots.h"
 #include "levels/level26/Level26CutScenes.h"
 #include "level_runtime/LevelScript.h"
+#include "levels/level26/scenes/Level26Scenes.h"
 
 namespace qm {
+
+class Level26Windows;
 
 class Level26Script final : public LevelScript {
 public:
@@ -25,14 +31,20 @@ public:
     const LevelRows& rows() const override;
     LabelHandlers handlers() override;
 
-    // The refresh every scene runs first: the glitter marks, the drawer's hand put away and
-    // an open drawer slid back out.
+    // The scene refresh (Level26Scenes).
     void updatecheckFun() override;
     void closezoom() override;
 
     CloseUpPanels& panels();
+    Level26Scenes& scenes();
+    // The animated pictures of the scenes (spots/Level26SpotRows.h).
+    SceneSpots& spots();
+    // The inner windows of objects 1, 7 and 10 (windows/Level26Windows.h).
+    Level26Windows& windows();
     // The intro of "zoom1" and the throw scene of "zoom2".
     Level26CutScenes& cutScenes();
+    // The timing jump game's reward: scene 1's door opens (the game has set puzzle101 to 1).
+    void door1();
 
     // How each screen of the level is entered (also the rows of the tests).
     struct ScreenEntry {
@@ -44,11 +56,12 @@ public:
     static const std::vector<ScreenEntry>& screenEntries();
 
 private:
-    void enterScreen(const std::string& label);
-    void enterScene(int k);
     void enterZoom(const ScreenEntry& entry);
 
     std::unique_ptr<CloseUpPanels> panels_;
+    std::unique_ptr<Level26Scenes> scenes_;
+    std::unique_ptr<SceneSpots> spots_;
+    std::unique_ptr<Level26Windows> windows_;
     std::unique_ptr<Level26CutScenes> cutScenes_;
 };
 

@@ -6,6 +6,7 @@
 // Every call returns 0 on success or the errno value of the failure. Calls are thin: write and
 // read may be short or answer EINTR, and the caller loops; nothing here retries behind its back
 // except where the platform call itself cannot be retried meaningfully (see PosixFileSystem).
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,17 @@
 #include <vector>
 
 namespace qm {
+
+// What tells one version of a file from another without reading it: any write, rename over it
+// or change of its bytes gives a different identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
 
 class FileSystem {
   public:
@@ -43,6 +55,13 @@ class FileSystem {
     virtual int exists(const std::filesystem::path& path, bool& present) = 0;
     // Names in a folder, without "." and "..".
     virtual int list(const std::filesystem::path& dir, std::vector<std::string>& names) = 0;
+    // The identity of the file under the name (not following a link). A file system that
+    // can't tell answers ENOSYS, and storage then writes every time.
+    virtual int identify(const std::filesystem::path& path, FileIdentity& identity) {
+        (void)path;
+        (void)identity;
+        return ENOSYS;
+    }
 };
 
 // The real file system of this machine, shared by every storage that is not given another.

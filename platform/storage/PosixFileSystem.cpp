@@ -110,6 +110,16 @@ int PosixFileSystem::exists(const std::filesystem::path& path, bool& present) {
     return errno;
 }
 
+int PosixFileSystem::identify(const std::filesystem::path& path, FileIdentity& identity) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    const auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    identity = FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                            static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+    return 0;
+}
+
 int PosixFileSystem::list(const std::filesystem::path& dir, std::vector<std::string>& names) {
     names.clear();
     std::error_code ec;

@@ -17,6 +17,7 @@ class PosixFileSystem final : public FileSystem {
     int unlink(const std::filesystem::path& path) override;
     int makeDir(const std::filesystem::path& path) override;
     int exists(const std::filesystem::path& path, bool& present) override;
+    int identify(const std::filesystem::path& path, FileIdentity& identity) override;
     int list(const std::filesystem::path& dir, std::vector<std::string>& names) override;
 };
 

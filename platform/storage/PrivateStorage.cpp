@@ -153,8 +153,17 @@ int PrivateStorage::openTemporary(const std::string& name, std::filesystem::path
     return err;
 }
 
+bool PrivateStorage::alreadyWritten(const std::string& name, const Bytes& data) const {
+    const auto it = written_.find(name);
+    if (it == written_.end() || it->second.bytes != data) return false;
+    FileIdentity now;
+    return fs_->identify(root_ / name, now) == 0 && now == it->second.identity;
+}
+
 bool PrivateStorage::writeBytes(const std::string& name, const Bytes& data) {
     storage_name::require(name);
+    if (alreadyWritten(name, data)) return true;
+    written_.erase(name);
     std::filesystem::path tempPath;
     int fd = -1;
     int err = openTemporary(name, tempPath, fd);
@@ -176,7 +185,10 @@ bool PrivateStorage::writeBytes(const std::string& name, const Bytes& data) {
         fs_->unlink(tempPath);
         return false;
     }
-    return fs_->fsyncDir(root_) == 0;
+    if (fs_->fsyncDir(root_) != 0) return false;
+    FileIdentity identity;
+    if (fs_->identify(root_ / name, identity) == 0) written_[name] = Written{data, identity};
+    return true;
 }
 
 bool PrivateStorage::createEmpty(const std::string& name) {
@@ -185,6 +197,7 @@ bool PrivateStorage::createEmpty(const std::string& name) {
 
 bool PrivateStorage::remove(const std::string& name) {
     storage_name::require(name);
+    written_.erase(name);
     if (fs_->unlink(root_ / name) != 0) return false;
     return fs_->fsyncDir(root_) == 0;
 }
@@ -192,6 +205,8 @@ bool PrivateStorage::remove(const std::string& name) {
 bool PrivateStorage::rename(const std::string& from, const std::string& to) {
     storage_name::require(from);
     storage_name::require(to);
+    written_.erase(from);
+    written_.erase(to);
     if (fs_->rename(root_ / from, root_ / to) != 0) return false;
     return fs_->fsyncDir(root_) == 0;
 }

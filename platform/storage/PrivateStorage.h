@@ -12,6 +12,7 @@
 // empty name, a NUL) is a mistake in the calling code and throws std::invalid_argument.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,7 +64,9 @@ class PrivateStorage {
     // Replaces the whole file. True once the new content is on the disk; false when the write
     // could not be finished (then the file holds its old content, or, when only the final
     // flush of the folder failed, the new content without the promise that it survives a
-    // power cut). The folder is created, with its parents, when it is missing.
+    // power cut). The folder is created, with its parents, when it is missing. Content that is
+    // already on the disk, as this storage wrote it and untouched since, is not written again:
+    // the game saves its record on many presses that change nothing.
     bool writeBytes(const std::string& name, const Bytes& data);
     // True when the file was there and is now gone for good.
     bool remove(const std::string& name);
@@ -86,8 +89,16 @@ class PrivateStorage {
     int makeFolder(const std::filesystem::path& dir, int depth);
     void removeStaleTemporaries();
 
+    // Whether the file holds exactly these bytes, durably, from this storage's last write of it.
+    bool alreadyWritten(const std::string& name, const Bytes& data) const;
+
     std::filesystem::path root_;
     std::shared_ptr<FileSystem> fs_;
+    struct Written {
+        Bytes bytes;
+        FileIdentity identity;
+    };
+    std::map<std::string, Written> written_;  // file name -> what this storage last wrote there
 };
 
 }  // namespace qm

@@ -3,15 +3,13 @@
 // plain http to loopback there), then runs the command after "--" and exits as it does.
 //   qm_example_time_server DATA_DIR SECONDS -- quellmere run script.qms --data DATA_DIR ...
 #include <httplib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "tests/support/ExampleServer.h"
 
 int main(int argc, char** argv) {
     if (argc < 5 || std::string(argv[3]) != "--") {
@@ -21,26 +19,10 @@ int main(int argc, char** argv) {
     const std::string answer = argv[2];
     httplib::Server server;
     server.Get("/time", [&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    if (port <= 0) {
-        std::fprintf(stderr, "no free port on loopback\n");
-        return 2;
-    }
-    std::thread serving([&] { server.listen_after_bind(); });
     const std::filesystem::path data = argv[1];
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "settings.json") << "{\"endpoints\": {\"serverTime\": \"http://127.0.0.1:" << port
-                                          << "/time\"}, \"debug\": {\"loopbackTimeServer\": true}}\n";
-    int status = 1;
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> args(argv + 4, argv + argc);
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    if (child > 0) waitpid(child, &status, 0);
-    server.stop();
-    serving.join();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return qm::test::serveWhileRunning(server, [&](int port) {
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.json") << "{\"endpoints\": {\"serverTime\": \"http://127.0.0.1:" << port
+                                              << "/time\"}, \"debug\": {\"loopbackTimeServer\": true}}\n";
+    }, argv + 4, argv + argc);
 }

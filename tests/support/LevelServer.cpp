@@ -8,7 +8,6 @@
 // The game checks every bundle against the key at every load, as it does with the studio's.
 #include <httplib.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "platform/modules/ModuleSignature.h"
+#include "tests/support/ExampleServer.h"
 
 namespace {
 
@@ -88,15 +88,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (runsCommand) {
-        const pid_t child = fork();
-        if (child == 0) {
-            std::vector<char*> args(argv + 3, argv + argc);
-            args.push_back(nullptr);
-            execvp(args[0], args.data());
-            _exit(127);
-        }
-        if (child > 0) waitpid(child, &status, 0);
-        else status = 1 << 8;
+        status = qm::test::runChildCommand(argv + 3, argv + argc);
     } else {
         std::printf("serving levels");
         for (const auto& [level, bundle] : bundles) std::printf(" %d", level);
@@ -108,5 +100,5 @@ int main(int argc, char** argv) {
     }
     server.stop();
     serving.join();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return status;
 }

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "level_kit/steps/StepRunner.h"
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/LevelContainer.h"
 
@@ -81,19 +80,6 @@ const StepPickup& level26Pickup(int object, const std::string& where) {
         if (s.object == object && !s.pickup.clip.empty() && (where.empty() || s.where == where)) return s.pickup;
     throw std::out_of_range("level 26 has no pick-up of object " + std::to_string(object) +
                             (where.empty() ? "" : " at " + where));
-}
-
-void armLevel26Pickups(LevelContainer& level, const std::string& where, const std::shared_ptr<DisplayObject>& root) {
-    std::vector<StepPickup> armed;
-    for (const Level26ObjectSource& s : level26ObjectSources()) {
-        if (s.where != where || s.pickup.clip.empty()) continue;
-        if (s.mediumOnly && !level._Mediummode) {
-            if (auto clip = root ? root->find(s.pickup.clip) : nullptr) clip->setVisible(false);
-            continue;
-        }
-        armed.push_back(s.pickup);
-    }
-    armStepPickups(level, root, armed);
 }
 
 const std::vector<Level26HandBack>& level26HandBacks() {

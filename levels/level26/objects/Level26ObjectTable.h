@@ -9,12 +9,10 @@
 // Paths of the clips start where the place's content starts: at gameMc for a scene, at n<N>
 // for close-up N (the objects lie in its content clip mc<N>), at the window's content clip
 // panell.mc for an inner window. The content that shows a place arms its objects from here:
-//
-//   StepRow{.pickups = {level26Pickup(6)}}               // a close-up's or a window's step
-//   armLevel26Pickups(level, "main1", level.gameMc);      // a scene's refresh
+// a close-up's or a window's step with StepRow{.pickups = {level26Pickup(6)}}, the scenes'
+// refresh with the scene rows made of this table (level26SceneObjects).
 //
 // Object 18 comes from nowhere and goes nowhere; object 25 has two places, one a story branch.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,14 +21,13 @@
 
 namespace qm {
 
-class DisplayObject;
 class LevelContainer;
 
 struct Level26ObjectSource {
     int object = 0;
     std::string where{};     // "main4", "a7", "iner1", or the mini-game's screen for a given object
     StepPickup pickup{};     // clip "" for an object handed over directly
-    bool mediumOnly = false; // a place of the Medium game only (the Hard game hides its clip)
+    bool mediumOnly = false; // a place of the Medium game only
 };
 
 const std::vector<Level26ObjectSource>& level26ObjectSources();
@@ -38,9 +35,6 @@ const std::vector<Level26ObjectSource>& level26ObjectSources();
 // The pick-up of the object at `where` ("" its first place); std::out_of_range when the table
 // has none.
 const StepPickup& level26Pickup(int object, const std::string& where = "");
-
-// Every pick-up of the place armed or hidden (a Medium place's clip hidden in the Hard game).
-void armLevel26Pickups(LevelContainer& level, const std::string& where, const std::shared_ptr<DisplayObject>& root);
 
 // Close-ups 32 and 33 both take objects 19 and 21: each hands them back while the other still
 // waits for them, so one fuse and one wire serve both (nothing when the bar already shows one).

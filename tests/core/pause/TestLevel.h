@@ -137,7 +137,7 @@ public:
     std::shared_ptr<DisplayObject> puzzleBar() const override { return nullptr; }
     void stopClock() override {}
     void playLevelSound(const std::string&) override {}
-    void taskAcknowledged() override {}
+    void taskAcknowledged() override { ++acknowledgements; }
     void SupFun() override {}
     void updateCoins() override {}
     void rearmHintButtons() override {}
@@ -161,6 +161,7 @@ public:
     std::string progressText = "0";
     int ticks = 0;
     int teardowns = 0;
+    int acknowledgements = 0;
     int scenePresses = 0;
     int releases = 0;
     int musicRestarts = 0;

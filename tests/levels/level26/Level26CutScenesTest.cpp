@@ -18,6 +18,7 @@ class Level26CutScenes : public Level26Fixture {
 protected:
     void SetUp() override {
         Level26Fixture::SetUp();
+        introSeen = false;
         for (int k = 1; k <= 12; ++k) addText("L26_starttext_" + std::to_string(k), "page " + std::to_string(k));
         addText("L26_task_1", "task 1");
     }

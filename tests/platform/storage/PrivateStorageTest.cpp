@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <span>
 #include <optional>
 #include <string>
 
 #include <sys/stat.h>
 
+#include "platform/storage/PosixFileSystem.h"
 #include "platform/storage/PrivateStorage.h"
 #include "platform/storage/StorageName.h"
 #include "tests/platform/storage/StorageTestSupport.h"
@@ -41,6 +45,61 @@ TEST(PrivateStorage, WritesReadsAndReplacesWholeFiles) {
 
     // No temporary is left beside the file.
     EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{"quellmere.conf"});
+}
+
+// The real file system, counting the files storage opens to write.
+class CountingFileSystem final : public FileSystem {
+  public:
+    int writesStarted = 0;
+    int openNew(const std::filesystem::path& p, int& fd) override {
+        ++writesStarted;
+        return real_.openNew(p, fd);
+    }
+    int openRead(const std::filesystem::path& p, int& fd) override { return real_.openRead(p, fd); }
+    int write(int fd, std::span<const std::uint8_t> d, std::size_t& n) override { return real_.write(fd, d, n); }
+    int read(int fd, std::span<std::uint8_t> b, std::size_t& n) override { return real_.read(fd, b, n); }
+    int fsync(int fd) override { return real_.fsync(fd); }
+    int close(int fd) override { return real_.close(fd); }
+    int rename(const std::filesystem::path& a, const std::filesystem::path& b) override { return real_.rename(a, b); }
+    int fsyncDir(const std::filesystem::path& d) override { return real_.fsyncDir(d); }
+    int unlink(const std::filesystem::path& p) override { return real_.unlink(p); }
+    int makeDir(const std::filesystem::path& p) override { return real_.makeDir(p); }
+    int exists(const std::filesystem::path& p, bool& present) override { return real_.exists(p, present); }
+    int identify(const std::filesystem::path& p, FileIdentity& id) override { return real_.identify(p, id); }
+    int list(const std::filesystem::path& d, std::vector<std::string>& names) override { return real_.list(d, names); }
+
+  private:
+    PosixFileSystem real_;
+};
+
+TEST(PrivateStorage, UnchangedContentIsNotWrittenAgainUnlessTheFileChangedSince) {
+    TempFolder dir;
+    auto counting = std::make_shared<CountingFileSystem>();
+    PrivateStorage storage(dir.path(), counting);
+    const Bytes record = {10, 11, 1};
+    const Bytes other = {10, 11, 2};
+    const auto writes = [&](const Bytes& data) {
+        const int before = counting->writesStarted;
+        EXPECT_TRUE(storage.writeBytes("quellmere.conf", data));
+        EXPECT_EQ(rawRead(dir.path() / "quellmere.conf"), data);
+        return counting->writesStarted - before;
+    };
+
+    EXPECT_EQ(writes(record), 1);
+    EXPECT_EQ(writes(record), 0);  // already on the disk
+    EXPECT_EQ(writes(other), 1);
+    EXPECT_EQ(writes(record), 1);
+
+    // Another writer put the same bytes there since: it is a different file, written again.
+    PrivateStorage(dir.path()).writeBytes("quellmere.conf", record);
+    EXPECT_EQ(writes(record), 1);
+    // Edited in place, or gone: written again.
+    rawWrite(dir.path() / "quellmere.conf", other);
+    EXPECT_EQ(writes(record), 1);
+    ASSERT_TRUE(storage.remove("quellmere.conf"));
+    EXPECT_EQ(writes(record), 1);
+    std::filesystem::remove(dir.path() / "quellmere.conf");
+    EXPECT_EQ(writes(record), 1);
 }
 
 TEST(PrivateStorage, NewFilesAreForTheOwnerOnly) {

@@ -1,11 +1,9 @@
 // Level 26's item-use rows as the player meets them: an object dragged with the finger onto a
 // target of a close-up, an inner window or a scene is taken when it is the right one and the
 // target waits for it, and goes back to its slot otherwise; the parts of a multi-part target
-// in any order; the scene clips that say what they still need; and a level left between the
-// last part and the target's completion.
+// in any order; and a level left between the last part and the target's completion.
 #include <gtest/gtest.h>
 
-#include "levels/level26/objects/Level26ObjectTable.h"
 #include "tests/levels/level26/objects/Level26ObjectsFixture.h"
 
 namespace qm::shell_test {
@@ -16,9 +14,14 @@ protected:
     // The target of a row where it is played: a close-up ("a14"), an inner window ("iner3",
     // its content from the art) or a scene clip (where "" : no close-up shown).
     std::shared_ptr<Clip> target(const std::string& scene, const std::string& where, const std::string& path) {
-        if (label() != scene) level->gameMc->gotoAndStop(scene);
+        if (label() != scene) {
+            level->gameMc->gotoAndStop(scene);
+            loop.runFor(500);  // the scene's spots settle
+        }
         if (where.empty()) {
             art::visible(gameAt("panell"), false);
+            // The scene's own spot where its art has one.
+            if (auto spot = level->gameMc->findAs<Clip>(path); spot && spot->hasLabel("a1")) return spot;
             return placeTarget(level->gameMc, path, 3);
         }
         showPanel(where);
@@ -46,7 +49,6 @@ TEST_F(Level26ItemUse, TheRightObjectIsTakenWhereItIsAwaitedAndEveryOtherDropCha
         {"main3", "a29", "n29.mc29", 2, 25, 20, "puzzle29", false},
         {"main4", "a38", "n38.mc38", 2, 29, 30, "puzzle38", true},
         {"main4", "", "mc1", 1, 26, 34, "puzzle4a", true},
-        {"main5", "", "mc3", 1, 33, 31, "puzzle5f", false},
         {"main5", "", "mc4", 2, 17, 32, "puzzle5d", false},
     };
     for (const auto& c : cases) {
@@ -60,18 +62,22 @@ TEST_F(Level26ItemUse, TheRightObjectIsTakenWhereItIsAwaitedAndEveryOtherDropCha
 
         // The wrong object: nothing taken, nothing set, the object back in its slot.
         t->gotoAndStop(waits);
-        drag(c.wrong, dropArea(t, c.onItself));
+        const Point area = centre(dropArea(t, c.onItself));
+        dragItem(c.wrong, area);
+        loop.runFor(kFrameMs);
         EXPECT_TRUE(holds(c.wrong));
         EXPECT_EQ(level->var(c.variable), 0);
         EXPECT_EQ(t->currentLabel(), waits);
         // The right object once the target has moved past its wait: used up, nothing happens.
         t->gotoAndStop(later);
-        drag(c.right, dropArea(t, c.onItself));
+        dragItem(c.right, area);
+        loop.runFor(kFrameMs);
         EXPECT_TRUE(holds(c.right));
         EXPECT_EQ(level->var(c.variable), 0);
         // The right object at its wait: taken, its variable raised and saved, the target on.
         t->gotoAndStop(waits);
-        drag(c.right, dropArea(t, c.onItself));
+        dragItem(c.right, area);
+        loop.runFor(kFrameMs);
         EXPECT_FALSE(holds(c.right));
         EXPECT_TRUE(holds(c.wrong));
         EXPECT_EQ(saved(c.variable), 1);
@@ -146,36 +152,6 @@ TEST_F(Level26ItemUse, LeavingBeforeTheLastPartCompletesItsTargetKeepsThatPartIn
     leaveAndReturn();
     EXPECT_EQ(level->var("ipuzzle2"), 2);
     EXPECT_FALSE(holds(4));
-}
-
-TEST_F(Level26ItemUse, SceneClipsSayWhatTheyStillNeedOnlyOnTheirOwnScreen) {
-    const struct {
-        const char* handler;
-        const char* screen;
-        const char* clip;
-        const char* variable;
-        int value;
-        const char* expected;
-    } cases[] = {
-        {"needobjtext1", "main4", "mc1", "puzzle4a", 0, "L26_interacttext_26"},
-        {"needobjtext1", "main4", "mc1", "puzzle4a", 1, ""},
-        {"needobjtext2", "main5", "mc1", "puzzle5e", 1, "L26_interacttext_14"},
-        {"needobjtext2", "main5", "mc1", "puzzle5e", 2, ""},
-        {"needobjtext3", "main5", "mc2", "puzzle5b", 0, "L26_interacttext_14"},
-        {"needobjtext4", "main5", "mc4", "puzzle5d", 1, "L26_interacttext_14"},
-        {"needobjtext4", "main4", "mc4", "puzzle5d", 0, ""},  // not its screen
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.handler) + " " + c.screen + " " + std::to_string(c.value));
-        loop.runFor(LevelTexts::kMessageMs + 100);
-        level->gameMc->gotoAndStop(c.screen);
-        level->setVar(c.variable, c.value);
-        auto clip = placeClip(level->gameMc, c.clip);
-        level->texts().armSceneNeed(clip, c.handler);
-        level->texts().armSceneNeed(clip, c.handler);
-        press(clip);
-        EXPECT_EQ(message(), c.expected);
-    }
 }
 
 }  // namespace

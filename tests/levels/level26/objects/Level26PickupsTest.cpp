@@ -4,6 +4,7 @@
 // close-ups that share a fuse and a wire; and a level left during a flight.
 #include <gtest/gtest.h>
 
+#include "level_kit/steps/StepRunner.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
 #include "tests/levels/level26/objects/Level26ObjectsFixture.h"
 
@@ -12,17 +13,29 @@ namespace {
 
 class Level26Pickups : public Level26ObjectsFixture {
 protected:
-    // The root of a place's content: gameMc for a scene, n<N> for a close-up, the window's
-    // content clip for an inner window.
-    std::shared_ptr<DisplayObject> placeRoot(const std::string& where) {
+    // The object's clip at its place, shown as the player finds it: a scene entered (its
+    // refresh arms what lies there), an inner window opened by pressing its object in the bar
+    // (its steps arm the reward), a close-up's content armed as its step does.
+    std::shared_ptr<DisplayObject> showPlace(int id, const std::string& where, const std::string& clip, int opener) {
         if (where.rfind("main", 0) == 0) {
-            if (label() != where) level->gameMc->gotoAndStop(where);
             art::visible(gameAt("panell"), false);
-            return level->gameMc;
+            if (label() != where) level->gameMc->gotoAndStop(where);
+            else level->script().updatecheckFun();
+            loop.runFor(kFrameMs);
+            return gameAt(clip);
+        }
+        if (where.rfind("iner", 0) == 0) {
+            art::visible(gameAt("panell"), false);
+            pressItem(opener);
+            loop.runFor(kFrameMs * 3);
+            return gameAt("panell.mc." + clip);
         }
         showPanel(where);
-        if (where.rfind("iner", 0) == 0) return gameAt("panell.mc");
-        return placeClip(gameAt("panell"), "n" + where.substr(1));
+        auto root = placeClip(gameAt("panell"), "n" + where.substr(1));
+        auto object = placeClip(root, clip);
+        object->setVisible(true);
+        armStepPickups(*level, root, {level26Pickup(id, where)});
+        return object;
     }
 };
 
@@ -57,12 +70,9 @@ TEST_F(Level26Pickups, EveryPlaceFliesItsObjectIntoTheBarUnderItsNameAndSavesIts
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " at " + c.where);
         if (c.leaves != 0) layer().bar().visibletrue(c.leaves);
-        auto root = placeRoot(c.where);
-        ASSERT_TRUE(root);
-        auto clip = placeClip(root, c.clip);
-        clip->setVisible(true);
         level->setVar(c.variable, c.takenAt - 1);
-        armLevel26Pickups(*level, c.where, root);
+        auto clip = showPlace(c.id, c.where, c.clip, c.leaves);
+        ASSERT_TRUE(clip && clip->visible());
         press(clip);
         loop.runFor(300);
         EXPECT_EQ(nameBox(), "L26_object_" + std::to_string(c.id));
@@ -75,11 +85,11 @@ TEST_F(Level26Pickups, EveryPlaceFliesItsObjectIntoTheBarUnderItsNameAndSavesIts
         if (c.leaves != 0) {
             EXPECT_FALSE(holds(c.leaves));
             EXPECT_FALSE(panell()->visible()) << "the finished window closes";
+        } else {
+            // Shown again, the place keeps the taken object hidden.
+            clip = showPlace(c.id, c.where, c.clip, 0);
+            EXPECT_FALSE(clip->visible());
         }
-        // Shown again, the place keeps the taken object hidden.
-        clip->setVisible(true);
-        armLevel26Pickups(*level, c.where, root);
-        EXPECT_FALSE(clip->visible());
         layer().bar().visiblefalse(c.id);
     }
 }
@@ -108,8 +118,10 @@ TEST_F(Level26Pickups, APressedObjectShowsItsNameAndTheThreeExaminedObjectsOpenT
 }
 
 TEST_F(Level26Pickups, TheMediumCrowbarOfSceneOneStaysHiddenInTheHardGame) {
-    auto objk = placeClip(level->gameMc, "objk");
-    armLevel26Pickups(*level, "main1", level->gameMc);
+    level->gameMc->gotoAndStop("main1");
+    loop.runFor(kFrameMs);
+    auto objk = gameAt("objk");
+    ASSERT_TRUE(objk);
     EXPECT_FALSE(objk->visible());
     press(objk);
     loop.runFor(kFlightMs);
@@ -143,9 +155,8 @@ TEST_F(Level26Pickups, CloseUps32And33HandBackOnlyWhatTheyTookWhileTheOtherStill
 
 TEST_F(Level26Pickups, LeavingDuringAFlightKeepsTheObjectWhereItWas) {
     level->gameMc->gotoAndStop("main4");
-    auto wheel = placeClip(level->gameMc, "mc2");
-    armLevel26Pickups(*level, "main4", level->gameMc);
-    press(wheel);
+    loop.runFor(kFrameMs);
+    press(gameAt("mc2"));
     loop.runFor(300);
     ASSERT_TRUE(locked()) << "still in flight";
     leaveAndReturn();
@@ -154,9 +165,9 @@ TEST_F(Level26Pickups, LeavingDuringAFlightKeepsTheObjectWhereItWas) {
     EXPECT_FALSE(locked());
     // The wheel is still there to be taken.
     level->gameMc->gotoAndStop("main4");
-    wheel = placeClip(level->gameMc, "mc2");
-    armLevel26Pickups(*level, "main4", level->gameMc);
-    EXPECT_TRUE(wheel->visible());
+    loop.runFor(kFrameMs);
+    auto wheel = gameAt("mc2");
+    ASSERT_TRUE(wheel && wheel->visible());
     press(wheel);
     loop.runFor(kFlightMs);
     EXPECT_TRUE(holds(34));

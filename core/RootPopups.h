@@ -1,6 +1,7 @@
 #pragma once
-// Pop-ups the menus make on first use and add on top of the root (above the level holder
-// MC1 and everything the root places): found again by name afterwards.
+// Pop-ups the menus, the economy and the online services make on first use and add on top of
+// the root (above the level holder MC1 and everything the root places): found again by name
+// afterwards.
 #include <memory>
 #include <string>
 

@@ -1,0 +1,81 @@
+#pragma once
+// The toolbox's ring-swap puzzle (RingSwapPuzzle) on its art: the clip puz123 of the content
+// of inner window "iner1", rings n1..n8 whose frame is their face.
+//
+//   imc1fun1(content)  the unsolved window's first step: the hint button into hintUI2, the
+//                      help panel into solveUI2, the puzzle started
+//   puz123funz41()     start and restart (also the help panel's n2): start faces, no glow,
+//                      every ring pressable, every ring's place remembered as its home
+//   puz123_fun(n)      a tap: the first ring glows ("buttonclick"); a neighbour as second
+//                      locks input and both rings slide to each other's place in 0.5 s
+//                      ("swoosh"); any other second tap drops the pair silently
+//   tweenEndFun65()    both slides done: rings home with their faces exchanged; 200 ms later
+//                      input is back and the goal test runs
+//   puz123_check()     solved: the rings go deaf; 300 ms later ipuzzle1 = 1 (saved), the
+//                      overlay slide2, the help panel and the hint button go; 250 ms later
+//                      the window shows "a2", where object 8 waits
+//   skipGranted()      a paid skip: ipuzzle1 = 1, one progress step, input locked, the window
+//                      plays on from "a1"
+//
+// Every delay and slide belongs to the window: closing it (or the level leaving) cancels
+// them. A solve already made is saved at the close rather than lost with its delay.
+#include <array>
+#include <map>
+#include <memory>
+
+#include "level_runtime/InputLock.h"
+#include "levels/level26/windows/RingSwapPuzzle.h"
+#include "platform/display/Filter.h"
+#include "platform/loop/EventLoop.h"
+
+namespace qm {
+
+class Clip;
+class DisplayObject;
+class LevelContainer;
+
+class RingSwapWindow {
+public:
+    static constexpr double kSwapMs = 500;
+    static constexpr double kReleaseMs = 200;
+    static constexpr double kSolvedMs = 300;
+    static constexpr double kRewardMs = 250;
+
+    explicit RingSwapWindow(LevelContainer& level);
+
+    void imc1fun1(const std::shared_ptr<Clip>& content);
+    void puz123funz41();
+    void puz123_fun(int ring);
+    void resetfun65();
+    void tweenEndFun65();
+    void puz123_check();
+    void skipGranted();
+
+    const RingSwapPuzzle& puzzle() const { return puzzle_; }
+    // Delays of the window still to come (the tests' view of what a close cancels).
+    std::size_t pendingDelays() const { return timers_.size(); }
+    static GlowFilter selectionGlow();
+
+private:
+    std::shared_ptr<Clip> content() const;
+    std::shared_ptr<DisplayObject> ring(int n) const;
+    void glowOff();
+    void later(double ms, void (RingSwapWindow::*step)());
+    void cancelDelays();
+    void afterSolve();
+    void showReward();
+    void takeHelpOut();
+    void closed();
+
+    LevelContainer& level_;
+    std::weak_ptr<Clip> content_;
+    RingSwapPuzzle puzzle_;
+    std::array<std::pair<double, double>, RingSwapPuzzle::kRings> home_{};
+    int tweensDone_ = 0;
+    bool solvePending_ = false;
+    InputLockHandle swapLock_;
+    std::map<unsigned, TimerId> timers_;
+    unsigned lastToken_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,99 @@
+// The rewarded video around its grant: where it was asked for (the place its opening reports),
+// a video closed before its reward, and the notice when the service fails to show one.
+#include <functional>
+#include <vector>
+
+#include "tests/economy/EconomyFixture.h"
+
+namespace qm::testing {
+namespace {
+
+std::vector<std::string> openedPlaces(GameHarness& game) {
+    std::vector<std::string> places;
+    for (const AnalyticsEvent& e : game.services.local.analytics->events())
+        if (e.name == "REWARDED_AD_OPEN") places.push_back(e.parameters.at(0).second);
+    return places;
+}
+
+class Places;
+
+struct PlaceCase {
+    const char* name;
+    std::function<void(Places&, GameRoot&)> ask;
+    std::vector<std::string> places;
+};
+
+class Places : public EconomyGame, public ::testing::WithParamInterface<PlaceCase> {
+public:
+    void openLevelHere() { openLevel(); }
+};
+
+TEST_P(Places, TheOpeningReportsEachPanelThatAskedForTheVideo) {
+    GetParam().ask(*this, *root);
+    economy().displayIncentivizedAd();
+    game.loop.runFor(1);
+    ASSERT_TRUE(adverts().isShowing());
+    EXPECT_EQ(openedPlaces(game), GetParam().places);
+}
+
+const auto shortOfHints = [](Places& t, GameRoot& root) {
+    t.openLevelHere();
+    root.NewTotalHintCount = 0;
+    root.levelHost().deductHintPuzzleCoins([](bool) {}, 1, 1203, 4);
+    ASSERT_EQ(spendFrame(root, SpendKind::Hint), 2);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewarded, Places,
+    ::testing::Values(PlaceCase{"TheStorePageOutsideALevel", [](Places&, GameRoot&) {}, {"NoCoin_Shop"}},
+                      PlaceCase{"TheHintPanel", shortOfHints, {"NoCoinPop_Hint"}},
+                      PlaceCase{"TheVideoSpecialHintOfAnEarlyLevel",
+                                [](Places& t, GameRoot& root) {
+                                    shortOfHints(t, root);
+                                    root.HpuzzNo = 95491;
+                                },
+                                {"NoCoinPop_videoSpecialHint"}},
+                      PlaceCase{"TheSkipPanel",
+                                [](Places& t, GameRoot& root) {
+                                    t.openLevelHere();
+                                    root.NewTotalSkipCount = 0;
+                                    root.levelHost().deductSkipPuzzleCoins([](bool) {});
+                                    ASSERT_EQ(spendFrame(root, SpendKind::PuzzleSkip), 2);
+                                },
+                                {"NoCoinPop_Skip"}},
+                      PlaceCase{"NoPanelInALevel", [](Places& t, GameRoot&) { t.openLevelHere(); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Closed before its reward: nothing is granted, the game resumes, and the task adverts' 8
+// minutes start from the close.
+TEST_F(EconomyGame, AVideoClosedBeforeItsRewardGrantsNothing) {
+    openLevel();
+    root->NewTotalHintCount = 0;
+    root->levelHost().deductHintPuzzleCoins([](bool) {}, 1, 1203, 4);
+    adverts().scriptNextRewarded(RewardedOutcome::ClosedEarly);
+    economy().displayIncentivizedAd();
+    game.loop.runFor(3001);
+    EXPECT_FALSE(adverts().isShowing());
+    EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 0);
+    EXPECT_FALSE(root->find("popupMc")->visible()) << "resumed";
+    EXPECT_DOUBLE_EQ(root->numLastAdsSeenTime, game.loop.now() - 1);
+}
+
+// An older record's consent: a video that fails to show explains itself with the no-video
+// notice, whose close button takes it away; without the consent nothing shows.
+TEST_F(EconomyGame, AFailedShowUnderConsentShowsTheNoVideoNotice) {
+    for (bool consent : {false, true}) {
+        root->consent_showed = consent;
+        adverts().scriptNextRewarded(RewardedOutcome::ShowFailed);
+        economy().displayIncentivizedAd();
+        game.loop.runFor(1);
+        auto notice = root->find("adspanel");
+        EXPECT_EQ(notice && notice->visible(), consent);
+        EXPECT_FALSE(root->rewardbtnclk == consent) << "cleared only when the notice showed";
+    }
+    tap(game, "adspanel.btnClose");
+    EXPECT_FALSE(root->find("adspanel")->visible());
+}
+
+}  // namespace
+}  // namespace qm::testing

@@ -1,0 +1,90 @@
+#pragma once
+// Level 26 played as a player plays it: taps through the stage at the centre of what a finger
+// aims at, objects from the bar released over their targets, in virtual time, on the shipped
+// art, with the level's message keys as their own texts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level_objects/DropWalk.h"
+#include "level_objects/InventoryBar.h"
+#include "level_objects/LevelObjectLayer.h"
+#include "levels/level26/Level26Script.h"
+#include "tests/levels/level26/Level26Fixture.h"
+
+namespace qm::shell_test {
+
+class Level26PlayFixture : public Level26Fixture {
+protected:
+    static constexpr double kRedrawMs = 1000.0 / 24;
+
+    void SetUp() override {
+        Level26Fixture::SetUp();
+        for (int k = 1; k <= 34; ++k) addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
+        attach26();
+    }
+
+    Level26Script& script() { return Level26Script::of(*level); }
+    LevelObjectLayer& objects() { return LevelObjectLayer::of(*level); }
+
+    // A record's values set before play goes on (memory and record).
+    void given(const std::vector<std::pair<std::string, int>>& values) {
+        for (const auto& [key, value] : values) level->setVar(key, value);
+    }
+    // The level clip on `scene`, its refresh run and the rests it bound played out.
+    void visit(const std::string& scene) {
+        level->gameMc->gotoAndStop(scene);
+        script().updatecheckFun();
+        loop.runFor(kRedrawMs);
+    }
+    // A tap at the centre of path: down and up through the stage, and what that makes due.
+    void tap(const std::string& path) {
+        auto o = gameAt(path);
+        ASSERT_TRUE(o) << path;
+        const Rect b = o->getBounds();
+        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        stage.pointerMove(x, y);
+        stage.pointerDown(x, y);
+        stage.pointerUp(x, y);
+        loop.runFor(0);
+    }
+    // Object id from the bar released with its contact point over the centre of path.
+    void drop(int id, const std::string& path) {
+        objects().bar().visibletrue(id);
+        auto item = objects().bar().item(1);
+        auto onto = gameAt(path);
+        ASSERT_TRUE(item && onto) << path;
+        const Rect to = onto->getBounds();
+        const Rect mj = item->find("mj")->getBounds();
+        item->setX(item->x() + (to.x + to.width / 2) - (mj.x + mj.width / 2));
+        item->setY(item->y() + (to.y + to.height / 2) - (mj.y + mj.height / 2));
+        objects().drops().walk(item, art::clip(item)->currentFrame());
+    }
+    std::string labelOf(const std::string& path) const {
+        Clip* c = art::clip(gameAt(path));
+        return c ? c->currentLabel() : std::string();
+    }
+    // Whether path and everything above it shows.
+    bool shownIn(const std::string& path) const {
+        auto o = gameAt(path);
+        if (!o) return false;
+        for (DisplayObject* p = o.get(); p; p = p->parent())
+            if (!p->visible()) return false;
+        return true;
+    }
+    bool inputOn() const { return level->gameMc->mouseChildren(); }
+    // The message the box shows (0 none).
+    int message() const {
+        auto box = gameAt("Mtxt");
+        return box && box->visible() ? art::currentFrame(box) : 0;
+    }
+    int plays(const std::string& name) const {
+        int n = 0;
+        for (const SoundPlay& p : sound.history())
+            if (p.name == name + "_26") ++n;
+        return n;
+    }
+    int saved(const std::string& key) const { return level->sharedobj.data.get(key).asInt(); }
+};
+
+}  // namespace qm::shell_test
