@@ -123,6 +123,8 @@ void CompletionBookkeeping::shared_object(int level, double) {
     // 19, 20.
     analytics.logLevelEndEvent("Level" + std::to_string(n) + " Completed");
     root_.MainStorage();
+    // 21. The leaderboard takes the new count while the player is signed in.
+    if (root_.online().gamesSignedIn()) root_.online().submitScore();
     // 22, 23: the congratulation panel takes over.
     if (steps) steps->stopStarsAtFirst(c);
     root_.online().CheckNetBeforeSave();

@@ -242,7 +242,7 @@ public:
     void MainStorage() override { saves_.mainStorage(*this); }
     void storeData1(const Value& levelState = Value()) { saves_.storeData1(*this, levelState, currentFrame()); }
     void WriteGameData() { saves_.writeGameData(*this, currentFrame()); }
-    void retriveDatas1();
+    void retriveDatas1() override;
     void storeKey(std::string_view key) override;
     const SaveFiles::LoadReport& loadReport() const { return loadReport_; }
 
@@ -297,6 +297,9 @@ public:
     EconomyServices& economy() override { return *economy_; }
     OnlineServices& online() override { return *online_; }
     int rootFrame() const override { return currentFrame(); }
+    ReachabilityMonitor* cloudMonitor(bool firstCheck) override {
+        return firstCheck ? CloudMonitor2.get() : CloudMonitor.get();
+    }
     std::shared_ptr<DisplayObject> instance(std::string_view path) const override { return find(path); }
 
     // What GameRoot was started with (the subsystems' makers read it).

@@ -21,6 +21,7 @@ class Lifecycle;
 class Links;
 class OnlineServices;
 class PrivateStorage;
+class ReachabilityMonitor;
 class Settings;
 class SoundService;
 class HostedLevel;
@@ -58,6 +59,12 @@ public:
     virtual void storeKey(std::string_view key) = 0;
     // Writes the whole save record.
     virtual void MainStorage() = 0;
+    // Copies the save record's keys into the fields (the start's restore), refreshes the
+    // balances and writes the record.
+    virtual void retriveDatas1() = 0;
+    // The two probes of the cloud copy's network check, made at "admob": the automatic save's
+    // and the first check's. Null before then.
+    virtual ReachabilityMonitor* cloudMonitor(bool firstCheck) = 0;
 
     // The menus' effect sounds (silent while effects are off).
     virtual void ClickSound() = 0;

@@ -14,9 +14,7 @@ namespace qm {
 
 namespace {
 
-// Handler keys: listening again under the same key changes nothing, so a second start of
-// game services (the title asks again) leaves one handler.
-constexpr const char* kGamesInitialised = "CheckPlayGamesServices";
+// Handler keys: listening again under the same key changes nothing.
 constexpr const char* kReferrerAnswered = "installReferrerEventHandler";
 constexpr const char* kReferrerUnavailable = "installReferrerErrorHandler";
 
@@ -80,44 +78,19 @@ std::string toUtf8(const std::u16string& text) {
 
 }  // namespace
 
-StartupOnline::StartupOnline(RootHost& host) : host_(host), tracking_(host), interstitials_(host) {}
+StartupOnline::StartupOnline(RootHost& host)
+    : host_(host),
+      tracking_(host),
+      interstitials_(host),
+      signIn_(host, [this] { cloud_.CheckNetBeforeAutoSave(); }),
+      cloud_(host, signIn_) {}
 
 StartupOnline::~StartupOnline() {
     Services& s = host_.services();
-    if (s.gameServices) s.gameServices->initialised.remove(kGamesInitialised);
     if (s.installReferrer) {
         s.installReferrer->completed.remove(kReferrerAnswered);
         s.installReferrer->unavailable.remove(kReferrerUnavailable);
     }
-}
-
-// ---- game services
-
-void StartupOnline::CheckPlayGamesServices() {
-    GameServices* games = host_.services().gameServices.get();
-    if (!games || !games->isSupported()) return;
-    PlayServicesAvailability availability = games->availability();
-    if (availability.status != PlayServicesStatus::Success) {
-        if (availability.userRecoverable) games->showResolutionDialog(availability.status);
-        return;
-    }
-    games->initialised.listen(kGamesInitialised, [this] {
-        RootFields& f = host_.fields();
-        GameServices* g = host_.services().gameServices.get();
-        if (f.SessionNumber < 1 || !g->isSignedIn()) return;
-        f.isSignInFailed = false;
-        f.isConnectedToGames = true;
-        // Once per run: the leaderboard counts completed levels.
-        if (!leaderboardSubmitted_) {
-            leaderboardSubmitted_ = true;
-            g->submitScore(f.Lead_ID, f.LearderValue);
-        }
-    });
-    games->initialise(true);
-}
-
-void StartupOnline::CheckNetBeforeSave() {
-    // The cloud copy comes with cloud save; until then nothing leaves the device.
 }
 
 // ---- promotions
@@ -195,7 +168,7 @@ std::u16string StartupOnline::xorString(const std::u16string& text, int key) {
 }
 
 std::string StartupOnline::referralLink(const std::string& storePage, const std::string& ownId, int key) {
-    return storePage + "&referrer=" + percentEncode(toUtf8(xorString(fromUtf8(ownId), key)));
+    return withQueryParameter(storePage, "referrer", toUtf8(xorString(fromUtf8(ownId), key)));
 }
 
 void StartupOnline::ShareFunForRefferal() {

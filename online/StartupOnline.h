@@ -5,15 +5,17 @@
 // asked for; the install referrer is asked for once per installation; waiting referral
 // rewards are looked up; the tracking reports go out and the country is looked up
 // (TrackingRequests); the network monitor's reports are kept; the interstitial adverts run
-// their stages (InterstitialAdverts); the rating service is set up.
+// their stages (InterstitialAdverts); the rating service is set up. Sign-in and the
+// leaderboard are GameSignIn's, the cloud copy of the save record CloudSave's.
 //
-// Not here yet, and left to the parts that own them: the cloud copy of the save record (no
-// upload happens), the promotion modules (a feed's answer fetches no module, so promoLoaded
+// Not here yet, and left to the parts that own them: the promotion modules (a feed's answer fetches no module, so promoLoaded
 // stays false) and the crediting of an inviting player from the install referrer.
 #include <optional>
 #include <string>
 
 #include "core/subsystems/OnlineServices.h"
+#include "online/CloudSave.h"
+#include "online/GameSignIn.h"
 #include "online/InterstitialAdverts.h"
 #include "online/TrackingRequests.h"
 
@@ -28,8 +30,16 @@ public:
     StartupOnline(const StartupOnline&) = delete;
     StartupOnline& operator=(const StartupOnline&) = delete;
 
-    void CheckPlayGamesServices() override;
-    void CheckNetBeforeSave() override;
+    void CheckPlayGamesServices() override { signIn_.CheckPlayGamesServices(); }
+    void CheckNetBeforeSave() override { cloud_.CheckNetBeforeSave(); }
+    void login() override { signIn_.login(); }
+    void signout() override { signIn_.signout(); }
+    void loginpopup() override { signIn_.loginpopup(); }
+    void signInTexts() override { signIn_.signInTexts(); }
+    bool gamesSignedIn() const override { return signIn_.signedIn(); }
+    void submitScore() override { signIn_.submitScore(); }
+    void showLeaderBoard() override { signIn_.showLeaderBoard(); }
+    void CheckSnapShots() override { cloud_.CheckSnapShots(); }
     void RewardpromotionHandler() override;
     void ExitpromotionHandler() override;
     void newGamePromotion1() override;
@@ -55,17 +65,19 @@ public:
     // The referral scramble: every UTF-16 code unit of the text XOR key. Applying it twice
     // with the same key gives the text back.
     static std::u16string xorString(const std::u16string& text, int key);
-    // The share link: the store page, "&referrer=" and the scrambled own id, percent-encoded
-    // as UTF-8 so that whatever the scramble yields travels intact in a URL.
+    // The share link: the store page with the query parameter "referrer" (joined with "?" or
+    // "&" as the page's address needs), the scrambled own id percent-encoded as UTF-8 so that
+    // whatever the scramble yields travels intact in a URL.
     static std::string referralLink(const std::string& storePage, const std::string& ownId, int key);
 
 private:
     void requestFeed(const std::string& file);
 
     RootHost& host_;
-    bool leaderboardSubmitted_ = false;
     TrackingRequests tracking_;
     InterstitialAdverts interstitials_;
+    GameSignIn signIn_;
+    CloudSave cloud_;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 // The game (app/game/Game) with a driver over it: `quellmere play` and `quellmere run` drive
-// this. `look` adds the links the game opened below the screen.
+// this. `look` adds the links the game opened below the screen, and the leaderboards the
+// local game services showed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     static std::string describe(const GameRoot::ScreenEntry& entry) { return Game::describe(entry); }
 
 private:
-    // The lines `look` adds below the screen: the links the game opened.
+    // The lines `look` adds below the screen: the links the game opened, the leaderboards shown.
     std::vector<std::string> linkLines() const;
 
     Game game_;

@@ -8,6 +8,7 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/services/Services.h"
 
@@ -75,28 +76,7 @@ bool GamePopups::signedIn() const {
     return services && services->isSignedIn();
 }
 
-void GamePopups::loginpopup() {
-    auto prompt = rootPopup(host_, "loginpopup", "SignInPrompt");
-    if (!prompt) return;
-    signInTexts();
-    std::weak_ptr<DisplayObject> weak = prompt;
-    art::onPress(art::at(prompt, "loginBtn1"), "login", [this, weak] {
-        if (auto p = weak.lock()) p->setVisible(false);
-        if (GameServices* services = host_.services().gameServices.get()) services->signIn();
-    });
-    art::onPress(art::at(prompt, "closebtn"), "loginclose", [this, weak] {
-        host_.ClickSound();
-        if (auto p = weak.lock()) p->setVisible(false);
-    });
-    prompt->setVisible(true);
-}
-
-void GamePopups::signInTexts() {
-    auto prompt = host_.instance("loginpopup");
-    if (!prompt) return;
-    const std::string& language = host_.fields().Language;
-    for (const char* path : {"txt1", "txt2", "txt4", "loginBtn1.txt.txt3"})
-        art::label(art::at(prompt, path), language);
-}
+void GamePopups::loginpopup() { host_.online().loginpopup(); }
+void GamePopups::signInTexts() { host_.online().signInTexts(); }
 
 }  // namespace qm

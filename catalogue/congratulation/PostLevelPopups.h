@@ -68,9 +68,8 @@ class PostLevelPopups {
     OwnerId owner_;
 };
 
-// The pop-ups of the game: the teaser, the rating prompt and the wheel are the economy's;
-// the sign-in prompt is the least until the online services' own: made from the main
-// module's art, closed by its button, its other button starts the sign-in.
+// The pop-ups of the game: the teaser, the rating prompt and the wheel are the economy's,
+// the sign-in prompt the online services'.
 class GamePopups final : public PopupServices {
   public:
     explicit GamePopups(RootHost& host) : host_(host) {}

@@ -7,6 +7,7 @@
 #include "core/RootHost.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/title/UpdateBadge.h"
 #include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
@@ -152,16 +153,9 @@ void TitleSettingsPanel::settingFFun1() {
         host_.ClickSound();
         host_.panelsoundcheck();
     });
-    art::onPress(part("LoadcloudSave"), "CheckSnapShots", [this] {
-        host_.ClickSound();
-        // The cloud copy needs a signed-in player; without one, the sign-in prompt.
-        if (!signIn_.signedIn()) SwitchBetweenAccounts();
-    });
+    art::onPress(part("LoadcloudSave"), "CheckSnapShots", [this] { host_.online().CheckSnapShots(); });
     art::onPress(part("switchAcc"), "SwitchBetweenAccounts", [this] { SwitchBetweenAccounts(); });
-    art::onPress(part("gplayLogin"), "login", [this] {
-        host_.ClickSound();
-        if (GameServices* games = host_.services().gameServices.get(); games && games->isSupported()) games->signIn();
-    });
+    art::onPress(part("gplayLogin"), "login", [this] { host_.online().login(); });
     art::frame(part("privacy"), 1);
     art::onPress(part("privacy"), "privacyfun", [this] { privacy_.ShowPrivacyPop(); });
     art::onPress(part("feedback"), "EmailVek", [this] { links_.open(Target::SupportMail); });
@@ -174,14 +168,7 @@ void TitleSettingsPanel::settingFFun1() {
         host_.effectsoundcheck();
     });
     art::onPress(part("rate_mc"), "onClikt", [this] { onClikt(); });
-    art::onPress(part("showlead"), "showLeaderBoard", [this] {
-        GameServices* games = host_.services().gameServices.get();
-        if (games && games->isSignedIn()) {
-            games->showLeaderboard(host_.settings().serviceKey("leaderboardId"));
-            return;
-        }
-        SwitchBetweenAccounts();
-    });
+    art::onPress(part("showlead"), "showLeaderBoard", [this] { host_.online().showLeaderBoard(); });
     art::onPress(part("Contact_Us"), "onShare", [this] { contact_.onShare(); });
     art::onPress(part("LangBtn"), "gotoLanguage", [this] { gotoLanguage(); });
     art::onPress(part("credits"), "credits", [this] { host_.ClickSound(); });
@@ -229,12 +216,11 @@ void TitleSettingsPanel::serverSELECT() {
 }
 
 void TitleSettingsPanel::SwitchBetweenAccounts() {
-    GameServices* games = host_.services().gameServices.get();
-    if (games && games->isSupported() && games->isSignedIn()) {
-        games->signOut();
+    if (host_.online().gamesSignedIn()) {
+        host_.online().signout();
         return;
     }
-    signIn_.loginpopup();
+    host_.online().loginpopup();
 }
 
 void TitleSettingsPanel::ipopclose() {

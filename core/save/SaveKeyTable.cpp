@@ -126,6 +126,7 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(voicesound),
         QM_KEY(LangPanelSaw),
         QM_KEY(SessionNumber),
+        QM_KEY(SignInSessionNumber),
         QM_MAP(Object1to10),
         QM_MAP(Object11to20),
         QM_MAP(Object21to30),

@@ -1,5 +1,6 @@
 #include "core/save/SaveRecord.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +44,21 @@ void SaveRecord::restore(RootFields& fields) {
             SaveKeyTable::take(fields, row, Value(false));
         }
     }
+}
+
+std::optional<std::string> SaveRecord::refusal(const Value& record) {
+    if (!record.isObject()) return std::string("not a map");
+    if (!record.has("tcoin")) return std::string("no tcoin");
+    // The restore's checks run against fields of no one, so nothing in play changes.
+    auto scratch = std::make_unique<RootFields>();
+    for (const SavedKey& row : SaveKeyTable::rows()) {
+        if (row.restore == SavedKey::Restore::Never || !record.has(row.key)) continue;
+        if (!SaveKeyTable::take(*scratch, row, record.get(row.key))) return "key " + row.key + " of the wrong kind or range";
+        // A list or map taken is the record's own object; the scratch fields let go of it
+        // before they are destroyed, as they empty whatever they still hold then.
+        if (row.kind == FieldKind::List || row.kind == FieldKind::Map) *std::get<Value*>(row.field(*scratch)) = Value();
+    }
+    return std::nullopt;
 }
 
 void SaveRecord::migrateOpenedLevels(RootFields& fields) {

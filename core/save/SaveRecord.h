@@ -10,6 +10,8 @@
 // record, so a change in place reaches the next write; PROGRESS_COUNT and StarArray1 are
 // stored as copies.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -41,6 +43,12 @@ public:
     // or "1".."26", Language one of the 26 names), is skipped. A record that is not a map
     // restores nothing.
     static void restore(RootFields& fields);
+
+    // Whether a record from elsewhere (the cloud copy) may take the place of the one in use:
+    // nothing when it may; otherwise why not. It must be a map holding tcoin, and every key
+    // the restore reads must pass the restore's own checks of kind and range, so that a
+    // record the restore would take only in part never replaces a whole one.
+    static std::optional<std::string> refusal(const Value& record);
 
     // Restore step 4, once per record: when ArrayChecked1 is false, every level 1..50 that
     // PlayingLevel holds is appended to LevelOpenedArr (also when it is there already), then

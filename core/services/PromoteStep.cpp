@@ -8,6 +8,8 @@ void GameRoot::onPromoteFrame() {
     notifycD("promote");
     SessionNumber += 1;
     storeKey("SessionNumber");
+    SignInSessionNumber += 1;
+    storeKey("SignInSessionNumber");
     MainStorage();
     setUpPush();
     online_->Application_Rater_init();

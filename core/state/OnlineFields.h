@@ -75,6 +75,13 @@ struct OnlineFields {
     double CloudHintCount = 0;
     double CloudKeyCount = 0;
     std::string Lead_ID;  // the leaderboard (a setting)
+    bool logcheck = false;   // the score went up once after a sign-in in this run
+    bool sync_var = false;   // the choice between the cloud and the local record was shown
+    // The automatic first cloud check has set out in this run. Not saved: CloudCheck1 is
+    // cleared by the title and the signed-in report comes once per set-up, so without it a
+    // start could check twice.
+    bool firstCloudCheckStarted = false;
+    Value sharedobj4;        // the cloud record of the last open, once it passed the checks
 
     // ---- analytics, tracking, country
     bool UniqueDatabaseVar = false;
@@ -115,6 +122,10 @@ struct OnlineFields {
     // ---- push, starts, network
     bool isNotificationDenied = false;
     std::uint32_t SessionNumber = 0;
+    // The starts as game services count them: raised with SessionNumber, but never set back by
+    // the new-game promotion, so a silent sign-in is reported at the first set-up of every
+    // start but the first after installation, whatever the promotion did with its counter.
+    std::uint32_t SignInSessionNumber = 0;
     bool isNetworkFailed = false;
 };
 

@@ -16,6 +16,21 @@ public:
     virtual void CheckPlayGamesServices() = 0;
     // Starts the upload of the save record to the cloud when game services are connected.
     virtual void CheckNetBeforeSave() = 0;
+    // The sign-in of the settings button and of the sign-in prompt's button.
+    virtual void login() = 0;
+    // The settings' account switch while signed in: sign out, then sign in again.
+    virtual void signout() = 0;
+    // The sign-in prompt, shown with its texts in the language; and its texts alone.
+    virtual void loginpopup() = 0;
+    virtual void signInTexts() = 0;
+    // Game services are supported and the player is signed in now.
+    virtual bool gamesSignedIn() const = 0;
+    // The count of completed levels to the leaderboard (and into the record).
+    virtual void submitScore() = 0;
+    // The leaderboard screen, or the sign-in prompt while signed out.
+    virtual void showLeaderBoard() = 0;
+    // The settings' cloud button: both records side by side for the player to choose.
+    virtual void CheckSnapShots() = 0;
 
     // ---- promotions
     virtual void RewardpromotionHandler() = 0;

@@ -24,7 +24,7 @@ void hidePair(std::vector<SceneRefreshRow>& rows, const std::string& hotspot, co
     rows.push_back(hide(picture, test));
 }
 
-SceneRefresh scene1() {
+SceneRefresh scene1(const Level26SceneHooks& hooks) {
     std::vector<SceneRefreshRow> r = {
         hotspots(1, 12),
         hideAlways("objk"),
@@ -50,6 +50,8 @@ SceneRefresh scene1() {
     // The tool grid is offered only once its reward can no longer take what the level still
     // needs: object 33 used on the swipe spot, object 10's window finished.
     r.push_back(showExactly("zoom6", when({{ge("puzzle5f", 1), ge("ipuzzle3", 2)}})));
+    // The workshop door, once the timing jump game opened it, is shown open on every visit.
+    r.push_back(run(spotsOf(hooks, "main1")));
     return {"main1", std::move(r)};
 }
 
@@ -130,7 +132,7 @@ bool level26YesBranch(const LevelContainer& level) { return level.dynamicgame &&
 bool level26NoBranch(const LevelContainer& level) { return !level.dynamicgame && level.var("puzzle26b") >= 1; }
 
 std::vector<SceneRefresh> level26SceneRefreshes(const Level26SceneHooks& hooks) {
-    return {scene1(), scene2(hooks), scene3(hooks), scene4(hooks), scene5(hooks)};
+    return {scene1(hooks), scene2(hooks), scene3(hooks), scene4(hooks), scene5(hooks)};
 }
 
 std::vector<SceneObjectRow> level26SceneObjects() {

@@ -164,7 +164,7 @@ TEST_F(CongratulationTest, PopupsShowAndClose) {
     ASSERT_TRUE(shown(*root, "loginpopup"));
     EXPECT_EQ(testing::frameOf(*root, "loginpopup.txt1"), 3);
     EXPECT_EQ(testing::frameOf(*root, "loginpopup.loginBtn1.txt.txt3"), 3);
-    tap(*game, "loginpopup.closebtn");
+    tap(*game, "loginpopup.clbtn");
     EXPECT_FALSE(shown(*root, "loginpopup"));
     EXPECT_FALSE(popups.ratingPanelShowing());
 }
