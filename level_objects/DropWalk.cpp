@@ -139,13 +139,24 @@ void DropWalk::tryParts(const DropEntry& e, const std::string& shown, const std:
     for (const DropPart& part : e.parts) {
         if (part.object != object || l.var(part.flag) >= 1) continue;
         ++matches_;
+        // A later completion takes the last part and the target's step to the record together:
+        // a level left in between comes back with the last part still in the bar, never with
+        // every part placed and a target that nothing completes any more.
+        bool last = e.completionDelayMs > 0;
+        for (const DropPart& other : e.parts)
+            if (&other != &part && l.var(other.flag) < 1) last = false;
+        if (last) l.holdRecord();
         if (e.partSoundFirst && !e.partSound.empty()) l.sounds().playsoundk(e.partSound);
         l.setVar(part.flag, 1);
         if (!e.partSoundFirst && !e.partSound.empty()) l.sounds().playsoundk(e.partSound);
         layer_.bar().visiblefalse(part.object);
         art::visible(art::at(target, part.clip), true);
         l.clock().NProgresscheck();
-        if (e.completionDelayMs > 0) l.after(e.completionDelayMs, [this, &e] { completeParts(e); });
+        if (e.completionDelayMs > 0)
+            l.after(e.completionDelayMs, [this, &e, last] {
+                completeParts(e);
+                if (last) level().releaseRecord();
+            });
         else completeParts(e);
         return;  // one part per release
     }
@@ -155,6 +166,8 @@ void DropWalk::completeParts(const DropEntry& e) {
     LevelContainer& l = level();
     for (const DropPart& part : e.parts)
         if (l.var(part.flag) < 1) return;
+    // Two parts placed within the delay start two checks: the first one completes the target.
+    if (l.var(e.finalVariable) >= e.finalValue) return;
     l.enablefalse();
     l.setVar(e.finalVariable, e.finalValue);
     if (Clip* c = art::clip(art::at(l.gameMc, e.target)); c && c->hasLabel(e.step)) c->gotoAndPlay(e.step);

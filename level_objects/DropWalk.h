@@ -14,7 +14,8 @@
 //           overlap clip's box overlaps the whole item clip is placed (flag 1, sound, object
 //           out of the bar, part clip shown, one progress step); when every flag is 1 (at
 //           once, or after completionDelayMs) input locks, the final value is written and
-//           the target plays from its step.
+//           the target plays from its step, once. With a delay, the record is held from the
+//           last part to the completion, so both are saved together or neither is.
 //   Stages  the stage the target shows, while the variable is below its value, for this
 //           object and overlapping: variable := value, sound, object out, one progress step,
 //           input locked, the target plays from the stage.

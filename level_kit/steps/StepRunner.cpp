@@ -49,17 +49,22 @@ void StepRunner::applyInput(StepInput input) {
     else if (input == StepInput::Lock) level_.enablefalse();
 }
 
-void StepRunner::applyPickups(const std::shared_ptr<DisplayObject>& root, const std::vector<StepPickup>& pickups) {
+void armStepPickups(LevelContainer& level, const std::shared_ptr<DisplayObject>& root,
+                    const std::vector<StepPickup>& pickups) {
     for (const StepPickup& p : pickups) {
         auto clip = art::at(root, p.clip);
         if (!clip) continue;
-        const int value = level_.var(p.variable);
+        const int value = level.var(p.variable);
         if (value >= p.takenAt) {
             clip->setVisible(false);
             continue;
         }
-        if (LevelObjectLayer* layer = layerOf(level_)) layer->object_takenfun(p.slot, clip, p.object, p.variable, value);
+        if (LevelObjectLayer* layer = layerOf(level)) layer->object_takenfun(p.slot, clip, p.object, p.variable, value);
     }
+}
+
+void StepRunner::applyPickups(const std::shared_ptr<DisplayObject>& root, const std::vector<StepPickup>& pickups) {
+    armStepPickups(level_, root, pickups);
 }
 
 void StepRunner::soundCue(int n, int k) {

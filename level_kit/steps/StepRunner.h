@@ -40,6 +40,11 @@ public:
     virtual const StepSheet* sheet(int n) const = 0;
 };
 
+// The pick-ups of a view or a scene (paths from root): each clip is hidden once its variable
+// reached takenAt, else armed on its slot with the variable's current value.
+void armStepPickups(LevelContainer& level, const std::shared_ptr<DisplayObject>& root,
+                    const std::vector<StepPickup>& pickups);
+
 class StepRunner {
 public:
     StepRunner(LevelContainer& level, const StepViews& views);

@@ -1,7 +1,8 @@
 #pragma once
 // Level 26's rows of the object layer: its object names (L26_object_1..35), the three
 // objects that open an inner window, the end rows of every pick-up, its drop table and its
-// press rules; and the level's saved variables as its record keeps them.
+// press rules; and the level's saved variables as its record keeps them. Where each object is
+// picked up is objects/Level26ObjectTable.h.
 #include "level_objects/ObjectRows.h"
 #include "level_runtime/LevelScript.h"
 

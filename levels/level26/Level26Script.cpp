@@ -87,6 +87,8 @@ Level26Scenes& Level26Script::scenes() {
         scenes_ = std::make_unique<Level26Scenes>(container(), panels());
         // A scene's refresh binds its animated spots at the point its rules name.
         scenes_->setSpotBinder([this](const std::string&) { spots().refresh(); });
+        // Scene 1's first entry shows the intro instead.
+        scenes_->setIntro([](LevelContainer& level) { level.gameMc->gotoAndStop("zoom1"); });
     }
     return *scenes_;
 }
@@ -104,6 +106,11 @@ Level26Windows& Level26Script::windows() {
 Level26PuzzleScreens& Level26Script::puzzleScreens() {
     if (!puzzleScreens_) puzzleScreens_ = std::make_unique<Level26PuzzleScreens>(container(), panels());
     return *puzzleScreens_;
+}
+
+Level26CutScenes& Level26Script::cutScenes() {
+    if (!cutScenes_) cutScenes_ = std::make_unique<Level26CutScenes>(container());
+    return *cutScenes_;
 }
 
 void Level26Script::door1() { spots().run("door"); }
@@ -126,7 +133,10 @@ LabelHandlers Level26Script::handlers() {
         {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
     };
     for (int k = 1; k <= 5; ++k)
-        h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes().enterScene(k); }});
+        h.push_back({"main" + std::to_string(k) + "Handler", [this, k] {
+                         cutScenes().screenEntered();
+                         scenes().enterScene(k);
+                     }});
     for (const ScreenEntry& entry : screenEntries())
         h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});
     for (auto& window : windows().handlers()) h.push_back(std::move(window));
@@ -142,10 +152,13 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
         level.sounds().stopVoice();
         level.sounds().stopMusic();
     }
+    cutScenes().screenEntered();
     scenes().enterScreen(entry.label);
     if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
     if (entry.music == ScreenEntry::Music::Restart) level.sounds().gamesound();
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
+    if (entry.label == "zoom1") cutScenes().enterIntro();
+    else if (entry.label == "zoom2") cutScenes().enterThrow();
 }
 
 void Level26Script::updatecheckFun() { scenes().updatecheckFun(); }

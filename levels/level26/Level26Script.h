@@ -11,6 +11,7 @@
 
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_kit/spots/SceneSpots.h"
+#include "levels/level26/Level26CutScenes.h"
 #include "level_runtime/LevelScript.h"
 #include "levels/level26/scenes/Level26Scenes.h"
 
@@ -43,6 +44,8 @@ public:
     Level26Windows& windows();
     // The puzzle screens "zoom51" and "zoom52" (puzzles/Level26PuzzleScreens.h).
     Level26PuzzleScreens& puzzleScreens();
+    // The intro of "zoom1" and the throw scene of "zoom2".
+    Level26CutScenes& cutScenes();
     // The timing jump game's reward: scene 1's door opens (the game has set puzzle101 to 1).
     void door1();
 
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<SceneSpots> spots_;
     std::unique_ptr<Level26Windows> windows_;
     std::unique_ptr<Level26PuzzleScreens> puzzleScreens_;
+    std::unique_ptr<Level26CutScenes> cutScenes_;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "levels/level26/scenes/Level26SceneRows.h"
 
 #include "level_runtime/LevelContainer.h"
+#include "levels/level26/objects/Level26ObjectTable.h"
 
 namespace qm {
 
@@ -135,11 +136,15 @@ std::vector<SceneRefresh> level26SceneRefreshes(const Level26SceneHooks& hooks) 
 }
 
 std::vector<SceneObjectRow> level26SceneObjects() {
-    return {
-        {"main1", "mc5", 7, "puzzle10", 3},
-        {"main1", "objk", 35, "puzzle55a", 2, [](const LevelContainer& l) { return l._Mediummode; }},
-        {"main4", "mc2", 34, "puzzle4b", 1},
-    };
+    // The objects lying in the scenes, as the level's object table places them.
+    std::vector<SceneObjectRow> rows;
+    for (const Level26ObjectSource& s : level26ObjectSources()) {
+        if (s.where.rfind("main", 0) != 0) continue;
+        LevelTest when;
+        if (s.mediumOnly) when = [](const LevelContainer& l) { return l._Mediummode; };
+        rows.push_back({s.where, s.pickup.clip, s.object, s.pickup.variable, s.pickup.slot, when});
+    }
+    return rows;
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "levels/level26/Level26Script.h"
+#include "levels/level26/objects/Level26ObjectTable.h"
 
 namespace qm {
 
@@ -47,7 +48,7 @@ std::vector<InnerWindowSpec> Level26Windows::specs() {
             Level26Script::of(level).windows().ringSwap().imc1fun1(
                 std::dynamic_pointer_cast<Clip>(art::at(level.gameMc, "panell.mc")));
         };
-        InnerWindowSpec toolbox = window(1, {puzzle, StepRow{.pickups = {{"iobj1", 8, "ipuzzle1", 2, 1}}}});
+        InnerWindowSpec toolbox = window(1, {puzzle, StepRow{.pickups = {level26Pickup(8)}}});
         // The solution overlay, once earned by the hint, shows until the puzzle is solved.
         toolbox.setUp = [](LevelContainer& level) {
             art::visible(art::at(level.gameMc, "panell.mc.slide2"),
@@ -61,13 +62,13 @@ std::vector<InnerWindowSpec> Level26Windows::specs() {
         StepRow parts = waitFor({{ge("ipuzzle2", 2)}});
         parts.enter = showClockParts;
         w.push_back(window(
-            2, {waitFor({{ge("ipuzzle2", 1)}}), parts, StepRow{.pickups = {{"iobj2", 9, "ipuzzle2", 3, 1}}}},
+            2, {waitFor({{ge("ipuzzle2", 1)}}), parts, StepRow{.pickups = {level26Pickup(9)}}},
             {"attach", "globeopen"}));
     }
 
     // The case: the lever handle, then the workshop key.
     w.push_back(
-        window(3, {waitFor({{ge("ipuzzle3", 1)}}), StepRow{.pickups = {{"iobj3", 11, "ipuzzle3", 2, 1}}}},
+        window(3, {waitFor({{ge("ipuzzle3", 1)}}), StepRow{.pickups = {level26Pickup(11)}}},
                {"keyrotate"}));
     return w;
 }

@@ -18,8 +18,18 @@ protected:
         install(level26ModuleEntry(), level26ManifestName());
         host.fields.Hardmode = true;
     }
-    void attach26(bool enterPlay = true) { attachInstalled(26, enterPlay); }
-
+    // A fresh level opens on its intro; unless a test plays the intro (introSeen false), the
+    // player of a fresh level has seen it and starts in scene 1.
+    bool introSeen = true;
+    void attach26(bool enterPlay = true) {
+        Value& record = host.games[26];
+        if (introSeen && (!record.isObject() || !record.has("saved"))) {
+            record = savedRecord(true, false, "main1", 0);
+            record.set("timeCount", Value(0));
+            record.set("cutscene1", Value(3));
+        }
+        attachInstalled(26, enterPlay);
+    }
     // A Hard record saved on the screen.
     Value hardRecord(const std::string& screen) { return savedRecord(true, false, screen); }
 
@@ -31,6 +41,21 @@ protected:
         host.table.set(key, row);
     }
     std::shared_ptr<DisplayObject> gameAt(const std::string& path) const { return level->gameMc->find(path); }
+
+    // The level left (if attached) and attached again from `record`, as the host holds it.
+    void reattach(const Value& record) {
+        TearDown();
+        host.games[26] = record;
+        loaded.reset();
+        stage.addChild(holder);
+        attach26();
+        loop.runFor(100);
+    }
+    // The level left as the host's MainMenu leaves it and entered again from what it saved.
+    void leaveAndReturn() {
+        const Value record = level->sharedobj.data;  // the record outlives the level
+        reattach(record);
+    }
 };
 
 }  // namespace qm::shell_test

@@ -149,6 +149,7 @@ TEST_F(Level26Scenes, SceneOneReportsTaskOneWhenItsKeySlotWasUsedAndShowsTheDoor
 
 TEST_F(Level26Scenes, TheFirstEntryOfSceneOneStartsTheIntroOnlyUntilItWasSeen) {
     host.games[26] = hardRecord("main1");
+    introSeen = false;
     attach26();
     int intros = 0;
     script().scenes().setIntro([&intros](LevelContainer& l) {

@@ -13,16 +13,18 @@ namespace {
 
 using Level26Shell = Level26Fixture;
 
-TEST_F(Level26Shell, AFreshLevelOpensOnItsFirstSceneWithTheHudClockProgressAndHintButtonLive) {
+TEST_F(Level26Shell, AFreshLevelOpensOnItsIntroWithTheHudClockProgressAndHintButtonLive) {
+    introSeen = false;
     attach26();
-    EXPECT_EQ(label(), "main1");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "main1");
+    // Scene 1 is entered first and shows the intro instead.
+    EXPECT_EQ(label(), "zoom1");
+    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom1");
     EXPECT_EQ(level->sharedobj.data.get("labclose").asInt(), 1);
     EXPECT_TRUE(level->_Hardmode);
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(),
               "https://video.example.invalid/quellmere/walkthrough/level-26-hard-no");
     const auto playing = sound.playing();
-    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg1"; }));
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg5"; }));
     ASSERT_TRUE(level->mcGamePlayUI);
     EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "0:0");
     loop.runFor(1000);
@@ -63,8 +65,9 @@ TEST_F(Level26Shell, ResumesOnTheSavedScreenAndAFinishedLevelOnItsEnd) {
 
 TEST_F(Level26Shell, ARecordOfAnotherModeIsDiscardedAndStartsAfresh) {
     host.games[26] = savedRecord(false, true, "main3");
+    introSeen = false;
     attach26();
-    EXPECT_EQ(label(), "main1");
+    EXPECT_EQ(label(), "zoom1");
     EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
     EXPECT_EQ(level->var("puzzle1"), 0);
 }

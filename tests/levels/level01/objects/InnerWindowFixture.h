@@ -18,10 +18,6 @@ namespace qm::shell_test {
 
 class InnerWindowFixture : public Level1Fixture {
 protected:
-    // A pick-up flight from the tap to its landing, with room to spare.
-    static constexpr double kFlightMs = 1500;
-    static constexpr double kFrameMs = 1000.0 / 24;
-
     void SetUp() override {
         Level1Fixture::SetUp();
         for (int k = 1; k <= 27; ++k) {
@@ -34,44 +30,12 @@ protected:
         loop.runFor(200);
     }
 
-    LevelObjectLayer& layer() { return LevelObjectLayer::of(*level); }
-    std::vector<int> held() { return layer().bar().held(); }
-    bool holds(int id) {
-        const auto h = held();
-        return std::find(h.begin(), h.end(), id) != h.end();
-    }
     void give(std::initializer_list<int> ids) {
         for (int id : ids) layer().bar().visibletrue(id);
     }
-    int slotOf(int id) {
-        for (int n = 1; n <= InventoryBar::kSlots; ++n)
-            if (layer().bar().objectIn(n) == id) return n;
-        return 0;
-    }
-    static Point centre(const std::shared_ptr<DisplayObject>& o) {
-        const Rect r = o->getBounds();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    // A press on the object's slot in the bar.
-    void pressItem(int id) {
-        const int n = slotOf(id);
-        ASSERT_NE(n, 0) << "object " << id << " is not in the bar";
-        const Point p = centre(layer().bar().item(n));
-        stage.pointerDown(p.x, p.y);
-        stage.pointerUp(p.x, p.y);
-        loop.runFor(kFrameMs);
-    }
     // The object dragged from its slot onto the window's content and let go there.
     void drop(int id) {
-        const int n = slotOf(id);
-        ASSERT_NE(n, 0) << "object " << id << " is not in the bar";
-        const Point from = centre(layer().bar().item(n));
-        const Point to = centre(content());
-        stage.pointerDown(from.x, from.y);
-        loop.runFor(kFrameMs);
-        stage.pointerMove(to.x, to.y);
-        loop.runFor(kFrameMs);
-        stage.pointerUp(to.x, to.y);
+        dragItem(id, centre(content()));
         settle();
     }
     // A played-on content runs to its next step, where it stops.
@@ -117,7 +81,6 @@ protected:
         return static_cast<int>(std::count_if(sound.history().begin(), sound.history().end(),
                                               [&](const SoundPlay& p) { return p.name == name; }));
     }
-    bool locked() const { return !level->gameMc->mouseChildren(); }
 };
 
 }  // namespace qm::shell_test
