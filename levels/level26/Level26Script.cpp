@@ -5,6 +5,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
+#include "levels/level26/puzzles/Level26Games.h"
 #include "levels/level26/spots/Level26SpotRows.h"
 #include "levels/level26/windows/Level26Windows.h"
 
@@ -100,6 +101,15 @@ Level26Windows& Level26Script::windows() {
     return *windows_;
 }
 
+Level26Games& Level26Script::games() {
+    if (!games_) games_ = std::make_unique<Level26Games>(container());
+    return *games_;
+}
+
+void Level26Script::onResets() {
+    if (games_) games_->levelReset();
+}
+
 void Level26Script::door1() { spots().run("door"); }
 
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
@@ -137,6 +147,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
     if (entry.music == ScreenEntry::Music::Restart) level.sounds().gamesound();
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
+    games().enter(entry.label);
 }
 
 void Level26Script::updatecheckFun() { scenes().updatecheckFun(); }

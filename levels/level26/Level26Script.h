@@ -16,6 +16,7 @@
 
 namespace qm {
 
+class Level26Games;
 class Level26Windows;
 
 class Level26Script final : public LevelScript {
@@ -33,6 +34,7 @@ public:
     // The scene refresh (Level26Scenes).
     void updatecheckFun() override;
     void closezoom() override;
+    void onResets() override;
 
     CloseUpPanels& panels();
     Level26Scenes& scenes();
@@ -40,6 +42,8 @@ public:
     SceneSpots& spots();
     // The inner windows of objects 1, 7 and 10 (windows/Level26Windows.h).
     Level26Windows& windows();
+    // The mini-game screens "zoom6" and "zoom7" (puzzles/Level26Games.h).
+    Level26Games& games();
     // The timing jump game's reward: scene 1's door opens (the game has set puzzle101 to 1).
     void door1();
 
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<Level26Scenes> scenes_;
     std::unique_ptr<SceneSpots> spots_;
     std::unique_ptr<Level26Windows> windows_;
+    std::unique_ptr<Level26Games> games_;
 };
 
 }  // namespace qm
