@@ -27,11 +27,21 @@ ToolGridScreen::ToolGridScreen(LevelContainer& level, std::function<void()> askS
 
 std::shared_ptr<DisplayObject> ToolGridScreen::at(const std::string& path) const { return art::at(puz1(), path); }
 
-void ToolGridScreen::lock() { lock_ = level_.lockInput(); }
+void ToolGridScreen::lock(const std::string& owner) {
+    lock_ = level_.lockInput();
+    lockOwner_ = owner;
+}
 
 void ToolGridScreen::unlock() {
     lock_.reset();
+    lockOwner_.clear();
     level_.enabletrue();
+}
+
+void ToolGridScreen::release(const std::string& owner) {
+    // A step bound while its clip stands on it runs once more at the next redraw; that run
+    // must not end another clip's animation.
+    if (lock_ && lockOwner_ == owner) unlock();
 }
 
 void ToolGridScreen::zoom6Handler() {
@@ -114,7 +124,7 @@ void ToolGridScreen::toolRest(const std::shared_ptr<Clip>& tool) {
     // the tool may be on its way up, and the pick-up goes on.
     if (puzzle_.tool() == ToolGridPuzzle::Tool::Taking) return;
     tool->stop();
-    unlock();
+    release("tool");
     auto t1 = tool->find("t1");
     if (t1) t1->setButtonMode(true);
     art::onPress(t1, "toolPress", [this, weak = std::weak_ptr<Clip>(tool)] {
@@ -125,7 +135,7 @@ void ToolGridScreen::toolRest(const std::shared_ptr<Clip>& tool) {
 void ToolGridScreen::toolPress(const std::shared_ptr<Clip>& tool) {
     const ToolGridPuzzle::Tool before = puzzle_.tool();
     if (puzzle_.pressTool() == before) return;
-    lock();
+    lock("tool");
     level_.hints().GlowVisFalseFun();
     tool->gotoAndPlay("a1");
 }
@@ -133,13 +143,13 @@ void ToolGridScreen::toolPress(const std::shared_ptr<Clip>& tool) {
 void ToolGridScreen::toolInHand(const std::shared_ptr<Clip>& tool) {
     tool->stop();
     puzzle_.toolInHand();
-    unlock();
+    release("tool");
 }
 
 void ToolGridScreen::plotReady(const std::shared_ptr<Clip>& plot, int k) {
     if (puzzle_.plot(k) == ToolGridPuzzle::Plot::Working) return;
     plot->stop();
-    unlock();
+    release("n" + std::to_string(k));
     auto t1 = plot->find("t1");
     if (t1) t1->setButtonMode(true);
     art::onPress(t1, "plotPress", [this, weak = std::weak_ptr<Clip>(plot), k] {
@@ -150,7 +160,7 @@ void ToolGridScreen::plotReady(const std::shared_ptr<Clip>& plot, int k) {
 void ToolGridScreen::plotPress(const std::shared_ptr<Clip>& plot, int k) {
     // Without the tool in hand a plot does nothing at all.
     if (puzzle_.pressPlot(k) == ToolGridPuzzle::PlotPress::Ignored) return;
-    lock();
+    lock("n" + std::to_string(k));
     showToolItem(k, false);
     level_.hints().GlowVisFalseFun();
     plot->gotoAndPlay("a1");
@@ -165,9 +175,8 @@ void ToolGridScreen::showToolItem(int k, bool shown) {
 void ToolGridScreen::plotWorked(const std::shared_ptr<Clip>& plot, int k) {
     plot->stop();
     const int s = puzzle_.currentStage();
-    const bool wasWorking = puzzle_.plot(k) == ToolGridPuzzle::Plot::Working;
-    unlock();
-    if (!wasWorking) return;
+    if (puzzle_.plot(k) != ToolGridPuzzle::Plot::Working) return;
+    release("n" + std::to_string(k));
     if (ToolGridPuzzle::stage(s).showsAgain) showToolItem(k, true);
     auto tool = at(stageLabel(s));
     switch (puzzle_.plotWorked(k)) {
@@ -218,7 +227,7 @@ void ToolGridScreen::showReward() {
 
 void ToolGridScreen::colfun1() {
     if (handingOver_) return;
-    lock();
+    lock("collect");
     art::visible(at("hidenpanel.collect"), false);
     art::visible(at("hidenpanel.panel"), false);
     level_.sounds().playsoundk("taptocollect");

@@ -49,8 +49,10 @@ public:
 private:
     std::shared_ptr<Clip> puz1() const { return puz1_.lock(); }
     std::shared_ptr<DisplayObject> at(const std::string& path) const;
-    void lock();
+    // The lock of one clip's animation ("tool", "n<k>", "collect"); its end step releases it.
+    void lock(const std::string& owner);
     void unlock();
+    void release(const std::string& owner);
     void toolRest(const std::shared_ptr<Clip>& tool);
     void toolPress(const std::shared_ptr<Clip>& tool);
     void toolInHand(const std::shared_ptr<Clip>& tool);
@@ -69,6 +71,7 @@ private:
     ToolGridPuzzle puzzle_;
     std::weak_ptr<Clip> puz1_;
     InputLockHandle lock_;
+    std::string lockOwner_;
     bool handingOver_ = false;
 };
 
