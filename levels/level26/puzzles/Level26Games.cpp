@@ -31,9 +31,12 @@ void hidePlayBars(LevelContainer& level) {
 Level26Games::Level26Games(LevelContainer& level)
     : level_(level),
       frame_(level, skipRows()),
-      jump_(level, [this] { frame_.add_skipfun(); }, [this] { frame_.identyFun1(); },
-            [&level] { Level26Script::of(level).door1(); }),
-      grid_(level, [this] { frame_.add_skipfun(); }, [this] { frame_.identyFun1(); }) {}
+      jump_(level, buttons(), [&level] { Level26Script::of(level).door1(); }),
+      grid_(level, buttons()) {}
+
+GameButtons Level26Games::buttons() {
+    return {[this] { frame_.add_skipfun(); }, [this] { frame_.identyFun1(); }};
+}
 
 void Level26Games::enter(const std::string& label) {
     if (label != "zoom6" && label != "zoom7") return;

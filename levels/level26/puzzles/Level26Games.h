@@ -29,6 +29,8 @@ public:
     PuzzleFrame& frame() { return frame_; }
 
 private:
+    GameButtons buttons();
+
     LevelContainer& level_;
     PuzzleFrame frame_;
     TimingJumpScreen jump_;

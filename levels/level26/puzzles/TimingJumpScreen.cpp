@@ -3,10 +3,8 @@
 #include <utility>
 
 #include "level_runtime/Art.h"
-#include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_runtime/LevelTexts.h"
 
 namespace qm {
 
@@ -16,9 +14,8 @@ const char* const kFallClips[] = {"a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2"
 
 }  // namespace
 
-TimingJumpScreen::TimingJumpScreen(LevelContainer& level, std::function<void()> askSkip, std::function<void()> help,
-                                   std::function<void()> door)
-    : level_(level), askSkip_(std::move(askSkip)), help_(std::move(help)), door_(std::move(door)) {}
+TimingJumpScreen::TimingJumpScreen(LevelContainer& level, GameButtons buttons, std::function<void()> door)
+    : level_(level), buttons_(std::move(buttons)), door_(std::move(door)) {}
 
 GlowFilter TimingJumpScreen::glow2() {
     GlowFilter g;
@@ -51,16 +48,7 @@ void TimingJumpScreen::zoom7Handler() {
     clip->addEventListener(EventType::RemovedFromStage, "timingJumpClosed", [this](Event&) { jumpLock_.reset(); });
     clip->gotoAndStop(1);
     game_.newVisit();
-    auto fhint = child("fhint");
-    level_.texts().showLanguageFrame(art::at(fhint, "txt"));
-    art::onPress(fhint, "freehintzm3", [this] { level_.script().HintCountFun1(); });
-    art::onPress(child("freehint"), "identyFun1", [this] {
-        if (help_) help_();
-    });
-    level_.videoID1 = kPuzzleNumber;
-    art::onPress(child("skipbtn"), "add_skipfun", [this] {
-        if (askSkip_) askSkip_();
-    });
+    buttons_.arm(level_, clip, kPuzzleNumber);
     start();
 }
 

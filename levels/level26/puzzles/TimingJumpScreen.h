@@ -23,6 +23,7 @@
 #include <string>
 
 #include "level_runtime/InputLock.h"
+#include "levels/level26/puzzles/GameButtons.h"
 #include "levels/level26/puzzles/TimingJumpGame.h"
 #include "platform/display/Filter.h"
 
@@ -36,10 +37,8 @@ class TimingJumpScreen {
 public:
     static constexpr int kPuzzleNumber = 6;
 
-    // askSkip and help: the puzzle frame's add_skipfun and identyFun1; door: the reward's
-    // opening of scene 1's door.
-    TimingJumpScreen(LevelContainer& level, std::function<void()> askSkip, std::function<void()> help,
-                     std::function<void()> door);
+    // door: the reward's opening of scene 1's door.
+    TimingJumpScreen(LevelContainer& level, GameButtons buttons, std::function<void()> door);
 
     void zoom7Handler();
     void start();
@@ -64,7 +63,8 @@ private:
     void flowerOutcome();
 
     LevelContainer& level_;
-    std::function<void()> askSkip_, help_, door_;
+    GameButtons buttons_;
+    std::function<void()> door_;
     TimingJumpGame game_;
     std::weak_ptr<Clip> mini2_;
     InputLockHandle jumpLock_;

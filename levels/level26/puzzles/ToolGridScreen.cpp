@@ -22,8 +22,8 @@ std::string stageLabel(int s) { return "a" + std::to_string(s); }
 
 }  // namespace
 
-ToolGridScreen::ToolGridScreen(LevelContainer& level, std::function<void()> askSkip, std::function<void()> help)
-    : level_(level), askSkip_(std::move(askSkip)), help_(std::move(help)) {}
+ToolGridScreen::ToolGridScreen(LevelContainer& level, GameButtons buttons)
+    : level_(level), buttons_(std::move(buttons)) {}
 
 std::shared_ptr<DisplayObject> ToolGridScreen::at(const std::string& path) const { return art::at(puz1(), path); }
 
@@ -54,16 +54,7 @@ void ToolGridScreen::zoom6Handler() {
     art::visible(at("hidenpanel"), false);
     clip->gotoAndStop(1);
     puzzle_.restart();
-    auto fhint = at("fhint");
-    level_.texts().showLanguageFrame(art::at(fhint, "txt"));
-    art::onPress(fhint, "freehintzm3", [this] { level_.script().HintCountFun1(); });
-    art::onPress(at("freehint"), "identyFun1", [this] {
-        if (help_) help_();
-    });
-    art::onPress(at("skipbtn"), "add_skipfun", [this] {
-        if (askSkip_) askSkip_();
-    });
-    level_.videoID1 = kPuzzleNumber;
+    buttons_.arm(level_, clip, kPuzzleNumber);
     setpuzz51();
     if (level_.var("HidPuzvar") < 1) level_.texts().MFuntxt(kFirstVisitMessage);
     if (Clip* obj1 = art::clip(at("hidenpanel.obj1"))) {
@@ -202,8 +193,12 @@ void ToolGridScreen::puzzfun5() {
     clip->stop();
     unlock();
     puzzle_.closingDone();
-    // Solving again after the reward was due (the grid stays live under the panel) adds no
-    // second progress step and takes nothing back.
+    rewardDue();
+}
+
+void ToolGridScreen::rewardDue() {
+    // Solved again after the reward was due (the grid stays live under the panel), or skipped
+    // then: no second progress step, and a collected reward stays collected.
     if (level_.var("HidPuzvar") < 1) {
         level_.setVar("HidPuzvar", 1);
         level_.clock().NProgresscheck();
@@ -231,7 +226,10 @@ void ToolGridScreen::colfun1() {
     art::visible(at("hidenpanel.collect"), false);
     art::visible(at("hidenpanel.panel"), false);
     level_.sounds().playsoundk("taptocollect");
-    if (level_.var("HidPuzvar") < 1) return;
+    if (level_.var("HidPuzvar") < 1) {
+        unlock();
+        return;
+    }
     // HidPuzvar 2 and the inventory change reach the record together, when the reward lands.
     handingOver_ = true;
     level_.holdRecord();
@@ -275,11 +273,7 @@ void ToolGridScreen::skipGranted() {
     if (!puz1()) return;
     unlock();
     puzzle_.solve();
-    if (level_.var("HidPuzvar") < 1) {
-        level_.setVar("HidPuzvar", 1);
-        level_.clock().NProgresscheck();
-    }
-    showReward();
+    rewardDue();
 }
 
 }  // namespace qm

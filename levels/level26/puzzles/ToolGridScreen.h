@@ -22,6 +22,7 @@
 #include <string>
 
 #include "level_runtime/InputLock.h"
+#include "levels/level26/puzzles/GameButtons.h"
 #include "levels/level26/puzzles/ToolGridPuzzle.h"
 
 namespace qm {
@@ -35,7 +36,7 @@ public:
     static constexpr int kPuzzleNumber = 5;
     static constexpr int kFirstVisitMessage = 24;
 
-    ToolGridScreen(LevelContainer& level, std::function<void()> askSkip, std::function<void()> help);
+    ToolGridScreen(LevelContainer& level, GameButtons buttons);
 
     void zoom6Handler();
     void setpuzz51();
@@ -60,6 +61,8 @@ private:
     void plotPress(const std::shared_ptr<Clip>& plot, int k);
     void plotWorked(const std::shared_ptr<Clip>& plot, int k);
     void showToolItem(int plot, bool shown);
+    // The puzzle counts as solved: the reward is due (once) and its panel shows.
+    void rewardDue();
     void showReward();
     void objfun511();
     void objfun522();
@@ -67,7 +70,7 @@ private:
     void closed();
 
     LevelContainer& level_;
-    std::function<void()> askSkip_, help_;
+    GameButtons buttons_;
     ToolGridPuzzle puzzle_;
     std::weak_ptr<Clip> puz1_;
     InputLockHandle lock_;

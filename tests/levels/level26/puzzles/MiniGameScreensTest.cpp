@@ -168,6 +168,7 @@ TEST_F(MiniGameScreens, APondSkipGrantedShowsTheFlowerAndAnAnswerAfterLeavingDoe
     games().frame().funskip1Puzzle(true);
     EXPECT_EQ(level->gameMc->currentLabel(), "main1");
     EXPECT_EQ(games().jump().game().ck(), 0);
+    EXPECT_TRUE(inputOn());
 }
 
 TEST_F(MiniGameScreens, TheGardenWaitsForItsToolAndGreetsAFirstVisitWithAMessage) {
