@@ -140,6 +140,8 @@ void TimingJumpScreen::fall(const std::string& clip, bool splash) {
 }
 
 void TimingJumpScreen::restart(const std::string& clip) {
+    // A skip granted while the frog fell has ended the run already.
+    if (game_.phase() != TimingJumpGame::Phase::Falling) return;
     level_.enabletrue();
     auto c = child(clip);
     art::label(c, "a2");

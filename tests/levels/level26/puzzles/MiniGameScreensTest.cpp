@@ -171,6 +171,20 @@ TEST_F(MiniGameScreens, APondSkipGrantedShowsTheFlowerAndAnAnswerAfterLeavingDoe
     EXPECT_TRUE(inputOn());
 }
 
+TEST_F(MiniGameScreens, ASkipAnsweredWhileTheFrogFallsKeepsTheRewardView) {
+    enterPond();
+    for (int band : {0, 2, 3}) jump(band);
+    // A fall off stone 3 would lower the flag; the paid skip that lands meanwhile wins.
+    pressWhen([](int f) { return TimingJumpGame::zone(f) == 1; });
+    ASSERT_TRUE(shownIn("mini2.b1"));
+    games().frame().funskip1Puzzle(true);
+    loop.runFor(TimingJumpGame::kFallMs + 100);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(labelOf("mini2"), "a2");
+    EXPECT_EQ(games().jump().game().ck(), 1);
+    EXPECT_FALSE(shownIn("mini2.retry"));
+}
+
 TEST_F(MiniGameScreens, TheGardenWaitsForItsToolAndGreetsAFirstVisitWithAMessage) {
     enterGarden();
     EXPECT_EQ(level->videoID1, 5);
