@@ -272,6 +272,7 @@ void LevelContainer::resets() {
     procount = 0;
     pcount = 0;
     invFrameHint = Value::array();
+    script_->onResets();
 }
 
 void LevelContainer::sharedfun() {

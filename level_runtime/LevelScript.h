@@ -163,6 +163,9 @@ public:
     virtual void updatecheckFun() {}
     virtual void closezoom() {}
     virtual void onRemovel() {}
+    // What the level's progress reset (LevelContainer::resets) also clears of the level's
+    // own unsaved state (default: nothing).
+    virtual void onResets() {}
     // Removal of finished inner-window objects, run by the scene handlers (default: none).
     virtual void inerwindowfun() {}
     // The glitter marks of the scene after the glitter help was switched (default: the

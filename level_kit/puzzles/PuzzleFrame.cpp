@@ -132,13 +132,20 @@ void PuzzleFrame::funskip1Puzzle(bool granted) {
         level_.clock().countValue1();
         level_.clock().updateCoins();
         level_.enablefalse();
+        bool applied = false;
         // In order; a row that changes the screen makes the later ones miss.
         for (const PuzzleSkipRow& row : rows_.skips) {
             auto panel = art::at(level_.gameMc, "panell");
             Clip* open = panel && panel->visible() ? panel->asClip() : nullptr;
             if (level_.gameMc->currentLabel() == row.screen || (open && open->currentLabel() == row.screen))
-                if (row.apply) row.apply(level_);
+                if (row.apply) {
+                    row.apply(level_);
+                    applied = true;
+                }
         }
+        // An answer that finds no place of its own (the player has gone elsewhere) leaves
+        // input usable: no result's step would ever give it back.
+        if (!applied) level_.enabletrue();
     }
     level_.clock().updateCoins();
 }

@@ -6,6 +6,7 @@
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
 #include "levels/level26/puzzles/Level26PuzzleScreens.h"
+#include "levels/level26/puzzles/Level26Games.h"
 #include "levels/level26/spots/Level26SpotRows.h"
 #include "levels/level26/windows/Level26Windows.h"
 
@@ -113,6 +114,15 @@ Level26CutScenes& Level26Script::cutScenes() {
     return *cutScenes_;
 }
 
+Level26Games& Level26Script::games() {
+    if (!games_) games_ = std::make_unique<Level26Games>(container());
+    return *games_;
+}
+
+void Level26Script::onResets() {
+    if (games_) games_->levelReset();
+}
+
 void Level26Script::door1() { spots().run("door"); }
 
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
@@ -159,6 +169,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
     if (entry.label == "zoom1") cutScenes().enterIntro();
     else if (entry.label == "zoom2") cutScenes().enterThrow();
+    else games().enter(entry.label);
 }
 
 void Level26Script::updatecheckFun() { scenes().updatecheckFun(); }

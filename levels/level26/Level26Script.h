@@ -18,6 +18,7 @@
 namespace qm {
 
 class Level26PuzzleScreens;
+class Level26Games;
 class Level26Windows;
 
 class Level26Script final : public LevelScript {
@@ -35,6 +36,7 @@ public:
     // The scene refresh (Level26Scenes).
     void updatecheckFun() override;
     void closezoom() override;
+    void onResets() override;
 
     CloseUpPanels& panels();
     Level26Scenes& scenes();
@@ -46,6 +48,8 @@ public:
     Level26PuzzleScreens& puzzleScreens();
     // The intro of "zoom1" and the throw scene of "zoom2".
     Level26CutScenes& cutScenes();
+    // The mini-game screens "zoom6" and "zoom7" (puzzles/Level26Games.h).
+    Level26Games& games();
     // The timing jump game's reward: scene 1's door opens (the game has set puzzle101 to 1).
     void door1();
 
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<Level26Windows> windows_;
     std::unique_ptr<Level26PuzzleScreens> puzzleScreens_;
     std::unique_ptr<Level26CutScenes> cutScenes_;
+    std::unique_ptr<Level26Games> games_;
 };
 
 }  // namespace qm

@@ -1,0 +1,48 @@
+#include "levels/level26/puzzles/Level26Games.h"
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "levels/level26/Level26Script.h"
+
+namespace qm {
+
+namespace {
+
+PuzzleFrameRows skipRows() {
+    PuzzleFrameRows rows;
+    rows.skips = {
+        {"zoom6", [](LevelContainer& level) { Level26Script::of(level).games().grid().skipGranted(); }},
+        {"zoom7", [](LevelContainer& level) { Level26Script::of(level).games().jump().skipGranted(); }},
+    };
+    return rows;
+}
+
+// A game screen takes the whole view: no HUD, inventory, task banner or close-up.
+void hidePlayBars(LevelContainer& level) {
+    art::visible(level.mcGamePlayUI, false);
+    for (const char* name : {"mcContent", "_mcScrollbar", "taskcompl"}) art::visible(art::at(level.gameMc, name), false);
+    auto panel = art::at(level.gameMc, "panell");
+    art::visible(panel, false);
+    art::frame(panel, 1);
+}
+
+}  // namespace
+
+Level26Games::Level26Games(LevelContainer& level)
+    : level_(level),
+      frame_(level, skipRows()),
+      jump_(level, buttons(), [&level] { Level26Script::of(level).door1(); }),
+      grid_(level, buttons()) {}
+
+GameButtons Level26Games::buttons() {
+    return {[this] { frame_.add_skipfun(); }, [this] { frame_.identyFun1(); }};
+}
+
+void Level26Games::enter(const std::string& label) {
+    if (label != "zoom6" && label != "zoom7") return;
+    hidePlayBars(level_);
+    if (label == "zoom6") grid_.zoom6Handler();
+    else jump_.zoom7Handler();
+}
+
+}  // namespace qm

@@ -1,0 +1,192 @@
+#include "levels/level26/puzzles/TimingJumpScreen.h"
+
+#include <utility>
+
+#include "level_runtime/Art.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+
+namespace qm {
+
+namespace {
+
+const char* const kFallClips[] = {"a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2", "b3", "b4"};
+
+}  // namespace
+
+TimingJumpScreen::TimingJumpScreen(LevelContainer& level, GameButtons buttons, std::function<void()> door)
+    : level_(level), buttons_(std::move(buttons)), door_(std::move(door)) {}
+
+GlowFilter TimingJumpScreen::glow2() {
+    GlowFilter g;
+    g.color = 16711680;
+    g.alpha = 1;
+    g.blurX = 10;
+    g.blurY = 10;
+    return g;
+}
+
+std::shared_ptr<DisplayObject> TimingJumpScreen::child(const std::string& name) const {
+    return art::at(mini2(), name);
+}
+
+void TimingJumpScreen::later(double ms, std::function<void()> step) {
+    // A delay of this visit: once the screen is left it finds another mini2, or none.
+    level_.after(ms, [this, weak = mini2_, step = std::move(step)] {
+        auto now = weak.lock();
+        if (!now || now != mini2() || level_.detached()) return;
+        step();
+    });
+}
+
+void TimingJumpScreen::zoom7Handler() {
+    auto clip = std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "mini2"));
+    mini2_ = clip;
+    jumpLock_.reset();
+    if (!clip) return;
+    // Leaving mid-jump lets go of its input lock.
+    clip->addEventListener(EventType::RemovedFromStage, "timingJumpClosed", [this](Event&) { jumpLock_.reset(); });
+    clip->gotoAndStop(1);
+    game_.newVisit();
+    buttons_.arm(level_, clip, kPuzzleNumber);
+    start();
+}
+
+void TimingJumpScreen::start() {
+    if (!mini2()) return;
+    game_.setUp();
+    auto flowerClip = child("flower");
+    // The flower shows only where it can be taken: armed, or in the views after the run.
+    const bool armed = game_.ck() == 1;
+    art::visible(flowerClip, armed || mini2()->currentFrame() > 1);
+    if (armed) {
+        art::frame(flowerClip, 1);
+        if (flowerClip) flowerClip->setButtonMode(true);
+        art::onClick(flowerClip, "flower", [this] { flower(); });
+    }
+    auto n1 = child("n1");
+    art::visible(child("retry"), false);
+    auto frog = child("frog");
+    auto body = art::at(frog, "frog2");
+    art::label(frog, "a1");
+    art::label(body, "a1");
+    art::frame(art::at(frog, "flower"), 1);
+    for (const char* name : kFallClips) {
+        auto c = child(name);
+        art::frame(c, 1);
+        art::visible(c, false);
+    }
+    if (n1) n1->setButtonMode(true);
+    art::frame(n1, 1);
+    art::onClick(n1, "mini2btn_click1", [this] { mini2btn_click1(); });
+    art::onPress(child("retry"), "retrybtn11", [this] { retrybtn11(); });
+    // The frog's path and its body rest at every stone; the body's arrival moves the game on.
+    for (int stone = 0; stone <= TimingJumpGame::kStones; ++stone) {
+        const std::string label = TimingJumpGame::stoneLabel(stone);
+        if (Clip* path = art::clip(frog); path && path->hasLabel(label))
+            path->addFrameScript(label, [this, path, stone] {
+                path->stop();
+                // Whichever of the two lands first gives input back.
+                if (stone > 0) jumpLock_.reset();
+            });
+        if (Clip* c = art::clip(body); c && c->hasLabel(label))
+            c->addFrameScript(label, [this, c, stone] {
+                c->stop();
+                if (stone > 0) landed();
+            });
+    }
+    art::visible(body, true);
+}
+
+void TimingJumpScreen::mini2btn_click1() {
+    auto n1 = child("n1");
+    if (!n1) return;
+    art::frame(n1, 2);
+    later(TimingJumpGame::kPressedMs, [this] { art::frame(child("n1"), 1); });
+    const TimingJumpGame::Press p = game_.press(art::currentFrame(child("loaderz")));
+    if (p.outOfSequence) n1->setFilters({glow2()});
+    using K = TimingJumpGame::Press::Kind;
+    if (p.kind == K::Jump) jump();
+    else if (p.kind == K::Fall) fall(p.fall, p.splash);
+}
+
+void TimingJumpScreen::jump() {
+    jumpLock_ = level_.lockInput();
+    level_.sounds().playsoundk("jump");
+    auto frog = child("frog");
+    if (Clip* body = art::clip(art::at(frog, "frog2"))) body->play();
+    if (Clip* path = art::clip(frog)) path->play();
+    if (!art::clip(art::at(frog, "frog2"))) landed();
+}
+
+void TimingJumpScreen::landed() {
+    jumpLock_.reset();
+    level_.enabletrue();
+    if (!game_.arrived()) return;
+    // The fifth stone: the reward view, and a new run from the bank under it.
+    if (auto clip = mini2(); clip && clip->hasLabel("a2")) clip->gotoAndStop("a2");
+    start();
+}
+
+void TimingJumpScreen::fall(const std::string& clip, bool splash) {
+    InputLockHandle lock = level_.lockInput();
+    art::visible(art::at(child("frog"), "frog2"), false);
+    auto c = child(clip);
+    art::visible(c, true);
+    if (splash) level_.sounds().playsoundk("mix");
+    art::label(c, "a1");
+    if (Clip* fallClip = art::clip(c)) fallClip->play();
+    later(TimingJumpGame::kFallMs, [this, clip, lock] { restart(clip); });
+}
+
+void TimingJumpScreen::restart(const std::string& clip) {
+    // A skip granted while the frog fell has ended the run already.
+    if (game_.phase() != TimingJumpGame::Phase::Falling) return;
+    level_.enabletrue();
+    auto c = child(clip);
+    art::label(c, "a2");
+    art::visible(c, false);
+    art::visible(art::at(child("frog"), "frog2"), true);
+    game_.restartAfterFall();
+    if (auto m = mini2()) m->gotoAndStop(1);
+    start();
+    art::visible(child("retry"), true);
+}
+
+void TimingJumpScreen::retrybtn11() {
+    level_.enabletrue();
+    art::visible(child("retry"), false);
+    if (auto m = mini2()) m->gotoAndStop(1);
+    start();
+}
+
+void TimingJumpScreen::flower() {
+    auto clip = mini2();
+    if (!clip || !clip->hasLabel("a2")) return;
+    clip->gotoAndPlay("a2");
+    art::visible(child("flower"), true);
+    level_.sounds().playsoundk("glow1");
+    later(TimingJumpGame::kFlowerMs, [this] { flowerOutcome(); });
+}
+
+void TimingJumpScreen::flowerOutcome() {
+    auto clip = mini2();
+    if (clip->hasLabel("a3")) clip->gotoAndStop("a3");
+    if (level_.var("puzzle101") >= 1) return;
+    level_.setVar("puzzle101", 1);
+    level_.gameMc->gotoAndStop("main1");
+    level_.script().updatecheckFun();
+    if (door_) door_();
+}
+
+void TimingJumpScreen::skipGranted() {
+    auto clip = mini2();
+    if (!clip) return;
+    jumpLock_.reset();
+    level_.enabletrue();
+    game_.skip();
+    if (clip->hasLabel("a2")) clip->gotoAndStop("a2");
+    start();
+}
+
+}  // namespace qm

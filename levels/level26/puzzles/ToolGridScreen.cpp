@@ -1,0 +1,279 @@
+#include "levels/level26/puzzles/ToolGridScreen.h"
+
+#include <utility>
+
+#include "level_objects/InventoryBar.h"
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/LevelTexts.h"
+#include "level_runtime/PlayClock.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kRewardObject = 35;
+constexpr int kTakenObjects[] = {33, 10};
+
+std::string stageLabel(int s) { return "a" + std::to_string(s); }
+
+}  // namespace
+
+ToolGridScreen::ToolGridScreen(LevelContainer& level, GameButtons buttons)
+    : level_(level), buttons_(std::move(buttons)) {}
+
+std::shared_ptr<DisplayObject> ToolGridScreen::at(const std::string& path) const { return art::at(puz1(), path); }
+
+void ToolGridScreen::lock(const std::string& owner) {
+    lock_ = level_.lockInput();
+    lockOwner_ = owner;
+}
+
+void ToolGridScreen::unlock() {
+    lock_.reset();
+    lockOwner_.clear();
+    level_.enabletrue();
+}
+
+void ToolGridScreen::release(const std::string& owner) {
+    // A step bound while its clip stands on it runs once more at the next redraw; that run
+    // must not end another clip's animation.
+    if (lock_ && lockOwner_ == owner) unlock();
+}
+
+void ToolGridScreen::zoom6Handler() {
+    auto clip = std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "puz1"));
+    puz1_ = clip;
+    lock_.reset();
+    handingOver_ = false;
+    if (!clip) return;
+    clip->addEventListener(EventType::RemovedFromStage, "toolGridClosed", [this](Event&) { closed(); });
+    art::visible(at("hidenpanel"), false);
+    clip->gotoAndStop(1);
+    puzzle_.restart();
+    buttons_.arm(level_, clip, kPuzzleNumber);
+    setpuzz51();
+    if (level_.var("HidPuzvar") < 1) level_.texts().MFuntxt(kFirstVisitMessage);
+    if (Clip* obj1 = art::clip(at("hidenpanel.obj1"))) {
+        obj1->addFrameScript("a1", [this] { objfun511(); });
+        obj1->addFrameScript("a2", [this] { objfun522(); });
+    }
+    if (level_.var("HidPuzvar") >= 1) showReward();
+}
+
+void ToolGridScreen::setpuzz51() {
+    auto clip = puz1();
+    if (!clip) return;
+    clip->stop();
+    for (int s = 1; s <= ToolGridPuzzle::kStages; ++s)
+        if (clip->hasLabel(stageLabel(s))) clip->addFrameScript(stageLabel(s), [this, s] { stageStep(s); });
+    if (clip->hasLabel("a5")) clip->addFrameScript("a5", [this] { puzzfun5(); });
+}
+
+void ToolGridScreen::stageStep(int s) {
+    auto clip = puz1();
+    if (!clip) return;
+    clip->stop();
+    unlock();
+    auto tool = std::dynamic_pointer_cast<Clip>(at(stageLabel(s)));
+    if (tool) {
+        tool->addFrameScript("a1", [this, weak = std::weak_ptr<Clip>(tool)] {
+            if (auto t = weak.lock()) toolRest(t);
+        });
+        tool->addFrameScript("a2", [this, weak = std::weak_ptr<Clip>(tool)] {
+            if (auto t = weak.lock()) toolInHand(t);
+        });
+        tool->gotoAndStop(1);
+        toolRest(tool);
+    }
+    const ToolGridPuzzle::StageRow& row = ToolGridPuzzle::stage(s);
+    for (int k = 1; k <= ToolGridPuzzle::kPlots; ++k) {
+        auto plot = std::dynamic_pointer_cast<Clip>(at("n" + std::to_string(k)));
+        if (!plot) continue;
+        std::weak_ptr<Clip> weak = plot;
+        plot->addFrameScript("a1", [this, weak, k] {
+            if (auto p = weak.lock()) plotReady(p, k);
+        });
+        plot->addFrameScript("a2", [this, weak, k] {
+            if (auto p = weak.lock()) plotWorked(p, k);
+        });
+        for (std::size_t cue = 0; cue < row.cues.size(); ++cue) {
+            const std::string label = "p" + std::to_string(cue + 1);
+            if (plot->hasLabel(label))
+                plot->addFrameScript(label, [this, sound = row.cues[cue]] { level_.sounds().playsoundk(sound); });
+        }
+        plot->gotoAndStop(1);
+        plotReady(plot, k);
+    }
+}
+
+void ToolGridScreen::toolRest(const std::shared_ptr<Clip>& tool) {
+    // A step bound while the tool stands at rest runs once more at the next redraw; by then
+    // the tool may be on its way up, and the pick-up goes on.
+    if (puzzle_.tool() == ToolGridPuzzle::Tool::Taking) return;
+    tool->stop();
+    release("tool");
+    auto t1 = tool->find("t1");
+    if (t1) t1->setButtonMode(true);
+    art::onPress(t1, "toolPress", [this, weak = std::weak_ptr<Clip>(tool)] {
+        if (auto t = weak.lock()) toolPress(t);
+    });
+}
+
+void ToolGridScreen::toolPress(const std::shared_ptr<Clip>& tool) {
+    const ToolGridPuzzle::Tool before = puzzle_.tool();
+    if (puzzle_.pressTool() == before) return;
+    lock("tool");
+    level_.hints().GlowVisFalseFun();
+    tool->gotoAndPlay("a1");
+}
+
+void ToolGridScreen::toolInHand(const std::shared_ptr<Clip>& tool) {
+    tool->stop();
+    puzzle_.toolInHand();
+    release("tool");
+}
+
+void ToolGridScreen::plotReady(const std::shared_ptr<Clip>& plot, int k) {
+    if (puzzle_.plot(k) == ToolGridPuzzle::Plot::Working) return;
+    plot->stop();
+    release("n" + std::to_string(k));
+    auto t1 = plot->find("t1");
+    if (t1) t1->setButtonMode(true);
+    art::onPress(t1, "plotPress", [this, weak = std::weak_ptr<Clip>(plot), k] {
+        if (auto p = weak.lock()) plotPress(p, k);
+    });
+}
+
+void ToolGridScreen::plotPress(const std::shared_ptr<Clip>& plot, int k) {
+    // Without the tool in hand a plot does nothing at all.
+    if (puzzle_.pressPlot(k) == ToolGridPuzzle::PlotPress::Ignored) return;
+    lock("n" + std::to_string(k));
+    showToolItem(k, false);
+    level_.hints().GlowVisFalseFun();
+    plot->gotoAndPlay("a1");
+}
+
+void ToolGridScreen::showToolItem(int k, bool shown) {
+    const int s = puzzle_.currentStage();
+    const std::string part = ToolGridPuzzle::hiddenPart(s, k);
+    art::visible(at(stageLabel(s) + (part.empty() ? "" : "." + part)), shown);
+}
+
+void ToolGridScreen::plotWorked(const std::shared_ptr<Clip>& plot, int k) {
+    plot->stop();
+    const int s = puzzle_.currentStage();
+    if (puzzle_.plot(k) != ToolGridPuzzle::Plot::Working) return;
+    release("n" + std::to_string(k));
+    if (ToolGridPuzzle::stage(s).showsAgain) showToolItem(k, true);
+    auto tool = at(stageLabel(s));
+    switch (puzzle_.plotWorked(k)) {
+        case ToolGridPuzzle::Worked::NotDone: return;
+        case ToolGridPuzzle::Worked::NextStage:
+            if (auto clip = puz1()) clip->gotoAndStop(stageLabel(s + 1));
+            art::visible(tool, false);
+            if (s == 3) art::visible(art::at(tool, "s1"), false);
+            return;
+        case ToolGridPuzzle::Worked::Closing:
+            level_.sounds().playsoundk("load");
+            art::visible(tool, false);
+            art::visible(art::at(tool, "s1"), false);
+            // Input stays free while the closing animation plays.
+            if (auto clip = puz1()) clip->play();
+            return;
+    }
+}
+
+void ToolGridScreen::puzzfun5() {
+    auto clip = puz1();
+    if (!clip) return;
+    clip->stop();
+    unlock();
+    puzzle_.closingDone();
+    rewardDue();
+}
+
+void ToolGridScreen::rewardDue() {
+    // Solved again after the reward was due (the grid stays live under the panel), or skipped
+    // then: no second progress step, and a collected reward stays collected.
+    if (level_.var("HidPuzvar") < 1) {
+        level_.setVar("HidPuzvar", 1);
+        level_.clock().NProgresscheck();
+    }
+    showReward();
+}
+
+void ToolGridScreen::showReward() {
+    art::visible(at("hidenpanel"), true);
+    auto obj1 = at("hidenpanel.obj1");
+    art::stop(obj1);
+    art::visible(obj1, true);
+    art::frame(obj1, 1);
+    auto collect = at("hidenpanel.collect");
+    art::visible(collect, true);
+    art::visible(at("hidenpanel.panel"), true);
+    level_.texts().showLanguageFrame(collect);
+    if (collect) collect->setButtonMode(true);
+    art::onPress(collect, "colfun1", [this] { colfun1(); });
+}
+
+void ToolGridScreen::colfun1() {
+    if (handingOver_) return;
+    lock("collect");
+    art::visible(at("hidenpanel.collect"), false);
+    art::visible(at("hidenpanel.panel"), false);
+    level_.sounds().playsoundk("taptocollect");
+    if (level_.var("HidPuzvar") < 1) {
+        unlock();
+        return;
+    }
+    // HidPuzvar 2 and the inventory change reach the record together, when the reward lands.
+    handingOver_ = true;
+    level_.holdRecord();
+    level_.setVar("HidPuzvar", 2);
+    objfun511();
+}
+
+void ToolGridScreen::objfun511() {
+    Clip* obj1 = art::clip(at("hidenpanel.obj1"));
+    if (!obj1) {
+        if (level_.var("HidPuzvar") >= 2) objfun522();
+        return;
+    }
+    obj1->stop();
+    if (level_.var("HidPuzvar") >= 2 && obj1->hasLabel("a1")) obj1->gotoAndPlay("a1");
+}
+
+void ToolGridScreen::objfun522() {
+    art::stop(at("hidenpanel.obj1"));
+    if (level_.var("HidPuzvar") < 2) return;
+    level_.gameMc->gotoAndStop("main1");
+    handOver();
+    unlock();
+}
+
+void ToolGridScreen::handOver() {
+    if (auto* layer = dynamic_cast<LevelObjectLayer*>(level_.objects())) {
+        layer->bar().visibletrue(kRewardObject);
+        for (int id : kTakenObjects) layer->bar().visiblefalse(id);
+    }
+    if (std::exchange(handingOver_, false)) level_.releaseRecord();
+}
+
+void ToolGridScreen::closed() {
+    lock_.reset();
+    // Left during the flight: the hand-over is made now, so the record never keeps half of it.
+    if (handingOver_ && !level_.detached()) handOver();
+}
+
+void ToolGridScreen::skipGranted() {
+    if (!puz1()) return;
+    unlock();
+    puzzle_.solve();
+    rewardDue();
+}
+
+}  // namespace qm
