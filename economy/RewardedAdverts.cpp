@@ -123,7 +123,11 @@ void RewardedAdverts::InitadspanelMc() {
     RootHost& host = e_.host();
     if (host.instance("adspanel")) return;
     auto notice = rootPopup(host, "adspanel", "adspanelMc");
-    art::visible(notice, false);
+    if (!notice) return;
+    // In the middle of the 1920 x 1080 stage.
+    notice->setX(560);
+    notice->setY(290);
+    notice->setVisible(false);
     art::onClick(art::at(notice, "btnClose"), "adspanelClose", [this] {
         e_.host().ClickSound();
         art::visible(e_.host().instance("adspanel"), false);

@@ -168,7 +168,7 @@ std::u16string StartupOnline::xorString(const std::u16string& text, int key) {
 }
 
 std::string StartupOnline::referralLink(const std::string& storePage, const std::string& ownId, int key) {
-    return storePage + "&referrer=" + percentEncode(toUtf8(xorString(fromUtf8(ownId), key)));
+    return withQueryParameter(storePage, "referrer", toUtf8(xorString(fromUtf8(ownId), key)));
 }
 
 void StartupOnline::ShareFunForRefferal() {

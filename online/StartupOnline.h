@@ -65,8 +65,9 @@ public:
     // The referral scramble: every UTF-16 code unit of the text XOR key. Applying it twice
     // with the same key gives the text back.
     static std::u16string xorString(const std::u16string& text, int key);
-    // The share link: the store page, "&referrer=" and the scrambled own id, percent-encoded
-    // as UTF-8 so that whatever the scramble yields travels intact in a URL.
+    // The share link: the store page with the query parameter "referrer" (joined with "?" or
+    // "&" as the page's address needs), the scrambled own id percent-encoded as UTF-8 so that
+    // whatever the scramble yields travels intact in a URL.
     static std::string referralLink(const std::string& storePage, const std::string& ownId, int key);
 
 private:

@@ -15,10 +15,14 @@ namespace {
 
 constexpr const char* kTapKey = "spotTap";
 
-std::string restLabel(int k) { return "a" + std::to_string(k); }
+std::string restLabel(int k) {
+    return "a" + std::to_string(k);
+}
 // The input lock of a running animation rides on its clip under a key that names the rest it
 // started from.
-std::string lockKey(const std::string& from) { return "spotAnimationLock:" + from; }
+std::string lockKey(const std::string& from) {
+    return "spotAnimationLock:" + from;
+}
 
 int frameOf(const Clip& clip, const std::string& label) {
     for (const FrameLabel& l : clip.labels())
@@ -28,7 +32,8 @@ int frameOf(const Clip& clip, const std::string& label) {
 
 bool animating(const Clip& clip, const SpotSpec& spec) {
     for (std::size_t k = 1; k <= spec.rests.size(); ++k)
-        if (clip.hasEventListener(EventType::RemovedFromStage, lockKey(restLabel(static_cast<int>(k))))) return true;
+        if (clip.hasEventListener(EventType::RemovedFromStage, lockKey(restLabel(static_cast<int>(k)))))
+            return true;
     return false;
 }
 
@@ -40,7 +45,8 @@ void endAnimation(Clip& clip, const SpotSpec& spec) {
 
 }  // namespace
 
-SceneSpots::SceneSpots(LevelContainer& level, std::vector<SpotSpec> specs) : level_(level), specs_(std::move(specs)) {}
+SceneSpots::SceneSpots(LevelContainer& level, std::vector<SpotSpec> specs)
+    : level_(level), specs_(std::move(specs)) {}
 
 const SpotSpec* SceneSpots::spec(std::string_view name) const {
     for (const SpotSpec& s : specs_)
@@ -63,7 +69,8 @@ void SceneSpots::run(std::string_view name) {
     for (std::size_t i = 0; i < specs_.size(); ++i) {
         if (specs_[i].name != name) continue;
         auto clip = clipOf(specs_[i]);
-        if (!clip || level_.detached()) return;
+        // An animation under way ends at its rest by itself.
+        if (!clip || level_.detached() || animating(*clip, specs_[i])) return;
         bind(i);
         const int k = stepLabelNumber(clip->currentLabel());
         if (clip->currentLabel().starts_with("a") && k >= 1) rest(i, k);
@@ -77,7 +84,8 @@ void SceneSpots::bind(std::size_t spot) {
     if (!clip) return;
     // Running (a flight under way) it keeps going: only a spot at rest is stopped.
     if (!animating(*clip, s)) clip->stop();
-    if (s.preset && s.preset->when.holds(level_) && clip->hasLabel(s.preset->label)) clip->gotoAndStop(s.preset->label);
+    if (s.preset && s.preset->when.holds(level_) && clip->hasLabel(s.preset->label))
+        clip->gotoAndStop(s.preset->label);
     for (const FrameLabel& label : clip->labels()) {
         const int k = stepLabelNumber(label.name);
         if (k < 1) continue;
@@ -133,7 +141,8 @@ void SceneSpots::disarmTaps(std::size_t spot, const std::shared_ptr<Clip>& clip)
     clip->removeEventListener(EventType::PointerDown, kTapKey);
     for (const SpotRest& r : specs_[spot].rests)
         if (r.tap && !r.tap->child.empty())
-            if (auto child = art::at(clip, r.tap->child)) child->removeEventListener(EventType::PointerDown, kTapKey);
+            if (auto child = art::at(clip, r.tap->child))
+                child->removeEventListener(EventType::PointerDown, kTapKey);
 }
 
 void SceneSpots::armTap(std::size_t spot, int k, const SpotTap& tap) {

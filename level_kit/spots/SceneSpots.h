@@ -28,21 +28,21 @@ class Clip;
 class LevelContainer;
 
 class SceneSpots {
-public:
+  public:
     SceneSpots(LevelContainer& level, std::vector<SpotSpec> specs);
 
     // The spots of the scene gameMc stands on: stopped, preset, rests and cues bound. Nothing
     // on any other label.
     void refresh();
     // Spot `name` bound and its rest at the label its clip stands on run at once (nothing when
-    // its scene is not showing).
+    // its scene is not showing or an animation of it is under way).
     void run(std::string_view name);
 
     const SpotSpec* spec(std::string_view name) const;
     std::shared_ptr<Clip> clipOf(const SpotSpec& spec) const;
     const std::vector<SpotSpec>& specs() const { return specs_; }
 
-private:
+  private:
     void bind(std::size_t spot);
     void rest(std::size_t spot, int k);
     void cue(std::size_t spot, int k);

@@ -48,13 +48,13 @@ struct SpotPlayOn {
 
 // What a tap on the spot does at this rest.
 struct SpotTap {
-    VarTest when{};            // only while this holds; otherwise the tap does nothing
-    std::string child{};       // "" the whole clip, else a child of it
+    VarTest when{};       // only while this holds; otherwise the tap does nothing
+    std::string child{};  // "" the whole clip, else a child of it
     // The step: `variable` := value (saved) and the clip plays on from the rest.
     std::string variable{};
     int value = 0;
     bool progressStep = false;
-    std::string sound{};       // level effect played with the step, "" none
+    std::string sound{};  // level effect played with the step, "" none
     // A message (message box frame) in place of the step, 0 none.
     int message = 0;
 };
@@ -63,7 +63,7 @@ struct SpotRest {
     std::vector<SpotSets> sets{};
     std::vector<SpotVisibility> visibility{};
     std::optional<VarTest> moveOn{};
-    std::string moveTo{};      // "" the next rest
+    std::string moveTo{};  // "" the next rest
     std::optional<SpotPlayOn> playOn{};
     std::optional<SpotTap> tap{};
 };
@@ -76,9 +76,9 @@ struct SpotPreset {
 };
 
 struct SpotSpec {
-    std::string name{};        // the spot's own name, for code that runs it directly
-    std::string scene{};       // gameMc label of its scene
-    std::string clip{};        // path inside gameMc
+    std::string name{};                    // the spot's own name, for code that runs it directly
+    std::string scene{};                   // gameMc label of its scene
+    std::string clip{};                    // path inside gameMc
     std::vector<SpotRest> rests{};         // rest k is rests[k-1], label "a<k>"
     std::vector<std::string> soundCues{};  // cue k is soundCues[k-1], label "s<k>"
     std::optional<SpotPreset> preset{};

@@ -5,6 +5,10 @@
 // sound cues; its children follow the step-clip conventions (objtext, spark, obj<id>). Paths
 // in these rows are inside the content. A window's steps leave input released (the default
 // rule), and a window opens a close-up over itself through a step's `link`.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "level_kit/steps/StepRows.h"
 
 namespace qm {
@@ -15,5 +19,17 @@ struct InnerWindowSpec : StepSheet {
     // depends on more than its steps: an overlay earned by a hint).
     LevelAction setUp{};
 };
+
+// Window `number` with its steps and sound cues.
+inline InnerWindowSpec innerWindow(int number, std::vector<StepRow> steps, std::vector<std::string> soundCues = {}) {
+    InnerWindowSpec w;
+    w.number = number;
+    w.steps = std::move(steps);
+    w.soundCues = std::move(soundCues);
+    return w;
+}
+
+// A step that waits for an object dropped on the window until `done` holds.
+inline StepRow waitForObject(VarTest done) { return StepRow{.done = std::move(done), .waitsForObject = true}; }
 
 }  // namespace qm

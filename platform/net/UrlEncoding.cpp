@@ -45,6 +45,26 @@ std::string percentEncode(std::string_view text, std::string_view keep) {
     return out;
 }
 
+std::string withQueryParameter(std::string_view link, std::string_view name, std::string_view value) {
+    const std::size_t hash = link.find('#');
+    const std::string_view base = link.substr(0, hash);
+    const std::string_view fragment = hash == std::string_view::npos ? std::string_view{} : link.substr(hash);
+    std::string out(base);
+    const std::size_t query = base.find('?');
+    const std::string ownName = std::string(name) + "=";
+    const bool endsWithName = base.size() > ownName.size() && base.ends_with(ownName) &&
+                              (base[base.size() - ownName.size() - 1] == '?' || base[base.size() - ownName.size() - 1] == '&');
+    if (!endsWithName) {
+        if (query == std::string_view::npos) out += '?';
+        else if (!base.ends_with('?') && !base.ends_with('&')) out += '&';
+        out += percentEncode(name);
+        out += '=';
+    }
+    out += percentEncode(value);
+    out += fragment;
+    return out;
+}
+
 std::string formUrlEncode(const FormFields& fields) {
     std::string out;
     for (const auto& [name, value] : fields) {

@@ -2,7 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/net/Http.h"
+
 namespace qm {
+
+void HttpGeolocation::lookUp() {
+    if (address_.empty()) return deliver(failed, std::string("no address"));
+    // The request's events already arrive through the loop; they are handed on as they come.
+    HttpTextHandlers handlers;
+    std::weak_ptr<bool> alive = alive_;
+    handlers.onComplete = [this, alive](std::string reply) {
+        if (!alive.expired()) answered.emit(reply);
+    };
+    handlers.onError = [this, alive](const HttpError& error) {
+        if (!alive.expired()) failed.emit(std::string(toString(error.kind)) + ": " + error.reason);
+    };
+    http_.getText(address_, std::move(handlers));
+}
 
 void LocalGeolocation::lookUp() {
     ++lookups_;

@@ -3,12 +3,15 @@
 // `answered` with the reply text as the service sent it (a JSON object holding "country"),
 // or by `failed`. Reading the reply is the game's business, so a reply that is not JSON or
 // lacks the field reaches the game as it came.
+#include <memory>
 #include <string>
 
 #include "platform/services/OutcomeScript.h"
 #include "platform/services/ServiceBase.h"
 
 namespace qm {
+
+class Http;
 
 class Geolocation : public ServiceBase {
 public:
@@ -27,6 +30,23 @@ class OfflineGeolocation final : public Geolocation {
 public:
     explicit OfflineGeolocation(EventLoop& loop) : Geolocation(loop) {}
     void lookUp() override { deliver(failed, std::string("no network")); }
+};
+
+// The lookup of a device on the network: one GET of the service's address (a setting; the
+// service answers its "/json/" endpoint with the caller's own country), whose reply text is
+// handed on as it came; a failed request, an error status or a reply past the text limit
+// fails. A lookup made while one is under way is answered by its own request.
+class HttpGeolocation final : public Geolocation {
+public:
+    HttpGeolocation(EventLoop& loop, Http& http, std::string address)
+        : Geolocation(loop), http_(http), address_(std::move(address)) {}
+    void lookUp() override;
+
+private:
+    Http& http_;
+    std::string address_;
+    // Answers that arrive after the service went are dropped with it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Answers {"country": <the configured code>}. Tests may have the next lookup fail or

@@ -26,6 +26,9 @@ class LevelContainer;
 class Level26Scenes {
 public:
     Level26Scenes(LevelContainer& level, CloseUpPanels& panels);
+    // Its scene rules call back into it.
+    Level26Scenes(const Level26Scenes&) = delete;
+    Level26Scenes& operator=(const Level26Scenes&) = delete;
 
     // Records label as the screen to resume (any screen entry drops a pending opening).
     void enterScreen(const std::string& label);

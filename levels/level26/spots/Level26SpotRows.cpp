@@ -64,7 +64,8 @@ std::vector<SpotSpec> makeSpecs() {
         open.progressStep = true;
         SpotRest opened;
         opened.visibility = {{"zoom3", {{ge("HidPuzvar2", 2)}}, false, false}};
-        specs.push_back(spot("drawer", "main2", "mc1", {moveOnAt({{ge("puzzle4d", 1)}}, open), opened}, {"beddraw"}));
+        specs.push_back(
+            spot("drawer", "main2", "mc1", {moveOnAt({{ge("puzzle4d", 1)}}, open), opened}, {"beddraw"}));
     }
     {
         SpotRest perched;
@@ -79,10 +80,11 @@ std::vector<SpotSpec> makeSpecs() {
     {
         SpotRest raised = moveOnAt({{ge("puzzle40", 4)}});
         raised.visibility = {{"mov40", {{lt("puzzle40", 4)}}, true, true}};
-        specs.push_back(spot("jack", "main4", "mc1",
-                             {moveOnAt({{ge("puzzle4a", 1)}}, remark(kJackNeedsItsObject, {{lt("puzzle4a", 1)}})),
-                              raised, SpotRest{}},
-                             {"jack"}));
+        specs.push_back(
+            spot("jack", "main4", "mc1",
+                 {moveOnAt({{ge("puzzle4a", 1)}}, remark(kJackNeedsItsObject, {{lt("puzzle4a", 1)}})), raised,
+                  SpotRest{}},
+                 {"jack"}));
     }
     {
         // Close-up 40 done while the bonnet was never seen open since: it shows closed again.

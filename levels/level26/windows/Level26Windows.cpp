@@ -8,14 +8,13 @@ namespace qm {
 
 namespace {
 
-// A step that waits for an object dropped on the window's `hit`.
-StepRow waitFor(VarTest done) { return StepRow{.done = std::move(done), .waitsForObject = true}; }
+StepRow waitFor(VarTest done) {
+    return waitForObject(std::move(done));
+}
 
+// A window whose drop area `hit` takes the presses that ask what it still needs.
 InnerWindowSpec window(int number, std::vector<StepRow> steps, std::vector<std::string> soundCues = {}) {
-    InnerWindowSpec w;
-    w.number = number;
-    w.steps = std::move(steps);
-    w.soundCues = std::move(soundCues);
+    InnerWindowSpec w = innerWindow(number, std::move(steps), std::move(soundCues));
     w.needArea = "hit";
     return w;
 }
@@ -24,12 +23,15 @@ InnerWindowSpec window(int number, std::vector<StepRow> steps, std::vector<std::
 void showClockParts(LevelContainer& level) {
     auto content = art::at(level.gameMc, "panell.mc");
     const char* flags[] = {"ipuzzle2a", "ipuzzle2b", "ipuzzle2c", "ipuzzle2d"};
-    for (int k = 1; k <= 4; ++k) art::visible(art::at(content, "i" + std::to_string(k)), level.var(flags[k - 1]) == 1);
+    for (int k = 1; k <= 4; ++k)
+        art::visible(art::at(content, "i" + std::to_string(k)), level.var(flags[k - 1]) == 1);
 }
 
 PuzzleFrameRows skipRows() {
     PuzzleFrameRows rows;
-    rows.skips = {{"iner1", [](LevelContainer& level) { Level26Script::of(level).windows().ringSwap().skipGranted(); }}};
+    rows.skips = {{"iner1", [](LevelContainer& level) {
+                       Level26Script::of(level).windows().ringSwap().skipGranted();
+                   }}};
     return rows;
 }
 
@@ -48,7 +50,8 @@ std::vector<InnerWindowSpec> Level26Windows::specs() {
         InnerWindowSpec toolbox = window(1, {puzzle, StepRow{.pickups = {{"iobj1", 8, "ipuzzle1", 2, 1}}}});
         // The solution overlay, once earned by the hint, shows until the puzzle is solved.
         toolbox.setUp = [](LevelContainer& level) {
-            art::visible(art::at(level.gameMc, "panell.mc.slide2"), level.var("slide2") >= 1 && level.var("ipuzzle1") < 1);
+            art::visible(art::at(level.gameMc, "panell.mc.slide2"),
+                         level.var("slide2") >= 1 && level.var("ipuzzle1") < 1);
         };
         w.push_back(std::move(toolbox));
     }
@@ -57,24 +60,31 @@ std::vector<InnerWindowSpec> Level26Windows::specs() {
     {
         StepRow parts = waitFor({{ge("ipuzzle2", 2)}});
         parts.enter = showClockParts;
-        w.push_back(window(2, {waitFor({{ge("ipuzzle2", 1)}}), parts,
-                               StepRow{.pickups = {{"iobj2", 9, "ipuzzle2", 3, 1}}}},
-                           {"attach", "globeopen"}));
+        w.push_back(window(
+            2, {waitFor({{ge("ipuzzle2", 1)}}), parts, StepRow{.pickups = {{"iobj2", 9, "ipuzzle2", 3, 1}}}},
+            {"attach", "globeopen"}));
     }
 
     // The case: the lever handle, then the workshop key.
-    w.push_back(window(3, {waitFor({{ge("ipuzzle3", 1)}}), StepRow{.pickups = {{"iobj3", 11, "ipuzzle3", 2, 1}}}},
-                       {"keyrotate"}));
+    w.push_back(
+        window(3, {waitFor({{ge("ipuzzle3", 1)}}), StepRow{.pickups = {{"iobj3", 11, "ipuzzle3", 2, 1}}}},
+               {"keyrotate"}));
     return w;
 }
 
 Level26Windows::Level26Windows(LevelContainer& level)
     : ringSwap_(level), windows_(level, specs()), skips_(level, skipRows()) {}
 
-void Level26Windows::askSkip() { skips_.yes_skip(); }
+void Level26Windows::askSkip() {
+    skips_.yes_skip();
+}
 
-void level26RingSwapRestart(LevelContainer& level) { Level26Script::of(level).windows().ringSwap().puz123funz41(); }
+void level26RingSwapRestart(LevelContainer& level) {
+    Level26Script::of(level).windows().ringSwap().puz123funz41();
+}
 
-void level26RingSwapSkip(LevelContainer& level) { Level26Script::of(level).windows().askSkip(); }
+void level26RingSwapSkip(LevelContainer& level) {
+    Level26Script::of(level).windows().askSkip();
+}
 
 }  // namespace qm

@@ -22,7 +22,7 @@ namespace qm {
 class LevelContainer;
 
 class Level26Windows {
-public:
+  public:
     static constexpr int kRingSwapPuzzle = 5;
 
     explicit Level26Windows(LevelContainer& level);
@@ -35,7 +35,7 @@ public:
 
     static std::vector<InnerWindowSpec> specs();
 
-private:
+  private:
     RingSwapWindow ringSwap_;
     InnerWindows windows_;
     PuzzleFrame skips_;

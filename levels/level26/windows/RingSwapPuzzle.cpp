@@ -9,8 +9,12 @@ namespace {
 constexpr std::array<int, RingSwapPuzzle::kRings> kStart = {8, 2, 5, 1, 4, 7, 6, 3};
 constexpr std::array<int, RingSwapPuzzle::kRings> kGoal = {6, 8, 4, 5, 3, 7, 1, 2};
 
-bool onRing(int ring) { return ring >= 1 && ring <= RingSwapPuzzle::kRings; }
-std::size_t at(int ring) { return static_cast<std::size_t>(ring - 1); }
+bool onRing(int ring) {
+    return ring >= 1 && ring <= RingSwapPuzzle::kRings;
+}
+std::size_t at(int ring) {
+    return static_cast<std::size_t>(ring - 1);
+}
 
 }  // namespace
 
@@ -20,16 +24,24 @@ void RingSwapPuzzle::restart() {
     second_.reset();
 }
 
-int RingSwapPuzzle::startFace(int ring) { return onRing(ring) ? kStart[at(ring)] : 0; }
-int RingSwapPuzzle::goalFace(int ring) { return onRing(ring) ? kGoal[at(ring)] : 0; }
-int RingSwapPuzzle::face(int ring) const { return onRing(ring) ? face_[at(ring)] : 0; }
+int RingSwapPuzzle::startFace(int ring) {
+    return onRing(ring) ? kStart[at(ring)] : 0;
+}
+int RingSwapPuzzle::goalFace(int ring) {
+    return onRing(ring) ? kGoal[at(ring)] : 0;
+}
+int RingSwapPuzzle::face(int ring) const {
+    return onRing(ring) ? face_[at(ring)] : 0;
+}
 
 std::vector<int> RingSwapPuzzle::neighbours(int ring) {
     if (!onRing(ring)) return {};
     return {ring == 1 ? kRings : ring - 1, ring == kRings ? 1 : ring + 1};
 }
 
-bool RingSwapPuzzle::solved() const { return face_ == kGoal; }
+bool RingSwapPuzzle::solved() const {
+    return face_ == kGoal;
+}
 
 RingSwapPuzzle::Tap RingSwapPuzzle::tap(int ring) {
     if (!onRing(ring) || swapping() || solved()) return Tap::Refused;

@@ -18,7 +18,7 @@
 namespace qm {
 
 class RingSwapPuzzle {
-public:
+  public:
     static constexpr int kRings = 8;
 
     enum class Tap { Refused, Selected, Dropped, Swapping };
@@ -42,7 +42,7 @@ public:
     std::optional<int> secondRing() const { return second_; }
     bool swapping() const { return second_.has_value(); }
 
-private:
+  private:
     std::array<int, kRings> face_{};
     std::optional<int> first_;
     std::optional<int> second_;  // only while a swap is under way

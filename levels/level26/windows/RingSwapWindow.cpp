@@ -30,7 +30,9 @@ GlowFilter RingSwapWindow::selectionGlow() {
     return g;
 }
 
-std::shared_ptr<Clip> RingSwapWindow::content() const { return content_.lock(); }
+std::shared_ptr<Clip> RingSwapWindow::content() const {
+    return content_.lock();
+}
 
 std::shared_ptr<DisplayObject> RingSwapWindow::ring(int n) const {
     return art::at(art::at(content(), "puz123"), "n" + std::to_string(n));
@@ -62,7 +64,8 @@ void RingSwapWindow::imc1fun1(const std::shared_ptr<Clip>& content) {
     if (auto holder = art::at(content, "hintUI2"); holder && level_.hintUI) {
         holder->addChild(level_.hintUI);
         level_.hintUI->setVisible(true);
-        level_.listen(level_.hintUI, EventType::PointerDown, "BghintFun", [this](Event&) { level_.hints().BghintFun(); });
+        level_.listen(level_.hintUI, EventType::PointerDown, "BghintFun",
+                      [this](Event&) { level_.hints().BghintFun(); });
     }
     level_.hints().help().place("mc.solveUI2");
     puz123funz41();

@@ -35,7 +35,7 @@ class DisplayObject;
 class LevelContainer;
 
 class RingSwapWindow {
-public:
+  public:
     static constexpr double kSwapMs = 500;
     static constexpr double kReleaseMs = 200;
     static constexpr double kSolvedMs = 300;
@@ -56,7 +56,7 @@ public:
     std::size_t pendingDelays() const { return timers_.size(); }
     static GlowFilter selectionGlow();
 
-private:
+  private:
     std::shared_ptr<Clip> content() const;
     std::shared_ptr<DisplayObject> ring(int n) const;
     void glowOff();

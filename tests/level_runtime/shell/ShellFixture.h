@@ -162,6 +162,7 @@ public:
     void rateusFun() override { log.push_back("rateusFun"); }
     void support5() override { log.push_back("support5"); }
     void deductSkiplevelkeys(int, Granted answer) override { skipAnswer = std::move(answer); }
+    void deductSkipPuzzleCoins(Granted answer) override { puzzleSkipAnswer = std::move(answer); }
     void effectsoundvarcheck() override { effects = !effects; }
     void voicesoundvarcheck() override { voices = !voices; }
     void bgsoundvarcheck() override { music = !music; }
@@ -173,6 +174,7 @@ public:
     std::int32_t promocategory() const override { return 1; }
 
     Granted skipAnswer;
+    Granted puzzleSkipAnswer;
     struct HintCharge {
         int level = 0, key = 0, kind = 0;
         Granted answer;

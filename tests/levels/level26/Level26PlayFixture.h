@@ -15,12 +15,13 @@
 namespace qm::shell_test {
 
 class Level26PlayFixture : public Level26Fixture {
-protected:
+  protected:
     static constexpr double kRedrawMs = 1000.0 / 24;
 
     void SetUp() override {
         Level26Fixture::SetUp();
-        for (int k = 1; k <= 34; ++k) addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
+        for (int k = 1; k <= 34; ++k)
+            addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
         attach26();
     }
 
@@ -48,17 +49,47 @@ protected:
         stage.pointerUp(x, y);
         loop.runFor(0);
     }
-    // Object id from the bar released with its contact point over the centre of path.
+    static Point centre(const std::shared_ptr<DisplayObject>& o) {
+        const Rect r = o->getBounds();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void tapAt(const std::shared_ptr<DisplayObject>& o) {
+        ASSERT_TRUE(o);
+        const Point p = centre(o);
+        stage.pointerMove(p.x, p.y);
+        stage.pointerDown(p.x, p.y);
+        stage.pointerUp(p.x, p.y);
+        loop.runFor(0);
+    }
+    int slotOf(int id) {
+        for (int n = 1; n <= InventoryBar::kSlots; ++n)
+            if (objects().bar().objectIn(n) == id) return n;
+        return 0;
+    }
+    bool holds(int id) { return slotOf(id) != 0; }
+    // A press on the object's slot in the bar (an examined object opens its window).
+    void pressItem(int id) {
+        const int n = slotOf(id);
+        ASSERT_NE(n, 0) << "object " << id << " is not in the bar";
+        tapAt(objects().bar().item(n));
+        loop.runFor(kRedrawMs * 3);
+    }
+    // Object id, given into the bar unless it is there, dragged by the finger from its slot
+    // onto the centre of path and let go there.
     void drop(int id, const std::string& path) {
-        objects().bar().visibletrue(id);
-        auto item = objects().bar().item(1);
+        if (!holds(id)) objects().bar().visibletrue(id);
+        const int n = slotOf(id);
         auto onto = gameAt(path);
-        ASSERT_TRUE(item && onto) << path;
-        const Rect to = onto->getBounds();
-        const Rect mj = item->find("mj")->getBounds();
-        item->setX(item->x() + (to.x + to.width / 2) - (mj.x + mj.width / 2));
-        item->setY(item->y() + (to.y + to.height / 2) - (mj.y + mj.height / 2));
-        objects().drops().walk(item, art::clip(item)->currentFrame());
+        ASSERT_TRUE(n != 0 && onto) << path;
+        const Point from = centre(objects().bar().item(n));
+        const Point to = centre(onto);
+        stage.pointerMove(from.x, from.y);
+        stage.pointerDown(from.x, from.y);
+        loop.runFor(kRedrawMs);
+        stage.pointerMove(to.x, to.y);
+        loop.runFor(kRedrawMs);
+        stage.pointerUp(to.x, to.y);
+        loop.runFor(0);
     }
     std::string labelOf(const std::string& path) const {
         Clip* c = art::clip(gameAt(path));

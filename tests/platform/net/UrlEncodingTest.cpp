@@ -34,5 +34,23 @@ TEST(PercentEncoding, KeepsOnlyUnreservedAndWhatIsAskedNeverThePercentSign) {
     EXPECT_EQ(percentEncode(std::string("\0x", 2)), "%00x");
 }
 
+// The share link's referrer joins whatever the configured store link is.
+TEST(QueryParameter, JoinsWithWhatTheLinkNeeds) {
+    const struct {
+        const char* link;
+        const char* joined;
+    } cases[] = {
+        {"https://store.test/app", "https://store.test/app?referrer=a%20b"},
+        {"https://store.test/app?id=q", "https://store.test/app?id=q&referrer=a%20b"},
+        {"https://store.test/app?", "https://store.test/app?referrer=a%20b"},
+        {"https://store.test/app?id=q&", "https://store.test/app?id=q&referrer=a%20b"},
+        {"https://store.test/app?referrer=", "https://store.test/app?referrer=a%20b"},
+        {"https://store.test/app?id=q&referrer=", "https://store.test/app?id=q&referrer=a%20b"},
+        {"https://store.test/app?myreferrer=", "https://store.test/app?myreferrer=&referrer=a%20b"},
+        {"https://store.test/app#top", "https://store.test/app?referrer=a%20b#top"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(withQueryParameter(c.link, "referrer", "a b"), c.joined) << c.link;
+}
+
 }  // namespace
 }  // namespace qm
