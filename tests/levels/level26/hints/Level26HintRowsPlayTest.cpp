@@ -507,5 +507,27 @@ TEST_F(Level26HintRowsPlay, TheToolBoxWithSixToolsShowsThePointerThenTheDrawerHi
     EXPECT_EQ(level->hints().dragId, 50);
 }
 
+// The toolbox's text hint is its clue: closing the text the first time lays the solution card
+// over the rings and keeps that it was seen; a second hint there shows only the text.
+TEST_F(Level26HintRowsPlay, TheToolboxsTextHintLeavesItsClueCardOnce) {
+    standAt("main1", "iner1", {});
+    ASSERT_TRUE(gameAt("panell.mc.slide2"));
+    EXPECT_FALSE(shows("panell.mc.slide2"));
+    askHint();
+    expectAnswer(1, 4, 1202, true);
+    grant();
+    ASSERT_TRUE(shows("mcHintContainer"));
+    EXPECT_EQ(art::currentFrame(gameAt("mcHintContainer")), 2);
+    level->hints().hideHint();
+    EXPECT_TRUE(shows("panell.mc.slide2"));
+    EXPECT_EQ(level->var("slide2"), 1);
+    art::visible(gameAt("panell.mc.slide2"), false);
+    host.hintCharges.clear();
+    askHint();
+    grant();
+    level->hints().hideHint();
+    EXPECT_FALSE(shows("panell.mc.slide2"));
+}
+
 }  // namespace
 }  // namespace qm::shell_test
