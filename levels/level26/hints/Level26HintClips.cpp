@@ -1,5 +1,7 @@
 #include "levels/level26/hints/Level26HintClips.h"
 
+#include <array>
+
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 
@@ -23,21 +25,24 @@ std::shared_ptr<DisplayObject> below(const std::shared_ptr<DisplayObject>& root,
     return nullptr;
 }
 
-}  // namespace
+// The handles of close-up N: its step clip and its lock ("" none).
+struct PanelClips {
+    int panel = 0;
+    const char* steps = "";
+    const char* lock = "";
+};
+constexpr std::array<PanelClips, 4> kPanelClips = {{
+    {9, "n9.mc9", "solvingn9f"},
+    {19, "n19.mc19", "solvingn19f"},
+    {28, "n28.mc28", ""},
+    {37, "n37.mc37", "solvingn37f"},
+}};
 
-const std::array<Level26HintClips::PanelClips, 4>& Level26HintClips::panelClips() {
-    static const std::array<PanelClips, 4> clips = {{
-        {9, "n9.mc9", "solvingn9f"},
-        {19, "n19.mc19", "solvingn19f"},
-        {28, "n28.mc28", ""},
-        {37, "n37.mc37", "solvingn37f"},
-    }};
-    return clips;
-}
+}  // namespace
 
 void Level26HintClips::bindPanel(int number) {
     auto panel = art::at(level_.gameMc, "panell");
-    for (const PanelClips& clips : panelClips()) {
+    for (const PanelClips& clips : kPanelClips) {
         if (clips.panel != number) continue;
         handles_[clips.steps] = art::at(panel, clips.steps);
         if (*clips.lock) {

@@ -7,7 +7,6 @@
 // A handle never keeps a clip alive. A clip that is gone (its close-up left, so its
 // placement was removed, or taken off the level's tree) reads as at no label and showing no
 // frames, so a hint never answers from a close-up that is no longer on the screen.
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,14 +33,6 @@ class Level26HintClips {
     bool at(const std::string& name, const std::string& label) const;
     // The children prefix1, prefix2, ... of the handle's clip show the frames of `frames`.
     bool shows(const std::string& name, const std::string& prefix, const std::vector<int>& frames) const;
-
-    // The handles of close-up N: its step clip and its lock ("" none).
-    struct PanelClips {
-        int panel = 0;
-        const char* steps = "";
-        const char* lock = "";
-    };
-    static const std::array<PanelClips, 4>& panelClips();
 
   private:
     std::shared_ptr<DisplayObject> live(const std::string& name) const;
