@@ -46,8 +46,8 @@ public:
     const PanelSpec* spec(int number) const;
     // Every close forgets the inventory item pressed last (the level objects' CFrameL = 0).
     void setLastItemClear(std::function<void()> clear) { clearLastItem_ = std::move(clear); }
-    // Told the panel number at the start of every set-up whose panel frame shows, spec or not
-    // (a level binding what it reads of the panel's fresh clips).
+    // Told the panel number at the start of every set-up whose panel frame shows, with rows or
+    // without (a level binding what it reads of the panel's fresh clips).
     void setSetUpWatcher(std::function<void(int)> watcher) { setUpWatcher_ = std::move(watcher); }
 
     // ---- opening

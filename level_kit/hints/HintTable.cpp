@@ -140,7 +140,12 @@ ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const 
         info.kind = HintKindName::BagPointer;
         info.free = true;
         row.action = HintRow::Action::Custom;
-        row.custom = [](LevelContainer& level) { art::visible(art::at(level.gameMc, "handmc"), true); };
+        row.custom = [](LevelContainer& level) {
+            auto hand = art::at(level.gameMc, "handmc");
+            // It stands over the bag it points at: the press is the bag's.
+            art::noInput(hand, true);
+            art::visible(hand, true);
+        };
     } else {
         fail("unknown hint '" + kind + "'");
     }
