@@ -6,7 +6,6 @@
 // cut, the puzzle screens' shared help text, the tool box's pointer and drawer hint.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
