@@ -234,6 +234,7 @@ public:
 
     // ================================================================ parts
     LevelScript& script() { return *script_; }
+    const LevelScript& script() const { return *script_; }
     const LevelRows& rows() const { return script_->rows(); }
     LevelHost& host() const { return *parentContainer; }
     bool hasHost() const { return parentContainer != nullptr; }

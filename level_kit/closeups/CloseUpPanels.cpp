@@ -162,6 +162,7 @@ void CloseUpPanels::moviefun() {
 void CloseUpPanels::setUp(int number) {
     const PanelSpec* s = spec(number);
     auto holder = container(number);
+    if (holder && setUpWatcher_) setUpWatcher_(number);
     if (!s || !holder) return;
     auto panel = panelClip();
     if (s->holder == PanelHolderOnSetUp::Stop) art::stop(holder);

@@ -46,6 +46,9 @@ public:
     const PanelSpec* spec(int number) const;
     // Every close forgets the inventory item pressed last (the level objects' CFrameL = 0).
     void setLastItemClear(std::function<void()> clear) { clearLastItem_ = std::move(clear); }
+    // Told the panel number at the start of every set-up whose panel frame shows, with rows or
+    // without (a level binding what it reads of the panel's fresh clips).
+    void setSetUpWatcher(std::function<void(int)> watcher) { setUpWatcher_ = std::move(watcher); }
 
     // ---- opening
     // The press handler of a hotspot mov<N> (N from its name).
@@ -103,6 +106,7 @@ private:
     std::vector<SceneRangeRow> ranges_;
     std::map<int, PanelSpec> specs_;
     std::function<void()> clearLastItem_;
+    std::function<void(int)> setUpWatcher_;
     StepRunner steps_;
     TimerId pendingOpen_ = 0;
 };

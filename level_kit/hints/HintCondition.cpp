@@ -112,6 +112,20 @@ HintCondition HintCondition::parse(std::string_view text, const HintWords& words
             atom.name = p.variable();
             if (p.take().text != "<") p.fail("a range is written 'n <= variable < m'");
             atom.below = p.number();
+        } else if (first.kind == Token::Kind::Word && first.text == "not") {
+            // Only a test of its own can be negated: a variable's comparison says it already.
+            const Token named = p.take();
+            if (named.kind != Token::Kind::Word || (!words.flags.contains(named.text) && !words.specials.contains(named.text)))
+                p.fail("'not' takes the branch flag or a special test");
+            atom.name = named.text;
+            atom.negated = true;
+            if (auto it = words.specials.find(named.text); it != words.specials.end()) {
+                atom.kind = Atom::Kind::Special;
+                atom.special = it->second;
+            } else {
+                atom.kind = Atom::Kind::Flag;
+            }
+            if (p.peek().kind == Token::Kind::Op) p.fail("'" + named.text + "' is a test of its own and takes no comparison");
         } else if (first.kind == Token::Kind::Word) {
             if (first.text == "and" || first.text == "or" || first.text == "otherwise")
                 p.fail("'" + first.text + "' where a test was expected");
@@ -164,8 +178,9 @@ HintCondition HintCondition::parse(std::string_view text, const HintWords& words
 
 bool HintCondition::holds(const Atom& atom, const LevelContainer& level) {
     switch (atom.kind) {
-        case Atom::Kind::Flag: return atom.name == "dynamicgame" ? level.dynamicgame : level.flag(atom.name);
-        case Atom::Kind::Special: return atom.special && atom.special(level);
+        case Atom::Kind::Flag:
+            return atom.negated != (atom.name == "dynamicgame" ? level.dynamicgame : level.flag(atom.name));
+        case Atom::Kind::Special: return atom.negated != (atom.special && atom.special(level));
         case Atom::Kind::Range: {
             const long v = level.var(atom.name);
             return v >= atom.atLeast && v < atom.below;

@@ -7,6 +7,7 @@
 //   1 <= puzzle27 < 2                a range
 //   dynamicgame                      the story branch (true after the hot answer)
 //   drawerShut                       a named special test of the level's clips
+//   not drawerShut   not dynamicgame   a special test or the branch flag not holding
 //   a and b      a or b              "and" binds tighter than "or"
 //   otherwise                        always (alone)
 //
@@ -52,6 +53,7 @@ private:
     struct Atom {
         enum class Kind { Range, Flag, Special } kind = Kind::Range;
         std::string name;
+        bool negated = false;  // "not": a flag or special test that does not hold
         long atLeast = 0;  // Range: atLeast <= value < below
         long below = 0;
         HintWords::Special special{};

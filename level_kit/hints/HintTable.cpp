@@ -1,5 +1,6 @@
 #include "level_kit/hints/HintTable.h"
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <set>
@@ -82,20 +83,31 @@ ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const 
             row.hint.invDrag = false;
             row.groupAfter = true;
         } else {
-            expect(next + 2);
+            if (w.size() != next + 2 && w.size() != next + 4) fail("unexpected words");
             if (w[next] != "drag") fail("'drag' expected");
             info.drag = wholeNumber(w[next + 1], where, text);
             row.hint.invDrag = true;
             row.hint.dragId = info.drag;
+            if (w.size() == next + 4) {
+                // Without an object the kind's key would be whatever object an earlier hint named.
+                if (next != 3) fail("a key of its own only where the hint names no object");
+                if (w[next + 2] != "key") fail("'key' expected");
+                info.key = wholeNumber(w[next + 3], where, text);
+                row.hint.zoomID = info.key;
+                row.hint.multipleDrag = true;
+            }
         }
     } else if (kind == "SceneHint") {
-        expect(2);
-        if (place.scene.empty()) fail("a SceneHint where the place names no scene");
+        if (w.size() != 2 && w.size() != 3) fail("unexpected words");
+        // "SceneHint 5" goes to the place's scene, "SceneHint main2, 19" to the one named.
+        info.scene = w.size() == 3 ? w[1] : place.scene;
+        if (info.scene.empty()) fail("a SceneHint where the place names no scene");
+        if (w.size() == 3 && !std::isalpha(static_cast<unsigned char>(info.scene[0]))) fail("a scene label expected");
         info.kind = HintKindName::Scene;
-        info.value = wholeNumber(w[1], where, text);
+        info.value = wholeNumber(w.back(), where, text);
         row.hint.kind = 2;
         row.hint.HID = info.value;
-        row.hint.backGoLabel = place.scene;
+        row.hint.backGoLabel = info.scene;
     } else if (kind == "SpotHint") {
         expect(2);
         info.kind = HintKindName::Spot;
@@ -128,7 +140,12 @@ ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const 
         info.kind = HintKindName::BagPointer;
         info.free = true;
         row.action = HintRow::Action::Custom;
-        row.custom = [](LevelContainer& level) { art::visible(art::at(level.gameMc, "handmc"), true); };
+        row.custom = [](LevelContainer& level) {
+            auto hand = art::at(level.gameMc, "handmc");
+            // It stands over the bag it points at: the press is the bag's.
+            art::noInput(hand, true);
+            art::visible(hand, true);
+        };
     } else {
         fail("unknown hint '" + kind + "'");
     }

@@ -8,7 +8,9 @@
 //   InventoryHint 4                   the object's cell in the bar
 //   InventoryHint 25, drag 15         and the hand along drag path 15
 //   InventoryHint (drawer key), drag 36   the drag path only: the object waits in the drawer
+//   InventoryHint (drawer key), drag 50, key 1400   the same, charged under a key of its own
 //   SceneHint 5                       back to the place's scene, hotspot 5 glows
+//   SceneHint main2, 19               to the scene named, hotspot 19 glows
 //   SpotHint 81                       a glow on spot 81 over whatever shows
 //   SceneSpotHint 81, key 437788      the same with a sound and a key of its own
 //   TextHint 14                       the text box frame 14
@@ -56,6 +58,8 @@ struct HintRowInfo {
     HintKindName kind = HintKindName::Inventory;
     int value = 0;   // object, hotspot, spot or text frame; 0 for the kinds without one
     int drag = 0;    // drag path; 0 none
+    int key = 0;     // a key number of its own; 0: the kind's key
+    std::string scene;  // where a SceneHint goes
     bool free = false;  // never charged: the way out, the bag pointer, spot 90
     HintCondition when;
 };

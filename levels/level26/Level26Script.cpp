@@ -7,6 +7,7 @@
 #include "levels/level26/Level26PlayRows.h"
 #include "levels/level26/puzzles/Level26PuzzleScreens.h"
 #include "levels/level26/puzzles/Level26Games.h"
+#include "levels/level26/hints/Level26Hints.h"
 #include "levels/level26/spots/Level26SpotRows.h"
 #include "levels/level26/windows/Level26Windows.h"
 
@@ -79,6 +80,8 @@ CloseUpPanels& Level26Script::panels() {
         panels_->setLastItemClear([this] {
             if (auto* layer = dynamic_cast<LevelObjectLayer*>(container().objects())) layer->drag().CFrameL = 0;
         });
+        // Every set-up binds afresh the clips of its close-up that the hint table reads.
+        panels_->setSetUpWatcher([this](int number) { hints().clips().bindPanel(number); });
     }
     return *panels_;
 }
@@ -125,6 +128,15 @@ void Level26Script::onResets() {
 
 void Level26Script::door1() { spots().run("door"); }
 
+Level26Hints& Level26Script::hints() {
+    if (!hints_) hints_ = std::make_unique<Level26Hints>(container());
+    return *hints_;
+}
+
+const Level26HintClips* Level26Script::hintClips() const { return hints_ ? &hints_->clips() : nullptr; }
+
+void Level26Script::HintCountFun1() { hints().HintCountFun1(); }
+
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
     using M = ScreenEntry::Music;
     static const std::vector<ScreenEntry> entries = {
@@ -153,6 +165,8 @@ LabelHandlers Level26Script::handlers() {
     // "zoom51" and "zoom52": the puzzle screens' own entries, which take these labels over
     // their rows of screenEntries (a later row of the table wins).
     puzzleScreens().addHandlers(h);
+    // The table is read with the labels, so a malformed row stops the level's load.
+    hints();
     return h;
 }
 
@@ -164,6 +178,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     }
     cutScenes().screenEntered();
     scenes().enterScreen(entry.label);
+    hints().clips().bindScreen(entry.label);
     if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
     if (entry.music == ScreenEntry::Music::Restart) level.sounds().gamesound();
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();

@@ -4,8 +4,8 @@
 // scene rules), how each of its other screens is entered (recorded as the screen to resume,
 // its way back, its music) and its close-ups on the kit's panels with its scene ranges
 // (opening by a hotspot, the set-up dispatch, closing). Labels "main6" to "main8" have no
-// handler: nothing in the level leads there. Its close-ups' rows, hint table and mini-games
-// are added to the same script as they are built.
+// handler: nothing in the level leads there. Its hint table is hints/Level26Hints; its
+// close-ups' rows and mini-games are added to the same script as they are built.
 #include <memory>
 #include <string>
 
@@ -19,6 +19,8 @@ namespace qm {
 
 class Level26PuzzleScreens;
 class Level26Games;
+class Level26HintClips;
+class Level26Hints;
 class Level26Windows;
 
 class Level26Script final : public LevelScript {
@@ -37,6 +39,11 @@ public:
     void updatecheckFun() override;
     void closezoom() override;
     void onResets() override;
+    // The hint table (hints/Level26Hints.h).
+    void HintCountFun1() override;
+    Level26Hints& hints();
+    // The clips the hint table reads; null before the level's labels are bound.
+    const Level26HintClips* hintClips() const;
 
     CloseUpPanels& panels();
     Level26Scenes& scenes();
@@ -72,6 +79,7 @@ private:
     std::unique_ptr<Level26PuzzleScreens> puzzleScreens_;
     std::unique_ptr<Level26CutScenes> cutScenes_;
     std::unique_ptr<Level26Games> games_;
+    std::unique_ptr<Level26Hints> hints_;
 };
 
 }  // namespace qm

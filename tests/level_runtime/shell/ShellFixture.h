@@ -128,7 +128,17 @@ public:
     void outerfalse() override { log.push_back("outerfalse"); }
     void EarnPanelFun() override { log.push_back("EarnPanelFun"); }
     void eneryadded() override { log.push_back("eneryadded"); }
-    void deductHintPuzzleCoins(Granted, int, int, int) override { log.push_back("deductHintPuzzleCoins"); }
+    // Kept with its answer for the test to give; a key granted on a puzzle screen ("zoom51" to
+    // "zoom55") is kept as paid, as the economy keeps it.
+    void deductHintPuzzleCoins(Granted answer, int levelNo, int key, int kind) override {
+        log.push_back("deductHintPuzzleCoins");
+        hintCharges.push_back({levelNo, key, kind, [this, levelNo, key, answer](bool granted) {
+                                   if (granted && onPuzzleScreen())
+                                       paidHard.push(Value(std::to_string(levelNo) + std::to_string(key)));
+                                   if (answer) answer(granted);
+                               }});
+    }
+    Value ZSarrShownHint(bool hard) const override { return hard ? paidHard : Value::array(); }
     bool hasProperty(std::string_view name) const override {
         if (name == "isVersionNumber") return caching;
         return name == "databaseprogress" || name == "isTaskCompletedshow" || name == "glitter_on" ||
@@ -165,8 +175,20 @@ public:
 
     Granted skipAnswer;
     Granted puzzleSkipAnswer;
+    struct HintCharge {
+        int level = 0, key = 0, kind = 0;
+        Granted answer;
+    };
+    std::vector<HintCharge> hintCharges;
+    Value paidHard = Value::array();
 
 private:
+    bool onPuzzleScreen() const {
+        if (!attached || !attached->gameMc) return false;
+        const std::string label = attached->gameMc->currentLabel();
+        return label.size() == 6 && label.starts_with("zoom5") && label[5] >= '1' && label[5] <= '5';
+    }
+
     SoundService& sound_;
     std::shared_ptr<ClassSpace> shared_;
 };

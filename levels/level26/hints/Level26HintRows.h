@@ -1,0 +1,22 @@
+#pragma once
+// Level 26's hint table as written: the puzzle screens, the hidden-object screen and the five
+// scenes (Level26ScreenHintRows.cpp), close-ups 1 to 24 (Level26PanelHintRows.cpp) and 25 to
+// 40 (Level26PanelHintRows2.cpp), and the three inner windows (Level26WindowHintRows.cpp).
+// Every SceneHint names its scene, since a close-up may send the player to another scene.
+#include <initializer_list>
+#include <vector>
+
+#include "level_kit/hints/HintTable.h"
+
+namespace qm {
+
+std::vector<HintPlaceText> level26ScreenHintPlaces();
+// Rows several places ask in the same order, written once (Level26ScreenHintRows.cpp).
+std::vector<HintRowText> level26Scene1Guidance();
+std::vector<HintRowText> level26Scene3StoryRows();
+std::vector<HintRowText> level26Rows(std::initializer_list<std::vector<HintRowText>> parts);
+std::vector<HintPlaceText> level26PanelHintPlaces();
+std::vector<HintPlaceText> level26LatePanelHintPlaces();
+std::vector<HintPlaceText> level26WindowHintPlaces();
+
+}  // namespace qm
