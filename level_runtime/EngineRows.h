@@ -249,6 +249,9 @@ struct HintRows {
     // window 1 and marks no cell (the object still waits in the secret drawer).
     std::string drawerHandPanel{};
     VarTest drawerHandTest{};
+    // The drawer's object that hint means, under gameMc: what a reader of the hand's path
+    // is told it carries, since slot 1 of the bar is only where the hand starts.
+    std::string drawerHandObject{};
     // How often a hotspot glow sounds "Mglowsnd1".
     int hotspotGlowSounds = 1;
 };

@@ -68,6 +68,9 @@ struct HintDisplay {
     // -1 back towards slot 1, +1 further on.
     int offBar = 0;
     int slot = 0;
+    // The hand carries an object that waits outside the bar (in the secret drawer): this one,
+    // not the object of slot.
+    const DisplayObject* pathFrom = nullptr;
     const DisplayObject* pathTo = nullptr;
     const DisplayObject* textBox = nullptr;
     // A scene hint given on another screen took the level to the screen its glow is on:

@@ -47,8 +47,10 @@ HintDisplay HintEngine::display() const {
         shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.hintGlow2.get()), shown.glows.end());
     } else if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) != 7 && GetFinNo > 0) {
         shown.slot = GetFinNo;
-        if (auto start = handStart_.lock(); reomvFin1 && start && start->visible())
+        if (auto start = handStart_.lock(); reomvFin1 && start && start->visible()) {
             shown.pathTo = art::at(inventory, "mcHintVis1").get();
+            if (drawerHandHolds()) shown.pathFrom = art::at(gameMc, level_.rows().hints.drawerHandObject).get();
+        }
     }
     if (auto box = art::at(gameMc, "mcHintContainer"); box && box->visible()) shown.textBox = box.get();
     if (auto scene = art::at(gameMc, "BGHintpath_mc");

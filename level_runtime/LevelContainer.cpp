@@ -456,6 +456,25 @@ TweenId LevelContainer::tweenLocked(const std::shared_ptr<DisplayObject>& target
     return tween(target, ms, to, std::move(options));
 }
 
+void LevelContainer::lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip) {
+    if (detached_ || !clip) return;
+    InputLockHandle lock = lockInput();
+    // Looked at after every redraw, when the clip has moved on; the hook goes with the level's
+    // owner, and its lock with it.
+    auto hook = std::make_shared<EventLoop::HookId>(0);
+    *hook = loop_->addRedrawHook(
+        [this, hook, lock, weak = std::weak_ptr<DisplayObject>(clip)] {
+            auto c = weak.lock();
+            bool onLevel = false;
+            for (DisplayObject* p = c ? c->parent() : nullptr; p && !onLevel; p = p->parent()) onLevel = p == gameMc.get();
+            Clip* playing = c ? c->asClip() : nullptr;
+            if (onLevel && playing && playing->isPlaying()) return;
+            lock->release();
+            loop_->removeRedrawHook(*hook);
+        },
+        owner_);
+}
+
 void LevelContainer::stopTweens(const std::shared_ptr<DisplayObject>& target) {
     if (hasHost() && target) host().tweener().cancelObject(target.get());
 }

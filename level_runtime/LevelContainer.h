@@ -164,6 +164,11 @@ public:
     // completion runs after input is back.
     TweenId tweenLocked(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
                         TweenOptions options = {}, const std::shared_ptr<DisplayObject>& spared = nullptr);
+    // A lock held while a timeline clip of the level plays: input comes back when the clip
+    // stops (its last step, or stopped by anyone), leaves the level's tree or goes, or when the
+    // level is left, whichever comes first. The clip's own last step may still give input
+    // back earlier with enabletrue.
+    void lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip);
     // Ends the level's tweens of target where they stand (their completions don't run).
     void stopTweens(const std::shared_ptr<DisplayObject>& target);
 

@@ -79,6 +79,8 @@ void LevelContainer::gameHandler() {
     art::frame(Invbox, rows().LastFNo);
     // The box only shows the item in hand; a press on it reaches the bag it overlaps.
     art::noInput(Invbox, true);
+    // The pointer hand only points at the bag it lies over; a press on it reaches the bag.
+    art::noInput(art::at(gameMc, "handmc"), true);
     mcContent = art::at(gameMc, "mcContent");
     for (int n = 1; n <= 4; ++n) art::noInput(art::at(mcContent, "Hhit" + std::to_string(n)));
     art::visible(Mtxt, false);

@@ -96,6 +96,7 @@ LevelLook levelLook(Stage& stage, const PathIndex& names) {
         for (const HeldObject& h : carried)
             if (h.slot == hint.slot) held = h;
         std::string from = held.id > 0 ? slotName(held) : "mcContainer.i" + std::to_string(hint.slot);
+        if (hint.pathFrom) from = names.shortName(*hint.pathFrom);
         hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + controlUnder(stage, *hint.pathTo, names)
                                         : "a glow on slot " + from);
     }

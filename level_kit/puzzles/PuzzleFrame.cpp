@@ -214,10 +214,11 @@ void PuzzleFrame::puzzlefun1() {
     Clip* clip = art::clip(completeClip_);
     if (!clip) return;
     clip->stop();
-    level_.enablefalse();
     level_.sounds().playsound("puzzlecompletesound");
     // Playing on from the label it stands on runs nothing again: the animation goes to "a2".
     clip->gotoAndPlay("a1");
+    // Input comes back at "a2" (puzzlefun2), or however else the animation stops playing.
+    level_.lockWhilePlaying(completeClip_);
 }
 
 void PuzzleFrame::puzzlefun2() {

@@ -7,6 +7,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/TaskBoard.h"
 #include "levels/level01/Level1Script.h"
+#include "levels/level01/closeups/KeySlots.h"
 
 namespace qm {
 
@@ -112,16 +113,23 @@ DialogueRows dialogueRows() {
     d.pages.push_back({7, "crowvoice1", 0, 0});
     auto page = [&d](int k) -> DialoguePage& { return d.pages[static_cast<std::size_t>(k - 1)]; };
     page(2).closeEnding = kIntroDone;
+    // The story's skip on the intro goes on with the opening as its close does: hiding the
+    // page alone left zoom3 standing at its stop, with nothing that moves it on but the
+    // opening's own skip.
+    for (int k = 1; k <= 2; ++k) page(k).skipEnding = kIntroDone;
     page(7).closeEnding = kArrivalClosed;
     // A skip on page 3, the first page of the arrival, ends the arrival as pages 4 to 6 do:
     // the intro's ending would play a clip that is no longer on the screen, and hiding the
     // page alone would leave zoom5 standing at its stop with its own skip button hidden.
-    for (int k = 3; k <= 6; ++k) page(k).skipEnding = kArrivalSkipped;
+    for (int k = 3; k <= 7; ++k) page(k).skipEnding = kArrivalSkipped;
     page(10).closeEnding = kHubFirstTalk;
     page(17).closeEnding = kHubLastTalkClosed;
-    for (int k = 12; k <= 16; ++k) page(k).skipEnding = kHubLastTalkSkipped;
+    for (int k = 11; k <= 17; ++k) page(k).skipEnding = kHubLastTalkSkipped;
     page(18).closeEnding = kCrowInHall;
     page(19).closeEnding = kCrowInCutScene;
+    // The crow's cut-scene stops for its line and nothing opens it again: a skip there goes
+    // on as the close does, or zm1 would stand at "s1" with nothing to press.
+    page(19).skipEnding = kCrowInCutScene;
 
     const VarSets arrival = {{"panel1", 1}, {"puzzle41", 2}};
     auto toCong = [](LevelContainer& level) {
@@ -160,13 +168,17 @@ HelpRows helpRows() {
 HintRows hintRows() {
     HintRows h;
     h.sceneScreens = {"main1", "main2", "main3", "main4", "main5"};
-    h.textFrames = {{1, "L1_paid_hint_1"}, {6, "L1_paid_hint_1"}, {7, "L1_paid_hint_1"}, {14, "L1_paid_hint_2"}};
+    // The locks' text hints (frames 1 to 3) say where their code is and that closing the hint
+    // lays the solution slide; the maze's are its rules (6, 7) and its solution (14).
+    h.textFrames = {{1, "L1_paid_hint_3"}, {2, "L1_paid_hint_4"}, {3, "L1_paid_hint_5"},
+                    {6, "L1_paid_hint_1"}, {7, "L1_paid_hint_1"}, {14, "L1_paid_hint_2"}};
     h.slides = {{"a15", 1, "n15.slide1", "slide1", {}},
                 {"a21", 2, "n21.slide2", "slide2", {}},
                 {"a25", 3, "n25.slide3", "slide3", {}}};
     // The right key of panel 27 still waits in the drawer.
     h.drawerHandPanel = "a27";
     h.drawerHandTest = {{eq("puzzle27", 1), eq("puzzle75", 0)}};
+    h.drawerHandObject = "hiddenbox.i" + std::to_string(KeySlots::kRightKey);
     return h;
 }
 

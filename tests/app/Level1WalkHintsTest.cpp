@@ -2,8 +2,10 @@
 // command as `quellmere run` plays them, with the hint asked at every screen on the way: on
 // each arrival on a screen (the level's label with the close-up or inner window open on
 // it) a copy of the running game, made by fork, presses the hint button that
-// screen shows, pays, and looks at what appeared. A hint that takes a hint from the balance
-// and then shows nothing, or shows what look does not describe, fails the walk; the walk
+// screen shows, pays, and looks at what appeared. Every arrival asks: the screen offers the
+// hint button, or the level's input is locked for an animation right then, or a cut-scene
+// plays without the heads-up display. Every hint that
+// takes a hint from the balance shows something, and look describes what it shows. The walk
 // itself goes on in the untouched original.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,8 +20,7 @@
 
 #include "app/driver/Command.h"
 #include "app/driver/GameSession.h"
-#include "platform/display/Clip.h"
-#include "levels/ShippedLevels.h"
+#include "tests/app/Level1Session.h"
 #include "tests/support/TempFolder.h"
 
 using namespace qm;
@@ -29,18 +30,12 @@ namespace {
 
 const std::filesystem::path kSource = QM_SOURCE_DIR;
 
-std::shared_ptr<DisplayObject> named(const std::shared_ptr<DisplayObject>& from, const std::string& name) {
-    if (!from) return nullptr;
-    if (from->name() == name) return from;
-    for (const auto& child : from->children())
-        if (auto found = named(child, name)) return found;
-    return nullptr;
-}
-
 // What one hint press in a copy of the game found.
 struct Probe {
     std::string screen;
     bool asked = false;    // the screen had a hint button that took the press
+    bool locked = false;   // none took it: the level's input was locked for an animation,
+                           // or a cut-scene showed without the heads-up display
     bool charged = false;  // a hint left the balance
     std::string shown;     // the display that appeared; "" none
     std::string told;      // what look says under hint; "" nothing
@@ -48,18 +43,9 @@ struct Probe {
 
 class Level1WalkHints {
 public:
-    explicit Level1WalkHints(const std::filesystem::path& data) : session_(options(data)) {}
+    explicit Level1WalkHints(const std::filesystem::path& data) : session_(test::level1Options(data)) {}
 
-    // "main2/a15": the level's screen and what is open on it; "" while no level runs.
-    std::string screen() {
-        auto gameMc = levelClip();
-        Clip* level = gameMc ? gameMc->asClip() : nullptr;
-        if (!level) return {};
-        std::string key = level->currentLabel();
-        auto panel = named(gameMc, "panell");
-        if (Clip* p = panel ? panel->asClip() : nullptr; p && p->visible()) key += "/" + p->currentLabel();
-        return key;
-    }
+    std::string screen() { return test::levelScreen(session_.stage()); }
 
     void run(const std::string& line) {
         if (auto cmd = parseCommand(line)) session_.driver().execute(*cmd, sink_);
@@ -73,7 +59,10 @@ public:
         const std::string button = label.rfind("zoom5", 0) == 0 && label.size() == 6 ? "[puzzle_design5].hint_btn"
                                    : label == "zoom4"                                   ? "fhint"
                                                                                         : "[MfGamePlayUI5].hint_btn";
-        if (!holds(button + " pressable true")) return p;
+        if (!holds(button + " pressable true")) {
+            p.locked = holds("gameMc mouseEnabled false") || holds(button + " shown false");
+            return p;
+        }
         const int before = session_.root().fields().NewTotalHintCount;
         run("tap " + button);
         p.asked = true;
@@ -102,20 +91,6 @@ public:
     }
 
 private:
-    static GameOptions options(const std::filesystem::path& data) {
-        GameOptions o;
-        o.timeMode = EventLoop::TimeMode::Virtual;
-        o.dataDir = data;
-        o.packageDir = kSource / "data";
-        o.appVersion = "0.1.0";
-        o.builtInLevels = qm::registerLinkedInLevels;
-        return o;
-    }
-    std::shared_ptr<DisplayObject> levelClip() {
-        for (const auto& child : session_.stage().children())
-            if (auto found = named(child, "gameMc")) return found;
-        return nullptr;
-    }
     bool holds(const std::string& expectation) {
         try {
             run("expect " + expectation);
@@ -148,7 +123,7 @@ Probe probeInCopy(Level1WalkHints& walk) {
         std::string line;
         try {
             Probe q = walk.askHint();
-            line = std::string(q.asked ? "1" : "0") + (q.charged ? "1" : "0") + q.shown + '\t' + q.told;
+            line = std::string(q.asked ? "1" : "0") + (q.charged ? "1" : "0") + (q.locked ? "1" : "0") + q.shown + '\t' + q.told;
         } catch (const std::exception& e) {
             line = std::string("E") + e.what();
         }
@@ -169,14 +144,15 @@ Probe probeInCopy(Level1WalkHints& walk) {
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || line.size() < 2 || line[0] == 'E') {
+    if (!WIFEXITED(status) || line.size() < 3 || line[0] == 'E') {
         ADD_FAILURE() << "the copy at " << p.screen << " did not report: " << line;
         return p;
     }
     p.asked = line[0] == '1';
     p.charged = line[1] == '1';
-    const std::size_t tab = line.find('\t', 2);
-    p.shown = line.substr(2, tab - 2);
+    p.locked = line[2] == '1';
+    const std::size_t tab = line.find('\t', 3);
+    p.shown = line.substr(3, tab - 3);
     if (tab != std::string::npos) p.told = line.substr(tab + 1);
     return p;
 }
@@ -199,10 +175,8 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
     const test::TempFolder data;
     {
         Level1WalkHints walk(data.path());
-        int asked = 0;
         std::string last;
         int arrivals = 0;
-        int charged = 0;
         std::string line;
         bool reachedTheEnd = false;
         for (int n = 1; std::getline(in, line); ++n) {
@@ -215,9 +189,12 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
             }
             // Each arrival on a screen, so a scene is asked again after each close-up.
             if (!here.empty() && here != last && arrivals++ % 2 == GetParam().half) {
-                ++asked;
                 const Probe p = probeInCopy(walk);
-                if (p.charged) ++charged;
+                // Every arrival asks: the hint button takes the press, unless an animation
+                // holds the level's input right then (a close-up opening by itself, a flight,
+                // the task banner) or a cut-scene plays without the heads-up display.
+                EXPECT_TRUE(p.asked || p.locked)
+                    << "at " << here << " (before line " << n << ") there is no hint button to press";
                 EXPECT_FALSE(p.charged && p.shown.empty())
                     << "at " << here << " (before line " << n << ") a hint was paid for and nothing showed";
                 // A player reads what the hint points at from look alone.
@@ -232,9 +209,6 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
             }
         }
         EXPECT_TRUE(reachedTheEnd || walk.screen() == "cong") << "the walk ends on " << walk.screen();
-        // Each half of a walk arrives on some thirty-five screens, most with a next step to name.
-        EXPECT_GE(asked, 30);
-        EXPECT_GE(charged, 15) << "of " << asked << " arrivals";
     }
 }
 

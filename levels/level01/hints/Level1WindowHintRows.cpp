@@ -17,7 +17,7 @@ std::vector<HintPlaceText> level1WindowHintPlaces() {
           {"ipuzzle2 < 1", "InventoryHint 7, drag 17"},
           {"puzzle1b < 1", "SpotHint 82 †"},
           {"ipuzzle2 < 2", "InventoryHint 2, drag 17"},
-          {"ipuzzle2 < 3", "SpotHint 14"},
+          {"ipuzzle2 < 3", "SpotHint 41"},
           {"ipuzzle2a < 1", "SpotHint 15"},
           {"otherwise", "SpotHint 90"}}},
         {"iner3", "main1", "",

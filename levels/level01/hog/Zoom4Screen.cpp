@@ -143,10 +143,11 @@ void Zoom4Screen::pressCover() {
     auto cover = art::at(art(), "q2");
     Clip* clip = art::clip(cover);
     if (!clip) return;
-    level_.enablefalse();
     level_.sounds().playsoundk("sound59");
     clip->gotoAndPlay("a1");
     bindLabel(cover, "a2", [this] { coverOpened(); });
+    // Input comes back at its end (coverOpened), or however else it stops playing.
+    level_.lockWhilePlaying(cover);
 }
 
 void Zoom4Screen::coverOpened() {
@@ -236,7 +237,8 @@ void Zoom4Screen::showReward() {
 
 void Zoom4Screen::collect() {
     auto reward = art::at(art(), "hidenpanel");
-    level_.enablefalse();
+    // Input comes back at the animation's last step (rewardStep2), or however else it stops.
+    level_.lockWhilePlaying(art::at(reward, "obj"));
     showHud();
     art::visible(art::at(reward, "collect"), false);
     art::visible(art::at(reward, "panel"), false);

@@ -28,7 +28,7 @@ protected:
         family("starttext", 19);
         family("starttextname", 7);
         family("task", 3);
-        family("paid_hint", 2);
+        family("paid_hint", 5);
         attach1();
         // Every message hide of the start has gone by.
         loop.runFor(LevelTexts::kMessageMs + 100);
@@ -108,15 +108,19 @@ TEST_F(Level1PlayRows, ADialogueEndsInItsStoryStepOnlyFromItsEndingPages) {
         bool hides;
     } cases[] = {
         {2, "closetextbtn", {{"panel6", 1}, {"puzzle40", 2}}, true},
-        {1, "skipbtn", {{"panel6", 0}, {"puzzle40", 0}}, true},
+        // Skipping the story in a cut-scene that stops for it goes on as the close does: the
+        // intro's zm3 and the crow's zm1 would stand at their stops with nothing to press.
+        {1, "skipbtn", {{"panel6", 1}, {"puzzle40", 2}}, true},
         {7, "closetextbtn", {{"panel1", 1}, {"puzzle41", 2}}, true},
         {5, "skipbtn", {{"panel1", 1}, {"puzzle41", 2}}, true},
+        {7, "skipbtn", {{"panel1", 1}, {"puzzle41", 2}}, true},
         // The arrival's first page ends the arrival too, and never the intro.
         {3, "skipbtn", {{"panel1", 1}, {"puzzle41", 2}, {"panel6", 0}, {"puzzle40", 0}}, true},
         {4, "closetextbtn", {{"panel1", 0}}, false},
         {10, "closetextbtn", {{"panel3", 1}}, true},
         {8, "skipbtn", {{"panel3", 0}}, true},
         {19, "closetextbtn", {{"panel2", 1}}, true},
+        {19, "skipbtn", {{"panel2", 1}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("page " + std::to_string(c.page) + " " + c.button);
@@ -203,7 +207,9 @@ TEST_F(Level1PlayRows, PaidTextHintsShowTheirTextOnTheirFrames) {
     const struct {
         int frame;
         const char* shows;
-    } cases[] = {{1, "L1_paid_hint_1"}, {6, "L1_paid_hint_1"}, {7, "L1_paid_hint_1"}, {14, "L1_paid_hint_2"}, {3, ""}};
+    } cases[] = {{1, "L1_paid_hint_3"}, {2, "L1_paid_hint_4"}, {3, "L1_paid_hint_5"},
+                 {6, "L1_paid_hint_1"},       {7, "L1_paid_hint_1"},     {14, "L1_paid_hint_2"},
+                 {4, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE("frame " + std::to_string(c.frame));
         if (auto* field = dynamic_cast<TextField*>(level->gameMc->find("mcHintContainer.lang_box.Txtbox1").get()))

@@ -117,6 +117,60 @@ TEST_F(Zoom4Screen, AFindFliesToItsIconAndATapOnItsPlaceAfterwardsIsNoMiss) {
     EXPECT_FALSE(locked());
 }
 
+// A flight cut short never counts its find, so the object is never lost: the screen left in
+// the middle of it (its timeline moved on) gives input back, and on the next entry the object
+// waits in its place again and is found by a tap as any other; a flight stopped where it
+// stands leaves the object there to be tapped again.
+TEST_F(Zoom4Screen, AFindWhoseFlightIsCutShortIsOfferedAgain) {
+    enter();
+    tap("q1");
+    ASSERT_TRUE(locked());
+    loop.runFor(qm::Zoom4Screen::kFlightMs / 2);
+    level->gameMc->gotoAndStop("main3");
+    loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(level->var("puzzle61"), 0);
+    enter();
+    EXPECT_EQ(at("q1")->alpha(), 1);
+    EXPECT_EQ(at("i1")->alpha(), 0);
+    find(1);
+    EXPECT_EQ(level->var("puzzle61"), 1);
+    EXPECT_EQ(at("i1")->alpha(), 1);
+
+    tap("q3");
+    loop.runFor(qm::Zoom4Screen::kFlightMs / 2);
+    level->stopTweens(at("q3"));
+    loop.runFor(2 * kFrameMs);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(level->var("puzzle63"), 0);
+    find(3);
+    EXPECT_EQ(level->var("puzzle63"), 1);
+    EXPECT_FALSE(locked());
+}
+
+// The cover's opening and the reward's animation hold input while they play, however they
+// end: the cover stopped half open, the reward's animation gone with the screen.
+TEST_F(Zoom4Screen, TheCoverAndTheRewardGiveInputBackHoweverTheyEnd) {
+    enter();
+    tap("q2");
+    ASSERT_TRUE(locked());
+    art::stop(at("q2"));
+    loop.runFor(2 * kFrameMs);
+    EXPECT_FALSE(locked());
+
+    for (int k = 1; k <= 6; ++k) level->setVar(hogFinds()[static_cast<std::size_t>(k - 1)].variable, hogFinds()[static_cast<std::size_t>(k - 1)].foundValue);
+    level->setVar("puzzle60", 1);
+    level->setVar("HidPuzvar", 1);
+    leave();
+    enter();
+    ASSERT_TRUE(at("hidenpanel")->visible());
+    tap("hidenpanel.collect");
+    ASSERT_TRUE(locked());
+    art::at(at("hidenpanel"), "obj")->removeFromParent();
+    loop.runFor(2 * kFrameMs);
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Zoom4Screen, FiveMissesLockInputThroughThePenaltyAndTheCounterComesBackAtFive) {
     enter();
     for (int k = 1; k <= 4; ++k) missTap();

@@ -205,5 +205,24 @@ TEST_F(PuzzleScreens, TheSolvedTileBoardPlaysThePuzzleCompleteScreenAndStaysTher
     EXPECT_EQ(level->var("puzzle52"), 0);
 }
 
+// The puzzle-complete animation holds input for as long as it plays, however it ends: stopped
+// before its last step, or taken off the screen.
+TEST_F(PuzzleScreens, ThePuzzleCompleteAnimationGivesInputBackHoweverItEnds) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "taken off the screen" : "stopped");
+        go("zoom53");
+        go("zoom58");
+        auto holder = at("puzzlecompleted");
+        ASSERT_EQ(holder->numChildren(), 1u);
+        loop.runFor(100);
+        ASSERT_FALSE(level->gameMc->mouseEnabled());
+        auto clip = holder->getChildAt(0);
+        if (removed) clip->removeFromParent();
+        else clip->asClip()->stop();
+        loop.runFor(100);
+        EXPECT_TRUE(level->gameMc->mouseEnabled());
+    }
+}
+
 }  // namespace
 }  // namespace qm::shell_test
