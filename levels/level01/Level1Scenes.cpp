@@ -75,6 +75,10 @@ void Level1Scenes::enterScene(int k) {
     panels_.moviefun();
     updatecheckFun();
     l.clock().NProgresscheck1();
+    // Task 1 is done once object 20 is on close-up 12's perch; a level left while the crow
+    // jumped there comes back with the object placed and the task not yet counted, and the
+    // close-up, finished, does not open again: the task counts here and the crow goes on.
+    if (k == 1 && l.var("puzzle12") >= 1 && l.var("tasvar1") < 1) l.setVar("tasvar1", 1);
     if (k == 1 && l.var("tasvar1") >= 1 && l.var("puzzle2a") < 1) {
         l.setVar("tasvar1", 2);
         cutScenes_.crow1fun1();

@@ -450,29 +450,6 @@ private:
     std::ostringstream sink_;
 };
 
-// The stops that still end in a stall, each a fault of the game not mended yet: the list
-// shrinks as they are, and a stop on it that reaches the end fails until it is taken off.
-//   level1-hot 203, level1-cold 201: the game went to the background while task 1's banner
-//     showed, just as the crow took off; scene 1 comes back with nothing left to do and the
-//     crow never leaves.
-//   level1-hot 551-553, level1-cold 519-521: it went to the background as the drawer's key
-//     turned in close-up 27; back in scene 3 the hints send the player to close-up 28 and out
-//     again, and never to object 43 waiting in close-up 27.
-struct KnownStall {
-    const char* script;
-    int line;
-};
-constexpr KnownStall kKnownStalls[] = {{"level1-hot.qms", 203}, {"level1-cold.qms", 201}, {"level1-hot.qms", 551},
-                                       {"level1-hot.qms", 552}, {"level1-cold.qms", 519}, {"level1-cold.qms", 520},
-                                       {"level1-cold.qms", 521}, {"level1-hot.qms", 553}};
-
-bool knownStall(const std::string& script, const Stop& stop) {
-    if (!stop.background) return false;
-    for (const KnownStall& k : kKnownStalls)
-        if (script == k.script && stop.line == k.line) return true;
-    return false;
-}
-
 struct WalkShard {
     const char* script;
     HintFollower::Answer answer;
@@ -553,8 +530,7 @@ TEST_P(Level1HintFollowTest, FromEveryStoppingPointTheHintsLeadToTheEnd) {
             continue;
         }
         const std::string why = player.followToTheEnd();
-        if (knownStall(param.script, stop)) EXPECT_NE(why, "") << at << " is mended: take it off kKnownStalls";
-        else EXPECT_EQ(why, "") << at;
+        EXPECT_EQ(why, "") << at;
     }
     RecordProperty("distinct_stopping_points", distinct);
     RecordProperty("played", played);

@@ -68,7 +68,8 @@ std::vector<HintPlaceText> level1ScreenHintPlaces() {
           {"puzzle26 < 2", "SceneHint 26"},
           {"puzzle27 < 1", "SceneHint 27"},
           {"HidPuzvar < 2", "SceneHint 29"},
-          {"puzzle27 < 2", "SceneHint 27"},
+          // Until object 43 is taken: the drawer's key turned, the object waits in close-up 27.
+          {"puzzle27 < 3", "SceneHint 27"},
           {"puzzle28 < 3", "SceneHint 28"},
           {"otherwise", "SpotHint 49"}}},
         {"main4", "main4", "",
