@@ -102,13 +102,25 @@ SceneSpots& Level26Script::spots() {
     return *spots_;
 }
 
+// One puzzle bar for the level: every puzzle screen's rows in one frame, so a skip answered
+// anywhere finds the row of the place the player is on.
+PuzzleFrame& Level26Script::puzzleFrame() {
+    if (!puzzleFrame_) {
+        PuzzleFrameRows rows = Level26PuzzleScreens::rows(panels());
+        for (auto* more : {Level26Games::skipRows, Level26Windows::skipRows})
+            for (PuzzleSkipRow& row : more()) rows.skips.push_back(std::move(row));
+        puzzleFrame_ = std::make_unique<PuzzleFrame>(container(), std::move(rows));
+    }
+    return *puzzleFrame_;
+}
+
 Level26Windows& Level26Script::windows() {
-    if (!windows_) windows_ = std::make_unique<Level26Windows>(container());
+    if (!windows_) windows_ = std::make_unique<Level26Windows>(container(), puzzleFrame());
     return *windows_;
 }
 
 Level26PuzzleScreens& Level26Script::puzzleScreens() {
-    if (!puzzleScreens_) puzzleScreens_ = std::make_unique<Level26PuzzleScreens>(container(), panels());
+    if (!puzzleScreens_) puzzleScreens_ = std::make_unique<Level26PuzzleScreens>(container(), panels(), puzzleFrame());
     return *puzzleScreens_;
 }
 
@@ -118,7 +130,7 @@ Level26CutScenes& Level26Script::cutScenes() {
 }
 
 Level26Games& Level26Script::games() {
-    if (!games_) games_ = std::make_unique<Level26Games>(container());
+    if (!games_) games_ = std::make_unique<Level26Games>(container(), puzzleFrame());
     return *games_;
 }
 

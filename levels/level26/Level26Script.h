@@ -10,6 +10,7 @@
 #include <string>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_kit/spots/SceneSpots.h"
 #include "levels/level26/Level26CutScenes.h"
 #include "level_runtime/LevelScript.h"
@@ -51,6 +52,8 @@ public:
     SceneSpots& spots();
     // The inner windows of objects 1, 7 and 10 (windows/Level26Windows.h).
     Level26Windows& windows();
+    // The puzzle bar's skip, reset and help of every puzzle screen and the toolbox.
+    PuzzleFrame& puzzleFrame();
     // The puzzle screens "zoom51" and "zoom52" (puzzles/Level26PuzzleScreens.h).
     Level26PuzzleScreens& puzzleScreens();
     // The intro of "zoom1" and the throw scene of "zoom2".
@@ -73,6 +76,7 @@ private:
     void enterZoom(const ScreenEntry& entry);
 
     std::unique_ptr<CloseUpPanels> panels_;
+    std::unique_ptr<PuzzleFrame> puzzleFrame_;
     std::unique_ptr<Level26Scenes> scenes_;
     std::unique_ptr<SceneSpots> spots_;
     std::unique_ptr<Level26Windows> windows_;

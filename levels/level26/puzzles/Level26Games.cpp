@@ -8,15 +8,6 @@ namespace qm {
 
 namespace {
 
-PuzzleFrameRows skipRows() {
-    PuzzleFrameRows rows;
-    rows.skips = {
-        {"zoom6", [](LevelContainer& level) { Level26Script::of(level).games().grid().skipGranted(); }},
-        {"zoom7", [](LevelContainer& level) { Level26Script::of(level).games().jump().skipGranted(); }},
-    };
-    return rows;
-}
-
 // A game screen takes the whole view: no HUD, inventory, task banner or close-up.
 void hidePlayBars(LevelContainer& level) {
     art::visible(level.mcGamePlayUI, false);
@@ -28,9 +19,16 @@ void hidePlayBars(LevelContainer& level) {
 
 }  // namespace
 
-Level26Games::Level26Games(LevelContainer& level)
+std::vector<PuzzleSkipRow> Level26Games::skipRows() {
+    return {
+        {"zoom6", [](LevelContainer& level) { Level26Script::of(level).games().grid().skipGranted(); }},
+        {"zoom7", [](LevelContainer& level) { Level26Script::of(level).games().jump().skipGranted(); }},
+    };
+}
+
+Level26Games::Level26Games(LevelContainer& level, PuzzleFrame& frame)
     : level_(level),
-      frame_(level, skipRows()),
+      frame_(frame),
       jump_(level, buttons(), [&level] { Level26Script::of(level).door1(); }),
       grid_(level, buttons()) {}
 

@@ -18,7 +18,8 @@ class LevelContainer;
 
 class Level26Games {
 public:
-    explicit Level26Games(LevelContainer& level);
+    // The games ask skips and help of the level's one puzzle frame.
+    Level26Games(LevelContainer& level, PuzzleFrame& frame);
 
     // The screen's own entry, when label is one of the games' screens; else nothing.
     void enter(const std::string& label);
@@ -27,12 +28,14 @@ public:
     TimingJumpScreen& jump() { return jump_; }
     ToolGridScreen& grid() { return grid_; }
     PuzzleFrame& frame() { return frame_; }
+    // What a granted skip does on "zoom6" and "zoom7" (rows of the level's puzzle frame).
+    static std::vector<PuzzleSkipRow> skipRows();
 
 private:
     GameButtons buttons();
 
     LevelContainer& level_;
-    PuzzleFrame frame_;
+    PuzzleFrame& frame_;
     TimingJumpScreen jump_;
     ToolGridScreen grid_;
 };

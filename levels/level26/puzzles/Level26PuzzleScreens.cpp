@@ -64,10 +64,10 @@ PuzzleFrameRows Level26PuzzleScreens::rows(CloseUpPanels& panels) {
     return r;
 }
 
-Level26PuzzleScreens::Level26PuzzleScreens(LevelContainer& level, CloseUpPanels& panels)
+Level26PuzzleScreens::Level26PuzzleScreens(LevelContainer& level, CloseUpPanels& panels, PuzzleFrame& frame)
     : level_(level),
       panels_(panels),
-      frame_(level, rows(panels)),
+      frame_(frame),
       buttons_(level, [this] { frame_.puzzle_Completed(); }),
       board_(
           level, [this] { frame_.startpuzzz(kSlidingBoardPuzzle, {}); }, [this] { frame_.puzzle_Completed(); }) {}

@@ -30,7 +30,7 @@ public:
     static constexpr int kButtonPairPuzzle = 1;
     static constexpr int kSlidingBoardPuzzle = 2;
 
-    Level26PuzzleScreens(LevelContainer& level, CloseUpPanels& panels);
+    Level26PuzzleScreens(LevelContainer& level, CloseUpPanels& panels, PuzzleFrame& frame);
 
     void addHandlers(LabelHandlers& handlers);
     void zoom51Handler();
@@ -40,12 +40,13 @@ public:
     ButtonPairScreen& buttons() { return buttons_; }
     SlidingBoardScreen& board() { return board_; }
 
+    // The level's puzzle frame rows of "zoom51" and "zoom52": screens, skips, completions.
     static PuzzleFrameRows rows(CloseUpPanels& panels);
 
 private:
     LevelContainer& level_;
     CloseUpPanels& panels_;
-    PuzzleFrame frame_;
+    PuzzleFrame& frame_;
     ButtonPairScreen buttons_;
     SlidingBoardScreen board_;
 };

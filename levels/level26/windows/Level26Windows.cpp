@@ -28,14 +28,6 @@ void showClockParts(LevelContainer& level) {
         art::visible(art::at(content, "i" + std::to_string(k)), level.var(flags[k - 1]) == 1);
 }
 
-PuzzleFrameRows skipRows() {
-    PuzzleFrameRows rows;
-    rows.skips = {{"iner1", [](LevelContainer& level) {
-                       Level26Script::of(level).windows().ringSwap().skipGranted();
-                   }}};
-    return rows;
-}
-
 }  // namespace
 
 std::vector<InnerWindowSpec> Level26Windows::specs() {
@@ -73,11 +65,15 @@ std::vector<InnerWindowSpec> Level26Windows::specs() {
     return w;
 }
 
-Level26Windows::Level26Windows(LevelContainer& level)
-    : ringSwap_(level), windows_(level, specs()), skips_(level, skipRows()) {}
+std::vector<PuzzleSkipRow> Level26Windows::skipRows() {
+    return {{"iner1", [](LevelContainer& level) { Level26Script::of(level).windows().ringSwap().skipGranted(); }}};
+}
+
+Level26Windows::Level26Windows(LevelContainer& level, PuzzleFrame& frame)
+    : ringSwap_(level), windows_(level, specs()), frame_(frame) {}
 
 void Level26Windows::askSkip() {
-    skips_.yes_skip();
+    frame_.yes_skip();
 }
 
 void level26RingSwapRestart(LevelContainer& level) {

@@ -25,7 +25,8 @@ class Level26Windows {
   public:
     static constexpr int kRingSwapPuzzle = 5;
 
-    explicit Level26Windows(LevelContainer& level);
+    // The toolbox's paid skip goes through the level's one puzzle frame.
+    Level26Windows(LevelContainer& level, PuzzleFrame& frame);
 
     LabelHandlers handlers() { return windows_.handlers(); }
     InnerWindows& windows() { return windows_; }
@@ -34,11 +35,13 @@ class Level26Windows {
     void askSkip();
 
     static std::vector<InnerWindowSpec> specs();
+    // What a granted skip does in "iner1" (a row of the level's puzzle frame).
+    static std::vector<PuzzleSkipRow> skipRows();
 
   private:
     RingSwapWindow ringSwap_;
     InnerWindows windows_;
-    PuzzleFrame skips_;
+    PuzzleFrame& frame_;
 };
 
 // The help panel's rows of the toolbox (the level's help table): n2 and n3.
