@@ -5,6 +5,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
+#include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/puzzles/Level26PuzzleScreens.h"
 #include "levels/level26/puzzles/Level26Games.h"
 #include "levels/level26/hints/Level26Hints.h"
@@ -82,6 +83,7 @@ CloseUpPanels& Level26Script::panels() {
         });
         // Every set-up binds afresh the clips of its close-up that the hint table reads.
         panels_->setSetUpWatcher([this](int number) { hints().clips().bindPanel(number); });
+        addLevel26CloseUps(*panels_, container());
     }
     return *panels_;
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Level 26's forty close-ups on the kit's panels: one add function a group of panels, each in
+// its own file, all called once when the level's panels are made.
+//   Scene1CloseUps.cpp   panels 1 to 12 but 9 (the tool finds, the tool box trial, the key slot)
+//   LockCloseUps.cpp     panels 9, 19 and 37 (the reel and dial locks)
+//   Scene2CloseUps.cpp   panels 13 to 24 but 19
+//   Scene3CloseUps.cpp   panels 25 to 33 (with panel 26's story question)
+//   Scene4CloseUps.cpp   panels 34 to 40 but 37
+namespace qm {
+
+class CloseUpPanels;
+class LevelContainer;
+
+void addLevel26CloseUps(CloseUpPanels& panels, LevelContainer& level);
+
+void addScene1CloseUps(CloseUpPanels& panels, LevelContainer& level);
+void addLockCloseUps(CloseUpPanels& panels, LevelContainer& level);
+void addScene2CloseUps(CloseUpPanels& panels, LevelContainer& level);
+void addScene3CloseUps(CloseUpPanels& panels, LevelContainer& level);
+void addScene4CloseUps(CloseUpPanels& panels, LevelContainer& level);
+
+}  // namespace qm

@@ -1,0 +1,7 @@
+#include "levels/level26/closeups/Level26CloseUps.h"
+
+namespace qm {
+
+void addScene2CloseUps(CloseUpPanels&, LevelContainer&) {}
+
+}  // namespace qm
