@@ -1,11 +1,12 @@
 #include "platform/symbols/ManifestReader.h"
 
+#include "platform/symbols/JsonTree.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -23,15 +24,15 @@ const char* symbolKindName(SymbolKind kind) {
 
 namespace {
 
-// Ordered, so that labels sharing a frame keep the order of the file.
-using json = nlohmann::ordered_json;
+// Labels sharing a frame keep the order of the file: the tree keeps every object's members in it.
+using json = JsonValue;
 
 const char* typeName(const json& value) {
-    if (value.is_boolean()) return "a Boolean";
-    if (value.is_number()) return "a number";
-    if (value.is_string()) return "a text";
-    if (value.is_array()) return "a list";
-    if (value.is_object()) return "an object";
+    if (value.isBoolean()) return "a Boolean";
+    if (value.isNumber()) return "a number";
+    if (value.isString()) return "a text";
+    if (value.isArray()) return "a list";
+    if (value.isObject()) return "an object";
     return "null";
 }
 
@@ -49,10 +50,10 @@ public:
 
     void allowOnly(const json& object, const std::string& where, std::initializer_list<const char*> keys,
                    const std::string& why = "") const {
-        for (const auto& item : object.items()) {
-            const std::string& key = item.key();
+        for (std::size_t i = 0; i < object.size(); ++i) {
+            const std::string_view key = object.key(i);
             if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
-                fail(join(where, key), "unknown field" + why);
+                fail(join(where, std::string(key)), "unknown field" + why);
         }
     }
 
@@ -60,14 +61,11 @@ public:
         return where.empty() ? key : where + "." + key;
     }
 
-    const json* find(const json& object, const char* key) const {
-        auto it = object.find(key);
-        return it == object.end() ? nullptr : &*it;
-    }
+    std::optional<json> find(const json& object, const char* key) const { return object.find(key); }
 
     std::string string(const json& value, const std::string& field) const {
-        if (!value.is_string()) fail(field, std::string("must be a text, not ") + typeName(value));
-        return value.get<std::string>();
+        if (!value.isString()) fail(field, std::string("must be a text, not ") + typeName(value));
+        return std::string(value.text());
     }
 
     std::string name(const json& value, const std::string& field) const {
@@ -77,51 +75,48 @@ public:
     }
 
     bool boolean(const json& value, const std::string& field) const {
-        if (!value.is_boolean()) fail(field, std::string("must be true or false, not ") + typeName(value));
-        return value.get<bool>();
+        if (!value.isBoolean()) fail(field, std::string("must be true or false, not ") + typeName(value));
+        return value.boolean();
     }
 
     double number(const json& value, const std::string& field) const {
-        if (!value.is_number()) fail(field, std::string("must be a number, not ") + typeName(value));
-        double n = value.get<double>();
+        if (!value.isNumber()) fail(field, std::string("must be a number, not ") + typeName(value));
+        double n = value.number();
         if (!std::isfinite(n)) fail(field, "must be a finite number");
         return n;
     }
 
     // Any JSON whole number, clamped into 64 bits so that a huge one is reported, not wrapped.
     std::int64_t wholeNumber(const json& value, const std::string& field) const {
-        if (!value.is_number_integer())
+        if (!value.isInteger())
             fail(field, std::string("must be a whole number, not ") +
-                            (value.is_number() ? value.dump() : typeName(value)));
-        if (value.is_number_unsigned())
-            return static_cast<std::int64_t>(std::min<std::uint64_t>(
-                value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
-        return value.get<std::int64_t>();
+                            (value.isNumber() ? value.spelling() : typeName(value)));
+        return value.integer();
     }
 
     int integer(const json& value, const std::string& field, int low, int high) const {
         const std::int64_t n = wholeNumber(value, field);
         if (n < low || n > high)
             fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high) +
-                            ", not " + value.dump());
+                            ", not " + value.spelling());
         return static_cast<int>(n);
     }
 
     BoxSpec box(const json& value, const std::string& field) const {
-        if (!value.is_array() || value.size() != 2) fail(field, "must be [width, height]");
+        if (!value.isArray() || value.size() != 2) fail(field, "must be [width, height]");
         BoxSpec b{number(value[0], field + "[0]"), number(value[1], field + "[1]")};
         if (b.width < 0 || b.height < 0) fail(field, "width and height must not be negative");
         return b;
     }
 
     TextSpec text(const json& value, const std::string& field) const {
-        if (!value.is_object()) fail(field, std::string("must be an object, not ") + typeName(value));
+        if (!value.isObject()) fail(field, std::string("must be an object, not ") + typeName(value));
         allowOnly(value, field, {"text", "multiline", "wordWrap", "autoSize", "size"});
         TextSpec t;
-        if (auto* v = find(value, "text")) t.text = string(*v, join(field, "text"));
-        if (auto* v = find(value, "multiline")) t.multiline = boolean(*v, join(field, "multiline"));
-        if (auto* v = find(value, "wordWrap")) t.wordWrap = boolean(*v, join(field, "wordWrap"));
-        if (auto* v = find(value, "autoSize")) {
+        if (auto v = find(value, "text")) t.text = string(*v, join(field, "text"));
+        if (auto v = find(value, "multiline")) t.multiline = boolean(*v, join(field, "multiline"));
+        if (auto v = find(value, "wordWrap")) t.wordWrap = boolean(*v, join(field, "wordWrap"));
+        if (auto v = find(value, "autoSize")) {
             const std::string mode = string(*v, join(field, "autoSize"));
             if (mode == "none")
                 t.autoSize = TextAutoSizeSpec::None;
@@ -133,7 +128,7 @@ public:
                 fail(join(field, "autoSize"),
                      "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
         }
-        if (auto* v = find(value, "size")) {
+        if (auto v = find(value, "size")) {
             t.size = number(*v, join(field, "size"));
             if (*t.size <= 0) fail(join(field, "size"), "must be above 0");
         }
@@ -141,16 +136,16 @@ public:
     }
 
     SymbolManifest manifest(const json& doc) {
-        if (!doc.is_object()) fail("", std::string("the manifest must be an object, not ") + typeName(doc));
+        if (!doc.isObject()) fail("", std::string("the manifest must be an object, not ") + typeName(doc));
         allowOnly(doc, "", {"module", "root", "symbols"});
         SymbolManifest m;
         m.source = source_;
-        const json* module = find(doc, "module");
+        const std::optional<json> module = find(doc, "module");
         if (!module) fail("module", "missing");
         m.moduleName = name(*module, "module");
-        const json* symbols = find(doc, "symbols");
+        const std::optional<json> symbols = find(doc, "symbols");
         if (!symbols) fail("symbols", "missing");
-        if (!symbols->is_array()) fail("symbols", std::string("must be a list, not ") + typeName(*symbols));
+        if (!symbols->isArray()) fail("symbols", std::string("must be a list, not ") + typeName(*symbols));
 
         std::set<std::string> seen;
         for (std::size_t i = 0; i < symbols->size(); ++i) {
@@ -160,7 +155,7 @@ public:
             leaveSymbol();
         }
 
-        if (const json* root = find(doc, "root")) {
+        if (const std::optional<json> root = find(doc, "root")) {
             m.rootClass = name(*root, "root");
             auto it = std::find_if(m.symbols.begin(), m.symbols.end(),
                                    [&](const SymbolSpec& s) { return s.className == m.rootClass; });
@@ -172,15 +167,15 @@ public:
 
 private:
     SymbolSpec symbol(const json& value, const std::string& where) {
-        if (!value.is_object())
+        if (!value.isObject())
             fail(where, std::string("a symbol must be an object, not ") + typeName(value));
-        const json* cls = find(value, "class");
+        const std::optional<json> cls = find(value, "class");
         if (!cls) fail(where + ".class", "missing");
         SymbolSpec s;
         s.className = name(*cls, where + ".class");
         enterSymbol(s.className);  // from here on the symbol's name says where we are
 
-        if (const json* kind = find(value, "kind")) {
+        if (const std::optional<json> kind = find(value, "kind")) {
             const std::string k = string(*kind, "kind");
             if (k == "clip")
                 s.kind = SymbolKind::Clip;
@@ -205,29 +200,29 @@ private:
             case SymbolKind::Sound: allowOnly(value, "", {"class", "kind", "lengthMs"}, why); break;
         }
 
-        if (const json* v = find(value, "box")) s.box = box(*v, "box");
-        if (const json* v = find(value, "text")) s.text = text(*v, "text");
+        if (const std::optional<json> v = find(value, "box")) s.box = box(*v, "box");
+        if (const std::optional<json> v = find(value, "text")) s.text = text(*v, "text");
         if (s.kind == SymbolKind::Text && !s.text) s.text = TextSpec{};
-        if (const json* v = find(value, "lengthMs")) {
+        if (const std::optional<json> v = find(value, "lengthMs")) {
             s.soundLengthMs = number(*v, "lengthMs");
             if (s.soundLengthMs <= 0) fail("lengthMs", "must be above 0");
         }
-        if (const json* v = find(value, "frames")) s.frames = integer(*v, "frames", 1, kMaxSymbolFrames);
-        if (const json* v = find(value, "labels")) labels(s, *v);
-        if (const json* v = find(value, "stops")) stops(s, *v);
-        if (const json* v = find(value, "placements")) placements(s, *v);
-        if (const json* v = find(value, "caption")) captions(s, *v);
-        if (const json* v = find(value, "buttonMode")) s.buttonMode = boolean(*v, "buttonMode");
+        if (const std::optional<json> v = find(value, "frames")) s.frames = integer(*v, "frames", 1, kMaxSymbolFrames);
+        if (const std::optional<json> v = find(value, "labels")) labels(s, *v);
+        if (const std::optional<json> v = find(value, "stops")) stops(s, *v);
+        if (const std::optional<json> v = find(value, "placements")) placements(s, *v);
+        if (const std::optional<json> v = find(value, "caption")) captions(s, *v);
+        if (const std::optional<json> v = find(value, "buttonMode")) s.buttonMode = boolean(*v, "buttonMode");
         return s;
     }
 
     // One text for every frame, or a list with one text per frame of the clip.
     void captions(SymbolSpec& s, const json& value) const {
-        if (value.is_string()) {
-            s.captions = {value.get<std::string>()};
+        if (value.isString()) {
+            s.captions = {std::string(value.text())};
             return;
         }
-        if (!value.is_array() || s.kind != SymbolKind::Clip)
+        if (!value.isArray() || s.kind != SymbolKind::Clip)
             fail("caption", std::string("must be a text") + (s.kind == SymbolKind::Clip ? " or a list of texts, one per frame" : "") +
                                 ", not " + typeName(value));
         if (value.size() != static_cast<std::size_t>(s.frames))
@@ -238,17 +233,17 @@ private:
     }
 
     void labels(SymbolSpec& s, const json& value) const {
-        if (!value.is_object()) fail("labels", std::string("must be an object, not ") + typeName(value));
-        for (const auto& [label, frame] : value.items()) {
+        if (!value.isObject()) fail("labels", std::string("must be an object, not ") + typeName(value));
+        for (const auto& [label, frame] : value.members()) {
             if (label.empty()) fail("labels", "a label name must not be empty");
-            s.labels.emplace_back(label, integer(frame, "labels." + label, 1, s.frames));
+            s.labels.emplace_back(std::string(label), integer(frame, "labels." + std::string(label), 1, s.frames));
         }
         std::stable_sort(s.labels.begin(), s.labels.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
     }
 
     void stops(SymbolSpec& s, const json& value) const {
-        if (!value.is_array()) fail("stops", std::string("must be a list of frames, not ") + typeName(value));
+        if (!value.isArray()) fail("stops", std::string("must be a list of frames, not ") + typeName(value));
         for (std::size_t i = 0; i < value.size(); ++i) {
             const int f = integer(value[i], "stops[" + std::to_string(i) + "]", 1, s.frames);
             if (std::find(s.stops.begin(), s.stops.end(), f) == s.stops.end()) s.stops.push_back(f);
@@ -256,7 +251,7 @@ private:
     }
 
     void placements(SymbolSpec& s, const json& value) const {
-        if (!value.is_array()) fail("placements", std::string("must be a list, not ") + typeName(value));
+        if (!value.isArray()) fail("placements", std::string("must be a list, not ") + typeName(value));
         for (std::size_t i = 0; i < value.size(); ++i)
             s.placements.push_back(placement(s, value[i], "placements[" + std::to_string(i) + "]"));
 
@@ -279,15 +274,15 @@ private:
     }
 
     PlacementSpec placement(const SymbolSpec& s, const json& value, const std::string& where) const {
-        if (!value.is_object())
+        if (!value.isObject())
             fail(where, std::string("a placement must be an object, not ") + typeName(value));
         allowOnly(value, where,
                   {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                    "visible", "box", "caption", "buttonMode"});
         PlacementSpec p;
-        if (const json* v = find(value, "name")) p.instanceName = string(*v, join(where, "name"));
-        const json* cls = find(value, "class");
-        const json* txt = find(value, "text");
+        if (const std::optional<json> v = find(value, "name")) p.instanceName = string(*v, join(where, "name"));
+        const std::optional<json> cls = find(value, "class");
+        const std::optional<json> txt = find(value, "text");
         if (cls && txt) fail(where, "give either \"class\" or \"text\", not both");
         if (!cls && !txt) fail(where, "needs \"class\" (a symbol) or \"text\" (an inline text field)");
         if (cls) p.className = name(*cls, join(where, "class"));
@@ -295,10 +290,10 @@ private:
 
         p.firstFrame = 1;
         p.lastFrame = s.frames;
-        if (const json* v = find(value, "frames")) span(s, *v, join(where, "frames"), p);
+        if (const std::optional<json> v = find(value, "frames")) span(s, *v, join(where, "frames"), p);
 
         const auto num = [&](const char* key, double& out) {
-            if (const json* v = find(value, key)) out = number(*v, join(where, key));
+            if (const std::optional<json> v = find(value, key)) out = number(*v, join(where, key));
         };
         num("x", p.x);
         num("y", p.y);
@@ -307,10 +302,10 @@ private:
         num("rotation", p.rotation);
         num("alpha", p.alpha);
         if (p.alpha < 0 || p.alpha > 1) fail(join(where, "alpha"), "must lie between 0 and 1");
-        if (const json* v = find(value, "visible")) p.visible = boolean(*v, join(where, "visible"));
-        if (const json* v = find(value, "box")) p.box = box(*v, join(where, "box"));
-        if (const json* v = find(value, "caption")) p.caption = string(*v, join(where, "caption"));
-        if (const json* v = find(value, "buttonMode")) p.buttonMode = boolean(*v, join(where, "buttonMode"));
+        if (const std::optional<json> v = find(value, "visible")) p.visible = boolean(*v, join(where, "visible"));
+        if (const std::optional<json> v = find(value, "box")) p.box = box(*v, join(where, "box"));
+        if (const std::optional<json> v = find(value, "caption")) p.caption = string(*v, join(where, "caption"));
+        if (const std::optional<json> v = find(value, "buttonMode")) p.buttonMode = boolean(*v, join(where, "buttonMode"));
         return p;
     }
 
@@ -319,10 +314,10 @@ private:
         const std::string outside = "lies outside the symbol's " + std::to_string(s.frames) + " frames";
         const auto frameOf = [&](const json& v, const std::string& f) {
             const std::int64_t n = wholeNumber(v, f);
-            if (n < 1 || n > s.frames) fail(field, "frame " + v.dump() + " " + outside);
+            if (n < 1 || n > s.frames) fail(field, "frame " + v.spelling() + " " + outside);
             return static_cast<int>(n);
         };
-        if (value.is_array()) {
+        if (value.isArray()) {
             if (value.size() != 2) fail(field, "must be a frame or [first, last]");
             p.firstFrame = frameOf(value[0], field + "[0]");
             p.lastFrame = frameOf(value[1], field + "[1]");
@@ -342,14 +337,14 @@ private:
 
 SymbolManifest readManifest(std::string_view text, const std::string& source) {
     Reader reader(source);
-    json doc;
+    std::optional<JsonTree> tree;
     try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
+        tree.emplace(text);
+    } catch (const JsonSyntaxError& e) {
         // Not only syntax: a number too large for a double ("1e999") is refused here too.
         reader.fail("", std::string("not valid JSON (") + e.what() + ")");
     }
-    return reader.manifest(doc);
+    return reader.manifest(tree->root());
 }
 
 SymbolManifest readManifestFile(const std::filesystem::path& path) {
