@@ -67,7 +67,11 @@ bool pressableNow(Stage& stage, DisplayObject& o) {
     const std::optional<Point> aim = aimPoint(o);
     if (!aim) return false;
     DisplayObject* hit = stage.objectUnderPoint(aim->x, aim->y);
-    return hit && o.contains(hit) && pressIsTaken(hit);
+    if (!hit || !o.contains(hit) || !pressIsTaken(hit)) return false;
+    // A container that listens only to tell its children's presses apart by their names (the
+    // level's timeline) is no control of its own: the art gives it no caption, and a press at
+    // its aim point lands on one of its children.
+    return hit == &o || o.buttonMode() || !o.caption().empty() || !o.asClip() || o.asClip()->labels().empty();
 }
 
 std::vector<DisplayObject*> pressableObjects(Stage& stage) {

@@ -162,6 +162,21 @@ TEST_F(DriverTest, LookListsWhatAPressWouldReach) {
     EXPECT_EQ(room, session->driver().screen()) << "look must be deterministic";
 }
 
+TEST_F(DriverTest, ATimelineThatOnlyTellsItsChildrenApartIsNoControl) {
+    // A labelled clip listening for the presses of what it holds, as the level's timeline does:
+    // a press at its centre lands on a picture inside it that does nothing.
+    auto spinner = scene().getChildByName("spinner");
+    auto picture = std::make_shared<DisplayObject>();
+    picture->setName("picture");
+    picture->setBox(50, 50);
+    spinner->asClip()->addChild(picture);
+    spinner->addEventListener(EventType::PointerDown, "route", [](Event&) {});
+    EXPECT_NE(session->driver().screen().find("press:\n  btnNext\ntexts:"), std::string::npos) << session->driver().screen();
+    // With a caption it says what it does, and is offered.
+    spinner->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Spin"}));
+    EXPECT_NE(session->driver().screen().find("\n  spinner \"Spin\"\n"), std::string::npos) << session->driver().screen();
+}
+
 TEST_F(DriverTest, DragTravelsOverRedrawsAndDropsOnTheTarget) {
     int code = -1;
     run("tap btnNext\ndrag key door\nexpect door visible false\n", &code);
