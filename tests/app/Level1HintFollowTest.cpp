@@ -4,13 +4,7 @@
 // again by a fresh game, as the device ends an app, after sending it to the background and
 // without (what was last written is all there is).
 //
-// The follower reads the screen as a player at the terminal does: it closes a dialogue,
-// asks the hint (paid from a balance it tops up, so the price is never the question), and
-// does what the hint points at: taps the control a glow sits on, drags the object along the
-// hand's path, scrolls the bar towards the object its arrow names, or, where the hint is a
-// text, skips the puzzle or enters what the solution slide it lays out shows. Only what no
-// hint can say is its own: the answer at the cage, a reward panel's one button, waiting
-// while a cut-scene plays. A run that stalls prints why, its last commands and the screen.
+// The follower is tests/app/HintFollower.h; the answer at the cage is its own.
 //
 // The stops of each walk are shared out over shards, one test each, so that ctest runs them
 // side by side; a shard copies only its own stops.
@@ -35,11 +29,13 @@
 #include "app/driver/LevelView.h"
 #include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
+#include "tests/app/HintFollower.h"
 #include "tests/app/Level1Session.h"
 #include "tests/support/TempFolder.h"
 
 using namespace qm;
 using namespace qm::driver;
+using qm::test::HintFollower;
 
 namespace {
 
@@ -60,335 +56,6 @@ constexpr int kSpread = 1;
 #else
 constexpr int kSpread = 1;
 #endif
-
-// One look at the screen, split into what a player reads from it.
-struct Look {
-    std::vector<std::string> presses; // the short names under press
-    std::vector<std::string> captions;// each one's caption, "" for none
-    std::vector<std::string> texts;   // what is written under texts, without the names
-    std::vector<std::string> hint;    // the lines under hint
-    bool dialogue = false;
-    std::string page;                 // the dialogue's speaker and text
-
-    // The control whose name is "a<k>" or ends with ".a<k>" and whose caption starts so.
-    std::optional<std::string> numbered(int k, const std::string& caption, std::string* itsCaption = nullptr) const {
-        const std::string tail = "a" + std::to_string(k);
-        for (std::size_t i = 0; i < presses.size(); ++i) {
-            const std::string& p = presses[i];
-            const bool named = p == tail || (p.size() > tail.size() && p.compare(p.size() - tail.size() - 1, std::string::npos, "." + tail) == 0);
-            if (named && captions[i].rfind(caption, 0) == 0) {
-                if (itsCaption) *itsCaption = captions[i];
-                return p;
-            }
-        }
-        return std::nullopt;
-    }
-    std::optional<std::string> captioned(const std::string& caption) const {
-        for (std::size_t i = 0; i < presses.size(); ++i)
-            if (captions[i] == caption) return presses[i];
-        return std::nullopt;
-    }
-
-    bool offers(const std::string& name) const {
-        for (const std::string& p : presses)
-            if (p == name) return true;
-        return false;
-    }
-    // The first control whose name ends with the tail.
-    std::optional<std::string> offering(const std::string& tail) const {
-        for (const std::string& p : presses)
-            if (p.size() >= tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0) return p;
-        return std::nullopt;
-    }
-};
-
-// What the screen offers now, read as look prints it, with one index of names.
-Look lookAt(Stage& stage) {
-    Look look;
-    PathIndex names(stage);
-    for (DisplayObject* c : pressableObjects(stage)) {
-        look.presses.push_back(names.shortName(*c));
-        look.captions.emplace_back(c->caption());
-    }
-    // The captions a player reads beside the controls (a solution slide's).
-    for (DisplayObject* o : objectsOnStage(stage))
-        if (!o->caption().empty() && !o->buttonMode() && effectivelyVisible(*o)) look.texts.emplace_back(o->caption());
-    std::string section;
-    for (const std::string& line : levelLook(stage, names).lines) {
-        if (line.empty()) continue;
-        if (line[0] != ' ') {
-            section = line.substr(0, line.find(':'));
-            if (section == "dialogue") look.dialogue = true;
-        } else if (section == "hint") {
-            look.hint.push_back(line.substr(2));
-        } else if (section == "dialogue") {
-            look.page = line.substr(2);
-        }
-    }
-    return look;
-}
-
-// The first word after a prefix: "a glow on mov6 \"Look closer\"" -> "mov6".
-std::string wordAfter(const std::string& line, const std::string& prefix) {
-    const std::string rest = line.substr(prefix.size());
-    return rest.substr(0, rest.find_first_of(" :"));
-}
-
-class HintFollower {
-public:
-    enum class Dialogues { ReadThrough, Skipped };
-    enum class Answer { Hot, Cold };  // to the story's question at the cage
-    explicit HintFollower(const fs::path& data, Answer answer = Answer::Hot, Dialogues habit = Dialogues::ReadThrough)
-        : session_(test::level1Options(data)), answer_(answer), habit_(habit) {}
-
-    std::string screen() { return test::levelScreen(session_.stage()); }
-
-    // From the title (or whatever the game starts on) into level 1, by its menus.
-    bool enterLevel() {
-        bool languageChosen = false;
-        for (int i = 0; i < 60 && screen().empty(); ++i) {
-            const Look look = lookAt(session_.stage());
-            bool tapped = false;
-            if (!languageChosen && look.offers("l1")) {
-                act("tap l1");
-                languageChosen = true;
-            }
-            for (const char* name : {"btnclose", "L1", "levelse1", "playerpopup.p1", "Titlecontinue"})
-                if (look.offers(name)) {
-                    act("tap " + std::string(name));
-                    tapped = true;
-                    break;
-                }
-            act(tapped ? "wait 1500" : "wait 500");
-        }
-        return !screen().empty();
-    }
-
-    // Follows the hints until the congratulation screen; "" then, else why it stopped.
-    std::string followToTheEnd() {
-        int idle = 0;
-        std::map<std::string, int> tries;  // the same hint at the same place, acted on
-        for (int round = 0; round < kRounds; ++round) {
-            const std::string here = screen();
-            if (here == "cong") return {};
-            if (here.empty()) return "the level is gone:\n" + session_.driver().screen();
-            // Never the price in the way.
-            session_.root().fields().NewTotalHintCount = 1000;
-            session_.root().fields().NewTotalSkipCount = 1000;
-            Look look = lookAt(session_.stage());
-            // The story's question is the player's own choice; no hint answers it.
-            if (look.offers("hot") && look.offers("cold")) {
-                act(std::string("tap ") + (answer_ == Answer::Hot ? "hot" : "cold"));
-                act("wait 1500");
-                continue;
-            }
-            if (look.dialogue) {
-                if (!closeDialogue(look)) return stalled("a dialogue shows nothing to press");
-                continue;
-            }
-            // A hint left over from another screen says nothing of this one.
-            if (askedOn_ != here) look.hint.clear();
-            if (look.hint.empty()) {
-                askedOn_ = here;
-                if (!askHint(look)) {
-                    // A panel with one way on (a reward to collect): the player takes it.
-                    if (auto only = onlyControl(look)) {
-                        act("tap " + *only);
-                        act("wait 1000");
-                        continue;
-                    }
-                    // An animation, a cut-scene, a banner: the screen gives nothing to press yet.
-                    if (++idle > kIdleRounds) return stalled("no hint button for " + std::to_string(idle) + " waits");
-                    act("wait 500");
-                    continue;
-                }
-                look = lookAt(session_.stage());
-                // The screen moved on by itself meanwhile (a cut-scene began): ask there.
-                if (look.dialogue || screen() != here) continue;
-                if (look.hint.empty()) {
-                    if (charged_) return stalled("a hint was paid for and showed nothing");
-                    // Nothing to point at yet (a cut-scene plays): the player waits.
-                    if (++idle > kIdleRounds) return stalled("the hint has shown nothing for " + std::to_string(idle) + " asks");
-                    act("wait 500");
-                    continue;
-                }
-            }
-            // A glow on nothing to press (the scene's last hint, "nothing left here"): the
-            // player waits for what the scene does next.
-            if (look.hint.front() == "a glow on gameMc") {
-                if (++idle > kIdleRounds) return stalled("the hint has pointed at nothing for " + std::to_string(idle) + " asks");
-                act("wait 1000");
-                continue;
-            }
-            idle = 0;
-            const std::string key = here + " | " + look.hint.front();
-            if (++tries[key] > kTriesOfOneHint) return stalled("the hint leads nowhere");
-            if (std::string why = actOn(look); !why.empty()) return stalled(why);
-            act("wait 1500");
-        }
-        return "not at the congratulation screen after " + std::to_string(kRounds) + " hints:\n" +
-               session_.driver().screen();
-    }
-
-    void act(const std::string& line) {
-        if (auto cmd = parseCommand(line)) session_.driver().execute(*cmd, sink_);
-        trace_ += line + "   -> " + screen() + "\n";
-    }
-
-    Driver& driver() { return session_.driver(); }
-
-private:
-    static constexpr int kRounds = 400;
-    static constexpr int kIdleRounds = 40;
-    static constexpr int kTriesOfOneHint = 12;
-
-    // Why the run stopped, with the last commands and the screen as look prints it.
-    std::string stalled(const std::string& why) {
-        std::vector<std::string> lines;
-        std::istringstream in(trace_);
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
-        std::string recent;
-        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) recent += "  " + lines[i] + "\n";
-        return why + " at " + screen() + "\nlast commands:\n" + recent + "screen:\n" + session_.driver().screen();
-    }
-
-    // Reads the dialogue through to its close button, or skips it, as the player's habit is.
-    bool closeDialogue(const Look& look) {
-        std::vector<const char*> order = {"closetextbtn", "nextbtn", "skipbtn"};
-        // A page skipped once that comes back is read: the story wants to be heard.
-        if (habit_ == Dialogues::Skipped && skippedPages_.insert(look.page).second)
-            order = {"skipbtn", "closetextbtn", "nextbtn"};
-        for (const char* name : order)
-            if (auto control = look.offering(name)) {
-                act("tap " + *control);
-                act("wait 500");
-                return true;
-            }
-        act("wait 500");
-        return ++dialogueWaits_ < kIdleRounds;
-    }
-
-    static std::optional<std::string> onlyControl(const Look& look) {
-        std::optional<std::string> only;
-        for (const std::string& p : look.presses) {
-            if (p == "gameMc" || p == "thumb") continue;  // the level itself, the bar's scroll
-            if (only) return std::nullopt;
-            only = p;
-        }
-        return only;
-    }
-
-    // Presses the hint button the screen offers and pays when asked. False: none offered.
-    bool askHint(const Look& look) {
-        std::optional<std::string> button;
-        for (const char* name : {"fhint", "hint_btn"})
-            if (!button) button = look.offering(name);
-        if (!button) return false;
-        const int before = session_.root().fields().NewTotalHintCount;
-        act("tap " + *button);
-        act("wait 300");
-        const Look asked = lookAt(session_.stage());
-        if (auto confirm = asked.offering("btnConfirm")) act("tap " + *confirm);
-        // The hand of a drag hint shows its path for a second: look while it moves.
-        act("wait 500");
-        charged_ = session_.root().fields().NewTotalHintCount < before;
-        return true;
-    }
-
-    // Does what the hint shows. "" when done, else why it can't.
-    std::string actOn(const Look& look) {
-        for (const std::string& line : look.hint) {
-            if (line.rfind("a path from ", 0) == 0) {
-                const std::string from = wordAfter(line, "a path from ");
-                const std::size_t to = line.rfind(" to ");
-                const std::string target = wordAfter(line.substr(to), " to ");
-                act("drag " + from + " " + target);
-                return {};
-            }
-            if (line.rfind("a glow on the bar's arrow", 0) == 0) {
-                const bool back = line.find("back towards") != std::string::npos;
-                auto arrow = look.offering(back ? "upbtn" : "downbtn");
-                if (!arrow) return "the bar's arrow is not offered";
-                act("tap " + *arrow);
-                return {};
-            }
-            if (line.rfind("a glow on slot ", 0) == 0) {
-                act("tap " + wordAfter(line, "a glow on slot "));
-                return {};
-            }
-            if (line.rfind("a glow on ", 0) == 0 || line.rfind("a hand pointing at ", 0) == 0) {
-                const std::string prefix = line[2] == 'g' ? "a glow on " : "a hand pointing at ";
-                const std::string control = wordAfter(line, prefix);
-                if (control == "gameMc" || !look.offers(control)) return "the glow sits on nothing to press";
-                act("tap " + control);
-                return {};
-            }
-        }
-        return followText(look);
-    }
-
-    // A text hint: the player reads it and closes it; then uses the puzzle's skip where the
-    // screen has one, or enters what the solution slide the text laid out shows.
-    std::string followText(const Look& look) {
-        if (auto close = look.offering("mcHintContainer.but")) {
-            act("tap " + *close);
-            act("wait 300");
-        }
-        const Look now = lookAt(session_.stage());
-        if (auto skip = now.offering("skipbtn")) {
-            act("tap " + *skip);
-            act("wait 300");
-            const Look asked = lookAt(session_.stage());
-            if (auto confirm = asked.offering("btnConfirm")) act("tap " + *confirm);
-            return {};
-        }
-        for (const std::string& text : now.texts) {
-            const std::size_t colon = text.find(": ");
-            if (colon == std::string::npos) continue;
-            std::vector<int> digits;
-            std::istringstream in(text.substr(colon + 2));
-            for (int d; in >> d;) digits.push_back(d);
-            if (text.rfind("The code of", 0) == 0) return enterCode(digits);
-            if (text.rfind("The order of the buttons", 0) == 0) {
-                for (int b : digits) {
-                    const auto button = lookAt(session_.stage()).numbered(b, "Press this button");
-                    if (!button) return "button " + std::to_string(b) + " of the slide is not offered";
-                    act("tap " + *button);
-                }
-                return {};
-            }
-        }
-        return "the hint's text leads to nothing to press";
-    }
-
-    // Turns dial k until it shows the k-th number of the code, then tries the lock.
-    std::string enterCode(const std::vector<int>& code) {
-        for (std::size_t k = 0; k < code.size(); ++k) {
-            for (int turn = 0;; ++turn) {
-                std::string caption;
-                const auto dial = lookAt(session_.stage()).numbered(static_cast<int>(k) + 1, "Turn this dial", &caption);
-                if (!dial) return "dial " + std::to_string(k + 1) + " of the code is not offered";
-                if (caption == "Turn this dial: it shows " + std::to_string(code[k])) break;
-                if (turn > 10) return "dial " + std::to_string(k + 1) + " never shows " + std::to_string(code[k]);
-                act("tap " + *dial);
-            }
-        }
-        const auto lock = lookAt(session_.stage()).captioned("Try the lock");
-        if (!lock) return "no lock to try";
-        act("tap " + *lock);
-        return {};
-    }
-
-    GameSession session_;
-    Answer answer_;
-    Dialogues habit_;
-    std::ostringstream sink_;
-    std::string trace_;
-    int dialogueWaits_ = 0;
-    std::set<std::string> skippedPages_;
-    bool charged_ = false;
-    std::string askedOn_;   // the screen the showing hint was asked on  // the last hint asked took one from the balance
-};
 
 // ---------------------------------------------------------------- stopping points
 
@@ -541,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(BothWalks, Level1HintFollowTest,
                          ::testing::ValuesIn([] {
                              std::vector<WalkShard> shards;
                              for (int k = 0; k < kShards; ++k) {
-                                 shards.push_back({"level1-hot.qms", HintFollower::Answer::Hot, k});
-                                 shards.push_back({"level1-cold.qms", HintFollower::Answer::Cold, k});
+                                 shards.push_back({"level1-hot.qms", HintFollower::Hot, k});
+                                 shards.push_back({"level1-cold.qms", HintFollower::Cold, k});
                              }
                              return shards;
                          }()),
@@ -565,11 +232,11 @@ TEST_P(Level1HintFollowNew, FromANewLevelTheHintsLeadToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnswersAndHabits, Level1HintFollowNew,
-                         ::testing::Combine(::testing::Values(HintFollower::Answer::Hot, HintFollower::Answer::Cold),
+                         ::testing::Combine(::testing::Values(HintFollower::Hot, HintFollower::Cold),
                                             ::testing::Values(HintFollower::Dialogues::ReadThrough,
                                                               HintFollower::Dialogues::Skipped)),
                          [](const auto& info) {
-                             const bool hot = std::get<0>(info.param) == HintFollower::Answer::Hot;
+                             const bool hot = std::get<0>(info.param) == HintFollower::Hot;
                              const bool skips = std::get<1>(info.param) == HintFollower::Dialogues::Skipped;
                              return std::string(hot ? "Hot" : "Cold") + (skips ? "SkippingTheStory" : "ReadingTheStory");
                          });

@@ -1,0 +1,379 @@
+#pragma once
+// A player who follows only the hints, and presses only what look lists, through a level to
+// its congratulation screen. The follower reads the screen as a player at the terminal does:
+// it closes a dialogue, asks the hint (paid from a balance it tops up, so the price is never
+// the question), and does what the hint points at: taps the control a glow sits on, drags the
+// object along the hand's path, scrolls the bar towards the object its arrow names, or, where
+// the hint is a text, skips the puzzle or enters what the solution slide it lays out shows.
+// Only what no hint can say is its own: the answer to the story's question, a reward panel's
+// one button, waiting while a cut-scene plays. A run that stalls says why, with its last
+// commands and the screen; every command it gave is kept, so that a run can become a script.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/driver/Command.h"
+#include "app/driver/GameSession.h"
+#include "app/driver/LevelView.h"
+#include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenPrinter.h"
+#include "tests/app/Level1Session.h"
+
+namespace qm::test {
+
+// The level a follower plays: how the menus lead to it and the two buttons of its story's
+// question (the follower presses the one it was given).
+struct FollowedLevel {
+    std::string chapterButton;  // on the title
+    std::string levelButton;    // on the level page
+    std::string firstAnswer;
+    std::string secondAnswer;
+};
+inline const FollowedLevel& followedLevel1() {
+    static const FollowedLevel level{"levelse1", "L1", "hot", "cold"};
+    return level;
+}
+
+// One look at the screen, split into what a player reads from it.
+struct Look {
+    std::vector<std::string> presses; // the short names under press
+    std::vector<std::string> captions;// each one's caption, "" for none
+    std::vector<std::string> texts;   // what is written under texts, without the names
+    std::vector<std::string> hint;    // the lines under hint
+    bool dialogue = false;
+    std::string page;                 // the dialogue's speaker and text
+
+    // The control whose name is "a<k>" or ends with ".a<k>" and whose caption starts so.
+    std::optional<std::string> numbered(int k, const std::string& caption, std::string* itsCaption = nullptr) const {
+        const std::string tail = "a" + std::to_string(k);
+        for (std::size_t i = 0; i < presses.size(); ++i) {
+            const std::string& p = presses[i];
+            const bool named = p == tail || (p.size() > tail.size() && p.compare(p.size() - tail.size() - 1, std::string::npos, "." + tail) == 0);
+            if (named && captions[i].rfind(caption, 0) == 0) {
+                if (itsCaption) *itsCaption = captions[i];
+                return p;
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> captioned(const std::string& caption) const {
+        for (std::size_t i = 0; i < presses.size(); ++i)
+            if (captions[i] == caption) return presses[i];
+        return std::nullopt;
+    }
+
+    bool offers(const std::string& name) const {
+        for (const std::string& p : presses)
+            if (p == name) return true;
+        return false;
+    }
+    // The first control whose name ends with the tail.
+    std::optional<std::string> offering(const std::string& tail) const {
+        for (const std::string& p : presses)
+            if (p.size() >= tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0) return p;
+        return std::nullopt;
+    }
+};
+
+// What the screen offers now, read as look prints it, with one index of names.
+inline Look lookAt(Stage& stage) {
+    Look look;
+    driver::PathIndex names(stage);
+    for (DisplayObject* c : driver::pressableObjects(stage)) {
+        look.presses.push_back(names.shortName(*c));
+        look.captions.emplace_back(c->caption());
+    }
+    // The captions a player reads beside the controls (a solution slide's).
+    for (DisplayObject* o : driver::objectsOnStage(stage))
+        if (!o->caption().empty() && !o->buttonMode() && driver::effectivelyVisible(*o)) look.texts.emplace_back(o->caption());
+    std::string section;
+    for (const std::string& line : driver::levelLook(stage, names).lines) {
+        if (line.empty()) continue;
+        if (line[0] != ' ') {
+            section = line.substr(0, line.find(':'));
+            if (section == "dialogue") look.dialogue = true;
+        } else if (section == "hint") {
+            look.hint.push_back(line.substr(2));
+        } else if (section == "dialogue") {
+            look.page = line.substr(2);
+        }
+    }
+    return look;
+}
+
+// The first word after a prefix: "a glow on mov6 \"Look closer\"" -> "mov6".
+inline std::string wordAfter(const std::string& line, const std::string& prefix) {
+    const std::string rest = line.substr(prefix.size());
+    return rest.substr(0, rest.find_first_of(" :"));
+}
+
+class HintFollower {
+public:
+    enum class Dialogues { ReadThrough, Skipped };
+    enum class Answer { First, Second };  // to the story's question
+    static constexpr Answer Hot = Answer::First;  // level 1's, at the cage
+    static constexpr Answer Cold = Answer::Second;
+    explicit HintFollower(const std::filesystem::path& data, Answer answer = Answer::First,
+                          Dialogues habit = Dialogues::ReadThrough, const FollowedLevel& level = followedLevel1())
+        : session_(level1Options(data)), answer_(answer), habit_(habit), level_(level) {}
+
+    std::string screen() { return levelScreen(session_.stage()); }
+
+    // From the title (or whatever the game starts on) into the level, by its menus.
+    bool enterLevel() {
+        bool languageChosen = false;
+        for (int i = 0; i < 60 && screen().empty(); ++i) {
+            const Look look = lookAt(session_.stage());
+            bool tapped = false;
+            if (!languageChosen && look.offers("l1")) {
+                act("tap l1");
+                languageChosen = true;
+            }
+            for (const std::string& name : {std::string("btnclose"), level_.levelButton, level_.chapterButton,
+                                             std::string("playerpopup.p1"), std::string("Titlecontinue")})
+                if (look.offers(name)) {
+                    act("tap " + name);
+                    tapped = true;
+                    break;
+                }
+            act(tapped ? "wait 1500" : "wait 500");
+        }
+        return !screen().empty();
+    }
+
+    // Follows the hints until the congratulation screen; "" then, else why it stopped.
+    std::string followToTheEnd() {
+        int idle = 0;
+        std::map<std::string, int> tries;  // the same hint at the same place, acted on
+        for (int round = 0; round < kRounds; ++round) {
+            const std::string here = screen();
+            if (here == "cong") return {};
+            if (here.empty()) return "the level is gone:\n" + session_.driver().screen();
+            // Never the price in the way.
+            session_.root().fields().NewTotalHintCount = 1000;
+            session_.root().fields().NewTotalSkipCount = 1000;
+            Look look = lookAt(session_.stage());
+            // The story's question is the player's own choice; no hint answers it.
+            if (look.offers(level_.firstAnswer) && look.offers(level_.secondAnswer)) {
+                act("tap " + (answer_ == Answer::First ? level_.firstAnswer : level_.secondAnswer));
+                act("wait 1500");
+                continue;
+            }
+            if (look.dialogue) {
+                if (!closeDialogue(look)) return stalled("a dialogue shows nothing to press");
+                continue;
+            }
+            // A hint left over from another screen says nothing of this one.
+            if (askedOn_ != here) look.hint.clear();
+            if (look.hint.empty()) {
+                askedOn_ = here;
+                if (!askHint(look)) {
+                    // A panel with one way on (a reward to collect): the player takes it.
+                    if (auto only = onlyControl(look)) {
+                        act("tap " + *only);
+                        act("wait 1000");
+                        continue;
+                    }
+                    // An animation, a cut-scene, a banner: the screen gives nothing to press yet.
+                    if (++idle > kIdleRounds) return stalled("no hint button for " + std::to_string(idle) + " waits");
+                    act("wait 500");
+                    continue;
+                }
+                look = lookAt(session_.stage());
+                // The screen moved on by itself meanwhile (a cut-scene began): ask there.
+                if (look.dialogue || screen() != here) continue;
+                if (look.hint.empty()) {
+                    if (charged_) return stalled("a hint was paid for and showed nothing");
+                    // Nothing to point at yet (a cut-scene plays): the player waits.
+                    if (++idle > kIdleRounds) return stalled("the hint has shown nothing for " + std::to_string(idle) + " asks");
+                    act("wait 500");
+                    continue;
+                }
+            }
+            // A glow on nothing to press (the scene's last hint, "nothing left here"): the
+            // player waits for what the scene does next.
+            if (look.hint.front() == "a glow on gameMc") {
+                if (++idle > kIdleRounds) return stalled("the hint has pointed at nothing for " + std::to_string(idle) + " asks");
+                act("wait 1000");
+                continue;
+            }
+            idle = 0;
+            const std::string key = here + " | " + look.hint.front();
+            if (++tries[key] > kTriesOfOneHint) return stalled("the hint leads nowhere");
+            if (std::string why = actOn(look); !why.empty()) return stalled(why);
+            act("wait 1500");
+        }
+        return "not at the congratulation screen after " + std::to_string(kRounds) + " hints:\n" +
+               session_.driver().screen();
+    }
+
+    void act(const std::string& line) {
+        if (auto cmd = driver::parseCommand(line)) session_.driver().execute(*cmd, sink_);
+        trace_ += line + "   -> " + screen() + "\n";
+        commands_.push_back(line);
+    }
+    // Every command given so far, in order.
+    const std::vector<std::string>& commands() const { return commands_; }
+
+    driver::Driver& driver() { return session_.driver(); }
+
+private:
+    static constexpr int kRounds = 400;
+    static constexpr int kIdleRounds = 40;
+    static constexpr int kTriesOfOneHint = 12;
+
+    // Why the run stopped, with the last commands and the screen as look prints it.
+    std::string stalled(const std::string& why) {
+        std::vector<std::string> lines;
+        std::istringstream in(trace_);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        std::string recent;
+        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) recent += "  " + lines[i] + "\n";
+        return why + " at " + screen() + "\nlast commands:\n" + recent + "screen:\n" + session_.driver().screen();
+    }
+
+    // Reads the dialogue through to its close button, or skips it, as the player's habit is.
+    bool closeDialogue(const Look& look) {
+        std::vector<const char*> order = {"closetextbtn", "nextbtn", "skipbtn"};
+        // A page skipped once that comes back is read: the story wants to be heard.
+        if (habit_ == Dialogues::Skipped && skippedPages_.insert(look.page).second)
+            order = {"skipbtn", "closetextbtn", "nextbtn"};
+        for (const char* name : order)
+            if (auto control = look.offering(name)) {
+                act("tap " + *control);
+                act("wait 500");
+                return true;
+            }
+        act("wait 500");
+        return ++dialogueWaits_ < kIdleRounds;
+    }
+
+    static std::optional<std::string> onlyControl(const Look& look) {
+        std::optional<std::string> only;
+        for (const std::string& p : look.presses) {
+            if (p == "gameMc" || p == "thumb") continue;  // the level itself, the bar's scroll
+            if (only) return std::nullopt;
+            only = p;
+        }
+        return only;
+    }
+
+    // Presses the hint button the screen offers and pays when asked. False: none offered.
+    bool askHint(const Look& look) {
+        std::optional<std::string> button;
+        for (const char* name : {"fhint", "hint_btn"})
+            if (!button) button = look.offering(name);
+        if (!button) return false;
+        const int before = session_.root().fields().NewTotalHintCount;
+        act("tap " + *button);
+        act("wait 300");
+        const Look asked = lookAt(session_.stage());
+        if (auto confirm = asked.offering("btnConfirm")) act("tap " + *confirm);
+        // The hand of a drag hint shows its path for a second: look while it moves.
+        act("wait 500");
+        charged_ = session_.root().fields().NewTotalHintCount < before;
+        return true;
+    }
+
+    // Does what the hint shows. "" when done, else why it can't.
+    std::string actOn(const Look& look) {
+        for (const std::string& line : look.hint) {
+            if (line.rfind("a path from ", 0) == 0) {
+                const std::string from = wordAfter(line, "a path from ");
+                const std::size_t to = line.rfind(" to ");
+                const std::string target = wordAfter(line.substr(to), " to ");
+                act("drag " + from + " " + target);
+                return {};
+            }
+            if (line.rfind("a glow on the bar's arrow", 0) == 0) {
+                const bool back = line.find("back towards") != std::string::npos;
+                auto arrow = look.offering(back ? "upbtn" : "downbtn");
+                if (!arrow) return "the bar's arrow is not offered";
+                act("tap " + *arrow);
+                return {};
+            }
+            if (line.rfind("a glow on slot ", 0) == 0) {
+                act("tap " + wordAfter(line, "a glow on slot "));
+                return {};
+            }
+            if (line.rfind("a glow on ", 0) == 0 || line.rfind("a hand pointing at ", 0) == 0) {
+                const std::string prefix = line[2] == 'g' ? "a glow on " : "a hand pointing at ";
+                const std::string control = wordAfter(line, prefix);
+                if (control == "gameMc" || !look.offers(control)) return "the glow sits on nothing to press";
+                act("tap " + control);
+                return {};
+            }
+        }
+        return followText(look);
+    }
+
+    // A text hint: the player reads it and closes it; then uses the puzzle's skip where the
+    // screen has one, or enters what the solution slide the text laid out shows.
+    std::string followText(const Look& look) {
+        if (auto close = look.offering("mcHintContainer.but")) {
+            act("tap " + *close);
+            act("wait 300");
+        }
+        const Look now = lookAt(session_.stage());
+        if (auto skip = now.offering("skipbtn")) {
+            act("tap " + *skip);
+            act("wait 300");
+            const Look asked = lookAt(session_.stage());
+            if (auto confirm = asked.offering("btnConfirm")) act("tap " + *confirm);
+            return {};
+        }
+        for (const std::string& text : now.texts) {
+            const std::size_t colon = text.find(": ");
+            if (colon == std::string::npos) continue;
+            std::vector<int> digits;
+            std::istringstream in(text.substr(colon + 2));
+            for (int d; in >> d;) digits.push_back(d);
+            if (text.rfind("The code of", 0) == 0) return enterCode(digits);
+            if (text.rfind("The order of the buttons", 0) == 0) {
+                for (int b : digits) {
+                    const auto button = lookAt(session_.stage()).numbered(b, "Press this button");
+                    if (!button) return "button " + std::to_string(b) + " of the slide is not offered";
+                    act("tap " + *button);
+                }
+                return {};
+            }
+        }
+        return "the hint's text leads to nothing to press";
+    }
+
+    // Turns dial k until it shows the k-th number of the code, then tries the lock.
+    std::string enterCode(const std::vector<int>& code) {
+        for (std::size_t k = 0; k < code.size(); ++k) {
+            for (int turn = 0;; ++turn) {
+                std::string caption;
+                const auto dial = lookAt(session_.stage()).numbered(static_cast<int>(k) + 1, "Turn this dial", &caption);
+                if (!dial) return "dial " + std::to_string(k + 1) + " of the code is not offered";
+                if (caption == "Turn this dial: it shows " + std::to_string(code[k])) break;
+                if (turn > 10) return "dial " + std::to_string(k + 1) + " never shows " + std::to_string(code[k]);
+                act("tap " + *dial);
+            }
+        }
+        const auto lock = lookAt(session_.stage()).captioned("Try the lock");
+        if (!lock) return "no lock to try";
+        act("tap " + *lock);
+        return {};
+    }
+
+    driver::GameSession session_;
+    Answer answer_;
+    Dialogues habit_;
+    const FollowedLevel& level_;
+    std::ostringstream sink_;
+    std::string trace_;
+    std::vector<std::string> commands_;
+    int dialogueWaits_ = 0;
+    std::set<std::string> skippedPages_;
+    bool charged_ = false;
+    std::string askedOn_;   // the screen the showing hint was asked on  // the last hint asked took one from the balance
+};
+
+}  // namespace qm::test
