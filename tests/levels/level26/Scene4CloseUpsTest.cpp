@@ -282,6 +282,8 @@ TEST_F(Scene4CloseUps, ClosingTheBlocksHalfWayStartsThemAfresh) {
     openThePuzzle();
     pressBlocks("BGBG");
     close();
+    EXPECT_EQ(level->hintUI->parent(), nullptr);
+    EXPECT_EQ(level->solveUI1->parent(), nullptr);
     open(38);
     loop.runFor(kRedrawMs);
     EXPECT_TRUE(shownIn(puzzle("q1")));
