@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level_runtime/LevelContainer.h"
+#include "levels/level26/closeups/AlternationPuzzle.h"
 #include "levels/level26/windows/Level26Windows.h"
 
 namespace qm {
@@ -129,11 +130,11 @@ DialogueRows dialogueRows() {
 }
 
 // The help panel of close-up 38's alternation puzzle and inner window 1's ring swap. Their
-// restart and the paid skip belong to the puzzles themselves, which bring them (close-up 38's
-// are still to come).
+// restart and the paid skip belong to the puzzles themselves.
 HelpRows helpRows() {
     HelpRows h;
-    h.rows = {{"a38", {{lt("puzzle38", 3)}}, 4, 9, {}, 4, {}},
+    h.rows = {{"a38", {{lt("puzzle38", 3)}}, 4, 9, AlternationPuzzle::restart, AlternationPuzzle::kSkipPuzzle,
+               AlternationPuzzle::askSkip},
               {"iner1", {{lt("ipuzzle1", 1)}}, 4, 8, level26RingSwapRestart, Level26Windows::kRingSwapPuzzle,
                level26RingSwapSkip}};
     return h;

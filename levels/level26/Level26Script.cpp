@@ -5,6 +5,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "levels/level26/Level26ObjectRows.h"
 #include "levels/level26/Level26PlayRows.h"
+#include "levels/level26/closeups/AlternationPuzzle.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/puzzles/Level26PuzzleScreens.h"
 #include "levels/level26/puzzles/Level26Games.h"
@@ -109,7 +110,7 @@ SceneSpots& Level26Script::spots() {
 PuzzleFrame& Level26Script::puzzleFrame() {
     if (!puzzleFrame_) {
         PuzzleFrameRows rows = Level26PuzzleScreens::rows(panels());
-        for (auto* more : {Level26Games::skipRows, Level26Windows::skipRows})
+        for (auto* more : {Level26Games::skipRows, Level26Windows::skipRows, AlternationPuzzle::skipRows})
             for (PuzzleSkipRow& row : more()) rows.skips.push_back(std::move(row));
         puzzleFrame_ = std::make_unique<PuzzleFrame>(container(), std::move(rows));
     }

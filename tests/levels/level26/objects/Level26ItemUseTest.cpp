@@ -26,6 +26,9 @@ protected:
         }
         showPanel(where);
         if (where.rfind("iner", 0) == 0) return level->gameMc->findAs<Clip>("panell.mc");
+        // The close-up's own content where its art has it.
+        if (auto content = level->gameMc->findAs<Clip>("panell." + path); content && content->hasLabel("a1"))
+            return content;
         return placeTarget(gameAt("panell"), path, 3);
     }
     static std::shared_ptr<DisplayObject> dropArea(const std::shared_ptr<Clip>& t, bool onItself) {
