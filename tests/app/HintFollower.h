@@ -37,6 +37,11 @@ inline const FollowedLevel& followedLevel1() {
     static const FollowedLevel level{"levelse1", "L1", "hot", "cold"};
     return level;
 }
+// Level 26, the second chapter's first: the gate's question whether the bird is let be.
+inline const FollowedLevel& followedLevel26() {
+    static const FollowedLevel level{"levelse2", "L26", "atxt.yes", "atxt.no"};
+    return level;
+}
 
 // One look at the screen, split into what a player reads from it.
 struct Look {

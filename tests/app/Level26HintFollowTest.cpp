@@ -1,0 +1,55 @@
+// Level 26 is winnable by its hints alone. A player who follows only the hints, and presses
+// only what look lists, goes from a new install's first start through the title and the second
+// chapter's level page into level 26 and on to its congratulation screen: on either answer at
+// the gate, and whether the story's dialogues are read or skipped. Its mini-games are passed as
+// their hints lead: solved where the hint shows how, skipped through the puzzle bar where the
+// hint is a text.
+//
+// The follower is tests/app/HintFollower.h. QM_WRITE_FOLLOWED_SCRIPT=DIR writes each run's
+// commands to DIR/<case>.qms, the raw play the examples level26-yes and level26-no were made from.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+
+#include "tests/app/HintFollower.h"
+#include "tests/support/TempFolder.h"
+
+using namespace qm;
+using qm::test::HintFollower;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string caseName(HintFollower::Answer answer, HintFollower::Dialogues habit) {
+    return std::string(answer == HintFollower::Answer::First ? "Yes" : "No") +
+           (habit == HintFollower::Dialogues::Skipped ? "SkippingTheStory" : "ReadingTheStory");
+}
+
+class Level26HintFollowNew
+    : public ::testing::TestWithParam<std::tuple<HintFollower::Answer, HintFollower::Dialogues>> {};
+
+TEST_P(Level26HintFollowNew, FromAFirstStartTheHintsLeadToTheEnd) {
+    const auto [answer, habit] = GetParam();
+    const test::TempFolder data;
+    HintFollower player(data.path(), answer, habit, test::followedLevel26());
+    const bool entered = player.enterLevel();
+    const std::string why = entered ? player.followToTheEnd() : "level 26 does not start:\n" + player.driver().screen();
+    if (const char* dir = std::getenv("QM_WRITE_FOLLOWED_SCRIPT")) {
+        std::ofstream out(fs::path(dir) / (caseName(answer, habit) + ".qms"));
+        for (const std::string& line : player.commands()) out << line << "\n";
+    }
+    EXPECT_EQ(why, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswersAndHabits, Level26HintFollowNew,
+                         ::testing::Values(std::make_tuple(HintFollower::Answer::First, HintFollower::Dialogues::ReadThrough),
+                                           std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::ReadThrough),
+                                           std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::Skipped)),
+                         [](const auto& info) { return caseName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+}  // namespace
