@@ -26,6 +26,8 @@ protected:
         }
         showPanel(where);
         if (where.rfind("iner", 0) == 0) return level->gameMc->findAs<Clip>("panell.mc");
+        // The close-up's own content clip where its art has one.
+        if (auto own = level->gameMc->findAs<Clip>("panell." + path); own && own->hasLabel("a1")) return own;
         return placeTarget(gameAt("panell"), path, 3);
     }
     static std::shared_ptr<DisplayObject> dropArea(const std::shared_ptr<Clip>& t, bool onItself) {
