@@ -4,6 +4,7 @@
 // board's clue, and the level left in the middle of each animation and resumed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,30 @@ TEST_F(Scene2CloseUps, OneTakenOfTwoKeepsCloseUp13OnTheSceneWithTheOtherOffered)
     EXPECT_TRUE(shownIn(mc(13) + ".obj13a"));
 }
 
+// The yard offers the flower bed, the well, the shed and the tree only after the gate's
+// question was answered yes; the bench always.
+TEST_F(Scene2CloseUps, TheYardsCloseUpsFollowTheStoryAnswer) {
+    const struct {
+        const char* answer;
+        bool yes;
+        std::vector<int> shown;
+    } cases[] = {
+        {"not answered", false, {21}},
+        {"answered no", false, {21}},
+        {"answered yes", true, {20, 21, 22, 23, 24}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        level->dynamicgame = c.yes;
+        given({{"puzzle26a", c.yes ? 1 : 0}, {"puzzle26b", std::string(c.answer) == "answered no" ? 1 : 0}});
+        visit("main3");
+        for (int panel = 20; panel <= 24; ++panel) {
+            const bool offered = std::find(c.shown.begin(), c.shown.end(), panel) != c.shown.end();
+            EXPECT_EQ(shownIn("mov" + std::to_string(panel)), offered) << panel;
+        }
+    }
+}
+
 // Close-ups 14, 15 and 24: the need message until the object is in, a wrong object refused,
 // the right one saved as it goes in, the picture played with its sounds, the object it gives.
 TEST_F(Scene2CloseUps, TheDropAndTakeCloseUpsTakeTheirObjectAndGiveTheNext) {
@@ -200,6 +225,52 @@ TEST_F(Scene2CloseUps, ADropLeftHalfwayReopensAtItsNextStep) {
             if (!c.offered.empty()) {
                 EXPECT_TRUE(shownIn(mc(c.panel) + "." + c.offered));
             }
+            close();
+        }
+    }
+}
+
+// An object in flight when the level is left is either in the bar with its place marked as
+// taken, or still offered at its place: never lost, never given twice.
+TEST_F(Scene2CloseUps, AnObjectLeftInFlightIsInTheBarOrStillOffered) {
+    const struct Case {
+        int panel;
+        const char* scene;
+        std::vector<std::pair<std::string, int>> before;
+        std::string clip;
+        int id;
+        std::string variable;
+        int takenAt;
+    } cases[] = {
+        {13, "main2", {}, "obj13a", 13, "puzzle13a", 1},
+        {14, "main2", {{"puzzle14", 1}}, "obj14", 15, "puzzle14", 2},
+        {16, "main2", {{"puzzle16", 2}, {"puzzle51", 2}}, "obj16", 17, "puzzle16", 3},
+        {22, "main3", {}, "obj22", 22, "puzzle22", 1},
+        {24, "main3", {{"puzzle24", 1}}, "obj24", 24, "puzzle24", 2},
+    };
+    for (const Case& c : cases) {
+        // Before the copy flies, while it flies, as it lands and after.
+        for (double after : {0.0, 400.0, 700.0, 1200.0}) {
+            SCOPED_TRACE("close-up " + std::to_string(c.panel) + " left " + std::to_string(after) + " ms into the flight");
+            yesBranch();
+            given({{c.variable, c.takenAt - 1}});
+            given(c.before);
+            objects().bar().visiblefalse(c.id);
+            // Opened by code: a hotspot hidden by an earlier round stays hidden on this visit.
+            visit(c.scene);
+            panels().open(c.panel);
+            loop.runFor(2 * kRedrawMs);
+            tap(mc(c.panel) + "." + c.clip);
+            loop.runFor(after);
+            leaveAndResume();
+            const bool taken = saved(c.variable) >= c.takenAt;
+            EXPECT_EQ(holds(c.id), taken);
+            // Opened by code too: a hotspot whose close-up is done is gone from the scene.
+            visit(c.scene);
+            panels().open(c.panel);
+            loop.runFor(2 * kRedrawMs);
+            EXPECT_EQ(shownIn(mc(c.panel) + "." + c.clip), !taken);
+            EXPECT_TRUE(inputOn());
             close();
         }
     }
