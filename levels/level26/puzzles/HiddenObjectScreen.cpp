@@ -30,7 +30,11 @@ HiddenObjectScreen::HiddenObjectScreen(LevelContainer& level, GameButtons button
       buttons_(std::move(buttons)),
       vars_(level),
       rounds_(vars_),
-      misses_(level, {"touchclick", true}) {}
+      misses_(level, {"touchclick", true}),
+      reward_(level, {"HidPuzvar2", "colfun", "", true, "main2", [&level] {
+                          if (auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects()))
+                              layer->bar().visibletrue(kRewardObject);
+                      }}) {}
 
 std::shared_ptr<DisplayObject> HiddenObjectScreen::at(const std::string& path) const {
     return art::at(zm3_.lock(), path);
@@ -41,10 +45,8 @@ std::shared_ptr<DisplayObject> HiddenObjectScreen::at(const std::string& path) c
 void HiddenObjectScreen::zoom3Handler() {
     auto zm3 = art::at(level_.gameMc, "zm3");
     zm3_ = zm3;
-    lock_.reset();
-    handingOver_ = false;
     if (!zm3) return;
-    zm3->addEventListener(EventType::RemovedFromStage, "hogClosed", [this](Event&) { closed(); });
+    zm3->addEventListener(EventType::RemovedFromStage, "hogClosed", [this](Event&) { reward_.closed(); });
     art::frame(zm3, 1);
     level_.texts().showLanguageFrame(at("fhint.txt"));
     art::onPress(at("fhint"), "BghintFun", [this] { level_.hints().BghintFun(); });
@@ -66,11 +68,9 @@ void HiddenObjectScreen::zoom3Handler() {
     showProgress();
 
     bindLabel(at("cutting"), "a2", [this] { cuttingfun51(); });
-    auto obj1 = at("hidenpanel.obj1");
-    bindLabel(obj1, "a1", [this] { objfun51(); });
-    bindLabel(obj1, "a2", [this] { objfun52(); });
-    art::frame(obj1, 1);
-    if (rounds_.reward() >= 1) showReward();
+    reward_.bind(zm3);
+    art::frame(at("hidenpanel.obj1"), 1);
+    if (rounds_.reward() >= 1) reward_.show();
 }
 
 // The strip on its round, the outlines of that round transparent until their finds are made.
@@ -128,7 +128,7 @@ void HiddenObjectScreen::checkfunn1() {
             return;
         case HiddenObjectRounds::Check::Reward:
             level_.clock().NProgresscheck();
-            showReward();
+            reward_.show();
             return;
     }
 }
@@ -152,77 +152,13 @@ void HiddenObjectScreen::cuttingfun51() {
     rounds_.cutDone();
 }
 
-// ---------------------------------------------------------------- the reward
-
-void HiddenObjectScreen::showReward() {
-    art::visible(at("hidenpanel"), true);
-    art::visible(at("hidenpanel.panel"), true);
-    auto obj1 = at("hidenpanel.obj1");
-    art::stop(obj1);
-    art::visible(obj1, true);
-    art::frame(obj1, 1);
-    auto collect = at("hidenpanel.collect");
-    art::visible(collect, true);
-    level_.texts().showLanguageFrame(collect);
-    art::onPress(collect, "colfun", [this] { colfun(); });
-}
-
-void HiddenObjectScreen::colfun() {
-    if (handingOver_) return;
-    lock_ = level_.lockInput();
-    level_.hints().GlowVisFalseFun();
-    art::visible(at("hidenpanel.collect"), false);
-    art::visible(at("hidenpanel.panel"), false);
-    // HidPuzvar2 2 and object 12 reach the record together, when the animation ends.
-    level_.holdRecord();
-    handingOver_ = true;
-    if (!rounds_.collect()) {
-        handOver();
-        lock_.reset();
-        level_.enabletrue();
-        return;
-    }
-    objfun51();
-}
-
-void HiddenObjectScreen::objfun51() {
-    Clip* obj1 = art::clip(at("hidenpanel.obj1"));
-    if (!obj1) {
-        if (rounds_.reward() >= 2) objfun52();
-        return;
-    }
-    obj1->stop();
-    if (rounds_.reward() >= 2 && obj1->hasLabel("a1")) obj1->gotoAndPlay("a1");
-}
-
-void HiddenObjectScreen::objfun52() {
-    art::stop(at("hidenpanel.obj1"));
-    if (rounds_.reward() < 2 || !handingOver_) return;
-    handOver();
-    lock_.reset();
-    level_.enabletrue();
-    level_.gameMc->gotoAndStop("main2");
-}
-
-void HiddenObjectScreen::handOver() {
-    if (rounds_.reward() >= 2)
-        if (auto* layer = dynamic_cast<LevelObjectLayer*>(level_.objects())) layer->bar().visibletrue(kRewardObject);
-    if (std::exchange(handingOver_, false)) level_.releaseRecord();
-}
-
-void HiddenObjectScreen::closed() {
-    lock_.reset();
-    // Left during the animation: the hand-over is made now, so the record never keeps half of it.
-    if (handingOver_ && !level_.detached()) handOver();
-}
-
 void HiddenObjectScreen::skipGranted() {
     if (!zm3_.lock()) return;
     // The reward's animation gives input back at its end.
-    if (handingOver_) return;
+    if (reward_.handingOver()) return;
     level_.enabletrue();
     if (rounds_.skip()) level_.clock().NProgresscheck();
-    if (rounds_.reward() == 1) showReward();
+    if (rounds_.reward() == 1) reward_.show();
 }
 
 }  // namespace qm

@@ -6,8 +6,7 @@
 //   hintfun     the strip: frame r shows round r's outlines i<n> (transparent until found)
 //   cutting     the cover over the sixth find: "a1" whole, played to "a2" cut open by a tap
 //               on the knife q7 while round 2 shows
-//   hidenpanel  the reward: backdrop panel, obj1 (rests on frame 1, plays "a1" .. "a2"),
-//               collect (language frames)
+//   hidenpanel  the reward (RewardPanel): it gives object 12 and leads back to scene 2
 //   fhint       the level's hint table; skipbtn the puzzle frame's paid skip (puzzle 20);
 //               downbtn the engine's way back to scene 2
 //
@@ -19,15 +18,16 @@
 // Input is locked while a find flies, from the fifth miss to the penalty's end and from collect
 // to the end of the reward's animation; the screen's removal releases it. Collecting writes
 // HidPuzvar2 2 (the drawer's way here goes) and object 12 into the bar together when the
-// animation ends, so a level ended meanwhile comes back with the reward still waiting.
+// animation ends, so a level ended meanwhile comes back with the reward still waiting. A skip
+// answered while the reward already waits (or flies) makes no second progress step.
 #include <memory>
 #include <string>
 
 #include "level_kit/hog/MissPenalty.h"
 #include "level_kit/hog/SavedInts.h"
-#include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/GameButtons.h"
 #include "levels/level26/puzzles/HiddenObjectRounds.h"
+#include "levels/level26/puzzles/RewardPanel.h"
 
 namespace qm {
 
@@ -57,21 +57,14 @@ private:
     void checkfunn1();
     void cut();
     void cuttingfun51();
-    void showReward();
-    void colfun();
-    void objfun51();
-    void objfun52();
-    void handOver();
-    void closed();
 
     LevelContainer& level_;
     GameButtons buttons_;
     LevelSavedInts vars_;
     HiddenObjectRounds rounds_;
     MissPenalty misses_;
+    RewardPanel reward_;
     std::weak_ptr<DisplayObject> zm3_;
-    InputLockHandle lock_;
-    bool handingOver_ = false;
 };
 
 }  // namespace qm
