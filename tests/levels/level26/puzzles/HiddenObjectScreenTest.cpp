@@ -4,6 +4,8 @@
 // gives object 12.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "levels/level26/puzzles/HiddenObjectScreen.h"
 #include "levels/level26/puzzles/Level26Games.h"
 #include "tests/levels/level26/Level26PlayFixture.h"
@@ -188,34 +190,60 @@ TEST_F(HiddenObjectScreenPlay, LeftMidRoundItResumesOnThatRoundWithTheCutToMakeA
     for (const char* key : {"puzzle61", "puzzle66", "scountf1", "HidPuzvar2"}) EXPECT_EQ(level->var(key), 0) << key;
 }
 
-TEST_F(HiddenObjectScreenPlay, ASkipDeclinedChangesNothingAndGrantedMakesTheRewardWaitOnce) {
+// The skip button asks the host's spend panel for puzzle 20; what the panel answers, whenever
+// it answers, is applied to the place in view.
+TEST_F(HiddenObjectScreenPlay, ASkipDeclinedOrUnansweredChangesNothingAndGrantedMakesTheRewardWaitOnce) {
     enterDrawer();
     find(1);
     const int before = level->procount;
-    tap("zm3.skipbtn");
-    script().puzzleFrame().funskip1Puzzle(false);
+    auto askSkip = [this] {
+        host.puzzleSkipAnswer = nullptr;
+        tap("zm3.skipbtn");
+        EXPECT_EQ(level->videoID1, HiddenObjectScreen::kPuzzleNumber);
+        EXPECT_TRUE(host.puzzleSkipAnswer) << "the host was asked";
+        return std::exchange(host.puzzleSkipAnswer, nullptr);
+    };
+    // Declined.
+    askSkip()(false);
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(shownIn("zm3.hidenpanel"));
     EXPECT_EQ(level->var("HidPuzvar2"), 0);
-    script().puzzleFrame().funskip1Puzzle(true);
+    // Never answered: play goes on.
+    askSkip();
+    find(2);
+    EXPECT_EQ(level->var("HidPuzvar2"), 0);
+    // Granted.
+    auto granted = askSkip();
+    granted(true);
     EXPECT_TRUE(inputOn());
     EXPECT_TRUE(shownIn("zm3.hidenpanel.collect"));
     EXPECT_EQ(saved("scountf1"), 3);
     EXPECT_EQ(saved("HidPuzvar2"), 1);
     EXPECT_EQ(level->procount, before + 1);
-    EXPECT_EQ(saved("puzzle61"), 1);
-    EXPECT_EQ(saved("puzzle62"), 0);
+    EXPECT_EQ(saved("puzzle62"), 1);
+    EXPECT_EQ(saved("puzzle63"), 0);
     // A second answer while the reward waits makes no second progress step.
-    script().puzzleFrame().funskip1Puzzle(true);
+    askSkip()(true);
     EXPECT_EQ(level->procount, before + 1);
     EXPECT_TRUE(inputOn());
     collect();
     EXPECT_TRUE(holds(HiddenObjectScreen::kRewardObject));
     EXPECT_EQ(saved("HidPuzvar2"), 2);
-    // An answer that comes after leaving finds no place of its own.
-    script().puzzleFrame().funskip1Puzzle(true);
-    EXPECT_EQ(saved("HidPuzvar2"), 2);
+}
+
+TEST_F(HiddenObjectScreenPlay, ASkipAnsweredAfterLeavingFindsNoPlaceAndLeavesInputOn) {
+    enterDrawer();
+    host.puzzleSkipAnswer = nullptr;
+    tap("zm3.skipbtn");
+    ASSERT_TRUE(host.puzzleSkipAnswer);
+    tap("zm3.downbtn");
+    loop.runFor(kRedrawMs);
+    ASSERT_EQ(level->gameMc->currentLabel(), "main2");
+    host.puzzleSkipAnswer(true);
     EXPECT_TRUE(inputOn());
+    EXPECT_EQ(level->var("HidPuzvar2"), 0);
+    EXPECT_EQ(level->var("scountf1"), 0);
+    EXPECT_TRUE(shownIn("mc1.zoom3"));
 }
 
 TEST_F(HiddenObjectScreenPlay, ALevelLeftDuringTheRewardsAnimationCollectsTheWrenchOnItsReturn) {
