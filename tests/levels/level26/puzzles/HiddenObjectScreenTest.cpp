@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "levels/level26/puzzles/HiddenObjectScreen.h"
 #include "levels/level26/puzzles/Level26Games.h"
@@ -137,6 +138,29 @@ TEST_F(HiddenObjectScreenPlay, ThreeRoundsInAnyOrderWithTheCutGiveTheWrenchAndCl
     EXPECT_EQ(saved("HidPuzvar2"), 2);
     EXPECT_TRUE(level->mcGamePlayUI->visible());
     EXPECT_FALSE(shownIn("mc1.zoom3"));
+}
+
+// The hint of each find glows on what the player taps for it: the find itself, or while the
+// pouch is whole the knife that cuts it; once everything is found, the collect button.
+TEST_F(HiddenObjectScreenPlay, EachHintFrameOfTheScreenGlowsOnWhatToTap) {
+    given({{"HidPuzvar2", 1}, {"scountf1", 3}});
+    enterDrawer();
+    auto inside = [](const std::shared_ptr<DisplayObject>& spot, const std::shared_ptr<DisplayObject>& target) {
+        if (!spot || !target) return false;
+        const Point c = centre(spot);
+        const Rect b = target->getBounds();
+        return c.x >= b.x && c.x <= b.x + b.width && c.y >= b.y && c.y <= b.y + b.height;
+    };
+    auto overlay = gameAt("BGHintpath_mc");
+    const std::vector<std::pair<int, int>> frames = {{71, 1}, {72, 2}, {73, 3}, {74, 4}, {75, 5}, {76, 7},
+                                                     {77, 6}, {78, 7}, {79, 8}, {80, 9}, {81, 10}};
+    for (const auto& [frame, n] : frames) {
+        art::frame(overlay, frame);
+        EXPECT_TRUE(inside(art::at(overlay, "mcHintVis"), gameAt(q(n)))) << "frame " << frame;
+    }
+    auto spots = gameAt("FreeZoomHintpath_mc");
+    art::frame(spots, 60);
+    EXPECT_TRUE(inside(art::at(spots, "mcHintVis"), gameAt("zm3.hidenpanel.collect")));
 }
 
 TEST_F(HiddenObjectScreenPlay, TheFifthWrongTapLocksInputThroughThePenaltyAndNoFindIsLost) {
