@@ -7,7 +7,9 @@
 
 namespace qm {
 
-std::shared_ptr<DisplayObject> MissPenalty::at(const std::string& path) const { return art::at(screen_.lock(), path); }
+std::shared_ptr<DisplayObject> MissPenalty::at(const std::string& path) const {
+    return art::at(screen_.lock(), path);
+}
 
 void MissPenalty::show() { art::text(at("txt"), std::to_string(counter_.left())); }
 

@@ -57,7 +57,8 @@ TEST(HiddenObjectRounds, FindsInAnyOrderMoveTheStripOnAndTheLastRoundMakesTheRew
             const int round = HiddenObjectRounds::find(n)->round;
             EXPECT_EQ(rounds.stripRound(), round);
             if (n == HiddenObjectRounds::kCoveredFind) cut(rounds);
-            const bool lastOfRound = i + 1 == order.size() || HiddenObjectRounds::find(order[i + 1])->round != round;
+            const bool lastOfRound =
+                i + 1 == order.size() || HiddenObjectRounds::find(order[i + 1])->round != round;
             const Check want = !lastOfRound ? Check::Nothing : round < 3 ? Check::NextRound : Check::Reward;
             EXPECT_EQ(findOne(rounds, n), want) << "find " << n;
             EXPECT_EQ(vars.get("scountf1"), lastOfRound ? round : round - 1);

@@ -15,7 +15,7 @@ namespace qm::shell_test {
 namespace {
 
 class HiddenObjectScreenPlay : public Level26PlayFixture {
-protected:
+  protected:
     HiddenObjectScreen& screen() { return script().games().hog(); }
 
     void enterDrawer() {
@@ -42,8 +42,8 @@ protected:
     // A find tapped and its flight landed.
     void find(int n) {
         tap(q(n));
-        ASSERT_TRUE(loop.runUntil([&] { return inputOn() && level->var("puzzle" + std::to_string(60 + n)) == 1; },
-                                  2000))
+        ASSERT_TRUE(loop.runUntil(
+            [&] { return inputOn() && level->var("puzzle" + std::to_string(60 + n)) == 1; }, 2000))
             << "find " << n;
     }
     void cut() {
@@ -145,7 +145,8 @@ TEST_F(HiddenObjectScreenPlay, ThreeRoundsInAnyOrderWithTheCutGiveTheWrenchAndCl
 TEST_F(HiddenObjectScreenPlay, EachHintFrameOfTheScreenGlowsOnWhatToTap) {
     given({{"HidPuzvar2", 1}, {"scountf1", 3}});
     enterDrawer();
-    auto inside = [](const std::shared_ptr<DisplayObject>& spot, const std::shared_ptr<DisplayObject>& target) {
+    auto inside = [](const std::shared_ptr<DisplayObject>& spot,
+                     const std::shared_ptr<DisplayObject>& target) {
         if (!spot || !target) return false;
         const Point c = centre(spot);
         const Rect b = target->getBounds();
@@ -211,7 +212,8 @@ TEST_F(HiddenObjectScreenPlay, LeftMidRoundItResumesOnThatRoundWithTheCutToMakeA
     EXPECT_EQ(art::currentFrame(gameAt("zm3.hintfun")), 3);
     // The level's reset puts every find and round back.
     level->resets();
-    for (const char* key : {"puzzle61", "puzzle66", "scountf1", "HidPuzvar2"}) EXPECT_EQ(level->var(key), 0) << key;
+    for (const char* key : {"puzzle61", "puzzle66", "scountf1", "HidPuzvar2"})
+        EXPECT_EQ(level->var(key), 0) << key;
 }
 
 // The skip button asks the host's spend panel for puzzle 20; what the panel answers, whenever
@@ -289,6 +291,24 @@ TEST_F(HiddenObjectScreenPlay, ALevelLeftDuringTheRewardsAnimationCollectsTheWre
     collect();
     EXPECT_TRUE(holds(HiddenObjectScreen::kRewardObject));
     EXPECT_EQ(saved("HidPuzvar2"), 2);
+}
+
+// A record kept from the middle of the reward's animation (the reward collected, the wrench
+// not given yet) resumes on the reward panel, and collecting gives the wrench once.
+TEST_F(HiddenObjectScreenPlay, ARecordFromMidAnimationResumesOnTheRewardAndGivesTheWrenchOnce) {
+    enterDrawer();
+    given({{"scountf1", 3}, {"HidPuzvar2", 2}});
+    leaveAndReturn();
+    ASSERT_EQ(level->gameMc->currentLabel(), "zoom3");
+    ASSERT_TRUE(shownIn("zm3.hidenpanel.collect"));
+    EXPECT_FALSE(holds(HiddenObjectScreen::kRewardObject));
+    collect();
+    EXPECT_EQ(slotOf(HiddenObjectScreen::kRewardObject), 1);
+    EXPECT_EQ(saved("HidPuzvar2"), 2);
+    int copies = 0;
+    for (int n = 1; n <= InventoryBar::kSlots; ++n)
+        copies += objects().bar().objectIn(n) == HiddenObjectScreen::kRewardObject;
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace
