@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "levels/level26/objects/Level26ObjectTable.h"
 #include "levels/level26/puzzles/HiddenObjectScreen.h"
 #include "levels/level26/puzzles/Level26Games.h"
 #include "tests/levels/level26/Level26PlayFixture.h"
@@ -79,6 +80,11 @@ TEST_F(HiddenObjectScreenPlay, TheDrawerLeadsToRoundOneWithFiveMissesAndTheSkipO
     EXPECT_FALSE(shownIn("zm3.hidenpanel"));
     EXPECT_FALSE(shownIn("zm3.tt"));
     for (const char* b : {"zm3.fhint", "zm3.skipbtn", "zm3.downbtn"}) EXPECT_TRUE(shownIn(b)) << b;
+    // The level's table of objects names the screen's reward as handed over here.
+    bool listed = false;
+    for (const Level26ObjectSource& s : level26ObjectSources())
+        listed |= s.object == HiddenObjectScreen::kRewardObject && s.where == "zoom3" && s.pickup.clip.empty();
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(HiddenObjectScreenPlay, ThreeRoundsInAnyOrderWithTheCutGiveTheWrenchAndCloseTheDrawersWay) {
