@@ -152,15 +152,17 @@ void NewReleasePromotion::Promo_READ_CompleteFull() {
     auto root = content();
     auto parent = holder();
     if (!root || !parent) return;
-    art::frame(art::at(root, "newRelease"), PromNumFull_);
     isFullXmlComplete_ = true;
+    root->setName(kPanelName);
     root->setWidth(kPanelWidth);
     root->setHeight(kPanelHeight);
     // Centred on the 1920 x 1080 stage, over the shade that keeps the game beneath untouched.
     root->setX((1920 - kPanelWidth) / 2);
     root->setY((1080 - kPanelHeight) / 2);
-    parent->addChild(root);
     parent->setVisible(false);
+    // Placed first: the panel's children exist once it is in the display tree.
+    parent->addChild(root);
+    art::frame(art::at(root, "newRelease"), PromNumFull_);
     art::onClick(art::at(root, "newRelease.newReleaseButton"), kStoreButton, [this] { navToPromotionFull(); });
     art::onClick(art::at(root, "newRelease.cls"), kCloseButton, [this] { clsPromotion(); });
     languageTexts();

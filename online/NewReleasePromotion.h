@@ -30,6 +30,7 @@ class RootHost;
 class NewReleasePromotion {
 public:
     static constexpr const char* kCachedFile = "NewlyReleased-FULL";
+    static constexpr const char* kPanelName = "newReleasePanel";  // the module's root in FullMc
     static constexpr double kPanelWidth = 1280;
     static constexpr double kPanelHeight = 630;
 
