@@ -258,20 +258,26 @@ void ReferralRewards::refferalRewardcompeted() {
     f.Tempvalue = 0;
     if (auto claim = art::at(popup(), "claimBtn")) claim->removeEventListener(EventType::PointerDown, kClaim);
     if (amount <= 0) return;
-    if (markClaimed(amount)) {
-        addcoins(amount);
-    } else {
-        // The database didn't take the claim: nothing is granted, and the counter waits for
-        // the next start.
-        art::visible(popup(), false);
-    }
+    markClaimed(amount);
     disconnectSetValue();
 }
 
-bool ReferralRewards::markClaimed(std::int32_t amount) {
+void ReferralRewards::markClaimed(std::int32_t amount) {
     RealtimeDatabase* db = database();
     const auto coin = coinPath(host_.fields().encrptString);
-    return db && coin && db->increment(*coin, -static_cast<std::int64_t>(amount));
+    const auto granted = [self = std::weak_ptr<ReferralRewards*>(self_), amount](bool applied) {
+        auto alive = self.lock();
+        if (!alive || !*alive) return;
+        if (applied) {
+            (*alive)->addcoins(amount);
+        } else {
+            // The database didn't take the claim: nothing is granted, and the counter waits
+            // for the next start.
+            art::visible((*alive)->popup(), false);
+        }
+    };
+    // The hints come only once the server has taken them off the counter.
+    if (!db || !coin || !db->increment(*coin, -static_cast<std::int64_t>(amount), granted)) granted(false);
 }
 
 void ReferralRewards::addcoins(std::int32_t n) {

@@ -13,9 +13,9 @@
 // - credits go through the database's increment, so two friends' installs arriving together
 //   both count;
 // - a claim takes the amount it shows off the counter (an increment by minus that amount)
-//   before the hints are granted, and only when the database took it: a credit that arrives
-//   between the look-up and the claim stays for the next start, and the same hints can never
-//   be claimed twice. A counter claimed to 0 shows no pop-up.
+//   before the hints are granted, and grants them only once the database has applied it: a
+//   credit that arrives between the look-up and the claim stays for the next start, and the
+//   same hints can never be claimed twice. A counter claimed to 0 shows no pop-up.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -76,8 +76,9 @@ private:
     void refferalRewardClaimFun();
     void refferalRewardClaimClosefun();
     void refferalRewardcompeted();
-    // Takes the claimed amount off the own counter; true when the database took it.
-    bool markClaimed(std::int32_t amount);
+    // Takes the claimed amount off the own counter, then grants it once the database has
+    // applied that; a refused claim grants nothing and closes the pop-up.
+    void markClaimed(std::int32_t amount);
     void addcoins(std::int32_t n);
     std::shared_ptr<DisplayObject> popup() const;
 

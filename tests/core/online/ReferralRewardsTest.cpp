@@ -164,6 +164,27 @@ TEST(ReferralClaim, ACreditDuringTheClaimStaysForTheNextStart) {
     EXPECT_EQ(counter(game, ownId(game)), nlohmann::json(2));
 }
 
+// The server takes the claim and then refuses it: no hints, and the counter still owes them
+// at the next start, so nothing is lost and nothing is granted twice.
+TEST(ReferralClaim, AClaimTheDatabaseRefusesGrantsNothing) {
+    TestFolder folder;
+    {
+        GameHarness game(folder.path(), localServices());
+        credit(game, ownId(game), 4);
+        GameRoot& root = toTitle(game, inviter(1));
+        game.services.local.database->scriptNext(DatabaseRequest::Write, DatabaseOutcome::Fail);
+        tap(game, "refferalRewrdPopUp.claimBtn");
+        game.loop.runFor(2000);
+        EXPECT_EQ(root.NewTotalHintCount, 1);
+        EXPECT_EQ(events(game, "REFERRAL_REWARD_CLAIMED"), 0);
+        EXPECT_FALSE(shown(root, "refferalRewrdPopUp"));
+        EXPECT_EQ(counter(game, ownId(game)), nlohmann::json(4));
+    }
+    GameHarness again(folder.path(), localServices());
+    GameRoot& root = toTitle(again, again.record());
+    EXPECT_TRUE(shown(root, "refferalRewrdPopUp"));
+}
+
 TEST(ReferralClaim, ClosingWithoutClaimingKeepsTheCounter) {
     TestFolder folder;
     {
