@@ -77,9 +77,9 @@ void NewReleasePromotion::PromoteGameFull() {
     // The running milliseconds keep every cache on the way from answering for the server.
     const std::string url = feed + "?" + numberToText(std::floor(host_.loop().now()));
     HttpTextHandlers handlers;
-    handlers.onComplete = [self = std::weak_ptr<NewReleasePromotion*>(self_)](std::string answer) {
-        if (auto alive = self.lock(); alive && *alive) (*alive)->PromoteXMLFull_Complete(answer);
-    };
+    handlers.onComplete = later([](NewReleasePromotion& promotion, const std::string& answer) {
+        promotion.PromoteXMLFull_Complete(answer);
+    });
     handlers.onError = [](const HttpError&) {};
     host_.http().getText(url, std::move(handlers));
 }
@@ -121,14 +121,11 @@ void NewReleasePromotion::load_PromotionFull() {
         return;
     }
     HttpBytesHandlers handlers;
-    handlers.onComplete = [self = std::weak_ptr<NewReleasePromotion*>(self_)](std::vector<std::uint8_t> bytes) {
-        auto alive = self.lock();
-        if (!alive || !*alive) return;
-        NewReleasePromotion& promotion = **alive;
+    handlers.onComplete = later([](NewReleasePromotion& promotion, const std::vector<std::uint8_t>& bytes) {
         // Kept byte for byte as it came; it is checked at every load, this one included.
         if (!promotion.host_.storage().writeBytes(kCachedFile, bytes)) return;
         promotion.loadPromotionFull();
-    };
+    });
     handlers.onError = [](const HttpError&) {};
     host_.http().getBytes(f.PromoFilePathFull, std::move(handlers));
 }

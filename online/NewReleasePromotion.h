@@ -67,6 +67,14 @@ private:
     std::shared_ptr<DisplayObject> content() const;
     void storeSlot();
 
+    // fn(*this, answer...) for an answer that comes later: nothing once this is gone.
+    template <class Fn>
+    auto later(Fn fn) {
+        return [self = std::weak_ptr<NewReleasePromotion*>(self_), fn = std::move(fn)](auto&&... answer) {
+            if (auto alive = self.lock(); alive && *alive) fn(**alive, answer...);
+        };
+    }
+
     RootHost& host_;
     SlotDraw draw_;
     int PromNumFull_ = 0;
@@ -75,7 +83,6 @@ private:
     std::optional<NewReleaseFeed> PromoteXMLFull_;
     bool isFullXmlComplete_ = false;
     std::unique_ptr<Module> PromoteLoaderFull_;
-    // Handed to the answers that come later; they do nothing once this is gone.
     std::shared_ptr<NewReleasePromotion*> self_;
 };
 

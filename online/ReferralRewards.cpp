@@ -205,12 +205,11 @@ void ReferralRewards::checkSharedReward(const std::optional<std::string>& id) {
     RealtimeDatabase* db = database();
     const auto coin = coinPath(*id);
     if (!db || !coin) return;  // an id that can't be a database key has nothing waiting
-    db->readOnce(*coin, [self = std::weak_ptr<ReferralRewards*>(self_)](const DatabaseRead& read) {
-        auto alive = self.lock();
-        if (!alive || !*alive || !read.ok || !read.value) return;
+    db->readOnce(*coin, later([](ReferralRewards& rewards, const DatabaseRead& read) {
+        if (!read.ok || !read.value) return;
         const auto owed = counterOf(*read.value);
-        if (owed && *owed > 0) (*alive)->callrefferalRewrdPopUp(*owed);
-    });
+        if (owed && *owed > 0) rewards.callrefferalRewrdPopUp(*owed);
+    }));
 }
 
 void ReferralRewards::callrefferalRewrdPopUp(std::int32_t value) {
@@ -241,14 +240,11 @@ void ReferralRewards::refferalRewardClaimFun() {
     // (without the animation in the art, at once).
     auto coin = art::at(shown, "coin1");
     if (Clip* fly = art::clip(coin); fly && fly->totalFrames() >= 2)
-        fly->addFrameScript(2, [self = std::weak_ptr<ReferralRewards*>(self_)] {
-            if (auto alive = self.lock(); alive && *alive) (*alive)->host_.Playsound("coincollect");
-        });
-    std::weak_ptr<DisplayObject> weakCoin = coin;
-    art::playToEnd(coin, [self = std::weak_ptr<ReferralRewards*>(self_), weakCoin] {
+        fly->addFrameScript(2, later([](ReferralRewards& rewards) { rewards.host_.Playsound("coincollect"); }));
+    art::playToEnd(coin, later([weakCoin = std::weak_ptr<DisplayObject>(coin)](ReferralRewards& rewards) {
         art::frame(weakCoin.lock(), 1);
-        if (auto alive = self.lock(); alive && *alive) (*alive)->refferalRewardcompeted();
-    });
+        rewards.refferalRewardcompeted();
+    }));
     host_.economy().updateCoins();
 }
 
@@ -265,17 +261,15 @@ void ReferralRewards::refferalRewardcompeted() {
 void ReferralRewards::markClaimed(std::int32_t amount) {
     RealtimeDatabase* db = database();
     const auto coin = coinPath(host_.fields().encrptString);
-    const auto granted = [self = std::weak_ptr<ReferralRewards*>(self_), amount](bool applied) {
-        auto alive = self.lock();
-        if (!alive || !*alive) return;
+    const auto granted = later([amount](ReferralRewards& rewards, bool applied) {
         if (applied) {
-            (*alive)->addcoins(amount);
+            rewards.addcoins(amount);
         } else {
             // The database didn't take the claim: nothing is granted, and the counter waits
             // for the next start.
-            art::visible((*alive)->popup(), false);
+            art::visible(rewards.popup(), false);
         }
-    };
+    });
     // The hints come only once the server has taken them off the counter.
     if (!db || !coin || !db->increment(*coin, -static_cast<std::int64_t>(amount), granted)) granted(false);
 }
@@ -286,12 +280,10 @@ void ReferralRewards::addcoins(std::int32_t n) {
     EconomyServices& economy = host_.economy();
     economy.addToBalance(Currency::Hints, n);
     art::counterText(art::at(popup(), "txtCoins"), art::number(host_.fields().NewTotalHintCount));
-    host_.loop().setTimeout(kPopupHoldMs, [self = std::weak_ptr<ReferralRewards*>(self_)] {
-        auto alive = self.lock();
-        if (!alive || !*alive) return;
-        art::visible((*alive)->popup(), false);
-        (*alive)->host_.economy().updateCoins();
-    });
+    host_.loop().setTimeout(kPopupHoldMs, later([](ReferralRewards& rewards) {
+        art::visible(rewards.popup(), false);
+        rewards.host_.economy().updateCoins();
+    }));
 }
 
 void ReferralRewards::refferalRewardClaimClosefun() {

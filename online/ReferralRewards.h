@@ -82,10 +82,17 @@ private:
     void addcoins(std::int32_t n);
     std::shared_ptr<DisplayObject> popup() const;
 
+    // fn(*this, answer...) for an answer that comes later: nothing once this is gone.
+    template <class Fn>
+    auto later(Fn fn) {
+        return [self = std::weak_ptr<ReferralRewards*>(self_), fn = std::move(fn)](auto&&... answer) {
+            if (auto alive = self.lock(); alive && *alive) fn(**alive, answer...);
+        };
+    }
+
     RootHost& host_;
     bool referrerListening_ = false;
     bool shareListening_ = false;
-    // Handed to the answers posted through the loop; they do nothing once this is gone.
     std::shared_ptr<ReferralRewards*> self_;
 };
 
