@@ -49,10 +49,14 @@ function(qm_library name folder)
   endif()
 endfunction()
 
-# qm_test_suite(<name> <folder> [RECURSE] [DEPENDS <targets...>])
-# One GoogleTest executable from every .cpp in <folder>; each test is its own CTest case.
+# qm_test_suite(<name> <folder> [RECURSE] [TIMEOUT <seconds>] [DEPENDS <targets...>])
+# One GoogleTest executable from every .cpp in <folder>; each test is its own CTest case,
+# given TIMEOUT seconds (120 unless said).
 function(qm_test_suite name folder)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "TIMEOUT" "DEPENDS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   qm_sources(sources ${folder} ${ARG_RECURSE})
   if(NOT sources)
     return()
@@ -69,7 +73,7 @@ function(qm_test_suite name folder)
     # maybe uninitialised where they are not; the warning says nothing true about tests.
     target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # qm_built_in_settings(<target> <settings.json>)

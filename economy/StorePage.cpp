@@ -122,10 +122,7 @@ void StorePage::frameScript(int frame) {
     art::frame(art::at(tab, "q11"), 1);
     if (frame == 2 || frame == 3) {
         auto invite = art::at(page_, "inviteshare");
-        onPress(invite, "invitepopuptrue", [this] {
-            art::visible(e_.host().instance("Invitepopup"), true);
-            e_.host().ClickSound();
-        });
+        onPress(invite, "invitepopuptrue", [this] { e_.host().online().invitepopuptrue(); });
         art::label(art::at(invite, "txt1"), f.Language);
         art::label(art::at(invite, "txt2"), f.Language);
     }

@@ -2,14 +2,14 @@
 // The online services as far as start-up needs them, through the device's outside services
 // (offline ones by default, so every call finds no service or no network and the game goes
 // on). Game services connect and report the leaderboard score; the promotion feeds are
-// asked for; the install referrer is asked for once per installation; waiting referral
-// rewards are looked up; the tracking reports go out and the country is looked up
+// asked for; the referral rewards run (ReferralRewards); the new-release promotion waits to be
+// asked for (NewReleasePromotion); the tracking reports go out and the country is looked up
 // (TrackingRequests); the network monitor's reports are kept; the interstitial adverts run
 // their stages (InterstitialAdverts); the rating service is set up. Sign-in and the
 // leaderboard are GameSignIn's, the cloud copy of the save record CloudSave's.
 //
-// Not here yet, and left to the parts that own them: the promotion modules (a feed's answer fetches no module, so promoLoaded
-// stays false) and the crediting of an inviting player from the install referrer.
+// Not here yet, and left to the parts that own them: the promotion modules (a feed's answer
+// fetches no module, so promoLoaded stays false).
 #include <optional>
 #include <string>
 
@@ -17,6 +17,8 @@
 #include "online/CloudSave.h"
 #include "online/GameSignIn.h"
 #include "online/InterstitialAdverts.h"
+#include "online/NewReleasePromotion.h"
+#include "online/ReferralRewards.h"
 #include "online/TrackingRequests.h"
 
 namespace qm {
@@ -45,9 +47,12 @@ public:
     void newGamePromotion1() override;
     void newgamepromotionHandler() override {}
     void newGamePromotion() override;
+    void PromoteGameFull() override { release_.PromoteGameFull(); }
+    void ShowFullPromotion() override { release_.ShowFullPromotion(); }
     void gettingRefferalurl() override;
     void checkSharedReward(const std::optional<std::string>& id) override;
     void ShareFunForRefferal() override;
+    void invitepopuptrue() override;
     void invitepopupfalse() override;
     void uniqplayerDatabaseRequest() override;
     void uniqplayerDatabaseRequest1() override;
@@ -62,14 +67,6 @@ public:
     void NoAdArea() override {}
     void Application_Rater_init() override;
 
-    // The referral scramble: every UTF-16 code unit of the text XOR key. Applying it twice
-    // with the same key gives the text back.
-    static std::u16string xorString(const std::u16string& text, int key);
-    // The share link: the store page with the query parameter "referrer" (joined with "?" or
-    // "&" as the page's address needs), the scrambled own id percent-encoded as UTF-8 so that
-    // whatever the scramble yields travels intact in a URL.
-    static std::string referralLink(const std::string& storePage, const std::string& ownId, int key);
-
 private:
     void requestFeed(const std::string& file);
 
@@ -78,6 +75,8 @@ private:
     InterstitialAdverts interstitials_;
     GameSignIn signIn_;
     CloudSave cloud_;
+    ReferralRewards referrals_;
+    NewReleasePromotion release_;
 };
 
 }  // namespace qm

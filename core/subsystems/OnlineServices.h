@@ -40,11 +40,16 @@ public:
     // After the player left a level through the exit panel: a pop-up shown and never
     // answered counts as put off; then the new-game feed is asked for again.
     virtual void newGamePromotion() = 0;
+    // The new-release promotion: asks for its feed and loads its panel; shows the loaded panel.
+    virtual void PromoteGameFull() = 0;
+    virtual void ShowFullPromotion() = 0;
 
     // ---- referrals
     virtual void gettingRefferalurl() = 0;
     virtual void checkSharedReward(const std::optional<std::string>& id) = 0;
     virtual void ShareFunForRefferal() = 0;
+    // The invite buttons of the store page: the invite pop-up with the hints a friend earns.
+    virtual void invitepopuptrue() = 0;
     virtual void invitepopupfalse() = 0;
 
     // ---- tracking, country, network

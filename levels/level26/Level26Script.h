@@ -58,7 +58,7 @@ public:
     Level26PuzzleScreens& puzzleScreens();
     // The intro of "zoom1" and the throw scene of "zoom2".
     Level26CutScenes& cutScenes();
-    // The mini-game screens "zoom6" and "zoom7" (puzzles/Level26Games.h).
+    // The mini-game screens "zoom3", "zoom6" and "zoom7" (puzzles/Level26Games.h).
     Level26Games& games();
     // The timing jump game's reward: scene 1's door opens (the game has set puzzle101 to 1).
     void door1();

@@ -153,9 +153,16 @@ bool LocalRealtimeDatabase::set(const DatabasePath& path, std::optional<nlohmann
     return applyAndWrite(path, std::move(value));
 }
 
-bool LocalRealtimeDatabase::increment(const DatabasePath& path, std::int64_t delta) {
+bool LocalRealtimeDatabase::increment(const DatabasePath& path, std::int64_t delta, WriteCallback done) {
     if (!connected_) return false;
-    if (writeRefused()) return true;
+    const auto answer = [this, &done](bool applied) {
+        if (done) post([done = std::move(done), applied] { done(applied); });
+    };
+    // A scripted refusal is handed over and then refused; one that never answers says nothing.
+    if (auto scripted = script_.take(DatabaseRequest::Write); scripted && scripted->outcome != DatabaseOutcome::Success) {
+        if (scripted->outcome == DatabaseOutcome::Fail) answer(false);
+        return true;
+    }
     const auto current = readDatabaseNode(tree_, path);
     nlohmann::json sum;
     if (current && current->is_number_unsigned() && current->get<std::uint64_t>() > INT64_MAX) {
@@ -169,7 +176,9 @@ bool LocalRealtimeDatabase::increment(const DatabasePath& path, std::int64_t del
     } else {
         sum = delta;
     }
-    return applyAndWrite(path, std::move(sum));
+    if (!applyAndWrite(path, std::move(sum))) return false;
+    answer(true);
+    return true;
 }
 
 bool LocalRealtimeDatabase::setOnDisconnect(const DatabasePath& path, nlohmann::json value) {

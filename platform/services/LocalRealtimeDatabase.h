@@ -32,7 +32,7 @@ public:
     bool connect(const std::string& databaseUrl) override;
     void readOnce(const DatabasePath& path, ReadCallback done) override;
     bool set(const DatabasePath& path, std::optional<nlohmann::json> value) override;
-    bool increment(const DatabasePath& path, std::int64_t delta) override;
+    bool increment(const DatabasePath& path, std::int64_t delta, WriteCallback done = {}) override;
     bool setOnDisconnect(const DatabasePath& path, nlohmann::json value) override;
     void disconnect() override;
 

@@ -36,8 +36,11 @@ public:
     virtual void readOnce(const DatabasePath& path, ReadCallback done) = 0;
     virtual bool set(const DatabasePath& path, std::optional<nlohmann::json> value) = 0;
     // Adds delta to the number at path in one step (a missing or non-number node counts
-    // as 0), so two credits arriving together both count.
-    virtual bool increment(const DatabasePath& path, std::int64_t delta) = 0;
+    // as 0), so two credits arriving together both count. `done`, when given and the
+    // increment was handed over, hears through the loop whether the server applied it: a
+    // write it takes and then refuses answers false.
+    using WriteCallback = std::function<void(bool applied)>;
+    virtual bool increment(const DatabasePath& path, std::int64_t delta, WriteCallback done = {}) = 0;
     // The value the database sets at path once this client is gone; registering the same
     // path again replaces the earlier value.
     virtual bool setOnDisconnect(const DatabasePath& path, nlohmann::json value) = 0;
@@ -56,7 +59,7 @@ public:
     bool connect(const std::string&) override { return false; }
     void readOnce(const DatabasePath&, ReadCallback done) override;
     bool set(const DatabasePath&, std::optional<nlohmann::json>) override { return false; }
-    bool increment(const DatabasePath&, std::int64_t) override { return false; }
+    bool increment(const DatabasePath&, std::int64_t, WriteCallback = {}) override { return false; }
     bool setOnDisconnect(const DatabasePath&, nlohmann::json) override { return false; }
     void disconnect() override {}
 };

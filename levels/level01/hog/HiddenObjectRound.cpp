@@ -57,12 +57,6 @@ bool HiddenObjectRound::checkCompletion() {
     return true;
 }
 
-HiddenObjectRound::Miss HiddenObjectRound::miss() {
-    if (misses_ == 0) return Miss::Ignored;
-    --misses_;
-    return misses_ == 0 ? Miss::Penalty : Miss::Counted;
-}
-
 void HiddenObjectRound::collect() { vars_.set("HidPuzvar", 2); }
 
 bool HiddenObjectRound::finished() const { return vars_.get("puzzle60") >= 1; }

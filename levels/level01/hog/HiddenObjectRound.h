@@ -2,30 +2,22 @@
 // The hidden-object round of level 1's screen "zoom4" as a model of its saved state, without
 // the display tree: six finds in a picture, one of them behind a cover that the first tap
 // opens; a miss counter of five whose fifth miss starts the penalty; the reward that waits
-// once everything is found (or the round was skipped) and is collected for good.
+// once everything is found (or the round was skipped) and is collected for good. The misses
+// are the kit's (level_kit/hog/MissPenalty.h).
 //
 //   HiddenObjectRound round(vars);            // vars: the level's saved integers
-//   round.enter();                            // every entry: five misses again
 //   if (round.pressFind(3)) { ...fly...; round.landed(3); round.checkCompletion(); }
-//   if (round.miss() == HiddenObjectRound::Miss::Penalty) { ...250 ms...; round.penaltyStarts(); }
 //
 // Saved (under their own names, at once): puzzle61, puzzle63..66 (0 / 1 found), puzzle62
 // (0 closed, 1 opened, 2 found), puzzle60 (1 once all six were found), HidPuzvar (1 reward
-// waiting, 2 collected). The miss counter lives in memory only.
+// waiting, 2 collected).
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "level_kit/hog/SavedInts.h"
 
 namespace qm {
-
-// The level's saved integers as the round reads and writes them.
-class SavedInts {
-public:
-    virtual ~SavedInts() = default;
-    virtual int get(std::string_view name) const = 0;
-    virtual void set(std::string_view name, int value) = 0;
-};
 
 struct HogFind {
     int number = 0;
@@ -42,14 +34,9 @@ const std::array<HogFind, 6>& hogFinds();
 
 class HiddenObjectRound {
 public:
-    static constexpr int kMisses = 5;
     static constexpr int kCoveredFind = 2;
 
     explicit HiddenObjectRound(SavedInts& vars) : vars_(vars) {}
-
-    // An entry into the screen: the miss counter starts at five again.
-    void enter() { misses_ = kMisses; }
-    int missesLeft() const { return misses_; }
 
     bool found(int find) const;
     bool allFound() const;
@@ -69,15 +56,6 @@ public:
     // (puzzle60 = 1, HidPuzvar = 1). True when the reward shows now.
     bool checkCompletion();
 
-    enum class Miss {
-        Counted,  // one miss less
-        Penalty,  // that was the last one: the penalty starts
-        Ignored,  // the counter stands at 0 while the penalty is about to start
-    };
-    Miss miss();
-    // The penalty animation begins: the counter is five again.
-    void penaltyStarts() { misses_ = kMisses; }
-
     // The player collects the reward: the round is done for good.
     void collect();
 
@@ -90,7 +68,6 @@ private:
     const HogFind* row(int find) const;
 
     SavedInts& vars_;
-    int misses_ = kMisses;
 };
 
 }  // namespace qm

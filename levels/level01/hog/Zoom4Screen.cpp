@@ -1,5 +1,6 @@
 #include "levels/level01/hog/Zoom4Screen.h"
 
+#include "level_kit/hog/FindFlight.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
@@ -7,9 +8,6 @@
 #include "level_runtime/LevelTexts.h"
 
 namespace qm {
-
-int LevelSavedInts::get(std::string_view name) const { return level_.var(name); }
-void LevelSavedInts::set(std::string_view name, int value) { level_.setVar(name, value); }
 
 namespace {
 
@@ -26,7 +24,8 @@ void bindLabel(const std::shared_ptr<DisplayObject>& target, const char* label, 
 
 }  // namespace
 
-Zoom4Screen::Zoom4Screen(LevelContainer& level) : level_(level), vars_(level), round_(vars_) {}
+Zoom4Screen::Zoom4Screen(LevelContainer& level)
+    : level_(level), vars_(level), round_(vars_), misses_(level, {"touchclick51", false}) {}
 
 std::shared_ptr<DisplayObject> Zoom4Screen::art() const { return art::at(level_.gameMc, "zm3"); }
 
@@ -38,8 +37,6 @@ void Zoom4Screen::hideHud() {
 void Zoom4Screen::showHud() {
     for (const auto& part : {level_.mcGamePlayUI, level_.mcContent, level_._mcScrollbar}) art::visible(part, true);
 }
-
-void Zoom4Screen::showMisses() { art::text(art::at(art(), "txt"), std::to_string(round_.missesLeft())); }
 
 // ---------------------------------------------------------------- entry
 
@@ -67,7 +64,6 @@ void Zoom4Screen::zoom4Handler() {
     onPress(art::at(zm3, "skipbtn"), "add_skipfun", [this] {
         if (skipRequest_) skipRequest_();
     });
-    onPress(art::at(zm3, "touch"), "touchclick51", [this] { miss(); });
     if (auto stxt = art::at(l.gameMc, "stxt")) {
         stxt->setVisible(false);
         art::frame(stxt, 1);
@@ -82,14 +78,9 @@ void Zoom4Screen::zoom4Handler() {
     if (l.var("puzzle62") < 1) onPress(cover, "q2fun266clk43", [this] { pressCover(); });
     else bindLabel(cover, "a2", [this] { coverOpened(); });
 
-    round_.enter();
-    showMisses();
+    misses_.bind(zm3);
     auto reward = art::at(zm3, "hidenpanel");
     art::visible(reward, false);
-    auto penalty = art::at(zm3, "tt");
-    l.texts().showLanguageFrame(art::at(penalty, "txt1"));
-    art::frame(penalty, 1);
-    art::visible(penalty, false);
 
     if (!round_.finished()) {
         for (const HogFind& find : hogFinds()) art::alpha(art::at(zm3, find.icon), 0);
@@ -104,9 +95,6 @@ void Zoom4Screen::zoom4Handler() {
         art::alpha(cover, found ? 0 : 1);
     }
 
-    // Its own first frame only stops it (no capture of the clip: its scripts live in it).
-    bindLabel(penalty, "a1", [clip = art::clip(penalty)] { clip->stop(); });
-    bindLabel(penalty, "a2", [this] { penaltyEnd(); });
     auto animation = art::at(reward, "obj");
     art::frame(animation, 1);
     // Bound to the frame it stands on: step 1 runs once at the next redraw.
@@ -127,14 +115,9 @@ void Zoom4Screen::showFind(const HogFind& find) {
 void Zoom4Screen::pressFind(const HogFind& find) {
     level_.hints().GlowVisFalseFun();
     if (!round_.pressFind(find.number)) return;
-    auto object = art::at(art(), find.clip);
-    if (!object || !find.target) return;
-    level_.sounds().playsoundk("swoosh");
-    TweenOptions options;
-    options.onComplete = [this, &find, weak = std::weak_ptr<DisplayObject>(object)] {
-        if (auto o = weak.lock()) flightEnded(find, o);
-    };
-    level_.tweenLocked(object, kFlightMs, TweenTo{.x = (*find.target)[0], .y = (*find.target)[1]}, std::move(options));
+    if (!find.target) return;
+    flyFind(level_, art::at(art(), find.clip), (*find.target)[0], (*find.target)[1],
+            [this, &find](const std::shared_ptr<DisplayObject>& o) { flightEnded(find, o); });
 }
 
 void Zoom4Screen::pressCover() {
@@ -169,15 +152,10 @@ void Zoom4Screen::pressCoveredObject() {
     auto object = art::at(cover, "obj1");
     auto icon = art::at(zm3, "i2");
     if (!object || !icon) return;
-    level_.sounds().playsoundk("swoosh");
     // The object sits inside its cover: the icon's place in the cover's space.
-    const double x = icon->x() - cover->x(), y = icon->y() - cover->y();
     const HogFind& find = hogFinds()[HiddenObjectRound::kCoveredFind - 1];
-    TweenOptions options;
-    options.onComplete = [this, &find, weak = std::weak_ptr<DisplayObject>(object)] {
-        if (auto o = weak.lock()) flightEnded(find, o);
-    };
-    level_.tweenLocked(object, kFlightMs, TweenTo{.x = x, .y = y}, std::move(options));
+    flyFind(level_, object, icon->x() - cover->x(), icon->y() - cover->y(),
+            [this, &find](const std::shared_ptr<DisplayObject>& o) { flightEnded(find, o); });
 }
 
 void Zoom4Screen::flightEnded(const HogFind& find, const std::shared_ptr<DisplayObject>& object) {
@@ -185,34 +163,6 @@ void Zoom4Screen::flightEnded(const HogFind& find, const std::shared_ptr<Display
     art::alpha(art::at(art(), find.icon), 1);
     art::alpha(object, 0);
     checkfunn133();
-}
-
-// ---------------------------------------------------------------- misses and the penalty
-
-void Zoom4Screen::miss() {
-    const HiddenObjectRound::Miss result = round_.miss();
-    if (result == HiddenObjectRound::Miss::Ignored) return;
-    showMisses();
-    if (result != HiddenObjectRound::Miss::Penalty) return;
-    level_.after(kPenaltyDelayMs, [this, weak = std::weak_ptr<DisplayObject>(art::at(art(), "tt")),
-                                   lock = level_.lockInput()] {
-        auto penalty = weak.lock();
-        if (!penalty) return;  // the screen left: input comes back with the lock
-        lock->keep();          // the penalty's end gives input back
-        penalty->setVisible(true);
-        level_.texts().showLanguageFrame(art::at(penalty, "txt1"));
-        if (Clip* clip = art::clip(penalty)) clip->gotoAndPlay("a1");
-        round_.penaltyStarts();
-    });
-}
-
-void Zoom4Screen::penaltyEnd() {
-    auto penalty = art::at(art(), "tt");
-    art::stop(penalty);
-    showMisses();
-    level_.enabletrue();
-    art::label(penalty, "a1");
-    art::visible(penalty, false);
 }
 
 // ---------------------------------------------------------------- the reward

@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/hog/MissPenalty.h"
+#include "level_kit/hog/SavedInts.h"
 #include "levels/level01/hog/HiddenObjectRound.h"
 
 namespace qm {
@@ -28,21 +30,9 @@ class Clip;
 class DisplayObject;
 class LevelContainer;
 
-// The level's saved integers (memory and record together) as the round sees them.
-class LevelSavedInts final : public SavedInts {
-public:
-    explicit LevelSavedInts(LevelContainer& level) : level_(level) {}
-    int get(std::string_view name) const override;
-    void set(std::string_view name, int value) override;
-
-private:
-    LevelContainer& level_;
-};
-
 class Zoom4Screen {
 public:
-    static constexpr double kFlightMs = 500;
-    static constexpr double kPenaltyDelayMs = 250;
+    static constexpr double kPenaltyDelayMs = MissPenalty::kDelayMs;
     // The puzzle number of the screen's paid skip and its videos.
     static constexpr int kPuzzleNumber = 6;
 
@@ -69,18 +59,16 @@ private:
     void coverOpened();
     void pressCoveredObject();
     void flightEnded(const HogFind& find, const std::shared_ptr<DisplayObject>& object);
-    void miss();
-    void penaltyEnd();
     void checkfunn133();
 
     void collect();
     void rewardStep1();
     void rewardStep2();
-    void showMisses();
 
     LevelContainer& level_;
     LevelSavedInts vars_;
     HiddenObjectRound round_;
+    MissPenalty misses_;
     std::function<void()> skipRequest_;
 };
 

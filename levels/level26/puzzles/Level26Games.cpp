@@ -21,6 +21,7 @@ void hidePlayBars(LevelContainer& level) {
 
 std::vector<PuzzleSkipRow> Level26Games::skipRows() {
     return {
+        {"zoom3", [](LevelContainer& level) { Level26Script::of(level).games().hog().skipGranted(); }},
         {"zoom6", [](LevelContainer& level) { Level26Script::of(level).games().grid().skipGranted(); }},
         {"zoom7", [](LevelContainer& level) { Level26Script::of(level).games().jump().skipGranted(); }},
     };
@@ -29,6 +30,7 @@ std::vector<PuzzleSkipRow> Level26Games::skipRows() {
 Level26Games::Level26Games(LevelContainer& level, PuzzleFrame& frame)
     : level_(level),
       frame_(frame),
+      hog_(level, buttons()),
       jump_(level, buttons(), [&level] { Level26Script::of(level).door1(); }),
       grid_(level, buttons()) {}
 
@@ -37,9 +39,10 @@ GameButtons Level26Games::buttons() {
 }
 
 void Level26Games::enter(const std::string& label) {
-    if (label != "zoom6" && label != "zoom7") return;
+    if (label != "zoom3" && label != "zoom6" && label != "zoom7") return;
     hidePlayBars(level_);
-    if (label == "zoom6") grid_.zoom6Handler();
+    if (label == "zoom3") hog_.zoom3Handler();
+    else if (label == "zoom6") grid_.zoom6Handler();
     else jump_.zoom7Handler();
 }
 

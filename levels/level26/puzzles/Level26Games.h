@@ -1,5 +1,6 @@
 #pragma once
-// Level 26's mini-game screens "zoom6" (the tool grid) and "zoom7" (the timing jump game):
+// Level 26's mini-game screens "zoom3" (the hidden-object rounds), "zoom6" (the tool grid)
+// and "zoom7" (the timing jump game):
 // their screens, the paid skip and the help they ask of the puzzle frame, and their part of
 // the entry that every zoom screen of the level shares.
 //
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "level_kit/puzzles/PuzzleFrame.h"
+#include "levels/level26/puzzles/HiddenObjectScreen.h"
 #include "levels/level26/puzzles/TimingJumpScreen.h"
 #include "levels/level26/puzzles/ToolGridScreen.h"
 
@@ -25,10 +27,11 @@ public:
     void enter(const std::string& label);
     void levelReset() { jump_.levelReset(); }
 
+    HiddenObjectScreen& hog() { return hog_; }
     TimingJumpScreen& jump() { return jump_; }
     ToolGridScreen& grid() { return grid_; }
     PuzzleFrame& frame() { return frame_; }
-    // What a granted skip does on "zoom6" and "zoom7" (rows of the level's puzzle frame).
+    // What a granted skip does on "zoom3", "zoom6" and "zoom7" (rows of the level's puzzle frame).
     static std::vector<PuzzleSkipRow> skipRows();
 
 private:
@@ -36,6 +39,7 @@ private:
 
     LevelContainer& level_;
     PuzzleFrame& frame_;
+    HiddenObjectScreen hog_;
     TimingJumpScreen jump_;
     ToolGridScreen grid_;
 };

@@ -23,7 +23,14 @@ std::string stageLabel(int s) { return "a" + std::to_string(s); }
 }  // namespace
 
 ToolGridScreen::ToolGridScreen(LevelContainer& level, GameButtons buttons)
-    : level_(level), buttons_(std::move(buttons)) {}
+    : level_(level),
+      buttons_(std::move(buttons)),
+      reward_(level, {"HidPuzvar", "colfun1", "taptocollect", false, "main1", [&level] {
+                          if (auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects())) {
+                              layer->bar().visibletrue(kRewardObject);
+                              for (int id : kTakenObjects) layer->bar().visiblefalse(id);
+                          }
+                      }}) {}
 
 std::shared_ptr<DisplayObject> ToolGridScreen::at(const std::string& path) const { return art::at(puz1(), path); }
 
@@ -48,20 +55,19 @@ void ToolGridScreen::zoom6Handler() {
     auto clip = std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "puz1"));
     puz1_ = clip;
     lock_.reset();
-    handingOver_ = false;
     if (!clip) return;
-    clip->addEventListener(EventType::RemovedFromStage, "toolGridClosed", [this](Event&) { closed(); });
+    clip->addEventListener(EventType::RemovedFromStage, "toolGridClosed", [this](Event&) {
+        lock_.reset();
+        reward_.closed();
+    });
     art::visible(at("hidenpanel"), false);
     clip->gotoAndStop(1);
     puzzle_.restart();
     buttons_.arm(level_, clip, kPuzzleNumber);
     setpuzz51();
     if (level_.var("HidPuzvar") < 1) level_.texts().MFuntxt(kFirstVisitMessage);
-    if (Clip* obj1 = art::clip(at("hidenpanel.obj1"))) {
-        obj1->addFrameScript("a1", [this] { objfun511(); });
-        obj1->addFrameScript("a2", [this] { objfun522(); });
-    }
-    if (level_.var("HidPuzvar") >= 1) showReward();
+    reward_.bind(clip);
+    if (level_.var("HidPuzvar") >= 1) reward_.show();
 }
 
 void ToolGridScreen::setpuzz51() {
@@ -203,70 +209,7 @@ void ToolGridScreen::rewardDue() {
         level_.setVar("HidPuzvar", 1);
         level_.clock().NProgresscheck();
     }
-    showReward();
-}
-
-void ToolGridScreen::showReward() {
-    art::visible(at("hidenpanel"), true);
-    auto obj1 = at("hidenpanel.obj1");
-    art::stop(obj1);
-    art::visible(obj1, true);
-    art::frame(obj1, 1);
-    auto collect = at("hidenpanel.collect");
-    art::visible(collect, true);
-    art::visible(at("hidenpanel.panel"), true);
-    level_.texts().showLanguageFrame(collect);
-    if (collect) collect->setButtonMode(true);
-    art::onPress(collect, "colfun1", [this] { colfun1(); });
-}
-
-void ToolGridScreen::colfun1() {
-    if (handingOver_) return;
-    lock("collect");
-    art::visible(at("hidenpanel.collect"), false);
-    art::visible(at("hidenpanel.panel"), false);
-    level_.sounds().playsoundk("taptocollect");
-    if (level_.var("HidPuzvar") < 1) {
-        unlock();
-        return;
-    }
-    // HidPuzvar 2 and the inventory change reach the record together, when the reward lands.
-    handingOver_ = true;
-    level_.holdRecord();
-    level_.setVar("HidPuzvar", 2);
-    objfun511();
-}
-
-void ToolGridScreen::objfun511() {
-    Clip* obj1 = art::clip(at("hidenpanel.obj1"));
-    if (!obj1) {
-        if (level_.var("HidPuzvar") >= 2) objfun522();
-        return;
-    }
-    obj1->stop();
-    if (level_.var("HidPuzvar") >= 2 && obj1->hasLabel("a1")) obj1->gotoAndPlay("a1");
-}
-
-void ToolGridScreen::objfun522() {
-    art::stop(at("hidenpanel.obj1"));
-    if (level_.var("HidPuzvar") < 2) return;
-    level_.gameMc->gotoAndStop("main1");
-    handOver();
-    unlock();
-}
-
-void ToolGridScreen::handOver() {
-    if (auto* layer = dynamic_cast<LevelObjectLayer*>(level_.objects())) {
-        layer->bar().visibletrue(kRewardObject);
-        for (int id : kTakenObjects) layer->bar().visiblefalse(id);
-    }
-    if (std::exchange(handingOver_, false)) level_.releaseRecord();
-}
-
-void ToolGridScreen::closed() {
-    lock_.reset();
-    // Left during the flight: the hand-over is made now, so the record never keeps half of it.
-    if (handingOver_ && !level_.detached()) handOver();
+    reward_.show();
 }
 
 void ToolGridScreen::skipGranted() {

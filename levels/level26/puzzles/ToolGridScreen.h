@@ -9,8 +9,8 @@
 //                    first frame (stage 1), buttons armed, videoID1 = 5; message 24 while the
 //                    puzzle was never solved; the reward panel at once when HidPuzvar >= 1
 //   puzzfun1..5      the steps of puz1's labels: a stage begins; the reward is due
-//   colfun1()        collect: HidPuzvar 2, the reward flies; at its end scene "main1",
-//                    object 35 given, objects 33 and 10 taken
+//   collect          (RewardPanel, colfun1): HidPuzvar 2, the reward flies; at its end scene
+//                    "main1", object 35 given, objects 33 and 10 taken
 //   skipGranted()    a paid skip: the reward is due as if solved
 //
 // Input is locked by a handle from each tool or plot press to the label step that ends its
@@ -23,6 +23,7 @@
 
 #include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/GameButtons.h"
+#include "levels/level26/puzzles/RewardPanel.h"
 #include "levels/level26/puzzles/ToolGridPuzzle.h"
 
 namespace qm {
@@ -42,7 +43,6 @@ public:
     void setpuzz51();
     void stageStep(int stage);  // puzzfun1..4
     void puzzfun5();
-    void colfun1();
     void skipGranted();
 
     const ToolGridPuzzle& puzzle() const { return puzzle_; }
@@ -63,11 +63,6 @@ private:
     void showToolItem(int plot, bool shown);
     // The puzzle counts as solved: the reward is due (once) and its panel shows.
     void rewardDue();
-    void showReward();
-    void objfun511();
-    void objfun522();
-    void handOver();
-    void closed();
 
     LevelContainer& level_;
     GameButtons buttons_;
@@ -75,7 +70,7 @@ private:
     std::weak_ptr<Clip> puz1_;
     InputLockHandle lock_;
     std::string lockOwner_;
-    bool handingOver_ = false;
+    RewardPanel reward_;
 };
 
 }  // namespace qm

@@ -237,6 +237,25 @@ TEST_F(LocalRealtimeDatabaseTest, ScriptedReadsFailOrNeverAnswerAndScriptedWrite
     EXPECT_EQ(readDatabaseNode(db->tree(), path("a")), json(3));
 }
 
+// The one write whose outcome the game waits for: applied, refused after the hand-over, or
+// never answered.
+TEST_F(LocalRealtimeDatabaseTest, AnIncrementTellsWhetherItWasApplied) {
+    auto db = open();
+    const auto coin = path("referrals/PXR_x/Coin");
+    std::vector<bool> answers;
+    const auto note = [&answers](bool applied) { answers.push_back(applied); };
+    db->scriptNext(DatabaseRequest::Write, DatabaseOutcome::Success);
+    db->scriptNext(DatabaseRequest::Write, DatabaseOutcome::Fail);
+    db->scriptNext(DatabaseRequest::Write, DatabaseOutcome::NoAnswer);
+    EXPECT_TRUE(db->increment(coin, 2, note));
+    EXPECT_TRUE(db->increment(coin, 5, note));
+    EXPECT_TRUE(db->increment(coin, 7, note));
+    EXPECT_TRUE(answers.empty()) << "answers come through the loop";
+    loop.runUntilIdle(kLimitMs);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(readDatabaseNode(db->tree(), coin), json(2));
+}
+
 TEST_F(LocalRealtimeDatabaseTest, ADamagedFileStartsAnEmptyDatabase) {
     { std::ofstream(file()) << "{\"data\": [1, 2"; }
     auto db = open();

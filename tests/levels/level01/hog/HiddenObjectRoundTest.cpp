@@ -1,45 +1,12 @@
-// The hidden-object round's rules on its saved integers alone: which taps start a flight,
-// the miss counter and its penalty, and when the reward waits.
+// The hidden-object round's rules on its saved integers alone: which taps start a flight and
+// when the reward waits.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
 #include "levels/level01/hog/HiddenObjectRound.h"
+#include "tests/support/MapInts.h"
 
 namespace qm {
 namespace {
-
-class MapInts final : public SavedInts {
-public:
-    std::map<std::string, int, std::less<>> values;
-    int get(std::string_view name) const override {
-        auto it = values.find(name);
-        return it == values.end() ? 0 : it->second;
-    }
-    void set(std::string_view name, int value) override { values[std::string(name)] = value; }
-};
-
-TEST(HiddenObjectRound, FiveMissesStartThePenaltyAndTheCounterWaitsAtZeroUntilItBegins) {
-    MapInts vars;
-    HiddenObjectRound round(vars);
-    round.enter();
-    for (int left = 4; left >= 1; --left) {
-        EXPECT_EQ(round.miss(), HiddenObjectRound::Miss::Counted);
-        EXPECT_EQ(round.missesLeft(), left);
-    }
-    EXPECT_EQ(round.miss(), HiddenObjectRound::Miss::Penalty);
-    EXPECT_EQ(round.missesLeft(), 0);
-    EXPECT_EQ(round.miss(), HiddenObjectRound::Miss::Ignored);
-    EXPECT_EQ(round.missesLeft(), 0);
-    round.penaltyStarts();
-    EXPECT_EQ(round.missesLeft(), 5);
-    // Misses are not saved: a new entry counts from five whatever was left.
-    round.miss();
-    round.enter();
-    EXPECT_EQ(round.missesLeft(), 5);
-    EXPECT_TRUE(vars.values.empty());
-}
 
 TEST(HiddenObjectRound, AFindFliesOnceAndTheCoveredOneOnlyAfterItsCoverOpened) {
     MapInts vars;

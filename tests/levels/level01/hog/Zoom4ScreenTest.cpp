@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "level_kit/hog/FindFlight.h"
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/Level1Script.h"
 #include "tests/levels/level01/Level1Fixture.h"
@@ -56,7 +57,7 @@ protected:
     // Finds k: a tap, then its half-second flight.
     void find(int k) {
         tap("q" + std::to_string(k));
-        loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+        loop.runFor(qm::kFindFlightMs + 2 * kFrameMs);
     }
     void openCover() {
         tap("q2");
@@ -64,7 +65,7 @@ protected:
     }
     void findCovered() {
         tap("q2.obj1");
-        loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+        loop.runFor(qm::kFindFlightMs + 2 * kFrameMs);
     }
     void leave() {
         press(at("downbtn"));
@@ -98,7 +99,7 @@ TEST_F(Zoom4Screen, AFindFliesToItsIconAndATapOnItsPlaceAfterwardsIsNoMiss) {
     EXPECT_TRUE(locked());
     EXPECT_EQ(played("swoosh_1"), 1);
     EXPECT_EQ(level->var("puzzle61"), 0) << "counted only when it lands";
-    loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+    loop.runFor(qm::kFindFlightMs + 2 * kFrameMs);
     EXPECT_EQ(level->var("puzzle61"), 1);
     EXPECT_EQ(level->sharedobj.data.get("puzzle61").asInt(), 1);
     EXPECT_EQ(at("i1")->alpha(), 1);
@@ -111,7 +112,7 @@ TEST_F(Zoom4Screen, AFindFliesToItsIconAndATapOnItsPlaceAfterwardsIsNoMiss) {
     leave();
     enter();
     tap("q1");
-    loop.runFor(qm::Zoom4Screen::kFlightMs);
+    loop.runFor(qm::kFindFlightMs);
     EXPECT_EQ(misses(), "5");
     EXPECT_EQ(played("swoosh_1"), 1);
     EXPECT_FALSE(locked());
@@ -125,9 +126,9 @@ TEST_F(Zoom4Screen, AFindWhoseFlightIsCutShortIsOfferedAgain) {
     enter();
     tap("q1");
     ASSERT_TRUE(locked());
-    loop.runFor(qm::Zoom4Screen::kFlightMs / 2);
+    loop.runFor(qm::kFindFlightMs / 2);
     level->gameMc->gotoAndStop("main3");
-    loop.runFor(qm::Zoom4Screen::kFlightMs + 2 * kFrameMs);
+    loop.runFor(qm::kFindFlightMs + 2 * kFrameMs);
     EXPECT_FALSE(locked());
     EXPECT_EQ(level->var("puzzle61"), 0);
     enter();
@@ -138,7 +139,7 @@ TEST_F(Zoom4Screen, AFindWhoseFlightIsCutShortIsOfferedAgain) {
     EXPECT_EQ(at("i1")->alpha(), 1);
 
     tap("q3");
-    loop.runFor(qm::Zoom4Screen::kFlightMs / 2);
+    loop.runFor(qm::kFindFlightMs / 2);
     level->stopTweens(at("q3"));
     loop.runFor(2 * kFrameMs);
     EXPECT_FALSE(locked());

@@ -442,34 +442,30 @@ TEST_F(Level26HintRowsPlay, AClipThatIsGoneReadsAsAtNoLabel) {
 }
 
 // The sixth find lies under the cut: hotspot 76 until the cut is made, 77 after; a new visit
-// starts with the cut at "a1" again, and the hint follows the fresh clip.
+// starts with the cut at "a1" again, and the hint follows the fresh clip of the shipped screen.
 TEST_F(Level26HintRowsPlay, TheSixthFindBeforeAndAfterTheCutAndOnTheNextVisit) {
     const Sets fiveFound = {
-        {"puzzle61", 1}, {"puzzle62", 1}, {"puzzle63", 1}, {"puzzle64", 1}, {"puzzle65", 1}};
+        {"puzzle61", 1}, {"puzzle62", 1}, {"puzzle63", 1}, {"puzzle64", 1}, {"puzzle65", 1}, {"scountf1", 1}};
     auto visit = [this] {
-        auto zm3 = std::make_shared<DisplayObject>();
-        zm3->setName("zm3");
-        zm3->addChild(clipOf("cutting", 3, {{"a1", 1}, {"a2", 3}}));
         level->gameMc->gotoAndStop("main2");
-        level->gameMc->addChild(zm3);
         level->gameMc->gotoAndStop("zoom3");
         loop.runFor(50);
-        return zm3;
+        return level->gameMc->find("zm3.cutting");
     };
     standAt("main2", "", fiveFound);
     auto first = visit();
+    ASSERT_TRUE(first);
     askHint();
     expectAnswer(6, 2, 76, true);
-    art::clip(art::at(first, "cutting"))->gotoAndStop("a2");
+    art::clip(first)->gotoAndStop("a2");
     host.hintCharges.clear();
     askHint();
     expectAnswer(7, 2, 77, true);
-    level->gameMc->removeChild(first.get());
     auto second = visit();
+    ASSERT_NE(second, first);
     host.hintCharges.clear();
     askHint();
     expectAnswer(6, 2, 76, true);
-    level->gameMc->removeChild(second.get());
 }
 
 TEST_F(Level26HintRowsPlay, TheHelpTextBoughtOnOnePuzzleScreenIsFreeOnTheOther) {

@@ -47,6 +47,8 @@ TEST_F(ButtonPairScreenTest, TheEntryShowsStageOneUnderThePuzzleBar) {
 }
 
 TEST_F(ButtonPairScreenTest, TheFivePairsSolveItAndCloseUp16OpensOverSceneTwo) {
+    // The way here: close-up 16's plate is in.
+    given({{"puzzle16", 1}});
     enter("zoom51");
     for (int s = 1; s <= 4; ++s) {
         const auto p = ButtonPairPuzzle::pair(s);
@@ -71,6 +73,9 @@ TEST_F(ButtonPairScreenTest, TheFivePairsSolveItAndCloseUp16OpensOverSceneTwo) {
     EXPECT_TRUE(closeUpOpen(16));
     EXPECT_TRUE(level->mcGamePlayUI->visible());
     EXPECT_FALSE(level->puzzle_design->visible());
+    // The close-up's board opens; its last step gives input back.
+    loop.runFor(1000);
+    EXPECT_EQ(saved("puzzle16"), 2);
     EXPECT_TRUE(inputOn());
 }
 
@@ -156,6 +161,7 @@ TEST_F(ButtonPairScreenTest, AStepDueAfterTheScreenWasLeftDoesNothing) {
 }
 
 TEST_F(ButtonPairScreenTest, AGrantedSkipOpensCloseUp16AndADeclinedOneChangesNothing) {
+    given({{"puzzle16", 1}});
     enter("zoom51");
     pass(1);
     screens().frame().funskip1Puzzle(false);
@@ -167,10 +173,13 @@ TEST_F(ButtonPairScreenTest, AGrantedSkipOpensCloseUp16AndADeclinedOneChangesNot
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(saved("puzzle51"), 2);
     EXPECT_TRUE(closeUpOpen(16));
-    EXPECT_TRUE(inputOn());
     // The step the press had set falls due on scene 2: nothing.
     loop.runFor(kStep + kRedrawMs);
     EXPECT_EQ(label(), "main2");
+    // The close-up's board opens; its last step gives input back.
+    loop.runFor(1000);
+    EXPECT_EQ(saved("puzzle16"), 2);
+    EXPECT_TRUE(inputOn());
 }
 
 TEST_F(ButtonPairScreenTest, AnEntryAfterTheSolveAppliesAPendingResultOnceAndThenShowsTheSolvedPicture) {

@@ -1,0 +1,164 @@
+#include "levels/level26/puzzles/HiddenObjectScreen.h"
+
+#include <utility>
+
+#include "level_kit/hog/FindFlight.h"
+#include "level_objects/InventoryBar.h"
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+#include "level_runtime/LevelTexts.h"
+#include "level_runtime/PlayClock.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kCutKey = "q6fun2clkani";
+
+void bindLabel(const std::shared_ptr<DisplayObject>& target, const char* label, std::function<void()> fn) {
+    Clip* clip = art::clip(target);
+    if (clip && clip->hasLabel(label)) clip->addFrameScript(label, std::move(fn));
+}
+
+}  // namespace
+
+HiddenObjectScreen::HiddenObjectScreen(LevelContainer& level, GameButtons buttons)
+    : level_(level),
+      buttons_(std::move(buttons)),
+      vars_(level),
+      rounds_(vars_),
+      misses_(level, {"touchclick", true}),
+      reward_(level, {"HidPuzvar2", "colfun", "", true, "main2", [&level] {
+                          if (auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects()))
+                              layer->bar().visibletrue(kRewardObject);
+                      }}) {}
+
+std::shared_ptr<DisplayObject> HiddenObjectScreen::at(const std::string& path) const {
+    return art::at(zm3_.lock(), path);
+}
+
+// ---------------------------------------------------------------- entry
+
+void HiddenObjectScreen::zoom3Handler() {
+    auto zm3 = art::at(level_.gameMc, "zm3");
+    zm3_ = zm3;
+    if (!zm3) return;
+    zm3->addEventListener(EventType::RemovedFromStage, "hogClosed", [this](Event&) { reward_.closed(); });
+    art::frame(zm3, 1);
+    level_.texts().showLanguageFrame(at("fhint.txt"));
+    art::onPress(at("fhint"), "BghintFun", [this] { level_.hints().BghintFun(); });
+    level_.videoID1 = kPuzzleNumber;
+    art::onPress(at("skipbtn"), "add_skipfun", [askSkip = buttons_.askSkip] {
+        if (askSkip) askSkip();
+    });
+    misses_.bind(zm3);
+
+    art::frame(at("hintfun"), 1);
+    for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds()) art::frame(at(f.clip), 1);
+    art::label(at("cutting"), "a1");
+    art::onPress(at(HiddenObjectRounds::find(HiddenObjectRounds::kKnife)->clip), kCutKey, [this] { cut(); });
+
+    rounds_.enter();
+    showStrip();
+    for (int round = 1; round <= HiddenObjectRounds::kRounds; ++round) armRound(round);
+    art::visible(at("hidenpanel"), false);
+    showProgress();
+
+    bindLabel(at("cutting"), "a2", [this] { cuttingfun51(); });
+    reward_.bind(zm3);
+    art::frame(at("hidenpanel.obj1"), 1);
+    if (rounds_.reward() >= 1) reward_.show();
+}
+
+// The strip on its round, the outlines of that round transparent until their finds are made.
+void HiddenObjectScreen::showStrip() {
+    const int round = rounds_.stripRound();
+    art::frame(at("hintfun"), round);
+    for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds())
+        if (f.round == round) art::alpha(at("hintfun." + f.icon), 0);
+}
+
+void HiddenObjectScreen::armRound(int round) {
+    for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds())
+        if (f.round == round && rounds_.armed(f.number))
+            art::onPress(at(f.clip), f.clip + "fun2clk", [this, n = f.number] { pressFind(n); });
+}
+
+void HiddenObjectScreen::showProgress() {
+    const int round = rounds_.stripRound();
+    for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds()) {
+        if (f.round < round) {
+            art::alpha(at(f.clip), 0);
+        } else if (f.round == round && rounds_.found(f.number)) {
+            art::alpha(at(f.clip), 0);
+            art::alpha(at("hintfun." + f.icon), 1);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- finds
+
+void HiddenObjectScreen::pressFind(int number) {
+    level_.hints().GlowVisFalseFun();
+    if (!rounds_.pressFind(number)) return;
+    const HiddenObjectRounds::Find& f = *HiddenObjectRounds::find(number);
+    auto marker = at(f.marker);
+    if (!marker) return;
+    flyFind(level_, at(f.clip), marker->x(), marker->y(),
+            [this, number](const std::shared_ptr<DisplayObject>& o) { landed(number, o); });
+}
+
+void HiddenObjectScreen::landed(int number, const std::shared_ptr<DisplayObject>& object) {
+    rounds_.landed(number);
+    art::alpha(at("hintfun." + HiddenObjectRounds::find(number)->icon), 1);
+    art::alpha(object, 0);
+    checkfunn1();
+}
+
+void HiddenObjectScreen::checkfunn1() {
+    level_.enabletrue();
+    switch (rounds_.checkRound()) {
+        case HiddenObjectRounds::Check::Nothing: return;
+        case HiddenObjectRounds::Check::NextRound:
+            showStrip();
+            armRound(rounds_.stripRound());
+            return;
+        case HiddenObjectRounds::Check::Reward:
+            level_.clock().NProgresscheck();
+            reward_.show();
+            return;
+    }
+}
+
+// ---------------------------------------------------------------- the cut
+
+void HiddenObjectScreen::cut() {
+    level_.hints().GlowVisFalseFun();
+    if (!rounds_.pressCut()) return;
+    art::visible(at(HiddenObjectRounds::find(HiddenObjectRounds::kKnife)->clip), false);
+    level_.sounds().playsoundk("Knife cutting");
+    if (Clip* cutting = art::clip(at("cutting"))) cutting->gotoAndPlay("a1");
+}
+
+void HiddenObjectScreen::cuttingfun51() {
+    art::stop(at("cutting"));
+    level_.enabletrue();
+    auto knife = at(HiddenObjectRounds::find(HiddenObjectRounds::kKnife)->clip);
+    art::visible(knife, true);
+    if (knife) knife->removeEventListener(EventType::PointerDown, kCutKey);
+    rounds_.cutDone();
+}
+
+void HiddenObjectScreen::skipGranted() {
+    if (!zm3_.lock()) return;
+    // The reward's animation gives input back at its end.
+    if (reward_.handingOver()) return;
+    level_.enabletrue();
+    if (rounds_.skip()) level_.clock().NProgresscheck();
+    if (rounds_.reward() == 1) reward_.show();
+}
+
+}  // namespace qm
