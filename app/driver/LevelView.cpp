@@ -49,6 +49,23 @@ std::string controlUnder(Stage& stage, const DisplayObject& mark, const PathInde
     return name;
 }
 
+// Where the end of a drag path is drawn: the control there, or, for a drop zone that takes no
+// press of its own (a radiator's neck), the zone itself rather than the whole level around it.
+std::string dropZoneUnder(Stage& stage, const DisplayObject& mark, const PathIndex& names) {
+    const Rect b = mark.getBounds();
+    DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+    DisplayObject* control = nullptr;
+    for (DisplayObject* c : pressableObjects(stage))
+        if (hit && c->contains(hit)) control = c;
+    const bool onlyTheLevel = !control || control->name() == "gameMc";
+    if (hit && onlyTheLevel && !mark.contains(hit) && hit->name() != "gameMc" && !hit->name().empty()) {
+        std::string name = names.shortName(*hit);
+        if (!hit->caption().empty()) name += " " + quotedText(std::string(hit->caption()));
+        return name;
+    }
+    return controlUnder(stage, mark, names);
+}
+
 void textsUnder(const DisplayObject& o, std::vector<std::string>& out, std::vector<const DisplayObject*>& told) {
     if (!o.visible()) return;
     if (auto* t = dynamic_cast<const TextField*>(&o); t && !t->text().empty()) {
@@ -97,7 +114,7 @@ LevelLook levelLook(Stage& stage, const PathIndex& names) {
             if (h.slot == hint.slot) held = h;
         std::string from = held.id > 0 ? slotName(held) : "mcContainer.i" + std::to_string(hint.slot);
         if (hint.pathFrom) from = names.shortName(*hint.pathFrom);
-        hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + controlUnder(stage, *hint.pathTo, names)
+        hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + dropZoneUnder(stage, *hint.pathTo, names)
                                         : "a glow on slot " + from);
     }
     if (hint.textBox && effectivelyVisible(*hint.textBox)) textsUnder(*hint.textBox, hintLines, look.told);

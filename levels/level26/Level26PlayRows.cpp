@@ -154,6 +154,8 @@ HintRows hintRows() {
     // The sixth tool still waits in the drawer.
     h.drawerHandPanel = "a11";
     h.drawerHandTest = {{lt("puzzle76", 1)}};
+    // The hand leaves from the drawer's window of the tool that opens the box, the sixth.
+    h.drawerHandObject = "hiddenbox.i6";
     h.hotspotGlowSounds = 2;
     return h;
 }

@@ -8,6 +8,8 @@
 // Only what no hint can say is its own: the answer to the story's question, a reward panel's
 // one button, waiting while a cut-scene plays. A run that stalls says why, with its last
 // commands and the screen; every command it gave is kept, so that a run can become a script.
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -48,6 +50,7 @@ struct Look {
     std::vector<std::string> presses; // the short names under press
     std::vector<std::string> captions;// each one's caption, "" for none
     std::vector<std::string> texts;   // what is written under texts, without the names
+    std::vector<std::string> textNames;  // the short name of each
     std::vector<std::string> hint;    // the lines under hint
     bool dialogue = false;
     std::string page;                 // the dialogue's speaker and text
@@ -69,6 +72,35 @@ struct Look {
         for (std::size_t i = 0; i < presses.size(); ++i)
             if (captions[i] == caption) return presses[i];
         return std::nullopt;
+    }
+
+    // What a lock's k-th reel, dial or wheel shows, and the control that turns it: the control
+    // named a<k> or s<k> whose caption says it turns ("Turn this dial: it shows 3", "Dial at 3:
+    // tap to turn it", "Turn reel 2" beside the reel r<k> captioned "Reel at 3").
+    std::optional<std::string> turner(int k, int* shows) const {
+        for (const char* letter : {"a", "s"}) {
+            const std::string tail = letter + std::to_string(k);
+            for (std::size_t i = 0; i < presses.size(); ++i) {
+                const std::string& p = presses[i];
+                const bool named = p == tail || (p.size() > tail.size() && p.compare(p.size() - tail.size() - 1, std::string::npos, "." + tail) == 0);
+                const std::string& c = captions[i];
+                if (!named || (c.rfind("Turn", 0) != 0 && c.rfind("Dial", 0) != 0)) continue;
+                *shows = numberAfter(c);
+                const std::string reel = p.substr(0, p.size() - tail.size()) + "r" + std::to_string(k);
+                for (std::size_t t = 0; *shows < 0 && t < texts.size(); ++t)
+                    if (textNames[t] == reel || textNames[t] == "r" + std::to_string(k)) *shows = numberAfter(texts[t]);
+                return p;
+            }
+        }
+        return std::nullopt;
+    }
+    // The number after " shows " or " at " in a caption; -1 for none.
+    static int numberAfter(const std::string& caption) {
+        for (const char* word : {" shows ", " at "}) {
+            const std::size_t at = caption.find(word);
+            if (at != std::string::npos) return std::atoi(caption.c_str() + at + std::string(word).size());
+        }
+        return -1;
     }
 
     bool offers(const std::string& name) const {
@@ -94,7 +126,10 @@ inline Look lookAt(Stage& stage) {
     }
     // The captions a player reads beside the controls (a solution slide's).
     for (DisplayObject* o : driver::objectsOnStage(stage))
-        if (!o->caption().empty() && !o->buttonMode() && driver::effectivelyVisible(*o)) look.texts.emplace_back(o->caption());
+        if (!o->caption().empty() && !o->buttonMode() && driver::effectivelyVisible(*o)) {
+            look.texts.emplace_back(o->caption());
+            look.textNames.push_back(names.shortName(*o));
+        }
     std::string section;
     for (const std::string& line : driver::levelLook(stage, names).lines) {
         if (line.empty()) continue;
@@ -152,6 +187,29 @@ public:
 
     // Follows the hints until the congratulation screen; "" then, else why it stopped.
     std::string followToTheEnd() {
+        try {
+            return follow();
+        } catch (const driver::CommandError& e) {
+            return stalled(std::string("the game refused a command: ") + e.what());
+        }
+    }
+
+    void act(const std::string& line) {
+        commands_.push_back(line);
+        if (auto cmd = driver::parseCommand(line)) session_.driver().execute(*cmd, sink_);
+        trace_ += line + "   -> " + screen() + "\n";
+    }
+    // Every command given so far, in order.
+    const std::vector<std::string>& commands() const { return commands_; }
+
+    driver::Driver& driver() { return session_.driver(); }
+
+private:
+    static constexpr int kRounds = 400;
+    static constexpr int kIdleRounds = 40;
+    static constexpr int kTriesOfOneHint = 12;
+
+    std::string follow() {
         int idle = 0;
         std::map<std::string, int> tries;  // the same hint at the same place, acted on
         for (int round = 0; round < kRounds; ++round) {
@@ -162,6 +220,7 @@ public:
             session_.root().fields().NewTotalHintCount = 1000;
             session_.root().fields().NewTotalSkipCount = 1000;
             Look look = lookAt(session_.stage());
+            remember(look);
             // The story's question is the player's own choice; no hint answers it.
             if (look.offers(level_.firstAnswer) && look.offers(level_.secondAnswer)) {
                 act("tap " + (answer_ == Answer::First ? level_.firstAnswer : level_.secondAnswer));
@@ -201,7 +260,8 @@ public:
             }
             // A glow on nothing to press (the scene's last hint, "nothing left here"): the
             // player waits for what the scene does next.
-            if (look.hint.front() == "a glow on gameMc") {
+            // The same while the screen takes no press at all (a step plays to its end).
+            if (look.hint.front() == "a glow on gameMc" || look.presses.empty()) {
                 if (++idle > kIdleRounds) return stalled("the hint has pointed at nothing for " + std::to_string(idle) + " asks");
                 act("wait 1000");
                 continue;
@@ -215,21 +275,6 @@ public:
         return "not at the congratulation screen after " + std::to_string(kRounds) + " hints:\n" +
                session_.driver().screen();
     }
-
-    void act(const std::string& line) {
-        if (auto cmd = driver::parseCommand(line)) session_.driver().execute(*cmd, sink_);
-        trace_ += line + "   -> " + screen() + "\n";
-        commands_.push_back(line);
-    }
-    // Every command given so far, in order.
-    const std::vector<std::string>& commands() const { return commands_; }
-
-    driver::Driver& driver() { return session_.driver(); }
-
-private:
-    static constexpr int kRounds = 400;
-    static constexpr int kIdleRounds = 40;
-    static constexpr int kTriesOfOneHint = 12;
 
     // Why the run stopped, with the last commands and the screen as look prints it.
     std::string stalled(const std::string& why) {
@@ -319,12 +364,17 @@ private:
     // A text hint: the player reads it and closes it; then uses the puzzle's skip where the
     // screen has one, or enters what the solution slide the text laid out shows.
     std::string followText(const Look& look) {
+        // The player reads it first; by then the charge's spent-amount label has run its
+        // second, whose end closes the spend offers (a skip asked sooner would lose its offer).
+        act("wait 1000");
         if (auto close = look.offering("mcHintContainer.but")) {
             act("tap " + *close);
             act("wait 300");
         }
         const Look now = lookAt(session_.stage());
-        if (auto skip = now.offering("skipbtn")) {
+        std::optional<std::string> skip = now.offering("skipbtn");
+        if (!skip) skip = now.captioned("Skip the puzzle");  // a close-up's own help panel
+        if (skip) {
             act("tap " + *skip);
             act("wait 300");
             const Look asked = lookAt(session_.stage());
@@ -338,6 +388,23 @@ private:
             std::istringstream in(text.substr(colon + 2));
             for (int d; in >> d;) digits.push_back(d);
             if (text.rfind("The code of", 0) == 0) return enterCode(digits);
+            // A clue card: "Clue card: the reels read 4, 3, 2, 5".
+            if (const std::size_t read = text.find(" read "); text.rfind("Clue card:", 0) == 0 && read != std::string::npos) {
+                std::string numbers = text.substr(read + 6);
+                for (char& c : numbers)
+                    if (c == ',') c = ' ';
+                std::istringstream card(numbers);
+                std::vector<int> code;
+                for (int d; card >> d;) code.push_back(d);
+                if (!code.empty()) return enterCode(code);
+            }
+            // A card that only says where the code is: the player remembers what was written there.
+            if (text.rfind("Clue card:", 0) == 0) {
+                std::size_t wheels = 0;
+                for (int shows = 0; now.turner(static_cast<int>(wheels) + 1, &shows);) ++wheels;
+                for (auto seen = codesSeen_.rbegin(); wheels > 0 && seen != codesSeen_.rend(); ++seen)
+                    if (seen->size() == wheels) return enterCode(*seen);
+            }
             if (text.rfind("The order of the buttons", 0) == 0) {
                 for (int b : digits) {
                     const auto button = lookAt(session_.stage()).numbered(b, "Press this button");
@@ -350,21 +417,44 @@ private:
         return "the hint's text leads to nothing to press";
     }
 
-    // Turns dial k until it shows the k-th number of the code, then tries the lock.
+    // A code written somewhere the player looks ("Scratched on the wall: 1 8 8 1 7").
+    void remember(const Look& look) {
+        for (const std::string& text : look.texts) {
+            const std::size_t colon = text.rfind(": ");
+            if (colon == std::string::npos) continue;
+            std::istringstream in(text.substr(colon + 2));
+            std::vector<int> code;
+            std::string word;
+            bool digits = true;
+            while (in >> word) {
+                if (word.size() != 1 || !std::isdigit(static_cast<unsigned char>(word[0]))) digits = false;
+                else code.push_back(word[0] - '0');
+            }
+            if (digits && code.size() >= 3 && (codesSeen_.empty() || codesSeen_.back() != code)) codesSeen_.push_back(code);
+        }
+    }
+
+    // Turns dial k until it shows the k-th number of the code, then tries the lock where it has
+    // a button for that (a lock without one opens on the right code by itself).
     std::string enterCode(const std::vector<int>& code) {
         for (std::size_t k = 0; k < code.size(); ++k) {
             for (int turn = 0;; ++turn) {
-                std::string caption;
-                const auto dial = lookAt(session_.stage()).numbered(static_cast<int>(k) + 1, "Turn this dial", &caption);
+                int shows = -1;
+                const auto dial = lookAt(session_.stage()).turner(static_cast<int>(k) + 1, &shows);
+                // A lock that opens on the right code by itself takes its dials away.
+                if (!dial && (turn > 0 || k > 0)) return {};
                 if (!dial) return "dial " + std::to_string(k + 1) + " of the code is not offered";
-                if (caption == "Turn this dial: it shows " + std::to_string(code[k])) break;
+                if (shows == code[k]) break;
                 if (turn > 10) return "dial " + std::to_string(k + 1) + " never shows " + std::to_string(code[k]);
                 act("tap " + *dial);
             }
         }
-        const auto lock = lookAt(session_.stage()).captioned("Try the lock");
-        if (!lock) return "no lock to try";
-        act("tap " + *lock);
+        const Look now = lookAt(session_.stage());
+        for (std::size_t i = 0; i < now.presses.size(); ++i)
+            if (now.captions[i].rfind("Try the", 0) == 0) {
+                act("tap " + now.presses[i]);
+                break;
+            }
         return {};
     }
 
@@ -377,6 +467,7 @@ private:
     std::vector<std::string> commands_;
     int dialogueWaits_ = 0;
     std::set<std::string> skippedPages_;
+    std::vector<std::vector<int>> codesSeen_;
     bool charged_ = false;
     std::string askedOn_;   // the screen the showing hint was asked on  // the last hint asked took one from the balance
 };

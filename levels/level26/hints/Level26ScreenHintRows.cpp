@@ -132,7 +132,9 @@ std::vector<HintPlaceText> level26ScreenHintPlaces() {
          {{"puzzle5e = 1 and puzzle38a >= 1", "InventoryHint 32, drag 26"},
           {"puzzle5b = 1 and puzzle38 >= 4", "InventoryHint 31, drag 27"},
           {"puzzle5f < 1 and puzzle39 >= 1", "InventoryHint 33, drag 28"},
-          {"puzzle5d = 1 and puzzle16 >= 3 and puzzle5f >= 1", "InventoryHint 17, drag 28"},
+          // The brake fluid goes into its reservoir, not the radiator: its own path, 29 (the
+          // radiator cap's 28 would send the hand to the radiator).
+          {"puzzle5d = 1 and puzzle16 >= 3 and puzzle5f >= 1", "InventoryHint 17, drag 29"},
           {"puzzle5e < 1", "SceneHint main5, 48"},
           {"puzzle5b < 1", "SceneHint main5, 50"},
           {"puzzle5d < 1 and puzzle5f >= 1", "SceneHint main5, 52"},
