@@ -8,8 +8,8 @@
 // their stages (InterstitialAdverts); the rating service is set up. Sign-in and the
 // leaderboard are GameSignIn's, the cloud copy of the save record CloudSave's.
 //
-// Not here yet, and left to the parts that own them: the promotion modules (a feed's answer fetches no module, so promoLoaded
-// stays false) and the crediting of an inviting player from the install referrer.
+// The exit and reward promotion modules are PromotionModules'. Not here yet, and left to the
+// part that owns it: the crediting of an inviting player from the install referrer.
 #include <optional>
 #include <string>
 
@@ -17,6 +17,8 @@
 #include "online/CloudSave.h"
 #include "online/GameSignIn.h"
 #include "online/InterstitialAdverts.h"
+#include "online/NewGamePromotionScreen.h"
+#include "online/PromotionModules.h"
 #include "online/TrackingRequests.h"
 
 namespace qm {
@@ -40,11 +42,15 @@ public:
     void submitScore() override { signIn_.submitScore(); }
     void showLeaderBoard() override { signIn_.showLeaderBoard(); }
     void CheckSnapShots() override { cloud_.CheckSnapShots(); }
-    void RewardpromotionHandler() override;
-    void ExitpromotionHandler() override;
-    void newGamePromotion1() override;
+    void RewardpromotionHandler() override { promotions_.RewardpromotionHandler(); }
+    void ExitpromotionHandler() override { promotions_.ExitpromotionHandler(); }
+    void fillPromotionSlot(const std::shared_ptr<DisplayObject>& slot, PromotionPlace place) override {
+        promotions_.fillSlot(slot, place);
+    }
+    void fillRewardPromotionSlot(const std::shared_ptr<DisplayObject>& slot) override { promotions_.fillRewardSlot(slot); }
+    void newGamePromotion1() override { newGame_.newGamePromotion1(); }
     void newgamepromotionHandler() override {}
-    void newGamePromotion() override;
+    void newGamePromotion() override { newGame_.newGamePromotion(); }
     void gettingRefferalurl() override;
     void checkSharedReward(const std::optional<std::string>& id) override;
     void ShareFunForRefferal() override;
@@ -71,13 +77,13 @@ public:
     static std::string referralLink(const std::string& storePage, const std::string& ownId, int key);
 
 private:
-    void requestFeed(const std::string& file);
-
     RootHost& host_;
     TrackingRequests tracking_;
     InterstitialAdverts interstitials_;
     GameSignIn signIn_;
     CloudSave cloud_;
+    PromotionModules promotions_;
+    NewGamePromotionScreen newGame_;
 };
 
 }  // namespace qm

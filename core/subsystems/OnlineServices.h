@@ -3,10 +3,16 @@
 // referrals, tracking, the country, the network monitor, adverts and the rating service.
 // Every call is fire-and-forget: it starts what it starts and returns; answers come later
 // through the loop, and a missing service or network simply means no answer.
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace qm {
+
+class DisplayObject;
+
+// The panels whose promotion slot shows the exit promotion module.
+enum class PromotionPlace { PauseDialog, ExitPanel, Congratulation, RewardPanel };
 
 class OnlineServices {
 public:
@@ -40,6 +46,11 @@ public:
     // After the player left a level through the exit panel: a pop-up shown and never
     // answered counts as put off; then the new-game feed is asked for again.
     virtual void newGamePromotion() = 0;
+    // A panel's exit promotion slot (promo_mc), filled anew each time the panel opens: the
+    // loaded exit module where the place allows it, else the offline button.
+    virtual void fillPromotionSlot(const std::shared_ptr<DisplayObject>& slot, PromotionPlace place) = 0;
+    // The reward promotion slot (promo_mc1) of the key-reward and daily-reward panels.
+    virtual void fillRewardPromotionSlot(const std::shared_ptr<DisplayObject>& slot) = 0;
 
     // ---- referrals
     virtual void gettingRefferalurl() = 0;
