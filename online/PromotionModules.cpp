@@ -167,6 +167,8 @@ bool PromotionModules::placeShowsModule(PromotionPlace place) const {
 void PromotionModules::fill(const std::shared_ptr<DisplayObject>& slot, PromotionModule* module, double width,
                             double height, int heading, void (PromotionModules::*offline)()) {
     const std::string& language = host_.fields().Language;
+    // The pause dialogs' slot stays hidden until it is filled: the resume dialog's never is.
+    art::visible(slot, true);
     art::frame(slot, 1);
     if (!module) {
         art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked", [this, offline] { (this->*offline)(); });
