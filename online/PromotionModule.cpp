@@ -4,6 +4,7 @@
 
 #include "level_runtime/Art.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Event.h"
 #include "platform/modules/DataBundle.h"
 
 namespace qm {
@@ -161,6 +162,9 @@ void PromotionModule::showTitle(const char* button, const PromotionTitle* title,
     b->setButtonMode(true);
     b->setCaptions(std::make_shared<const std::vector<std::string>>(
         std::vector<std::string>{(base == "title" ? "See " : "Get ") + title->name}));
+    // The title on a button changes with every showing, so its press is wired afresh (wiring
+    // again under the same key alone would keep the first title's).
+    b->removeEventListener(EventType::PointerDown, "promotionTitle");
     art::onPress(b, "promotionTitle", [press = std::move(press), link = title->link] { press(link); });
     if (picture && !title->picture.empty()) {
         const PromotionPicture& size = content_.pictures.at(title->picture);

@@ -17,6 +17,7 @@ namespace qm {
 namespace {
 
 using testing::GameHarness;
+using testing::HarnessOptions;
 using testing::shown;
 using testing::tap;
 using testing::TestFolder;
@@ -267,6 +268,60 @@ TEST_F(Promotions, TheRewardSlotsOfflineButtonIsAlwaysCounted) {
     tap(game, "askpanel.yes");
     ASSERT_EQ(game.links.requests().size(), 1u);
     EXPECT_EQ(game.links.requests()[0].url, game.settings.text("offlinePromotion.rewardLink"));
+}
+
+// Which event a press counts under: by the place that showed the module last.
+TEST_F(Promotions, APressIsCountedUnderThePlaceThatShowedTheModule) {
+    HarnessOptions options;
+    options.localServices = true;
+    GameHarness game(folder.path(), options);
+    auto events = [&game](const std::string& name, const std::string& title) {
+        int n = 0;
+        for (const AnalyticsEvent& e : game.services.local.analytics->events())
+            for (const auto& [key, value] : e.parameters) n += e.name == name && value == title;
+        return n;
+    };
+    GameRoot& root = toTitle(game);
+    // Before any slot went online in this run, the exit-side offline button is not counted.
+    game.lifecycle.backKey();
+    game.loop.runFor(0);
+    tap(game, "exit_panel.promo_mc.Gplay_btn");
+    tap(game, "askpanel.no");
+    const std::string offlineTitle = game.settings.text("offlinePromotion.exitTitle");
+    EXPECT_EQ(events("OFFLINE_PROMO", offlineTitle), 0);
+    game.lifecycle.backKey();
+    game.loop.runFor(0);
+
+    // The exit module arrives later in this run (its feed answers late).
+    serveExit(game, 2, exitModule());
+    root.online().ExitpromotionHandler();
+    game.loop.runFor(0);
+    ASSERT_TRUE(root.promoLoaded);
+    game.lifecycle.backKey();
+    game.loop.runFor(0);
+    tap(game, "exit_panel.promo_mc.exit_promo.promotion.title_btn");
+    tap(game, "askpanel.no");
+    EXPECT_EQ(events("EXIT_PROMO", "Glass Orchard"), 1);
+    tap(game, "exit_panel.promo_mc.exit_promo.promotion.newrelease_btn");
+    tap(game, "askpanel.no");
+    EXPECT_EQ(events("CONG_PROMO", "Moonlit Harbour"), 1);
+    game.lifecycle.backKey();
+    game.loop.runFor(0);
+
+    root.pauseGame();
+    tap(game, "popupMc1.promo_mc.exit_promo.promotion.title_btn");
+    tap(game, "askpanel.no");
+    EXPECT_EQ(events("PAUSE_PROMO", "Salt Road"), 1);  // the trending list's turn
+    tap(game, "popupMc1.promo_mc.exit_promo.promotion.newrelease_btn");
+    tap(game, "askpanel.no");
+    EXPECT_EQ(events("CONG_PROMO", "Moonlit Harbour"), 2);  // a new release counts so everywhere
+    // Over the pause dialog the exit panel is offline; with a place set, its button counts.
+    game.lifecycle.backKey();
+    game.loop.runFor(0);
+    ASSERT_EQ(testing::frameOf(root, "exit_panel.promo_mc"), 1);
+    tap(game, "exit_panel.promo_mc.Gplay_btn");
+    tap(game, "askpanel.no");
+    EXPECT_EQ(events("OFFLINE_PROMO", offlineTitle), 1);
 }
 
 TEST(PromotionLinks, OnlyHttpsAddressesWithAHostLeaveTheGame) {
