@@ -241,6 +241,18 @@ TEST_F(Promotions, EverySlotShowsTheModuleWhereItsRuleAllows) {
     EXPECT_FALSE(module("popupMc1.promo_mc"));  // one display object, in the slot that showed it last
     EXPECT_TRUE(root.congrate_promo && !root.pause_promo);
 
+    // The key-reward panel, as a first completion fills it: its exit slot's heading is never
+    // the first, and the reward slot's always is.
+    root.promocategory = 1;
+    root.online().fillRewardPromotionSlot(root.find("keyrewards.promo_mc1"));
+    root.online().fillPromotionSlot(root.find("keyrewards.promo_mc"), PromotionPlace::RewardPanel);
+    EXPECT_EQ(testing::frameOf(root, "keyrewards.promo_mc.pro_heading"), 2);
+    EXPECT_EQ(testing::frameOf(root, "keyrewards.promo_mc1.pro_heading"), 1);
+    ASSERT_TRUE(module("keyrewards.promo_mc"));
+    ASSERT_TRUE(module("keyrewards.promo_mc1"));
+    EXPECT_DOUBLE_EQ(module("keyrewards.promo_mc")->width(), 302);
+    EXPECT_FALSE(module("dailyreward.promo_mc"));
+
     // The level-complete panel: offline on a level's first completion, online on a replay.
     auto congratulation = root.getClass("MfgameCong5");
     root.addChild(congratulation);
@@ -249,7 +261,7 @@ TEST_F(Promotions, EverySlotShowsTheModuleWhereItsRuleAllows) {
     root.LevelRewardPromo = true;
     root.online().fillPromotionSlot(slot, PromotionPlace::Congratulation);
     EXPECT_EQ(slot->asClip()->currentFrame(), 1);
-    EXPECT_TRUE(module("dailyreward.promo_mc"));
+    EXPECT_TRUE(module("keyrewards.promo_mc"));
     root.LevelRewardPromo = false;
     root.online().fillPromotionSlot(slot, PromotionPlace::Congratulation);
     EXPECT_EQ(slot->asClip()->currentFrame(), 2);
