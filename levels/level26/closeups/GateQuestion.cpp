@@ -34,27 +34,28 @@ void GateQuestion::ask() {
     question_.show([this] { yesfun(); }, [this] { nofun(); });
 }
 
-void GateQuestion::yesfun() {
-    if (level_.detached() || level_.var("puzzle26c") >= 1) return;
+bool GateQuestion::answer(const char* flag, bool branch) {
+    if (level_.detached() || level_.var("puzzle26c") >= 1) return false;
     question_.hide();
-    level_.setVar("puzzle26a", 1);
+    level_.setVar(flag, 1);
     level_.setVar("puzzle26c", 1);
-    level_.dynamicgame = true;
-    level_.store("dynamicgame", Value(true));
+    level_.dynamicgame = branch;
+    level_.store("dynamicgame", Value(branch));
+    return true;
+}
+
+void GateQuestion::yesfun() {
+    if (!answer("puzzle26a", true)) return;
     for (const char* spot : {"mov20", "mov22", "mov23", "mov24", "mov25"}) art::visible(art::at(level_.gameMc, spot), true);
     level_.chooseWalkthroughLink();
 }
 
 void GateQuestion::nofun() {
-    if (level_.detached() || level_.var("puzzle26c") >= 1) return;
-    question_.hide();
-    level_.setVar("puzzle26b", 1);
-    level_.setVar("puzzle26c", 1);
-    level_.dynamicgame = false;
-    level_.store("dynamicgame", Value(false));
+    if (!answer("puzzle26b", false)) return;
     art::visible(art::at(level_.gameMc, "mov26"), false);
     art::visible(art::at(level_.gameMc, "mov27"), true);
     art::visible(art::at(level_.gameMc, "mov28"), true);
+    // Closed at once, without the close: the scene is not refreshed.
     art::visible(panels_.panelClip(), false);
 }
 

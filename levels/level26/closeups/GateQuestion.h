@@ -27,6 +27,8 @@ public:
 
 private:
     bool gateShows() const;
+    // The answer saved (its flag, the question answered, the branch); false once answered.
+    bool answer(const char* flag, bool branch);
     void ask();
 
     LevelContainer& level_;

@@ -45,8 +45,4 @@ private:
     TimerId opening_ = 0;
 };
 
-// The in-panel hint button (the level's shared hintUI) in n<N>.hintUI2, and out again.
-void showPanelHintButton(CloseUpPanels& panels, LevelContainer& level, int number);
-void removePanelHintButton(CloseUpPanels& panels, LevelContainer& level, int number);
-
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelHintButton.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"

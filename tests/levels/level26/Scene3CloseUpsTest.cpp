@@ -121,6 +121,8 @@ TEST_F(Scene3CloseUps, TheGateAsksItsQuestionAtEveryOpeningUntilItIsAnswered) {
     ASSERT_TRUE(questionShows());
     EXPECT_EQ(art::textOf(gameAt("atxt.lang_box.Txtbox1")), "question 1");
     EXPECT_EQ(art::textOf(gameAt("atxt.lang_box3.Txtbox1")), "question 3");
+    for (const char* box : {"atxt.lang_box", "atxt.lang_box2", "atxt.lang_box3"})
+        EXPECT_EQ(art::currentFrame(gameAt(box)), 2) << box;  // the English variant
     // Closed unanswered (the box put away as a new opening would find it): asked again.
     art::visible(gameAt("atxt"), false);
     closePanel();
