@@ -39,6 +39,15 @@ StepRow waitsFor(const std::string& variable, int doneAt) {
     return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
 }
 
+// A step where no tap on the picture does anything: the picture that an earlier step's
+// click trigger made a button is one no more (look offers only what acts), then `also`.
+LevelAction pictureAtRest(CloseUpPanels& panels, int n, LevelAction also = {}) {
+    return [&panels, n, also = std::move(also)](LevelContainer& l) {
+        if (auto steps = panels.stepClip(n)) steps->setButtonMode(false);
+        if (also) also(l);
+    };
+}
+
 StepRow clickOn(const std::string& variable, int doneAt, std::string sound = {}) {
     return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .click = StepClick{std::move(sound), variable, ""}};
 }
@@ -96,16 +105,16 @@ PanelSpec postbox(CloseUpPanels& panels, LevelContainer& level) {
         clickOn("puzzle28", 1),
         StepRow{.done = VarTest{{ge("puzzle28", 2)}},
                 .waitsForObject = true,
-                .enter =
-                    [&panels](LevelContainer& l) {
-                        if (l.var("puzzle27") < 1 || l.var("puzzle28") >= 2) return;
-                        showPanelHintButton(panels, l, 28);
-                        art::visible(art::at(panels.stepClip(28), "hit"), false);
-                    },
+                .enter = pictureAtRest(panels, 28,
+                                       [&panels](LevelContainer& l) {
+                                           if (l.var("puzzle27") < 1 || l.var("puzzle28") >= 2) return;
+                                           showPanelHintButton(panels, l, 28);
+                                           art::visible(art::at(panels.stepClip(28), "hit"), false);
+                                       }),
                 .then = [lock](LevelContainer&) { lock->reset(); }},
         clickOn("puzzle28", 3),
         clickOn("puzzle28", 4),
-        StepRow{.pickups = {level26Pickup(25, "a28")}},
+        StepRow{.pickups = {level26Pickup(25, "a28")}, .enter = pictureAtRest(panels, 28)},
     };
     return p;
 }
@@ -119,13 +128,14 @@ PanelSpec fuseBox(CloseUpPanels& panels) {
     const VarTest boardSolved{{ge("puzzle52", 2)}};
     p.steps = {
         clickOn("puzzle29", 1),
-        waitsFor("puzzle29", 2),
+        StepRow{.done = VarTest{{ge("puzzle29", 2)}}, .waitsForObject = true, .enter = pictureAtRest(panels, 29)},
         StepRow{.done = VarTest{{ge("puzzle52", 2), ge("puzzle29", 3)}},
                 .autoPlay = StepAutoPlay{.when = boardSolved},
-                .enter =
-                    [&panels, boardSolved](LevelContainer& l) {
-                        art::visible(art::at(panels.stepClip(29), "zoom52"), !boardSolved.holds(l));
-                    }},
+                .enter = pictureAtRest(panels, 29,
+                                       [&panels, boardSolved](LevelContainer& l) {
+                                           art::visible(art::at(panels.stepClip(29), "zoom52"),
+                                                        !boardSolved.holds(l));
+                                       })},
         // Reached only before the lever is pulled, so 3 never lowers it.
         StepRow{.click = StepClick{"", "puzzle29", ""},
                 .enter = [](LevelContainer& l) {

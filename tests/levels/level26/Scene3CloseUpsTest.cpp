@@ -223,6 +223,7 @@ TEST_F(Scene3CloseUps, ThePostboxLockOpensOnTheCodeOnceTheClueWasSeen) {
     tap("panell.n28.mc28");
     settle();
     EXPECT_EQ(at(28), "a2");
+    EXPECT_FALSE(gameAt("panell.n28.mc28")->buttonMode()) << "a tap on the postbox does nothing now";
     // Before the clue, the hit covers the lock.
     EXPECT_TRUE(shownIn(in(28, "hit")));
     tap(in(28, "hit"));
