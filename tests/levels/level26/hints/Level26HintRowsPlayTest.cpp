@@ -106,12 +106,16 @@ class Level26HintRowsPlay : public Level26Fixture {
                const std::vector<int>& dials = {}) {
         auto holder = gameAt("panell.n" + std::to_string(n));
         ASSERT_TRUE(holder);
-        auto steps =
-            clipOf("mc" + std::to_string(n), 5, {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"a4", 4}, {"a5", 5}});
+        // In place of the art's own step clip, whose steps would move it on: dressed after the
+        // set-up ran, and bound for the hints as the set-up binds it.
+        const std::string name = "mc" + std::to_string(n);
+        if (auto art = holder->getChildByName(name)) holder->removeChild(art.get());
+        script().panels().moviefun();
+        auto steps = clipOf(name, 5, {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"a4", 4}, {"a5", 5}});
         holder->addChild(steps);
         steps->gotoAndStop(label);
         if (!dials.empty()) steps->addChild(lockOf("solvingn" + std::to_string(n) + "f", lockPrefix, dials));
-        script().panels().moviefun();
+        script().hints().clips().bindPanel(n);
     }
     void askHint() {
         level->hints().BghintFun();
