@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelHintButton.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
@@ -50,7 +51,7 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
     if (!steps) return;
     if (row.clueSeen.holds(level)) {
         art::visible(art::at(steps, "hit"), false);
-        level26::showHintButton(panels, level, n);
+        showPanelHintButton(panels, level, n);
     }
     auto lock = art::at(steps, lockName(n));
     if (!lock) return;
@@ -59,7 +60,7 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
         const int n = row.panel;
         level.hints().GlowVisFalseFun();
         art::visible(art::at(panels.container(n), row.card), false);
-        level26::removeHintButton(panels, level, n);
+        removePanelHintButton(panels, level, n);
         level.setVar(row.variable, row.openAt);
         // Input stays off from the right code to the prize's step; a panel or level left
         // meanwhile takes the lock with it.

@@ -38,14 +38,7 @@ class Level26CloseUpsFixture : public Level26PlayFixture {
     void dragItemTo(int k, Point to) {
         auto item = gameAt("hiddenbox.i" + std::to_string(k));
         ASSERT_TRUE(item);
-        const Point from = centre(item);
-        stage.pointerMove(from.x, from.y);
-        stage.pointerDown(from.x, from.y);
-        loop.runFor(kRedrawMs);
-        stage.pointerMove(to.x, to.y);
-        loop.runFor(kRedrawMs);
-        stage.pointerUp(to.x, to.y);
-        loop.runFor(0);
+        fingerDrag(centre(item), to);
     }
     void dragItem(int k, const std::string& onto) {
         auto target = gameAt(onto);

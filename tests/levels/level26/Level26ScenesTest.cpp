@@ -343,6 +343,7 @@ TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverI
 
 TEST_F(Level26Scenes, AClickStepOfACloseUpTakesItsPressOnTheChildItsRowNames) {
     attach26();
+    // Close-up 10: a frame with no rows and no step clip of its own in the shipped art.
     PanelSpec p;
     p.number = 10;
     p.stepClip = "mc10";
