@@ -83,6 +83,37 @@ TEST_F(Scene1CloseUps, TheSixToolsOpenTheDrawerAtTheLastFindInAnyOrder) {
     }
 }
 
+TEST_F(Scene1CloseUps, TheCupboardKeepsItsHotspotUntilBothItsToolAndItsObjectAreTaken) {
+    for (bool objectFirst : {true, false}) {
+        SCOPED_TRACE(objectFirst ? "object 6 first" : "the steel rope first");
+        given({{"puzzle5", 0}, {"puzzle5a", 0}});
+        objects().bar().visiblefalse(6);
+        leaveAndReturn();
+        find(objectFirst ? kTakeObject6 : 5);
+        EXPECT_TRUE(shownIn("mov5"));
+        EXPECT_EQ(level->var("HidPuzvar"), 0);
+        find(objectFirst ? 5 : kTakeObject6);
+        EXPECT_FALSE(shownIn("mov5"));
+        EXPECT_TRUE(holds(6));
+    }
+}
+
+TEST_F(Scene1CloseUps, TheSinkAsksForObjectSixAndTakesOnlyIt) {
+    open("main1", 6);
+    tapIn(6, "mc6.hit");
+    EXPECT_EQ(message(), 19);
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    drop(11, in(6, "mc6.hit"));
+    EXPECT_EQ(level->var("puzzle6"), 0);
+    EXPECT_TRUE(holds(11));
+    drop(6, in(6, "mc6.hit"));
+    loop.runFor(kSettleMs);
+    EXPECT_EQ(saved("puzzle6"), 1);
+    EXPECT_FALSE(holds(6));
+    EXPECT_EQ(plays("ropeknot"), 1);
+    EXPECT_TRUE(shownIn(in(6, "mc6.obj6")));
+}
+
 TEST_F(Scene1CloseUps, AToolTappedTwiceInItsFlightFliesOnceAndEndsSeeThrough) {
     open("main1", 2);
     const int invents = plays("invent");
