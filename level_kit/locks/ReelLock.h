@@ -14,7 +14,7 @@
 // its button the child buttonPrefix + k (the same child when both prefixes agree: a dial that
 // is pressed itself), the lock button the child `lockButton` (frame 1 shut, frame 2 open).
 // A right code plays the open sound, shows the lock button open, makes the lock dead and
-// hands over to onOpen, which does the close-up's own part; a wrong code shows the wrong-code
+// hands over to onOpen, which does the close-up's own share; a wrong code shows the wrong-code
 // message and leaves the reels where they stand.
 #include <functional>
 #include <memory>

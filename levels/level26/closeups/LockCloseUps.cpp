@@ -15,7 +15,6 @@
 #include "level_runtime/LevelContainer.h"
 #include "levels/level26/Level26Script.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
-#include "levels/level26/closeups/PanelParts.h"
 #include "levels/level26/hints/Level26HintClips.h"
 #include "levels/level26/hints/Level26Hints.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
@@ -41,6 +40,13 @@ ReelLockRows reels(int positions, std::vector<int> start, std::vector<int> code,
 }
 
 std::string lockName(int panel) { return "solvingn" + std::to_string(panel) + "f"; }
+
+// The clue card n<N>.<card> shows while its flag (the saved variable of the card's name) is
+// set and `when` holds; hidden otherwise.
+void showClueCard(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& card,
+                  const VarTest& when) {
+    art::visible(art::at(panels.container(number), card), level.var(card) >= 1 && when.holds(level));
+}
 
 // The lock's step: the hint button once the clue is seen, else `hit` asks for it; the reels
 // armed until the code is right.
@@ -88,7 +94,7 @@ PanelSpec lockPanel(CloseUpPanels& panels, LevelContainer& level, const Level26L
     VarTest cardTest = row.clueSeen;
     cardTest.all.push_back(lt(row.variable, row.openAt));
     p.setUp = [&panels, &row, cardTest](LevelContainer& level) {
-        level26::showClueCard(panels, level, row.panel, row.card, cardTest);
+        showClueCard(panels, level, row.panel, row.card, cardTest);
     };
     StepRow lock{.done = VarTest{{ge(row.variable, row.openAt)}},
                  .waitsForObject = true,
