@@ -7,6 +7,7 @@
 #include "levels/level26/Level26PlayRows.h"
 #include "levels/level26/closeups/AlternationPuzzle.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
+#include "levels/level26/closeups/ToolFinds.h"
 #include "levels/level26/puzzles/Level26PuzzleScreens.h"
 #include "levels/level26/puzzles/Level26Games.h"
 #include "levels/level26/hints/Level26Hints.h"
@@ -172,6 +173,8 @@ LabelHandlers Level26Script::handlers() {
     for (int k = 1; k <= 5; ++k)
         h.push_back({"main" + std::to_string(k) + "Handler", [this, k] {
                          cutScenes().screenEntered();
+                         // A record saved with every tool found but the drawer still shut.
+                         if (k == 1) ToolFinds::sixFindsCheck(container());
                          scenes().enterScene(k);
                      }});
     for (const ScreenEntry& entry : screenEntries())

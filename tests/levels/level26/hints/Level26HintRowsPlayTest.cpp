@@ -100,8 +100,9 @@ class Level26HintRowsPlay : public Level26Fixture {
         loop.runFor(50);
         host.hintCharges.clear();
     }
-    // What a set-up of the open close-up N finds in its art: its step clip on `label`, and
-    // its lock's dials ({} none).
+    // The open close-up N's step clip standing on `label` with its lock's dials ({} none), as
+    // a player leaves them in the middle of the panel: the shipped step clip makes way for it,
+    // and the hint clips are bound again as a set-up binds them.
     void dress(int n, const std::string& label, const std::string& lockPrefix = "",
                const std::vector<int>& dials = {}) {
         auto holder = gameAt("panell.n" + std::to_string(n));
@@ -427,6 +428,8 @@ TEST_F(Level26HintRowsPlay, AClipThatIsGoneReadsAsAtNoLabel) {
     panell()->gotoAndStop("a9");
     script().panels().moviefun();
     ASSERT_TRUE(old);
+    // The fresh placement's own step clip taken off the screen too.
+    if (auto fresh = gameAt("panell.n9.mc9")) gameAt("panell.n9")->removeChild(fresh.get());
     host.hintCharges.clear();
     askHint();
     expectAnswer(4, 3, 2712, true);  // not at "a1": the rows past the lock

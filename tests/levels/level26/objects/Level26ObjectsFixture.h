@@ -68,8 +68,10 @@ protected:
                                              int steps) {
         if (auto art = std::dynamic_pointer_cast<Clip>(root->find(path)); art && art->hasLabel("a1")) return art;
         auto target = placeClip(root, path);
-        target->setTotalFrames(steps);
-        for (int k = 1; k <= steps; ++k) target->addLabel("a" + std::to_string(k), k);
+        if (!target->hasLabel("a1")) {
+            target->setTotalFrames(steps);
+            for (int k = 1; k <= steps; ++k) target->addLabel("a" + std::to_string(k), k);
+        }
         target->gotoAndStop(1);
         placeClip(target, "hit");
         return target;
