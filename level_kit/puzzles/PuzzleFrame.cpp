@@ -31,16 +31,16 @@ bool holds(const Value& list, const std::string& key) {
 
 }  // namespace
 
-std::string PuzzleFrame::skipKey() const {
-    const int number = level_.hasHost() ? level_.host().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
-    return std::to_string(number) + std::to_string(level_.videoID1);
+std::string PuzzleFrame::levelKey(int number) const {
+    const int level = level_.hasHost() ? level_.host().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
+    return std::to_string(level) + std::to_string(number);
 }
 
+std::string PuzzleFrame::skipKey() const { return levelKey(level_.videoID1); }
+
 std::string PuzzleFrame::hintKey() const {
-    const int number = level_.hasHost() ? level_.host().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
     const PuzzleScreenRow* row = screenRow(level_.gameMc->currentLabel());
-    const int hint = row && row->paidHintKey ? row->paidHintKey : level_.hints().zoomID;
-    return std::to_string(number) + std::to_string(hint);
+    return levelKey(row && row->paidHintKey ? row->paidHintKey : level_.hints().zoomID);
 }
 
 // The lists the host's charges write, of the level's mode.

@@ -17,7 +17,9 @@
 //
 // The skip is asynchronous: the request goes to the host's spend panel, which answers later,
 // at once, or never; the screen stays playable under the panel and a declined or unanswered
-// skip changes nothing. An answer that comes after the level has gone is dropped.
+// skip changes nothing. An answer that comes after the level has gone is dropped. A skip the
+// player has paid for once (its key in the host's list) goes to the host's free skip, which
+// grants it at once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,6 +128,7 @@ private:
     void hidePlayBar();
     void bindClose();
     void applyCompletions(bool fromCompleteScreen);
+    std::string levelKey(int number) const;
     // The panel of symbol: the host's kept one when the rows and the host keep panels
     // (reused: shown at resetFrame and back at 1), else a new one; null when no art has it.
     std::shared_ptr<DisplayObject> panelFor(const std::string& symbol, const std::string& cacheName, int resetFrame);

@@ -106,16 +106,8 @@ TEST_F(Level26Shell, TwelvePanelsAreMadeAfreshAtEveryEntryOfGameAndTheRestComeFr
 TEST_F(Level26Shell, LeavingLeavesNothingOfItRunning) {
     attach26();
     level->drawer().hiddenboxfun();  // a 200 ms bag press, a message, listeners on the host's panels
-    const TimerId clock = level->clockId();
-    ASSERT_TRUE(loop.timerPending(clock));
-    level->removel();
-    level->release();
-    EXPECT_FALSE(loop.timerPending(clock));
-    EXPECT_EQ(level->liveListeners(), 0u);
-    EXPECT_EQ(tweener.count(), 0u);
-    const auto errors = loop.handlerErrors();
-    loop.runFor(10000);
-    EXPECT_EQ(loop.handlerErrors(), errors);
+    ASSERT_TRUE(loop.timerPending(level->clockId()));
+    expectGoneAfterRelease();
 }
 
 }  // namespace

@@ -10,11 +10,6 @@ namespace {
 
 class Level26End : public Level26PlayFixture {
 protected:
-    void SetUp() override {
-        host.fields.walkNO = 26;
-        host.fields.WalkThrough_url_no = 26;
-        Level26PlayFixture::SetUp();
-    }
     std::string label() const { return level->gameMc->currentLabel(); }
 
     // A record saved in scene 3 with everything of task 2 done but the entry of scene 4.
@@ -133,16 +128,8 @@ TEST_F(Level26End, ACachingHostKeepsOnePanelForEveryCompletionOfTheRun) {
 TEST_F(Level26End, TheEndAndTheTeardownLeaveNothingOfTheLevelRunning) {
     resumeFinished(100);
     ASSERT_EQ(label(), "cong");
-    const TimerId clock = level->clockId();
-    level->removel();
-    level->removel();  // a second teardown finds nothing more to take
-    level->release();
-    EXPECT_FALSE(loop.timerPending(clock));
-    EXPECT_EQ(level->liveListeners(), 0u);
-    EXPECT_EQ(tweener.count(), 0u);
-    const auto errors = loop.handlerErrors();
-    loop.runFor(10000);
-    EXPECT_EQ(loop.handlerErrors(), errors);
+    level->removel();  // the teardown runs twice: the second finds nothing more to take
+    expectGoneAfterRelease();
     EXPECT_EQ(host.reports.size(), 1u);
 }
 

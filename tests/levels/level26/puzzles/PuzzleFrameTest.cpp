@@ -12,11 +12,6 @@ namespace {
 
 class Level26Frame : public PuzzleScreenFixture {
 protected:
-    void SetUp() override {
-        host.fields.walkNO = 26;
-        host.fields.WalkThrough_url_no = 26;
-        PuzzleScreenFixture::SetUp();
-    }
     bool tagShown(const std::string& button) const {
         return level->puzzle_design->find(button + ".txt")->visible();
     }
