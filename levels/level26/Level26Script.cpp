@@ -169,6 +169,8 @@ LabelHandlers Level26Script::handlers() {
     LabelHandlers h = {
         {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
         {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
+        // The level's end: stars and score by play time, the report, then a fresh record.
+        {"congHandler", [this] { puzzleFrame().congHandler(); }},
     };
     for (int k = 1; k <= 5; ++k)
         h.push_back({"main" + std::to_string(k) + "Handler", [this, k] {
@@ -202,6 +204,8 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
     if (entry.label == "zoom1") cutScenes().enterIntro();
     else if (entry.label == "zoom2") cutScenes().enterThrow();
+    else if (entry.label == "zoom53") puzzleFrame().zoom53Handler();
+    else if (entry.label == "zoom58") puzzleFrame().zoom58Handler();
     else games().enter(entry.label);
 }
 

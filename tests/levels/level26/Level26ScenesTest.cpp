@@ -134,7 +134,9 @@ TEST_F(Level26Scenes, EnteringSceneFourAchievesTaskTwoOnceAndItsAcknowledgementE
     EXPECT_EQ(played("taskopen"), opened + 1);
     loop.runFor(10000);
     EXPECT_EQ(label(), "cong");
-    EXPECT_EQ(level->var("tasvar2"), 2);
+    // The end reported the level once and emptied its record.
+    EXPECT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(level->var("tasvar2"), 0);
 }
 
 TEST_F(Level26Scenes, SceneOneReportsTaskOneWhenItsKeySlotWasUsedAndShowsTheDoorOpen) {
@@ -322,9 +324,10 @@ TEST_F(Level26Scenes, AResumeWithTaskTwoAchievedRunsTheSavedScenesEntryThenEndsT
     record.set("tasvar2", Value(1));
     host.games[26] = record;
     attach26();
-    EXPECT_EQ(level->var("labclose"), 3) << "scene 3's entry ran first";
+    EXPECT_EQ(played("MsoundBg3"), 1) << "scene 3's entry ran first";
     EXPECT_EQ(label(), "cong");
-    EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), 2);
+    EXPECT_EQ(host.reports.size(), 1u);
+    EXPECT_TRUE(level->sharedobj.data.get("saved").isUndefined());
 }
 
 TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverInFive) {
