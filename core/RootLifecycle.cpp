@@ -28,9 +28,9 @@ std::shared_ptr<HostedLevel> GameRoot::hostedLevel() const {
 void GameRoot::pauseGame() {
     show("popupMc1");
     languageFrame("popupMc1.txt");
-    // The caption over the promotion area follows the language as well; the promotion slot
-    // itself comes with the promotion modules, which don't load yet.
+    // The caption over the promotion area follows the language as well.
     languageFrame("popupMc1.pause_text");
+    online_->fillPromotionSlot(find("popupMc1.promo_mc"), PromotionPlace::PauseDialog);
     context_.sound.stopAll();
     if (currentFrame() >= kPauseFromFrame && levelAttached()) freezeLevel(true);
     if (currentFrame() >= kPauseFromFrame) {

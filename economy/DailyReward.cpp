@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RootHost.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "level_runtime/Art.h"
@@ -131,15 +132,12 @@ void DailyReward::showBalances() {
     art::counterText(art::at(p, "ktxt"), art::number(f.NewTotalKeyCount));
 }
 
-// The two promotion slots show their offline face; the promotion modules themselves are the
-// online services' (they fill a slot when one is loaded).
+// The promotion slots: the reward module in promo_mc1, the exit module in promo_mc, else
+// their offline buttons.
 void DailyReward::fillPromotionSlots() {
     auto p = panel();
-    for (const char* name : {"promo_mc1", "promo_mc"}) {
-        auto slot = art::at(p, name);
-        art::frame(slot, 1);
-        art::label(art::at(slot, "catagory_text"), e_.fields().Language);
-    }
+    e_.host().online().fillRewardPromotionSlot(art::at(p, "promo_mc1"));
+    e_.host().online().fillPromotionSlot(art::at(p, "promo_mc"), PromotionPlace::RewardPanel);
 }
 
 void DailyReward::claimfunn(int button) {

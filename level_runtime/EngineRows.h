@@ -154,6 +154,8 @@ struct DrawerRows {
     VarTest slideInTest{};          // further test before the drawer slides in
     std::string dropTarget{};       // path inside gameMc.panell
     int completionItem = 0;       // 1..6
+    // A release tries the dragged item only, not every unused item resting over the target.
+    bool releaseTriesDraggedOnly = false;
     VarSets completionSets{};
     std::vector<std::string> itemSounds{};  // 6 level effect names; "" none
     std::string itemAnimation{};    // path inside gameMc.panell with "<k>" for the item number

@@ -164,6 +164,7 @@ void SecretDrawer::numberpuziup() {
         for (int k = 1; k <= 6; ++k) {
             auto candidate = item(k);
             if (!candidate || level_.var(itemVar(k)) >= 1 || !candidate->hitTestObject(*target)) continue;
+            if (rows.releaseTriesDraggedOnly && candidate != dragged) continue;
             candidate->setVisible(false);
             level_.enablefalse();
             level_.setVar(itemVar(k), 1);

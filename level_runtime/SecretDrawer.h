@@ -7,7 +7,8 @@
 //
 // A drag ends over the HUD: touching one of its guard zones (hit1..hit4) stops the drag, and
 // within a frame the item goes home. A release over the target uses at most one item: the
-// first of 1..6 not yet used whose box overlaps the target (not only the dragged one).
+// first of 1..6 not yet used whose box overlaps the target (not only the dragged one), unless
+// the level's rows have it try the dragged item only.
 #include <memory>
 #include <string>
 

@@ -18,41 +18,11 @@ StartupOnline::StartupOnline(RootHost& host)
       signIn_(host, [this] { cloud_.CheckNetBeforeAutoSave(); }),
       cloud_(host, signIn_),
       referrals_(host),
-      release_(host) {}
+      release_(host),
+      promotions_(host),
+      newGame_(host) {}
 
 StartupOnline::~StartupOnline() = default;
-
-// ---- promotions
-
-void StartupOnline::requestFeed(const std::string& file) {
-    const std::string base = host_.settings().endpoint("promotionFeeds");
-    if (base.empty()) return;
-    HttpTextHandlers handlers;
-    // A feed that fails, or that announces a module, changes nothing until the promotion
-    // modules themselves are built; the answer is dropped either way.
-    handlers.onComplete = [](std::string) {};
-    handlers.onError = [](const HttpError&) {};
-    host_.http().getText(base + file, std::move(handlers));
-}
-
-void StartupOnline::RewardpromotionHandler() { requestFeed("Rewardpromotion.xml"); }
-void StartupOnline::ExitpromotionHandler() { requestFeed("Exitpromotion.xml"); }
-void StartupOnline::newGamePromotion1() { requestFeed("newGamePromotion.xml"); }
-
-void StartupOnline::newGamePromotion() {
-    RootFields& f = host_.fields();
-    // A pop-up that was shown and left unanswered counts as put off.
-    if (f.promoshowed == 1) {
-        f.SessionNumber = 1;
-        f.promoshowed = 2;
-        f.SessionCheckFull = 1;
-        f.remindLater = true;
-        f.remind_me += 1;
-        for (const char* key : {"SessionNumber", "promoshowed", "SessionCheckFull", "remindLater", "remind_me"})
-            host_.storeKey(key);
-    }
-    requestFeed("newGamePromotion.xml");
-}
 
 // ---- referrals
 

@@ -8,8 +8,9 @@
 // their stages (InterstitialAdverts); the rating service is set up. Sign-in and the
 // leaderboard are GameSignIn's, the cloud copy of the save record CloudSave's.
 //
-// Not here yet, and left to the parts that own them: the promotion modules (a feed's answer
-// fetches no module, so promoLoaded stays false).
+// The exit and reward promotion modules are PromotionModules', the new-game promotion
+// NewGamePromotionScreen's, the new-release promotion NewReleasePromotion's and the referral
+// rewards ReferralRewards'.
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "online/InterstitialAdverts.h"
 #include "online/NewReleasePromotion.h"
 #include "online/ReferralRewards.h"
+#include "online/NewGamePromotionScreen.h"
+#include "online/PromotionModules.h"
 #include "online/TrackingRequests.h"
 
 namespace qm {
@@ -42,11 +45,15 @@ public:
     void submitScore() override { signIn_.submitScore(); }
     void showLeaderBoard() override { signIn_.showLeaderBoard(); }
     void CheckSnapShots() override { cloud_.CheckSnapShots(); }
-    void RewardpromotionHandler() override;
-    void ExitpromotionHandler() override;
-    void newGamePromotion1() override;
+    void RewardpromotionHandler() override { promotions_.RewardpromotionHandler(); }
+    void ExitpromotionHandler() override { promotions_.ExitpromotionHandler(); }
+    void fillPromotionSlot(const std::shared_ptr<DisplayObject>& slot, PromotionPlace place) override {
+        promotions_.fillSlot(slot, place);
+    }
+    void fillRewardPromotionSlot(const std::shared_ptr<DisplayObject>& slot) override { promotions_.fillRewardSlot(slot); }
+    void newGamePromotion1() override { newGame_.newGamePromotion1(); }
     void newgamepromotionHandler() override {}
-    void newGamePromotion() override;
+    void newGamePromotion() override { newGame_.newGamePromotion(); }
     void PromoteGameFull() override { release_.PromoteGameFull(); }
     void ShowFullPromotion() override { release_.ShowFullPromotion(); }
     void gettingRefferalurl() override;
@@ -68,8 +75,6 @@ public:
     void Application_Rater_init() override;
 
 private:
-    void requestFeed(const std::string& file);
-
     RootHost& host_;
     TrackingRequests tracking_;
     InterstitialAdverts interstitials_;
@@ -77,6 +82,8 @@ private:
     CloudSave cloud_;
     ReferralRewards referrals_;
     NewReleasePromotion release_;
+    PromotionModules promotions_;
+    NewGamePromotionScreen newGame_;
 };
 
 }  // namespace qm

@@ -5,9 +5,10 @@
 # loopback (TIME_SERVER) that answers the seconds that file holds; with a FILE.levels it plays
 # against the level server on loopback (LEVEL_SERVER), which points the data folder's settings
 # at itself; with a FILE.tracking its tracking reports go to a server on loopback
-# (TRACKING_SERVER), whose list of what it received ends the output.
+# (TRACKING_SERVER), whose list of what it received ends the output; with a FILE.promotions it
+# fetches the promotion modules from a promotion server on loopback (PROMOTION_SERVER).
 #   cmake -DQUELLMERE=... -DSCRIPT=examples/x.qms -DWORK=dir [-DTIME_SERVER=...] [-DLEVEL_SERVER=...]
-#         [-DTRACKING_SERVER=...] -P RunExample.cmake
+#         [-DTRACKING_SERVER=...] [-DPROMOTION_SERVER=...] -P RunExample.cmake
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 set(expected ${dir}/${stem}.out)
@@ -33,6 +34,8 @@ elseif(EXISTS ${dir}/${stem}.levels)
   set(launcher ${LEVEL_SERVER} ${WORK} --)
 elseif(EXISTS ${dir}/${stem}.tracking)
   set(launcher ${TRACKING_SERVER} ${WORK} --)
+elseif(EXISTS ${dir}/${stem}.promotions)
+  set(launcher ${PROMOTION_SERVER} ${WORK} --)
 endif()
 
 execute_process(COMMAND ${launcher} ${QUELLMERE} run ${SCRIPT} --data ${WORK} --trace-labels ${extra}

@@ -69,9 +69,10 @@ bool pressableNow(Stage& stage, DisplayObject& o) {
     DisplayObject* hit = stage.objectUnderPoint(aim->x, aim->y);
     if (!hit || !o.contains(hit) || !pressIsTaken(hit)) return false;
     // A container that listens only to tell its children's presses apart by their names (the
-    // level's timeline) is no control of its own: the art gives it no caption, and a press at
-    // its aim point lands on one of its children.
-    return hit == &o || o.buttonMode() || !o.caption().empty() || !o.asClip() || o.asClip()->labels().empty();
+    // level's timeline, the dialogue box, a puzzle's help panel) is no control of its own: the
+    // art gives it no caption, and a press at its aim point lands on one of its children (a
+    // backdrop where nothing else lies there).
+    return hit == &o || o.buttonMode() || !o.caption().empty();
 }
 
 std::vector<DisplayObject*> pressableObjects(Stage& stage) {

@@ -6,6 +6,7 @@
 #include "level_runtime/Art.h"
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "core/RootHost.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
 #include "level_runtime/HostedLevel.h"
@@ -69,28 +70,8 @@ void CongratulationScreen::keyanimation(const Completion& c) {
 
 void CongratulationScreen::Pause_promo_init1(const Completion& c) {
     takePanel(c);
-    RootFields& f = host_.fields();
-    auto slot = art::at(panel(), "promo_mc");
-    if (!slot) return;
-    art::frame(slot, 1);
     // On a first completion the loaded promotion is left to the level reward panel.
-    std::shared_ptr<DisplayObject> promotion =
-        f.promoLoaded && !f.LevelRewardPromo ? level_.exitPromoContent() : nullptr;
-    if (promotion) {
-        art::frame(slot, 2);
-        if (auto holder = art::at(slot, "exit_promo")) {
-            holder->addChild(promotion);
-            promotion->setWidth(275);
-            promotion->setHeight(171);
-            holder->setVisible(true);
-        }
-        level_.setPromotionContext(false, false, true, false);
-        f.LevelRewardPromo = false;
-        level_.TonewPromotion();
-        return;
-    }
-    art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked",
-                 [this] { level_.offlineGplay_btn_clicked(); });
+    host_.online().fillPromotionSlot(art::at(panel(), "promo_mc"), PromotionPlace::Congratulation);
 }
 
 void CongratulationScreen::promouter(const Completion& c) {

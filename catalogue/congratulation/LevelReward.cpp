@@ -7,6 +7,7 @@
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "catalogue/congratulation/PostLevelPopups.h"
 #include "core/RootHost.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/RootFrames.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
@@ -178,38 +179,12 @@ void LevelReward::showBalances() {
     art::counterText(art::at(p, "stxt"), art::number(f.NewTotalSkipCount));
 }
 
-// The promotion slots: the loaded exit promotion in promo_mc, else the offline buttons.
+// The promotion slots: the reward module in promo_mc1, the exit module in promo_mc, else
+// their offline buttons.
 void LevelReward::fillPromotionSlots() {
-    RootFields& f = host_.fields();
     auto p = panel();
-    auto rewardSlot = art::at(p, "promo_mc1");
-    art::frame(rewardSlot, 1);
-    art::frame(art::at(rewardSlot, "catagory_text"), 1);
-    art::label(art::at(rewardSlot, "catagory_text"), f.Language);
-
-    auto slot = art::at(p, "promo_mc");
-    art::frame(slot, 1);
-    std::shared_ptr<DisplayObject> promotion = f.promoLoaded ? level_.exitPromoContent() : nullptr;
-    if (promotion) {
-        art::frame(slot, 2);
-        if (auto holder = art::at(slot, "exit_promo")) {
-            holder->addChild(promotion);
-            promotion->setWidth(302);
-            promotion->setHeight(200);
-            holder->setVisible(true);
-        }
-        auto heading = art::at(slot, "pro_heading");
-        art::frame(heading, f.promocategory == 1 ? 2 : f.promocategory);
-        art::frame(art::at(heading, "catagory_text"), 1);
-        art::label(art::at(heading, "catagory_text"), f.Language);
-        level_.setPromotionContext(false, false, true, false);
-        level_.TonewPromotion();
-        return;
-    }
-    art::onPress(art::at(slot, "Gplay_btn"), "offlineGplay_btn_clicked",
-                 [this] { level_.offlineGplay_btn_clicked(); });
-    art::frame(art::at(slot, "catagory_text"), 1);
-    art::label(art::at(slot, "catagory_text"), f.Language);
+    host_.online().fillRewardPromotionSlot(art::at(p, "promo_mc1"));
+    host_.online().fillPromotionSlot(art::at(p, "promo_mc"), PromotionPlace::RewardPanel);
 }
 
 }  // namespace qm

@@ -39,7 +39,7 @@ void GameRoot::buttonPressed(BackKeyEvent& event) {
     languageFrame("exit_panel.mv2.yes.txt");
     languageFrame("exit_panel.mv2.exitss.txt");
     languageFrame("exit_panel.mv2.CbtnClose.txt");
-    // The panel's promotion slot comes with the promotion modules, which don't load yet.
+    online_->fillPromotionSlot(find("exit_panel.promo_mc"), PromotionPlace::ExitPanel);
 }
 
 void GameRoot::Enter_in() {

@@ -39,6 +39,12 @@ struct OnlineFields {
     double lastVer = 0;
     std::string ChangeIdNewCheck;
     std::string FullPromotionVersion;
+    // The new-game feed's last answer (not saved): the campaign switch, its id, the starts to
+    // wait after a reminder and the promoted title's store id.
+    std::string newGamelaunch;
+    std::string ChangeIdNewgame;
+    std::int32_t MaxsessionIdNewgame = 0;
+    std::string PromoStoreID;
     std::string GameID;
     bool dont_showN = false;
     bool get_now = false;

@@ -3,10 +3,16 @@
 // referrals, tracking, the country, the network monitor, adverts and the rating service.
 // Every call is fire-and-forget: it starts what it starts and returns; answers come later
 // through the loop, and a missing service or network simply means no answer.
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace qm {
+
+class DisplayObject;
+
+// The panels whose promotion slot shows the exit promotion module.
+enum class PromotionPlace { PauseDialog, ExitPanel, Congratulation, RewardPanel };
 
 class OnlineServices {
 public:
@@ -43,6 +49,11 @@ public:
     // The new-release promotion: asks for its feed and loads its panel; shows the loaded panel.
     virtual void PromoteGameFull() = 0;
     virtual void ShowFullPromotion() = 0;
+    // A panel's exit promotion slot (promo_mc), filled anew each time the panel opens: the
+    // loaded exit module where the place allows it, else the offline button.
+    virtual void fillPromotionSlot(const std::shared_ptr<DisplayObject>& slot, PromotionPlace place) = 0;
+    // The reward promotion slot (promo_mc1) of the key-reward and daily-reward panels.
+    virtual void fillRewardPromotionSlot(const std::shared_ptr<DisplayObject>& slot) = 0;
 
     // ---- referrals
     virtual void gettingRefferalurl() = 0;

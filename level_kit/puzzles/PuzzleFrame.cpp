@@ -21,6 +21,37 @@ const PuzzleScreenRow* PuzzleFrame::screenRow(const std::string& screen) const {
     return nullptr;
 }
 
+namespace {
+
+bool holds(const Value& list, const std::string& key) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list.at(i).asText() == key) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string PuzzleFrame::levelKey(int number) const {
+    const int level = level_.hasHost() ? level_.host().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
+    return std::to_string(level) + std::to_string(number);
+}
+
+std::string PuzzleFrame::skipKey() const { return levelKey(level_.videoID1); }
+
+std::string PuzzleFrame::hintKey() const {
+    const PuzzleScreenRow* row = screenRow(level_.gameMc->currentLabel());
+    return levelKey(row && row->paidHintKey ? row->paidHintKey : level_.hints().zoomID);
+}
+
+// The lists the host's charges write, of the level's mode.
+bool PuzzleFrame::skipPaid() const {
+    return level_.hasHost() && holds(level_.host().SSKarrShownHint(level_._Hardmode), skipKey());
+}
+
+bool PuzzleFrame::hintPaid() const {
+    return level_.hasHost() && holds(level_.host().ZSarrShownHint(level_._Hardmode), hintKey());
+}
+
 void PuzzleFrame::saveScreen(const std::string& screen) {
     level_.currentlabel = screen;
     level_.store("labelname", Value(screen));
@@ -88,8 +119,9 @@ void PuzzleFrame::startpuzzz(int puzzleNumber, std::function<void()> setUp) {
     art::visible(bar->find("identy"), true);
     level_.listen(bar->find("identy"), EventType::PointerDown, "identyFun1", [this](Event&) { identyFun1(); });
     wirePuzzleBar(level_);
-    art::visible(bar->find("skipbtn.txt"), true);
-    art::visible(bar->find("hint_btn.txt"), true);
+    // A tag shows a price only for what the player has not paid for yet.
+    art::visible(bar->find("skipbtn.txt"), !skipPaid());
+    art::visible(bar->find("hint_btn.txt"), !hintPaid());
 }
 
 void PuzzleFrame::resetbtfun() {
@@ -120,10 +152,13 @@ void PuzzleFrame::yes_skip() {
     if (!level_.hasHost()) return;
     // The host prices and remembers the skip under the running level and videoID1.
     std::weak_ptr<int> life = life_;
-    level_.host().deductSkipPuzzleCoins([this, life](bool granted) {
+    auto answer = [this, life](bool granted) {
         if (life.expired() || level_.detached()) return;
         funskip1Puzzle(granted);
-    });
+    };
+    // A skip paid once for this puzzle is given again without a charge.
+    if (skipPaid()) level_.host().reduceSkip(answer);
+    else level_.host().deductSkipPuzzleCoins(answer);
 }
 
 void PuzzleFrame::funskip1Puzzle(bool granted) {
@@ -169,8 +204,10 @@ void PuzzleFrame::closezoomfun51() {
     level_.script().updatecheckFun();
 }
 
-void PuzzleFrame::applyCompletions() {
-    for (const PuzzleCompletionRow& row : rows_.completions) {
+void PuzzleFrame::applyCompletions(bool fromCompleteScreen) {
+    const auto& rows = fromCompleteScreen && !rows_.completeScreenCompletions.empty() ? rows_.completeScreenCompletions
+                                                                                      : rows_.completions;
+    for (const PuzzleCompletionRow& row : rows) {
         const int v = level_.var(row.result.var);
         if (v >= row.result.atLeast && v < row.result.below && row.apply) row.apply(level_);
     }
@@ -178,7 +215,31 @@ void PuzzleFrame::applyCompletions() {
 
 void PuzzleFrame::puzzle_Completed() {
     level_.enabletrue();
-    applyCompletions();
+    applyCompletions(false);
+}
+
+std::shared_ptr<DisplayObject> PuzzleFrame::panelFor(const std::string& symbol, const std::string& cacheName,
+                                                     int resetFrame) {
+    if (!level_.hasHost()) return nullptr;
+    LevelHost& host = level_.host();
+    PanelCache* kept = rows_.hostKeepsPanels && host.hasProperty("isVersionNumber") ? &host.levelFields().panelCache : nullptr;
+    if (kept)
+        if (auto panel = kept->get(cacheName)) {
+            if (resetFrame > 0) {
+                art::frame(panel, resetFrame);
+                art::frame(panel, 1);
+            }
+            return panel;
+        }
+    std::shared_ptr<DisplayObject> made;
+    try {
+        // The level's own art first, then the interface library.
+        made = host.getClass1(symbol);
+    } catch (const UnknownClassError&) {
+        return nullptr;
+    }
+    if (kept) kept->set(cacheName, made);
+    return made;
 }
 
 // ---------------------------------------------------------------- the other screens
@@ -191,11 +252,7 @@ void PuzzleFrame::zoom58Handler() {
     art::frame(panel, 1);
     hidePlayBar();
     art::visible(level_.puzzle_design, false);
-    try {
-        completeClip_ = level_.hasHost() ? level_.host().getClass1("puzzlecomplete5") : nullptr;
-    } catch (const UnknownClassError&) {
-        completeClip_ = nullptr;
-    }
+    completeClip_ = panelFor("puzzlecomplete5", "hidden_puzzlecompleted", 0);
     Clip* clip = art::clip(completeClip_);
     auto holder = art::at(level_.gameMc, "puzzlecompleted");
     if (!clip || !holder) {
@@ -204,6 +261,7 @@ void PuzzleFrame::zoom58Handler() {
         return;
     }
     holder->addChild(completeClip_);
+    completeClip_->setVisible(true);
     clip->gotoAndStop(1);
     // "a1" stands on the first frame: its step runs at the next redraw.
     clip->addFrameScript("a1", [this] { puzzlefun1(); });
@@ -224,7 +282,10 @@ void PuzzleFrame::puzzlefun1() {
 void PuzzleFrame::puzzlefun2() {
     art::stop(completeClip_);
     level_.enabletrue();
-    applyCompletions();
+    // A panel the host keeps leaves its holder after its last step, for its next use; a
+    // panel of the level's own stays on the screen at its end.
+    if (rows_.hostKeepsPanels && completeClip_) completeClip_->removeFromParent();
+    applyCompletions(true);
 }
 
 void PuzzleFrame::zoom53Handler() { openScreen("zoom53", {}); }
@@ -240,11 +301,7 @@ LevelEndResult PuzzleFrame::levelEnd(int t, int par) {
 
 void PuzzleFrame::congHandler() {
     level_.enabletrue();
-    level_.mcGameCong = nullptr;
-    try {
-        level_.mcGameCong = level_.getClass("MfgameCong5");
-    } catch (const UnknownClassError&) {
-    }
+    level_.mcGameCong = panelFor("MfgameCong5", "hidden_mcGameCong", 2);
     if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.mcGameCong) holder->addChild(level_.mcGameCong);
     level_.OverAllTime = rows_.parTime;
     const LevelEndResult end = levelEnd(level_.timeCount, level_.OverAllTime);

@@ -17,7 +17,9 @@
 //
 // The skip is asynchronous: the request goes to the host's spend panel, which answers later,
 // at once, or never; the screen stays playable under the panel and a declined or unanswered
-// skip changes nothing. An answer that comes after the level has gone is dropped.
+// skip changes nothing. An answer that comes after the level has gone is dropped. A skip the
+// player has paid for once (its key in the host's list) goes to the host's free skip, which
+// grants it at once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,9 @@ struct PuzzleScreenRow {
     bool releasesInput = false;
     int hintId = 0;            // set with zoomID; 0 not set
     bool setsUpBar = true;     // false: the bar shows as it is, without startpuzzz
+    // The number the hint's charge records after the level number (the screen's text hint);
+    // the bar's hint tag hides while the paid list holds it. 0: the screen's zoomID.
+    int paidHintKey = 0;
 };
 
 // A granted skip on this screen (or with this close-up or inner window open).
@@ -59,9 +64,14 @@ struct PuzzleFrameRows {
     std::vector<PuzzleScreenRow> screens;
     std::vector<PuzzleSkipRow> skips;
     std::vector<PuzzleCompletionRow> completions;
+    // What the puzzle-complete screen "zoom58" applies; empty: the completions.
+    std::vector<PuzzleCompletionRow> completeScreenCompletions;
     // Solution videos by puzzle number; entry 0 empty.
     std::vector<std::string> solutionVideos;
     int parTime = 600;  // OverAllTime, seconds
+    // A caching host keeps the puzzle-complete panel (hidden_puzzlecompleted) and the
+    // level-complete panel (hidden_mcGameCong) of the first use for the rest of the run.
+    bool hostKeepsPanels = false;
 };
 
 // Stars and score of a play time t against the par time P: 5 up to P, 4 up to P + 300, 3 up
@@ -106,11 +116,22 @@ public:
 
     static LevelEndResult levelEnd(int timeCount, int parTime);
 
+    // The paid-once keys the bar's price tags and the skip test: the running level's number
+    // followed by videoID1 (skip) or by the screen's paid hint number.
+    std::string skipKey() const;
+    std::string hintKey() const;
+    bool skipPaid() const;
+    bool hintPaid() const;
+
 private:
     void saveScreen(const std::string& screen);
     void hidePlayBar();
     void bindClose();
-    void applyCompletions();
+    void applyCompletions(bool fromCompleteScreen);
+    std::string levelKey(int number) const;
+    // The panel of symbol: the host's kept one when the rows and the host keep panels
+    // (reused: shown at resetFrame and back at 1), else a new one; null when no art has it.
+    std::shared_ptr<DisplayObject> panelFor(const std::string& symbol, const std::string& cacheName, int resetFrame);
 
     LevelContainer& level_;
     PuzzleFrameRows rows_;

@@ -4,30 +4,20 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_runtime/LevelTexts.h"
 #include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 
 Level1StoryQuestion::Level1StoryQuestion(LevelContainer& level, CloseUpPanels& panels)
-    : level_(level), panels_(panels) {}
+    : level_(level), panels_(panels), question_(level, {"atxt", {"hot", "cold"}, true}) {}
 
 void Level1StoryQuestion::show() {
-    auto box = art::at(level_.gameMc, "atxt");
-    if (!box || level_.detached()) return;
-    box->setVisible(true);
-    LevelTexts& texts = level_.texts();
-    texts.fillLangBox(art::at(box, "lang_box"), texts.key("Dynamictext", 1));
-    texts.fillLangBox(art::at(box, "lang_box2"), texts.key("Dynamictext", 2));
-    texts.fillLangBox(art::at(box, "lang_box3"), texts.key("Dynamictext", 3));
-    if (auto hot = art::at(box, "hot")) hot->addEventListener(EventType::PointerDown, "hotclick", [this](Event&) { hotclick(); });
-    if (auto cold = art::at(box, "cold"))
-        cold->addEventListener(EventType::PointerDown, "coldclick", [this](Event&) { coldclick(); });
+    question_.show([this] { hotclick(); }, [this] { coldclick(); });
 }
 
 void Level1StoryQuestion::hotclick() {
     if (level_.detached()) return;
-    art::visible(art::at(level_.gameMc, "atxt"), false);
+    question_.hide();
     level_.setVar("puzzle1l", 1);
     level_.setVar("ipuzzle9a", 1);
     level_.setVar("puzzle16", 1);
@@ -44,7 +34,7 @@ void Level1StoryQuestion::coldclick() {
     // The answer takes object 24's way into the cage away; it is saved with object 27's
     // landing, so a level left during the flight is asked again.
     level_.holdRecord();
-    art::visible(art::at(level_.gameMc, "atxt"), false);
+    question_.hide();
     level_.setVar("puzzle1l", 1);
     level_.setVar("ipuzzle9a", 1);
     level_.setVar("puzzle16", 2);

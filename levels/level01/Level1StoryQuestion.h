@@ -3,7 +3,7 @@
 // cage with warmth, plays the panel on and turns the level's branch (dynamicgame) on, which
 // brings hotspots 17 and 18 into scene 2 and another walkthrough; "cold" hands the player
 // object 27 through a pick-up flight and leaves the branch off.
-#include "platform/display/Event.h"
+#include "level_kit/story/StoryQuestion.h"
 
 namespace qm {
 
@@ -25,6 +25,7 @@ public:
 private:
     LevelContainer& level_;
     CloseUpPanels& panels_;
+    StoryQuestion question_;
 };
 
 }  // namespace qm

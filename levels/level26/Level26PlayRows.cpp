@@ -80,6 +80,8 @@ DrawerRows drawerRows() {
     d.targetPanel = "a11";
     d.dropTarget = "n11.mc11.hit";
     d.completionItem = 6;
+    // Only the tool the player brings counts: one left lying over the box is not tried.
+    d.releaseTriesDraggedOnly = true;
     d.itemSounds = {"h1", "h2", "", "", "", ""};
     d.itemAnimation = "n11.mc11.h<k>";
     d.gateRefusal = 32;

@@ -7,6 +7,7 @@
 #include "levels/level26/Level26PlayRows.h"
 #include "levels/level26/closeups/AlternationPuzzle.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
+#include "levels/level26/closeups/ToolFinds.h"
 #include "levels/level26/puzzles/Level26PuzzleScreens.h"
 #include "levels/level26/puzzles/Level26Games.h"
 #include "levels/level26/hints/Level26Hints.h"
@@ -168,10 +169,14 @@ LabelHandlers Level26Script::handlers() {
     LabelHandlers h = {
         {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
         {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
+        // The level's end: stars and score by play time, the report, then a fresh record.
+        {"congHandler", [this] { puzzleFrame().congHandler(); }},
     };
     for (int k = 1; k <= 5; ++k)
         h.push_back({"main" + std::to_string(k) + "Handler", [this, k] {
                          cutScenes().screenEntered();
+                         // A record saved with every tool found but the drawer still shut.
+                         if (k == 1) ToolFinds::sixFindsCheck(container());
                          scenes().enterScene(k);
                      }});
     for (const ScreenEntry& entry : screenEntries())
@@ -199,6 +204,8 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
     if (entry.label == "zoom1") cutScenes().enterIntro();
     else if (entry.label == "zoom2") cutScenes().enterThrow();
+    else if (entry.label == "zoom53") puzzleFrame().zoom53Handler();
+    else if (entry.label == "zoom58") puzzleFrame().zoom58Handler();
     else games().enter(entry.label);
 }
 

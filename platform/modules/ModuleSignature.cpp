@@ -114,22 +114,24 @@ std::vector<std::uint8_t> signModuleBundle(int level, std::string_view manifest,
     return bundle;
 }
 
-ModuleFailure verifyModuleBundle(const ModuleBundle& bundle, std::string_view publicKeyHex) {
+ModuleFailure verifyModuleBytes(std::span<const std::uint8_t> signedBytes, std::span<const std::uint8_t> signature,
+                                std::string_view publicKeyHex, const std::string& what) {
     const std::optional<ModulePublicKey> key = modulePublicKeyFromHex(publicKeyHex);
     if (!key)
         return {ModuleError::NoSigningKey,
                 trimmed(publicKeyHex).empty()
-                    ? "no module signing key is set, so no downloaded level can be trusted"
+                    ? "no module signing key is set, so nothing downloaded can be trusted"
                     : "the module signing key in the settings is not 64 hex digits"};
     if (!sodiumReady()) return {ModuleError::BadSignature, "the crypto library could not start"};
-    if (bundle.signature.size() != kModuleSignatureBytes)
-        return {ModuleError::BadSignature, "the bundle has no signature"};
-    if (crypto_sign_verify_detached(bundle.signature.data(), bundle.signedBytes.data(), bundle.signedBytes.size(),
-                                    key->data()) != 0)
-        return {ModuleError::BadSignature,
-                "the signature of level " + std::to_string(bundle.level) +
-                    "'s bundle does not verify against the module signing key"};
+    if (signature.size() != kModuleSignatureBytes) return {ModuleError::BadSignature, what + " has no signature"};
+    if (crypto_sign_verify_detached(signature.data(), signedBytes.data(), signedBytes.size(), key->data()) != 0)
+        return {ModuleError::BadSignature, "the signature of " + what + " does not verify against the module signing key"};
     return {};
+}
+
+ModuleFailure verifyModuleBundle(const ModuleBundle& bundle, std::string_view publicKeyHex) {
+    return verifyModuleBytes(bundle.signedBytes, bundle.signature, publicKeyHex,
+                             "level " + std::to_string(bundle.level) + "'s bundle");
 }
 
 }  // namespace qm

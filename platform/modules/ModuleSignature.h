@@ -60,8 +60,13 @@ ModuleSignature signModuleBytes(std::span<const std::uint8_t> bytes, const Modul
 std::vector<std::uint8_t> signModuleBundle(int level, std::string_view manifest,
                                            std::span<const std::uint8_t> library, const ModuleSecretKey& key);
 
-// NoSigningKey when the hex text is not a usable key, BadSignature when the bundle's signature
-// does not verify against it; no error when it does.
+// NoSigningKey when the hex text is not a usable key, BadSignature when `signature` (detached,
+// kModuleSignatureBytes long) does not verify over `signedBytes` against it; no error when it
+// does. `what` names the bytes in the failure's detail ("level 3's bundle").
+ModuleFailure verifyModuleBytes(std::span<const std::uint8_t> signedBytes, std::span<const std::uint8_t> signature,
+                                std::string_view publicKeyHex, const std::string& what);
+
+// The same for a level module bundle.
 ModuleFailure verifyModuleBundle(const ModuleBundle& bundle, std::string_view publicKeyHex);
 
 }  // namespace qm

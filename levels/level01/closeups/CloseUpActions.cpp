@@ -2,10 +2,10 @@
 
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/Art.h"
-#include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelTexts.h"
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelHintButton.h"
 
 namespace qm::closeups {
 
@@ -26,17 +26,11 @@ void promptWithoutMarker(CloseUpPanels& panels, LevelContainer& level, int numbe
 }
 
 void showHintButton(CloseUpPanels& panels, LevelContainer& level, int number) {
-    auto holder = art::at(panels.container(number), "hintUI2");
-    if (!holder || !level.hintUI) return;
-    holder->addChild(level.hintUI);
-    level.hintUI->setVisible(true);
-    level.hintUI->addEventListener(EventType::PointerDown, "BghintFun", [&level](Event&) { level.hints().BghintFun(); });
+    showPanelHintButton(panels, level, number);
 }
 
 void removeHintButton(CloseUpPanels& panels, LevelContainer& level, int number) {
-    auto holder = art::at(panels.container(number), "hintUI2");
-    if (!holder || !level.hintUI || level.hintUI->parent() != holder.get()) return;
-    holder->removeChild(level.hintUI.get());
+    removePanelHintButton(panels, level, number);
 }
 
 void applySlideRule(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& slide,

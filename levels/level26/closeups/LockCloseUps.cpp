@@ -1,7 +1,133 @@
+// Close-ups 9, 19 and 37: the reel lock of scene 1 and the dial locks of scenes 2 and 4, one
+// shape for the three. The lock sits on one step label of the content clip; before its clue is
+// seen a press on `hit` over the lock asks for it, afterwards `hit` goes and the hint button
+// sits in the panel until the lock opens. The reels start afresh at every opening. The right
+// code saves the lock's variable, and 250 ms later the content clip plays on to the prize.
+#include "levels/level26/closeups/LockCloseUps.h"
+
+#include <memory>
+#include <utility>
+
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelHintButton.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "levels/level26/Level26Script.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
+#include "levels/level26/hints/Level26HintClips.h"
+#include "levels/level26/hints/Level26Hints.h"
+#include "levels/level26/objects/Level26ObjectTable.h"
 
 namespace qm {
 
-void addLockCloseUps(CloseUpPanels&, LevelContainer&) {}
+namespace {
+
+ReelLockRows reels(int positions, std::vector<int> start, std::vector<int> code, std::string face,
+                   bool pressClearsHints, double pressedLookMs) {
+    ReelLockRows r;
+    r.positions = positions;
+    r.start = std::move(start);
+    r.code = std::move(code);
+    r.facePrefix = std::move(face);
+    r.buttonPrefix = "s";
+    r.pressClearsHints = pressClearsHints;
+    r.pressedLookMs = pressedLookMs;
+    r.clickSound = "woodclick";
+    r.openSound = "locks";
+    r.wrongMessage = 34;
+    return r;
+}
+
+std::string lockName(int panel) { return "solvingn" + std::to_string(panel) + "f"; }
+
+// The clue card n<N>.<card> shows while its flag (the saved variable of the card's name) is
+// set and `when` holds; hidden otherwise.
+void showClueCard(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& card,
+                  const VarTest& when) {
+    art::visible(art::at(panels.container(number), card), level.var(card) >= 1 && when.holds(level));
+}
+
+// The lock's step: the hint button once the clue is seen, else `hit` asks for it; the reels
+// armed until the code is right.
+void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow& row,
+             const std::shared_ptr<ReelLockControls>& controls) {
+    const int n = row.panel;
+    auto steps = panels.stepClip(n);
+    if (!steps) return;
+    if (row.clueSeen.holds(level)) {
+        art::visible(art::at(steps, "hit"), false);
+        showPanelHintButton(panels, level, n);
+    }
+    auto lock = art::at(steps, lockName(n));
+    if (!lock) return;
+    if (auto* script = dynamic_cast<Level26Script*>(&level.script())) script->hints().clips().bind(lockName(n), lock);
+    controls->arm(lock, [&panels, &level, &row] {
+        const int n = row.panel;
+        level.hints().GlowVisFalseFun();
+        art::visible(art::at(panels.container(n), row.card), false);
+        removePanelHintButton(panels, level, n);
+        level.setVar(row.variable, row.openAt);
+        // Input stays off from the right code to the prize's step; a panel or level left
+        // meanwhile takes the lock with it.
+        InputLockHandle input = level.lockInput();
+        level.after(Level26LockRow::kPlayOnMs, [&panels, &row, input, weak = std::weak_ptr<Clip>(panels.stepClip(n))] {
+            auto clip = weak.lock();
+            if (!clip || clip != panels.stepClip(row.panel)) return;
+            input->keep();
+            clip->gotoAndPlay(row.stepLabel);
+        });
+    });
+}
+
+// Close-up N around its lock: the steps before it (a tap that shows the lock), the lock, the
+// prize.
+PanelSpec lockPanel(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow& row) {
+    const int n = row.panel;
+    auto controls = std::make_shared<ReelLockControls>(level, row.reels);
+    PanelSpec p;
+    p.number = n;
+    p.stepClip = "mc" + std::to_string(n);
+    p.needArea = "hit";
+    p.needSparkle = false;
+    p.soundCues = {row.soundCue};
+    VarTest cardTest = row.clueSeen;
+    cardTest.all.push_back(lt(row.variable, row.openAt));
+    p.setUp = [&panels, &row, cardTest](LevelContainer& level) {
+        showClueCard(panels, level, row.panel, row.card, cardTest);
+    };
+    StepRow lock{.done = VarTest{{ge(row.variable, row.openAt)}},
+                 .waitsForObject = true,
+                 .then = [&panels, &row, controls](LevelContainer& level) { armLock(panels, level, row, controls); }};
+    if (row.stepLabel == "a2") {
+        // The lock shows after a tap on the closed picture.
+        p.steps.push_back(StepRow{.input = row.tapKeepsInput ? StepInput::Keep : StepInput::Release,
+                                  .done = VarTest{{ge(row.variable, 1)}},
+                                  .click = StepClick{"", row.variable, ""}});
+    }
+    p.steps.push_back(std::move(lock));
+    StepRow prize;
+    for (int object : row.prizes) prize.pickups.push_back(level26Pickup(object, "a" + std::to_string(n)));
+    p.steps.push_back(std::move(prize));
+    return p;
+}
+
+}  // namespace
+
+const std::vector<Level26LockRow>& level26LockRows() {
+    static const std::vector<Level26LockRow> rows = {
+        {9, "puzzle9", 1, "a1", {{ge("puzzle11a", 1), lt("puzzle9", 1)}}, "slide1", "woodendraw", {2, 3, 4, 5},
+         reels(9, {1, 1, 1, 1}, {4, 3, 2, 5}, "r", true, 120)},
+        {19, "puzzle19", 2, "a2", {{ge("puzzle17a", 1), ge("puzzle18", 1), lt("puzzle19", 2)}}, "slide3", "woodendraw",
+         {19}, reels(5, {1, 3, 1, 3, 1}, {4, 2, 3, 1, 5}, "s", false, 0), true},
+        {37, "puzzle37", 2, "a2", {{ge("puzzle36", 3), lt("puzzle37", 2)}}, "slide6", "woodencub", {30},
+         reels(4, {1, 2, 4, 2}, {2, 4, 1, 3}, "s", true, 0)},
+    };
+    return rows;
+}
+
+void addLockCloseUps(CloseUpPanels& panels, LevelContainer& level) {
+    for (const Level26LockRow& row : level26LockRows()) panels.add(lockPanel(panels, level, row));
+}
 
 }  // namespace qm

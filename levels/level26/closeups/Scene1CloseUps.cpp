@@ -1,7 +1,101 @@
+// Scene 1's close-ups 1 to 12 but the reel lock 9 (LockCloseUps.cpp) and the picture 10,
+// which has no set-up: the six tool finds of panels 1 to 6 (ToolFinds), the step panels 5, 6
+// and 7, the view 8, the tool box 11 (ToolTrial) and the door's key slot 12, which achieves
+// task 1.
+#include <string>
+#include <utility>
+
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/TaskBoard.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
+#include "levels/level26/closeups/ToolFinds.h"
+#include "levels/level26/closeups/ToolTrial.h"
+#include "levels/level26/objects/Level26ObjectTable.h"
 
 namespace qm {
 
-void addScene1CloseUps(CloseUpPanels&, LevelContainer&) {}
+namespace {
+
+LevelAction armFind(CloseUpPanels& panels, int panel) {
+    return [&panels, panel](LevelContainer& level) { ToolFinds::arm(panels, level, panel); };
+}
+
+// Panels 1 to 4: nothing but the tool to find.
+PanelSpec findPanel(CloseUpPanels& panels, int n) {
+    PanelSpec p;
+    p.number = n;
+    p.decoration = false;
+    p.setUp = armFind(panels, n);
+    return p;
+}
+
+PanelSpec stepPanel(int n, bool decoration, std::vector<std::string> cues, std::vector<StepRow> steps) {
+    PanelSpec p;
+    p.number = n;
+    p.decoration = decoration;
+    p.stepClip = "mc" + std::to_string(n);
+    p.needArea = "hit";
+    p.needSparkle = false;
+    p.soundCues = std::move(cues);
+    p.steps = std::move(steps);
+    return p;
+}
+
+StepRow clickOn(const std::string& variable, int doneAt) {
+    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .click = StepClick{"", variable, ""}};
+}
+
+// Object `id`'s drop on `hit` plays the content clip on (a drop row of the level).
+StepRow waitsFor(const std::string& variable, int doneAt, StepInput input = StepInput::Release) {
+    return StepRow{.input = input, .done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
+}
+
+StepRow offers(int object, const std::string& where, LevelAction then = {}) {
+    return StepRow{.pickups = {level26Pickup(object, where)}, .then = std::move(then)};
+}
+
+// Panel 12's last step: the key in the slot achieves task 1 once.
+void reportTask1(LevelContainer& level) {
+    if (level.var("tasvar1") >= 1 || level.var("puzzle12") < 1) return;
+    level.setVar("tasvar1", 1);
+    level.tasks().taskappearfun();
+}
+
+}  // namespace
+
+void addScene1CloseUps(CloseUpPanels& panels, LevelContainer&) {
+    for (int n = 1; n <= 4; ++n) panels.add(findPanel(panels, n));
+    // The cupboard: a tap opens it on object 6 and the steel rope, taken in either order.
+    panels.add(stepPanel(5, false, {"rope"},
+                         {clickOn("puzzle5", 1), offers(6, "a5", armFind(panels, 5))}));
+    // The sink: object 6 tied on brings up the magnet.
+    panels.add(stepPanel(6, false, {"ropeknot"},
+                         {waitsFor("puzzle6", 1, StepInput::Keep), StepRow{.then = armFind(panels, 6)}}));
+    // The bookcase: two taps bring the book down and open it on object 1.
+    panels.add(stepPanel(7, true, {"bookcome", "bookopen"},
+                         {clickOn("puzzle7", 1), clickOn("puzzle7", 2), offers(1, "a7")}));
+    {
+        // The view out of the window: looked at is all.
+        PanelSpec p;
+        p.number = 8;
+        p.holder = PanelHolderOnSetUp::Keep;
+        p.setUpSets = {{"puzzle8", 1}};
+        panels.add(std::move(p));
+    }
+    {
+        // The tool box; every opening shows the reel code of close-up 9, so it counts as seen.
+        PanelSpec p = stepPanel(11, true, {},
+                                {StepRow{.done = VarTest{{ge("puzzle11", 1)}},
+                                         .waitsForObject = true,
+                                         .then = [&panels](LevelContainer& level) { ToolTrial::armBox(panels, level); }},
+                                 offers(10, "a11",
+                                        [&panels](LevelContainer& level) { ToolTrial::openBox(panels, level); })});
+        p.setUpSets = {{"puzzle11a", 1}};
+        panels.add(std::move(p));
+    }
+    // The door's key slot: object 11 goes in.
+    panels.add(stepPanel(12, true, {"keyinsert"}, {waitsFor("puzzle12", 1), StepRow{.then = reportTask1}}));
+}
 
 }  // namespace qm

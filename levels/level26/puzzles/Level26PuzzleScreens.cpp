@@ -5,6 +5,8 @@
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
+#include "levels/level26/puzzles/TimingJumpScreen.h"
+#include "levels/level26/puzzles/ToolGridScreen.h"
 #include "platform/display/Clip.h"
 
 namespace qm {
@@ -36,10 +38,17 @@ void showCloseUp(LevelContainer& level, CloseUpPanels& panels, const Result& res
 
 PuzzleFrameRows Level26PuzzleScreens::rows(CloseUpPanels& panels) {
     PuzzleFrameRows r;
+    // The hint tag tests the key the text hint's charge records: 1200 + its page (14 on
+    // "zoom51", 16 on "zoom52" and "zoom53", which share the page and so the key).
     r.screens = {
-        {"zoom51", kButtonPairPuzzle, 20067, "main2", "main2", 13, "L26_free_hint_1", true, 0, true},
+        {"zoom51", kButtonPairPuzzle, 20067, "main2", "main2", 13, "L26_free_hint_1", true, 0, true, 1214},
         // The board opens the bar itself, once it is laid out (not on a solved board).
-        {"zoom52", kSlidingBoardPuzzle, 20068, "main3", "main3", 15, "L26_free_hint_2", false, 0, false},
+        {"zoom52", kSlidingBoardPuzzle, 20068, "main3", "main3", 15, "L26_free_hint_2", false, 0, false, 1216},
+        // The empty puzzle screen: the bar and nothing to solve; its help shows the box as it is.
+        {"zoom53", kEmptyPuzzle, 0, "main5", "main4", 0, "", false, 0, true, 1216},
+        // The mini-game screens keep their own bars; their help buttons show these pages.
+        {"zoom6", ToolGridScreen::kPuzzleNumber, 0, "main1", "main1", 18, "L26_free_hint_3", false, 0, false},
+        {"zoom7", TimingJumpScreen::kPuzzleNumber, 0, "main1", "main1", 19, "L26_free_hint_4", false, 0, false},
     };
     r.skips = {
         {"zoom51", [&panels](LevelContainer& level) { showCloseUp(level, panels, kButtonPair); }},
@@ -59,6 +68,12 @@ PuzzleFrameRows Level26PuzzleScreens::rows(CloseUpPanels& panels) {
              art::label(panels.stepClip(29), "a3");
          }},
     };
+    // After the puzzle-complete screen the close-ups start at their first steps instead.
+    r.completeScreenCompletions = {
+        {within("puzzle51", 1, 2), [&panels](LevelContainer& level) { showCloseUp(level, panels, kButtonPair); }},
+        {within("puzzle52", 1, 2), [&panels](LevelContainer& level) { showCloseUp(level, panels, kSlidingBoard); }},
+    };
+    r.hostKeepsPanels = true;
     r.solutionVideos = {"", "https://video.example.invalid/quellmere/solution/level-26-puzzle-1",
                         "https://video.example.invalid/quellmere/solution/level-26-puzzle-2"};
     return r;

@@ -29,6 +29,7 @@ class Level26PuzzleScreens {
 public:
     static constexpr int kButtonPairPuzzle = 1;
     static constexpr int kSlidingBoardPuzzle = 2;
+    static constexpr int kEmptyPuzzle = 3;
 
     Level26PuzzleScreens(LevelContainer& level, CloseUpPanels& panels, PuzzleFrame& frame);
 

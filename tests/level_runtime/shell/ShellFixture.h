@@ -175,6 +175,32 @@ public:
 
     Granted skipAnswer;
     Granted puzzleSkipAnswer;
+    // Puzzle skips paid once (the economy's list of the mode); a free skip is granted at once.
+    Value paidSkips = Value::array();
+    Value SSKarrShownHint(bool hard) const override { return hard ? paidSkips : Value::array(); }
+    void reduceSkip(Granted answer) override {
+        log.push_back("reduceSkip");
+        if (answer) answer(true);
+    }
+    // The completion report, with what the host saw of the level during the call.
+    struct Report {
+        int level = 0;
+        double score = 0;
+        double stars = 0;
+        int timeValue = 0;
+        int scoreValue = 0;
+        bool recordHadProgress = false;
+    };
+    std::vector<Report> reports;
+    void shared_object(int levelNo, double score) override {
+        Report r{levelNo, score, fields.starCount, fields.timeValue, 0, false};
+        if (attached) {
+            r.scoreValue = attached->scoreValue;
+            r.recordHadProgress = attached->sharedobj.data.get("saved").asText() == "saved";
+        }
+        reports.push_back(r);
+    }
+    void setDynamicgame5(bool branch) override { fields.dynamicgame5 = branch; }
     struct HintCharge {
         int level = 0, key = 0, kind = 0;
         Granted answer;

@@ -17,6 +17,9 @@ protected:
     void SetUp() override {
         install(level26ModuleEntry(), level26ManifestName());
         host.fields.Hardmode = true;
+        // The running level's numbers, as the host sets them when it attaches a level.
+        host.fields.walkNO = 26;
+        host.fields.WalkThrough_url_no = 26;
     }
     // A fresh level opens on its intro; unless a test plays the intro (introSeen false), the
     // player of a fresh level has seen it and starts in scene 1.
@@ -50,6 +53,19 @@ protected:
         stage.addChild(holder);
         attach26();
         loop.runFor(100);
+    }
+    // The level torn down and let go: its clock stopped, no listener, tween or delay of it
+    // left, and nothing of it failing later.
+    void expectGoneAfterRelease() {
+        const TimerId clock = level->clockId();
+        level->removel();
+        level->release();
+        EXPECT_FALSE(loop.timerPending(clock));
+        EXPECT_EQ(level->liveListeners(), 0u);
+        EXPECT_EQ(tweener.count(), 0u);
+        const auto errors = loop.handlerErrors();
+        loop.runFor(10000);
+        EXPECT_EQ(loop.handlerErrors(), errors);
     }
     // The level left as the host's MainMenu leaves it and entered again from what it saved.
     void leaveAndReturn() {

@@ -81,8 +81,10 @@ class Level26PlayFixture : public Level26Fixture {
         const int n = slotOf(id);
         auto onto = gameAt(path);
         ASSERT_TRUE(n != 0 && onto) << path;
-        const Point from = centre(objects().bar().item(n));
-        const Point to = centre(onto);
+        fingerDrag(centre(objects().bar().item(n)), centre(onto));
+    }
+    // A finger pressed at `from`, moved to `to` over two redraws and lifted there.
+    void fingerDrag(Point from, Point to) {
         stage.pointerMove(from.x, from.y);
         stage.pointerDown(from.x, from.y);
         loop.runFor(kRedrawMs);

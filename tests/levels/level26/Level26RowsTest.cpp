@@ -73,11 +73,14 @@ TEST_F(Level26Rows, TaskOneLeadsToTaskTwoAndTaskTwosAcknowledgementEndsTheLevel)
     level->tasks().taskappearfun();
     loop.runFor(2000);
     level->tasks().funActionTaskCompleted();
-    EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), 2);
     EXPECT_EQ(label(), "cong");
+    // The end has reported the level and emptied its record.
+    EXPECT_EQ(host.reports.size(), 1u);
+    EXPECT_TRUE(level->sharedobj.data.get("saved").isUndefined());
     // The task button does nothing any more, and a second acknowledgement changes nothing.
     level->tasks().funActionTaskCompleted();
-    EXPECT_EQ(level->var("tasvar2"), 2);
+    EXPECT_EQ(label(), "cong");
+    EXPECT_EQ(host.reports.size(), 1u);
 }
 
 TEST_F(Level26Rows, TheDrawerOpensOnlyOverCloseUpElevenOnceTheToolsAreFound) {

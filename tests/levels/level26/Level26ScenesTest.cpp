@@ -134,7 +134,9 @@ TEST_F(Level26Scenes, EnteringSceneFourAchievesTaskTwoOnceAndItsAcknowledgementE
     EXPECT_EQ(played("taskopen"), opened + 1);
     loop.runFor(10000);
     EXPECT_EQ(label(), "cong");
-    EXPECT_EQ(level->var("tasvar2"), 2);
+    // The end reported the level once and emptied its record.
+    EXPECT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(level->var("tasvar2"), 0);
 }
 
 TEST_F(Level26Scenes, SceneOneReportsTaskOneWhenItsKeySlotWasUsedAndShowsTheDoorOpen) {
@@ -322,9 +324,10 @@ TEST_F(Level26Scenes, AResumeWithTaskTwoAchievedRunsTheSavedScenesEntryThenEndsT
     record.set("tasvar2", Value(1));
     host.games[26] = record;
     attach26();
-    EXPECT_EQ(level->var("labclose"), 3) << "scene 3's entry ran first";
+    EXPECT_EQ(played("MsoundBg3"), 1) << "scene 3's entry ran first";
     EXPECT_EQ(label(), "cong");
-    EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), 2);
+    EXPECT_EQ(host.reports.size(), 1u);
+    EXPECT_TRUE(level->sharedobj.data.get("saved").isUndefined());
 }
 
 TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverInFive) {
@@ -343,26 +346,27 @@ TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverI
 
 TEST_F(Level26Scenes, AClickStepOfACloseUpTakesItsPressOnTheChildItsRowNames) {
     attach26();
+    // Close-up 10: a frame with no rows and no step clip of its own in the shipped art.
     PanelSpec p;
-    p.number = 7;
-    p.stepClip = "mc7";
+    p.number = 10;
+    p.stepClip = "mc10";
     p.needArea = "hit";
     p.steps = {StepRow{.click = StepClick{"", "puzzle7", "lever"}}, StepRow{}};
     script().panels().add(std::move(p));
-    press(gameAt("mov7"));
-    auto mc7 = std::make_shared<Clip>();
-    mc7->setName("mc7");
-    mc7->setTotalFrames(2);
-    mc7->addLabel("a1", 1);
-    mc7->addLabel("a2", 2);
-    mc7->initialise();
+    press(gameAt("mov10"));
+    auto mc10 = std::make_shared<Clip>();
+    mc10->setName("mc10");
+    mc10->setTotalFrames(2);
+    mc10->addLabel("a1", 1);
+    mc10->addLabel("a2", 2);
+    mc10->initialise();
     auto lever = std::make_shared<Clip>();
     lever->setName("lever");
-    mc7->addChild(lever);
-    gameAt("panell.n7")->addChild(mc7);
-    script().panels().setUp(7);
+    mc10->addChild(lever);
+    gameAt("panell.n10")->addChild(mc10);
+    script().panels().setUp(10);
     loop.runFor(100);
-    press(mc7);
+    press(mc10);
     EXPECT_EQ(level->var("puzzle7"), 0) << "the clip itself takes no press";
     press(lever);
     EXPECT_EQ(level->var("puzzle7"), 1);

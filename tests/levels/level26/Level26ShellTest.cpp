@@ -43,19 +43,25 @@ TEST_F(Level26Shell, ResumesOnTheSavedScreenAndAFinishedLevelOnItsEnd) {
         int tasvar2;
         const char* screen;
         const char* expected;
-        int tasvar2After;
+        std::size_t reports;
     } cases[] = {{"saved on scene 3", 0, "main3", "main3", 0},
-                 {"task 2 achieved", 1, "main4", "cong", 2},
-                 {"task 2 acknowledged", 2, "main4", "cong", 2}};
+                 {"task 2 achieved", 1, "main4", "cong", 1},
+                 {"task 2 acknowledged", 2, "main4", "cong", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Value record = hardRecord(c.screen);
         record.set("tasvar2", Value(c.tasvar2));
         host.games[26] = record;
+        host.reports.clear();
         attach26();
         EXPECT_EQ(label(), c.expected);
-        EXPECT_EQ(level->var("tasvar2"), c.tasvar2After);
-        EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), c.tasvar2After);
+        // A finished level is reported once; its end empties the record.
+        EXPECT_EQ(host.reports.size(), c.reports);
+        if (c.reports) {
+            EXPECT_TRUE(level->sharedobj.data.get("saved").isUndefined());
+        } else {
+            EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), c.tasvar2);
+        }
         EXPECT_TRUE(level->gameMc->mouseChildren());
         TearDown();
         loaded.reset();
@@ -100,16 +106,8 @@ TEST_F(Level26Shell, TwelvePanelsAreMadeAfreshAtEveryEntryOfGameAndTheRestComeFr
 TEST_F(Level26Shell, LeavingLeavesNothingOfItRunning) {
     attach26();
     level->drawer().hiddenboxfun();  // a 200 ms bag press, a message, listeners on the host's panels
-    const TimerId clock = level->clockId();
-    ASSERT_TRUE(loop.timerPending(clock));
-    level->removel();
-    level->release();
-    EXPECT_FALSE(loop.timerPending(clock));
-    EXPECT_EQ(level->liveListeners(), 0u);
-    EXPECT_EQ(tweener.count(), 0u);
-    const auto errors = loop.handlerErrors();
-    loop.runFor(10000);
-    EXPECT_EQ(loop.handlerErrors(), errors);
+    ASSERT_TRUE(loop.timerPending(level->clockId()));
+    expectGoneAfterRelease();
 }
 
 }  // namespace

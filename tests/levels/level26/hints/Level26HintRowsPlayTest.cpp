@@ -100,18 +100,23 @@ class Level26HintRowsPlay : public Level26Fixture {
         loop.runFor(50);
         host.hintCharges.clear();
     }
-    // What a set-up of the open close-up N finds in its art: its step clip on `label`, and
-    // its lock's dials ({} none).
+    // The open close-up N's step clip standing on `label` with its lock's dials ({} none), as
+    // a player leaves them in the middle of the panel: the shipped step clip makes way for it,
+    // and the hint clips are bound again as a set-up binds them.
     void dress(int n, const std::string& label, const std::string& lockPrefix = "",
                const std::vector<int>& dials = {}) {
         auto holder = gameAt("panell.n" + std::to_string(n));
         ASSERT_TRUE(holder);
-        auto steps =
-            clipOf("mc" + std::to_string(n), 5, {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"a4", 4}, {"a5", 5}});
+        // In place of the art's own step clip, whose steps would move it on: dressed after the
+        // set-up ran, and bound for the hints as the set-up binds it.
+        const std::string name = "mc" + std::to_string(n);
+        if (auto art = holder->getChildByName(name)) holder->removeChild(art.get());
+        script().panels().moviefun();
+        auto steps = clipOf(name, 5, {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"a4", 4}, {"a5", 5}});
         holder->addChild(steps);
         steps->gotoAndStop(label);
         if (!dials.empty()) steps->addChild(lockOf("solvingn" + std::to_string(n) + "f", lockPrefix, dials));
-        script().panels().moviefun();
+        script().hints().clips().bindPanel(n);
     }
     void askHint() {
         level->hints().BghintFun();
@@ -423,6 +428,8 @@ TEST_F(Level26HintRowsPlay, AClipThatIsGoneReadsAsAtNoLabel) {
     panell()->gotoAndStop("a9");
     script().panels().moviefun();
     ASSERT_TRUE(old);
+    // The fresh placement's own step clip taken off the screen too.
+    if (auto fresh = gameAt("panell.n9.mc9")) gameAt("panell.n9")->removeChild(fresh.get());
     host.hintCharges.clear();
     askHint();
     expectAnswer(4, 3, 2712, true);  // not at "a1": the rows past the lock

@@ -62,12 +62,16 @@ protected:
         }
         return std::dynamic_pointer_cast<Clip>(at);
     }
-    // A step clip with labels "a1".."a<steps>", one a frame, and a drop area `hit`.
+    // A step clip with labels "a1".."a<steps>", one a frame, and a drop area `hit`; the
+    // level's own step clip where its art has one.
     static std::shared_ptr<Clip> placeTarget(const std::shared_ptr<DisplayObject>& root, const std::string& path,
                                              int steps) {
+        if (auto art = std::dynamic_pointer_cast<Clip>(root->find(path)); art && art->hasLabel("a1")) return art;
         auto target = placeClip(root, path);
-        target->setTotalFrames(steps);
-        for (int k = 1; k <= steps; ++k) target->addLabel("a" + std::to_string(k), k);
+        if (!target->hasLabel("a1")) {
+            target->setTotalFrames(steps);
+            for (int k = 1; k <= steps; ++k) target->addLabel("a" + std::to_string(k), k);
+        }
         target->gotoAndStop(1);
         placeClip(target, "hit");
         return target;

@@ -213,6 +213,7 @@ TEST_F(SlidingBoardScreenTest, AGrantedSkipOpensCloseUp29AndTheSolvedScreenStays
     EXPECT_EQ(label(), "main3");
     EXPECT_EQ(saved("puzzle52"), 2);
     EXPECT_TRUE(closeUpOpen(29));
+    loop.runFor(kRedrawMs);  // the close-up's first step gives input back
     EXPECT_TRUE(inputOn());
     script().closezoom();
     enter("zoom52");

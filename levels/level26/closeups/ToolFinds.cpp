@@ -1,0 +1,78 @@
+#include "levels/level26/closeups/ToolFinds.h"
+
+#include <stdexcept>
+
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelSoundChannels.h"
+
+namespace qm {
+
+namespace {
+
+// What HidPuzvar becomes with the six found (the tool-grid puzzle writes it too).
+constexpr int kDrawerOpen = 2;
+
+void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
+         const std::shared_ptr<DisplayObject>& tool) {
+    level.hints().GlowVisFalseFun();
+    if (level.var(row.variable) >= row.foundAt) return;
+    auto marker = art::at(panels.container(row.panel), "i1");
+    if (!marker) return;
+    level.sounds().playsoundk("invent");
+    TweenOptions options;
+    options.onComplete = [&level, &row, weak = std::weak_ptr<DisplayObject>(tool)] {
+        level.setVar(row.variable, row.foundAt);
+        if (auto t = weak.lock()) t->setAlpha(0);
+        ToolFinds::sixFindsCheck(level);
+    };
+    // The marker's coordinates as they are, whichever clip holds the tool.
+    level.tweenLocked(tool, ToolFinds::kFlightMs, TweenTo{.x = marker->x(), .y = marker->y()}, options);
+}
+
+}  // namespace
+
+const std::vector<ToolFindRow>& ToolFinds::rows() {
+    static const std::vector<ToolFindRow> rows = {
+        {1, "obj1", "puzzle1", 1},          // the axe
+        {2, "obj2", "puzzle2", 1},          // the hook
+        {3, "obj3", "puzzle3", 1},          // the vacuum cleaner
+        {4, "obj4", "puzzle4", 1},          // the robot
+        {5, "mc5.obj5a", "puzzle5a", 1},    // the steel rope
+        {6, "mc6.obj6", "puzzle6", 2},      // the magnet
+    };
+    return rows;
+}
+
+const ToolFindRow& ToolFinds::row(int panel) {
+    for (const ToolFindRow& r : rows())
+        if (r.panel == panel) return r;
+    throw std::out_of_range("close-up " + std::to_string(panel) + " holds no find");
+}
+
+void ToolFinds::arm(CloseUpPanels& panels, LevelContainer& level, int panel) {
+    const ToolFindRow& r = row(panel);
+    auto tool = art::at(panels.container(panel), r.clip);
+    if (!tool) return;
+    if (level.var(r.variable) >= r.foundAt) {
+        tool->setVisible(false);
+        return;
+    }
+    art::onPress(tool, "toolFind", [&panels, &level, &r, weak = std::weak_ptr<DisplayObject>(tool)] {
+        if (auto t = weak.lock()) fly(panels, level, r, t);
+    });
+}
+
+bool ToolFinds::allFound(const LevelContainer& level) {
+    return level.var("puzzle1") >= 1 && level.var("puzzle2") >= 1 && level.var("puzzle3") >= 1 &&
+           level.var("puzzle4") >= 1 && level.var("puzzle5") >= 2 && level.var("puzzle5a") >= 1 &&
+           level.var("puzzle6") >= 2;
+}
+
+void ToolFinds::sixFindsCheck(LevelContainer& level) {
+    if (allFound(level) && level.var("HidPuzvar") < kDrawerOpen) level.setVar("HidPuzvar", kDrawerOpen);
+}
+
+}  // namespace qm
