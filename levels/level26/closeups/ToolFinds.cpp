@@ -25,7 +25,12 @@ void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
     TweenOptions options;
     options.onComplete = [&level, &row, weak = std::weak_ptr<DisplayObject>(tool)] {
         level.setVar(row.variable, row.foundAt);
-        if (auto t = weak.lock()) t->setAlpha(0);
+        // Gone from sight and from the finger too: where the marker leaves it (over the heads-up
+        // hint button, for the rope of panel 5) a see-through tool would take the presses.
+        if (auto t = weak.lock()) {
+            t->setAlpha(0);
+            t->setVisible(false);
+        }
         ToolFinds::sixFindsCheck(level);
     };
     // The marker's coordinates as they are, whichever clip holds the tool.

@@ -114,7 +114,7 @@ TEST_F(Scene1CloseUps, TheSinkAsksForObjectSixAndTakesOnlyIt) {
     EXPECT_TRUE(shownIn(in(6, "mc6.obj6")));
 }
 
-TEST_F(Scene1CloseUps, AToolTappedTwiceInItsFlightFliesOnceAndEndsSeeThrough) {
+TEST_F(Scene1CloseUps, AToolTappedTwiceInItsFlightFliesOnceAndEndsHidden) {
     open("main1", 2);
     const int invents = plays("invent");
     tapIn(2, "obj2");
@@ -127,6 +127,9 @@ TEST_F(Scene1CloseUps, AToolTappedTwiceInItsFlightFliesOnceAndEndsSeeThrough) {
     const auto tool = gameAt(in(2, "obj2"));
     const auto marker = gameAt(in(2, "i1"));
     EXPECT_EQ(tool->alpha(), 0);
+    // Hidden, it lies over nothing the player must press (the rope of panel 5 lands on the
+    // heads-up hint button).
+    EXPECT_FALSE(tool->visible());
     EXPECT_EQ(tool->x(), marker->x());
     EXPECT_EQ(tool->y(), marker->y());
     // Found, a tap does nothing more.
