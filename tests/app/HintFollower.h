@@ -197,10 +197,12 @@ public:
     void act(const std::string& line) {
         commands_.push_back(line);
         if (auto cmd = driver::parseCommand(line)) session_.driver().execute(*cmd, sink_);
-        trace_ += line + "   -> " + screen() + "\n";
+        screens_.push_back(screen());
+        trace_ += line + "   -> " + screens_.back() + "\n";
     }
-    // Every command given so far, in order.
+    // Every command given so far, in order, and the level's screen after each.
     const std::vector<std::string>& commands() const { return commands_; }
+    const std::vector<std::string>& screensAfter() const { return screens_; }
 
     driver::Driver& driver() { return session_.driver(); }
 
@@ -465,6 +467,7 @@ private:
     std::ostringstream sink_;
     std::string trace_;
     std::vector<std::string> commands_;
+    std::vector<std::string> screens_;
     int dialogueWaits_ = 0;
     std::set<std::string> skippedPages_;
     std::vector<std::vector<int>> codesSeen_;

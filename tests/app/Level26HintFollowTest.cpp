@@ -6,7 +6,8 @@
 // hint is a text.
 //
 // The follower is tests/app/HintFollower.h. QM_WRITE_FOLLOWED_SCRIPT=DIR writes each run's
-// commands to DIR/<case>.qms, the raw play the examples level26-yes and level26-no were made from.
+// commands to DIR/<case>.qms, with a comment at each change of screen: the raw play the
+// examples level26-yes and level26-no were made from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,7 +42,12 @@ TEST_P(Level26HintFollowNew, FromAFirstStartTheHintsLeadToTheEnd) {
     const std::string why = entered ? player.followToTheEnd() : "level 26 does not start:\n" + player.driver().screen();
     if (const char* dir = std::getenv("QM_WRITE_FOLLOWED_SCRIPT")) {
         std::ofstream out(fs::path(dir) / (caseName(answer, habit) + ".qms"));
-        for (const std::string& line : player.commands()) out << line << "\n";
+        // A comment wherever the level's screen changes, for a reader of the play.
+        std::string shown;
+        for (std::size_t i = 0; i < player.commands().size(); ++i) {
+            out << player.commands()[i] << "\n";
+            if (player.screensAfter()[i] != shown) out << "# " << (shown = player.screensAfter()[i]) << "\n";
+        }
     }
     EXPECT_EQ(why, "");
 }
