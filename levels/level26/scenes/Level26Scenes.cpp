@@ -93,6 +93,9 @@ void Level26Scenes::updatecheckFun() {
     art::visible(art::at(l.gameMc, "handmc"), false);
     auto drawer = art::at(l.gameMc, "hiddenbox");
     if (drawer && drawer->x() >= 0) l.drawer().slideClosed();
+    // The gate's question goes with the gate: closed unanswered (by its close button or a
+    // hint that sends the player to the yard), it is asked again at the next opening.
+    if (!panels_.showing()) art::visible(art::at(l.gameMc, "atxt"), false);
     rules_.apply(l.gameMc->currentLabel());
 }
 

@@ -123,15 +123,14 @@ TEST_F(Scene3CloseUps, TheGateAsksItsQuestionAtEveryOpeningUntilItIsAnswered) {
     EXPECT_EQ(art::textOf(gameAt("atxt.lang_box3.Txtbox1")), "question 3");
     for (const char* box : {"atxt.lang_box", "atxt.lang_box2", "atxt.lang_box3"})
         EXPECT_EQ(art::currentFrame(gameAt(box)), 2) << box;  // the English variant
-    // Closed unanswered (the box put away as a new opening would find it): asked again.
-    art::visible(gameAt("atxt"), false);
+    // Closed unanswered, the question goes with the gate, and is asked again.
     closePanel();
+    EXPECT_FALSE(questionShows());
     open(26);
     settle(300);
     EXPECT_TRUE(questionShows());
     EXPECT_EQ(level->var("puzzle26c"), 0);
     // Closed within the delay, the gate asks nothing over the scene.
-    art::visible(gameAt("atxt"), false);
     closePanel();
     open(26);
     closePanel();

@@ -1,5 +1,5 @@
-// Level 1's two walks from a new install to the congratulation screen, played command by
-// command as `quellmere run` plays them, with the hint asked at every screen on the way: on
+// The walks of levels 1 and 26 from a new install to the congratulation screen, one on each
+// answer to the level's story question, played command by command as `quellmere run` plays them, with the hint asked at every screen on the way: on
 // each arrival on a screen (the level's label with the close-up or inner window open on
 // it) a copy of the running game, made by fork, presses the hint button that
 // screen shows, pays, and looks at what appeared. Every arrival asks: the screen offers the
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,9 +42,9 @@ struct Probe {
     std::string told;      // what look says under hint; "" nothing
 };
 
-class Level1WalkHints {
+class WalkHints {
 public:
-    explicit Level1WalkHints(const std::filesystem::path& data) : session_(test::level1Options(data)) {}
+    explicit WalkHints(const std::filesystem::path& data) : session_(test::level1Options(data)) {}
 
     std::string screen() { return test::levelScreen(session_.stage()); }
 
@@ -55,10 +56,11 @@ public:
     Probe askHint() {
         Probe p;
         p.screen = screen();
-        const std::string label = p.screen.substr(0, p.screen.find('/'));
-        const std::string button = label.rfind("zoom5", 0) == 0 && label.size() == 6 ? "[puzzle_design5].hint_btn"
-                                   : label == "zoom4"                                   ? "fhint"
-                                                                                        : "[MfGamePlayUI5].hint_btn";
+        // The puzzle bar's button on a puzzle screen, the search's on a hidden-object screen,
+        // else the heads-up display's.
+        std::string button = "[MfGamePlayUI5].hint_btn";
+        for (const char* other : {"[puzzle_design5].hint_btn", "fhint"})
+            if (holds(std::string(other) + " pressable true")) button = other;
         if (!holds(button + " pressable true")) {
             p.locked = holds("gameMc mouseEnabled false") || holds(button + " shown false");
             return p;
@@ -107,7 +109,7 @@ private:
 // Runs the probe in a fork of this process: the copy presses and pays, the original stays
 // as it was. The copy reports one line through a pipe and ends without running any of the
 // original's teardown.
-Probe probeInCopy(Level1WalkHints& walk) {
+Probe probeInCopy(WalkHints& walk) {
     Probe p;
     p.screen = walk.screen();
     int fds[2];
@@ -166,15 +168,15 @@ struct WalkHalf {
 
 void PrintTo(const WalkHalf& w, std::ostream* out) { *out << w.script << (w.half ? " odd" : " even"); }
 
-class Level1WalkHintsTest : public ::testing::TestWithParam<WalkHalf> {};
+class WalkHintsTest : public ::testing::TestWithParam<WalkHalf> {};
 
-TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
+TEST_P(WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
     const std::filesystem::path script = kSource / "examples" / GetParam().script;
     std::ifstream in(script);
     ASSERT_TRUE(in) << script;
     const test::TempFolder data;
     {
-        Level1WalkHints walk(data.path());
+        WalkHints walk(data.path());
         std::string last;
         int arrivals = 0;
         std::string line;
@@ -200,6 +202,12 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
                 // A player reads what the hint points at from look alone.
                 EXPECT_FALSE(!p.shown.empty() && p.told.empty())
                     << "at " << here << " (before line " << n << ") look says nothing of the hint on " << p.shown;
+                // And it points at something: a glow or a path's end on a control or drop zone,
+                // not on the bare level or the hint's own overlay.
+                for (const char* nothing : {"a glow on FreeZoomHintpath_mc", "a glow on BGHintpath_mc", " to gameMc",
+                                            " to InvenHintpath_mc", " to backdrop"})
+                    EXPECT_EQ(p.told.find(nothing), std::string::npos)
+                        << "at " << here << " (before line " << n << ") the hint points at nothing: " << p.told;
             }
             last = here;
             try {
@@ -212,12 +220,16 @@ TEST_P(Level1WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBranches, Level1WalkHintsTest,
+INSTANTIATE_TEST_SUITE_P(BothBranches, WalkHintsTest,
                          ::testing::Values(WalkHalf{"level1-hot.qms", 0}, WalkHalf{"level1-hot.qms", 1},
-                                           WalkHalf{"level1-cold.qms", 0}, WalkHalf{"level1-cold.qms", 1}),
+                                           WalkHalf{"level1-cold.qms", 0}, WalkHalf{"level1-cold.qms", 1},
+                                           WalkHalf{"level26-yes.qms", 0}, WalkHalf{"level26-yes.qms", 1},
+                                           WalkHalf{"level26-no.qms", 0}, WalkHalf{"level26-no.qms", 1}),
                          [](const auto& info) {
-                             const bool hot = std::string(info.param.script).find("hot") != std::string::npos;
-                             return std::string(hot ? "Hot" : "Cold") + (info.param.half ? "OddArrivals" : "EvenArrivals");
+                             std::string walk = std::filesystem::path(info.param.script).stem().string();
+                             for (std::size_t dash; (dash = walk.find('-')) != std::string::npos;) walk.erase(dash, 1);
+                             walk[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(walk[0])));
+                             return walk + (info.param.half ? "OddArrivals" : "EvenArrivals");
                          });
 
 }  // namespace
