@@ -406,6 +406,24 @@ private:
                 for (int shows = 0; now.turner(static_cast<int>(wheels) + 1, &shows);) ++wheels;
                 for (auto seen = codesSeen_.rbegin(); wheels > 0 && seen != codesSeen_.rend(); ++seen)
                     if (seen->size() == wheels) return enterCode(*seen);
+                // Not seen in this game yet (the level was left and started again): the player
+                // goes to look where the card says ("on the wall of the yard") and comes back.
+                if (const std::size_t on = text.find(" on the "); on != std::string::npos) {
+                    const std::string place = text.substr(on + 8, text.find_first_of(" .", on + 8) - on - 8);
+                    if (auto close = now.offering("panell.but")) {
+                        act("tap " + *close);
+                        act("wait 1500");
+                    }
+                    const Look scene = lookAt(session_.stage());
+                    for (std::size_t i = 0; i < scene.presses.size(); ++i)
+                        if (scene.captions[i].find(place) != std::string::npos) {
+                            act("tap " + scene.presses[i]);
+                            act("wait 1500");
+                            remember(lookAt(session_.stage()));
+                            if (auto back = lookAt(session_.stage()).offering("panell.but")) act("tap " + *back);
+                            return {};
+                        }
+                }
             }
             if (text.rfind("The order of the buttons", 0) == 0) {
                 for (int b : digits) {
