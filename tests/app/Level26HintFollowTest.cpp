@@ -5,6 +5,12 @@
 // their hints lead: solved where the hint shows how, skipped through the puzzle bar where the
 // hint is a text.
 //
+// And it stays winnable from wherever the player left it: from the folder each command of
+// both plays (examples/level26-yes.qms and level26-no.qms) left behind, in both ways an app
+// ends (tests/app/WalkStops.h). A stop costs a follower's whole run, so the suite plays every
+// 9th of them (every 201st under the sanitizers), spread over both plays;
+// QM_FOLLOW_SPREAD=1 plays every one.
+//
 // The follower is tests/app/HintFollower.h. QM_WRITE_FOLLOWED_SCRIPT=DIR writes each run's
 // commands to DIR/<case>.qms, with a comment at each change of screen: the raw play the
 // examples level26-yes and level26-no were made from.
@@ -15,8 +21,10 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/app/HintFollower.h"
+#include "tests/app/WalkStops.h"
 #include "tests/support/TempFolder.h"
 
 using namespace qm;
@@ -57,5 +65,41 @@ INSTANTIATE_TEST_SUITE_P(AnswersAndHabits, Level26HintFollowNew,
                                            std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::ReadThrough),
                                            std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::Skipped)),
                          [](const auto& info) { return caseName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSpread = 201;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSpread = 201;
+#else
+constexpr int kSpread = 9;
+#endif
+#else
+constexpr int kSpread = 9;
+#endif
+constexpr int kShards = 20;
+
+int spread() {
+    const char* wanted = std::getenv("QM_FOLLOW_SPREAD");
+    return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : kSpread;
+}
+
+class Level26HintFollowStops : public ::testing::TestWithParam<test::WalkShard> {};
+
+TEST_P(Level26HintFollowStops, FromTheStoppingPointsOfBothPlaysTheHintsLeadToTheEnd) { test::followFromEveryStop(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(BothPlays, Level26HintFollowStops,
+                         ::testing::ValuesIn([] {
+                             std::vector<test::WalkShard> shards;
+                             for (int k = 0; k < kShards; ++k) {
+                                 shards.push_back({"level26-yes.qms", HintFollower::Answer::First, &test::followedLevel26(), k, kShards, spread()});
+                                 shards.push_back({"level26-no.qms", HintFollower::Answer::Second, &test::followedLevel26(), k, kShards, spread()});
+                             }
+                             return shards;
+                         }()),
+                         [](const auto& info) {
+                             const bool yes = std::string(info.param.script).find("yes") != std::string::npos;
+                             return std::string(yes ? "Yes" : "No") + "Shard" + std::to_string(info.param.shard);
+                         });
 
 }  // namespace
