@@ -72,6 +72,13 @@ void Level26Scenes::enterScene(int k) {
     panels_.moviefun();
     updatecheckFun();
     l.clock().NProgresscheck1();
+    // Task 1 achieved, and the level left before its banner was acknowledged: the banner
+    // comes back and is acknowledged now. Left at 1, task 2's banner would acknowledge task 1
+    // in its place and hold the screen for good.
+    if (l.var("tasvar1") == 1 && l.var("tasvar2") < 1 && gameMc->currentLabel() == label && !resumedTask1_) {
+        resumedTask1_ = true;
+        l.tasks().taskappearfun();
+    }
     if (k != 1 || gameMc->currentLabel() != label) return;
     // Scene 1 fills the intro's first page while the box is still hidden.
     l.dialogue().park(true);
@@ -81,6 +88,7 @@ void Level26Scenes::enterScene(int k) {
     }
     if (l.var("tasvar1") < 1 && l.var("puzzle12") >= 1) {
         l.setVar("tasvar1", 1);
+        resumedTask1_ = true;
         l.tasks().taskappearfun();
     }
 }

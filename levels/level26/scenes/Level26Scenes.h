@@ -61,6 +61,7 @@ private:
     LevelAction intro_;
     AlternationCounters closeUp38_;
     SceneRules rules_;
+    bool resumedTask1_ = false;  // task 1's banner shown by a scene entry once this visit
 };
 
 }  // namespace qm

@@ -149,6 +149,23 @@ TEST_F(Level26Scenes, SceneOneReportsTaskOneWhenItsKeySlotWasUsedAndShowsTheDoor
     EXPECT_EQ(std::static_pointer_cast<Clip>(gameAt("mc8"))->currentLabel(), "a2");
 }
 
+TEST_F(Level26Scenes, ATaskOneLeftUnacknowledgedIsAcknowledgedOnResumeSoThatTaskTwoEndsTheLevel) {
+    // Left while task 1's banner showed: achieved, never acknowledged.
+    Value record = hardRecord("main1");
+    record.set("puzzle12", Value(1));
+    record.set("tasvar1", Value(1));
+    host.games[26] = record;
+    attach26();
+    EXPECT_EQ(played("taskopen"), 1);
+    loop.runFor(10000);
+    EXPECT_EQ(level->var("tasvar1"), 2);
+    set({{"puzzle5e", 3}, {"puzzle5d", 3}, {"puzzle5b", 3}, {"puzzle5f", 1}, {"puzzle40", 4}});
+    enter("main4");
+    loop.runFor(10000);
+    EXPECT_EQ(label(), "cong");
+    EXPECT_EQ(host.reports.size(), 1u);
+}
+
 TEST_F(Level26Scenes, TheFirstEntryOfSceneOneStartsTheIntroOnlyUntilItWasSeen) {
     host.games[26] = hardRecord("main1");
     introSeen = false;
