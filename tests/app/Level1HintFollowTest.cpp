@@ -20,17 +20,7 @@ namespace {
 // Under the sanitizers a follower's run from a stop takes up to a minute, so there every
 // 75th stopping point is played, one a shard, spread over the whole walk; odd, so that the
 // ends after the background and without take turns.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSpread = 75;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSpread = 75;
-#else
-constexpr int kSpread = 1;
-#endif
-#else
-constexpr int kSpread = 1;
-#endif
+constexpr int kSpread = qm::test::kUnderSanitizers ? 75 : 1;
 
 constexpr int kShards = 20;
 

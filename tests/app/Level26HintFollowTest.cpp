@@ -66,17 +66,7 @@ INSTANTIATE_TEST_SUITE_P(AnswersAndHabits, Level26HintFollowNew,
                                            std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::Skipped)),
                          [](const auto& info) { return caseName(std::get<0>(info.param), std::get<1>(info.param)); });
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSpread = 201;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSpread = 201;
-#else
-constexpr int kSpread = 9;
-#endif
-#else
-constexpr int kSpread = 9;
-#endif
+constexpr int kSpread = qm::test::kUnderSanitizers ? 201 : 9;
 constexpr int kShards = 20;
 
 int spread() {

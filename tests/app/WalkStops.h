@@ -28,6 +28,20 @@ namespace qm::test {
 
 namespace fs = std::filesystem;
 
+// Built with the address sanitizer: there a follower's run takes up to a minute, so the walk
+// tests play a thinner share of their stops.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderSanitizers = true;
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
+#else
+inline constexpr bool kUnderSanitizers = false;
+#endif
+
 // A data folder's files and their bytes: two stops of a shard that left the same bytes
 // restart the same game, so such a folder is played once.
 inline std::string folderBytes(const fs::path& dir) {
