@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "platform/modules/DataBundle.h"
+#include "tests/platform/modules/SignedBytes.h"
 
 namespace qm {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void putU32(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
+using test::Bytes;
+using test::putU32;
 
 struct Signed {
     ModuleKeyPair keys = generateModuleKeyPair();
@@ -25,13 +23,7 @@ struct Signed {
 
     // The bundle with four bytes of its header changed and signed again, as a forger with the
     // key would: the layout must hold on its own.
-    Bytes resigned(std::size_t at, std::uint32_t value) const {
-        Bytes b(bundle.begin(), bundle.end() - kModuleSignatureBytes);
-        putU32(b, at, value);
-        const ModuleSignature s = signModuleBytes(b, keys.secretKey);
-        b.insert(b.end(), s.begin(), s.end());
-        return b;
-    }
+    Bytes resigned(std::size_t at, std::uint32_t value) const { return test::resigned(bundle, at, value, keys.secretKey); }
 };
 
 TEST(DataBundle, ASignedBundleReadsBackWhole) {

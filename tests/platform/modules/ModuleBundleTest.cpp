@@ -8,19 +8,16 @@
 #include <vector>
 
 #include "platform/modules/ModuleBundle.h"
-#include "platform/modules/ModuleSignature.h"
+#include "tests/platform/modules/SignedBytes.h"
 
 namespace qm {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::putU32;
 
 const std::string kManifest = R"({"module": "QM_12", "symbols": []})";
 const Bytes kLibrary = {0x7f, 'E', 'L', 'F', 1, 2, 3, 4, 5, 6};
-
-void putU32(Bytes& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
 
 struct Signed {
     ModuleKeyPair keys = generateModuleKeyPair();
@@ -28,13 +25,7 @@ struct Signed {
     Bytes bundle = signModuleBundle(12, kManifest, kLibrary, keys.secretKey);
 
     // The bundle with its header changed and signed again, as a forger with the key would.
-    Bytes resigned(std::size_t at, std::uint32_t value) const {
-        Bytes b(bundle.begin(), bundle.end() - kModuleSignatureBytes);
-        putU32(b, at, value);
-        const ModuleSignature s = signModuleBytes(b, keys.secretKey);
-        b.insert(b.end(), s.begin(), s.end());
-        return b;
-    }
+    Bytes resigned(std::size_t at, std::uint32_t value) const { return test::resigned(bundle, at, value, keys.secretKey); }
 };
 
 TEST(ModuleBundle, ASignedBundleReadsBackItsPartsAndVerifies) {
