@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <pugixml.hpp>
-
 #include "core/state/RootFields.h"
+#include "core/text/XmlFeed.h"
 
 namespace qm {
 
@@ -28,18 +27,17 @@ bool anotherTitle(const RootFields& f) { return f._appId != f.PromoStoreID; }
 }  // namespace
 
 std::optional<NewGameFeed> NewGameFeed::parse(std::string_view xml) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size()) || !doc.document_element()) return std::nullopt;
-    const pugi::xml_node root = doc.document_element();
-    auto id = [&root](const char* name) { return root.child(name).attribute("id").value(); };
+    const std::optional<XmlFeed> xmlFeed = XmlFeed::parse(xml);
+    if (!xmlFeed) return std::nullopt;
+    auto id = [&xmlFeed](const char* name) { return xmlFeed->value(name, "id"); };
     NewGameFeed feed;
     feed.NewGameLaunch = id("NewGameLaunch");
     feed.NewGamelink = id("NewGamelink");
     feed.ChangeId = id("ChangeId");
-    feed.MaxsessionId = wholeNumber(id("MaxsessionId"));
+    feed.MaxsessionId = wholeNumber(id("MaxsessionId").c_str());
     feed.NewGameName = id("NewGameName");
     feed.PromoID = id("PromoID");
-    feed.Quellmere = wholeNumber(id("Quellmere"));
+    feed.Quellmere = wholeNumber(id("Quellmere").c_str());
     return feed;
 }
 

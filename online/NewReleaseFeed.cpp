@@ -1,7 +1,6 @@
 #include "online/NewReleaseFeed.h"
 
-#include <pugixml.hpp>
-
+#include "core/text/XmlFeed.h"
 #include "platform/values/NumberText.h"
 
 namespace qm {
@@ -15,13 +14,9 @@ bool inRange(int slot) { return slot >= 1 && slot <= NewReleaseFeed::kSlots; }
 }  // namespace
 
 std::optional<NewReleaseFeed> NewReleaseFeed::parse(std::string_view xml) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return std::nullopt;
-    const pugi::xml_node root = doc.document_element();
-    if (!root) return std::nullopt;
-    const auto value = [&root](const char* element, const char* attribute) {
-        return std::string(root.child(element).attribute(attribute).value());
-    };
+    const std::optional<XmlFeed> xmlFeed = XmlFeed::parse(xml);
+    if (!xmlFeed) return std::nullopt;
+    const auto value = [&xmlFeed](const char* element, const char* attribute) { return xmlFeed->value(element, attribute); };
     NewReleaseFeed feed;
     for (int slot = 1; slot <= kSlots; ++slot) {
         const std::string attribute = "f" + std::to_string(slot);

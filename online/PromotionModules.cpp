@@ -3,12 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <pugixml.hpp>
-
 #include "core/RootFrames.h"
 #include "core/RootHost.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/text/XmlFeed.h"
 #include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Clip.h"
@@ -82,9 +81,9 @@ void PromotionModules::requestFeed(Chain& chain) {
 }
 
 void PromotionModules::feedAnswered(Chain& chain, const std::string& xml) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size()) || !doc.document_element()) return;
-    chain.feedVersion = doc.document_element().child(chain.versionTag).attribute("id").value();
+    const std::optional<XmlFeed> feed = XmlFeed::parse(xml);
+    if (!feed) return;
+    chain.feedVersion = feed->value(chain.versionTag, "id");
     if (*chain.version < versionNumber(chain.feedVersion)) {
         *chain.loadError = false;
         download(chain);

@@ -1,8 +1,7 @@
 #include "catalogue/news/AppVersionFeed.h"
 
-#include <pugixml.hpp>
-
 #include "core/state/RootFields.h"
+#include "core/text/XmlFeed.h"
 #include "platform/values/NumberText.h"
 
 namespace qm {
@@ -11,13 +10,9 @@ namespace qm {
 std::int32_t AppVersionFeed::integer(std::string_view text) { return numberToInt32(textToNumber(text)); }
 
 std::optional<AppVersionFeed> AppVersionFeed::parse(std::string_view xml, std::string_view architecture) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return std::nullopt;
-    const pugi::xml_node root = doc.document_element();
-    if (!root) return std::nullopt;
-    const auto value = [&root](const char* element, const char* attribute) {
-        return std::string(root.child(element).attribute(attribute).value());
-    };
+    const std::optional<XmlFeed> xmlFeed = XmlFeed::parse(xml);
+    if (!xmlFeed) return std::nullopt;
+    const auto value = [&xmlFeed](const char* element, const char* attribute) { return xmlFeed->value(element, attribute); };
     AppVersionFeed feed;
     feed.version1 = value(architecture == "armv7" ? "Glimmerdownv7" : "Glimmerdownv8", "id");
     feed.newvar = value("NewGame", "var1");
