@@ -6,6 +6,7 @@
 
 #include "platform/values/Amf3.h"
 #include "platform/values/Amf3Format.h"
+#include "platform/values/Amf3Limits.h"
 
 namespace qm::amf3 {
 
@@ -63,6 +64,8 @@ private:
     std::size_t pos_ = 0;
     int depth_ = 0;
     std::size_t budget_ = kMaxDecodedBytes;
+    // Objects, keys and values built so far, each bounded (Amf3Limits.h).
+    DecodeCounts counts_;
     // Views into the input, which outlives the read.
     std::vector<std::string_view> strings_;
     std::vector<Value> objects_;  // arrays, objects, byte arrays and dates, in order of appearance
@@ -180,6 +183,7 @@ private:
         if (pos_ >= in_.size()) fail("input ends where a value should start", pos_);
         const std::uint8_t marker = in_[pos_++];
         charge(kEntryCost, at);
+        counts_.value(at);
         switch (marker) {
             case kUndefined: return Value();
             case kNull: return Value(nullptr);
@@ -209,6 +213,7 @@ private:
         const std::size_t at = pos_;  // errors point at the header
         Value v;
         if (reference(u29("a date header"), at, v)) return v;
+        counts_.object(at);
         v = Value::date(dbl("a date"));
         objects_.push_back(v);
         return v;
@@ -222,6 +227,7 @@ private:
         std::uint32_t length = header >> 1;
         needBytes(length, "byte array", at);
         charge(length, at);
+        counts_.object(at);
         v = Value::bytes(ByteArray(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
                                    in_.begin() + static_cast<std::ptrdiff_t>(pos_ + length)));
         pos_ += length;
@@ -235,6 +241,7 @@ private:
             const std::size_t at = pos_;
             std::string_view key = text();
             if (key.empty()) return;
+            counts_.key(at);
             // Records hold tens of keys: spare the first few regrowths of a map.
             if (into.empty()) into.reserve(8);
             charge(kEntryCost, at);
@@ -254,12 +261,13 @@ private:
         std::uint32_t count = header >> 1;
         needEntries(count, "array", at);
         enter(at);
+        counts_.object(at);
         v = Value::array();
         objects_.push_back(v);  // before the content, which may refer back to it
         ValueArray& a = *v.asArray();
         members(a.associative);
         // The count is already known to fit in the input; the budget bounds it further.
-        a.dense.reserve(std::min<std::size_t>(count, budget_ / kEntryCost));
+        a.dense.reserve(std::min({std::size_t{count}, budget_ / kEntryCost, counts_.valuesLeft()}));
         for (std::uint32_t i = 0; i < count; ++i) a.dense.push_back(value());
         --depth_;
         return v;
@@ -286,6 +294,7 @@ private:
         needEntries(sealedCount, "sealed member list", at);
         for (std::uint32_t i = 0; i < sealedCount; ++i) {
             const std::size_t nameAt = pos_;
+            counts_.key(nameAt);
             std::string_view name = text();
             // An unnamed member could not be written back as a key of the object.
             if (name.empty()) fail("sealed member without a name", nameAt);
@@ -303,6 +312,7 @@ private:
         // By index: reading the members may add traits and move the table.
         const std::size_t t = traits(header, at);
         enter(at);
+        counts_.object(at);
         charge(traits_[t].className.size(), at);
         v = Value::object(traits_[t].className);
         objects_.push_back(v);
@@ -310,6 +320,7 @@ private:
         for (std::size_t i = 0; i < traits_[t].sealed.size(); ++i) {
             // Each object holds its own copy of the member names its traits share.
             const std::size_t memberAt = pos_;
+            counts_.key(memberAt);
             charge(kEntryCost + traits_[t].sealed[i].size(), memberAt);
             Value member = value();
             if (!m.add(traits_[t].sealed[i], std::move(member)))
