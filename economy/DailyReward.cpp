@@ -41,8 +41,21 @@ DailyReward::~DailyReward() = default;
 
 std::shared_ptr<DisplayObject> DailyReward::panel() const { return e_.host().instance("dailyreward"); }
 
+#ifndef QM_BUILD_SECONDS
+#error "the build sets QM_BUILD_SECONDS, the day of the build in seconds since 1970"
+#endif
+
+double DailyReward::eraFirst() { return static_cast<double>(QM_BUILD_SECONDS) - kEraSeconds; }
+double DailyReward::eraLast() { return static_cast<double>(QM_BUILD_SECONDS) + kEraSeconds; }
+
+bool DailyReward::inEra(double seconds) { return seconds >= eraFirst() && seconds <= eraLast(); }
+
+double DailyReward::usableStamp(double stamp, double seconds) {
+    return inEra(stamp) && stamp <= seconds + kStampSlackSeconds ? stamp : 0;
+}
+
 bool DailyReward::acceptable(double seconds, double stamp) {
-    return std::isfinite(seconds) && seconds >= 0 && !(std::isfinite(stamp) && seconds < stamp);
+    return inEra(seconds) && seconds >= usableStamp(stamp, seconds);
 }
 
 // ---- the start-up check
@@ -55,7 +68,7 @@ void DailyReward::htmlLoaded(double seconds) {
     RootFields& f = e_.fields();
     if (!acceptable(seconds, f.gift_opened_server_Time)) return;
     f.numCurrentTime = seconds;
-    f.check_gift_waiting_Time = seconds - f.gift_opened_server_Time;
+    f.check_gift_waiting_Time = seconds - usableStamp(f.gift_opened_server_Time, seconds);
     if (f.check_gift_waiting_Time > kWindowSeconds) resetvalues();
 }
 

@@ -4,6 +4,7 @@
 // and every opening renews the stamp.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -69,14 +70,14 @@ protected:
 
     // The title reached by a player whose window began at kStamp, who claimed the hint and
     // saw the panel; the time service is the loopback server.
-    GameRoot& start() {
+    GameRoot& start(double stamp = kStamp) {
         std::filesystem::create_directories(folder.path() / "private");
         std::ofstream(folder.path() / "private" / "settings.json")
             << R"({"endpoints": {"serverTime": ")" << server.url() << R"("}, "debug": {"loopbackTimeServer": true}})";
         HarnessOptions options;
         options.loopbackHttp = true;
         game = std::make_unique<GameHarness>(folder.path(), options);
-        return toTitle(*game, titleRecord({{"gift_opened_server_Time", Value(kStamp)}, {"hintcollect", Value(true)}}));
+        return toTitle(*game, titleRecord({{"gift_opened_server_Time", Value(stamp)}, {"hintcollect", Value(true)}}));
     }
 };
 
@@ -101,6 +102,44 @@ TEST_F(DailyRewardGame, StartUpCheckOpensTheWindowOnlyAfterADayOfServerTime) {
         if (!c.opens) {
             EXPECT_EQ(root.gift_opened_server_Time, kStamp);
         }
+        game.reset();
+    }
+}
+
+// Answers no clock of this era gives are refused whatever the stamp; a stamp no true clock
+// reaches (an earlier version took such answers), or one far ahead of the answer, no longer
+// refuses the true time: the window opens and the opening stamps the true time.
+TEST_F(DailyRewardGame, NoAnswerOutsideThisEraIsTakenAndNoStampLocksTheReward) {
+    const double day = 86400;
+    const double era = DailyReward::eraLast();
+    struct Case {
+        const char* name;
+        double stamp;
+        std::string answer;
+        bool opens;
+        double stampAfter;
+    };
+    const Case cases[] = {
+        {"a trillion seconds", 0, "1e12", false, 0},
+        {"1e20", kStamp, "1e20", false, kStamp},
+        {"1e300", kStamp, "1e300", false, kStamp},
+        {"milliseconds instead of seconds", kStamp, "1700000200000", false, kStamp},
+        {"a second past the era", 0, std::to_string(static_cast<long long>(era) + 1), false, 0},
+        {"the era's first day, before a stamp of 0", 0, std::to_string(static_cast<long long>(DailyReward::eraFirst()) + 1), true,
+         std::floor(DailyReward::eraFirst()) + 1},
+        {"true time after a stamp of 1e12", 1e12, std::to_string(kStamp + 5), true, kStamp + 5},
+        {"true time after a stamp in milliseconds", 1.7e12, std::to_string(kStamp + 5), true, kStamp + 5},
+        {"true time after a stamp of 1e300", 1e300, std::to_string(kStamp + 5), true, kStamp + 5},
+        {"true time a year behind a stamp of this era", kStamp + 365 * day, std::to_string(kStamp), true, kStamp},
+        {"the clock going back a week", kStamp + 7 * day, std::to_string(kStamp), false, kStamp + 7 * day},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(c.answer);
+        GameRoot& root = start(c.stamp);
+        EXPECT_EQ(shown(root, "dailyreward"), c.opens);
+        EXPECT_EQ(root.hintcollect, !c.opens);
+        EXPECT_EQ(root.gift_opened_server_Time, c.stampAfter);
         game.reset();
     }
 }
