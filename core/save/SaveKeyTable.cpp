@@ -68,6 +68,10 @@ SavedKey within(SavedKey row, std::int32_t min, std::int32_t max) {
     row.max = max;
     return row;
 }
+SavedKey counting(SavedKey row) {
+    row.counter = true;
+    return row;
+}
 SavedKey accepting(SavedKey row, bool (*accepted)(std::string_view)) {
     row.textAccepted = accepted;
     return row;
@@ -125,8 +129,8 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(bgsoundon),
         QM_KEY(voicesound),
         QM_KEY(LangPanelSaw),
-        QM_KEY(SessionNumber),
-        QM_KEY(SignInSessionNumber),
+        counting(QM_KEY(SessionNumber)),
+        counting(QM_KEY(SignInSessionNumber)),
         QM_MAP(Object1to10),
         QM_MAP(Object11to20),
         QM_MAP(Object21to30),
@@ -140,16 +144,16 @@ std::vector<SavedKey> buildRows() {
 
         // ---- menus and level catalogue
         member("completed", FieldKind::Map, &completedAt, 0),
-        QM_KEY(LearderValue),
+        counting(within(QM_KEY(LearderValue), 0, 50)),
         QM_LIST(LevelOpenedArr),
         QM_LIST(RarrWaitingRemove),
         QM_LIST(PlayingLevel),
         QM_KEY(isRandomLevel),
         within(QM_KEY(lastEntryNo), 1, 50),
         QM_KEY(levelComplete),
-        QM_KEY(levelSkipCount),
+        counting(QM_KEY(levelSkipCount)),
         asCopy(QM_LIST(StarArray1)),
-        QM_KEY(totalstarcount),
+        counting(QM_KEY(totalstarcount)),
         asCopy(QM_LIST(PROGRESS_COUNT)),
         QM_LIST(SpentCount),
         QM_LIST(SpentCountskip),
@@ -176,13 +180,13 @@ std::vector<SavedKey> buildRows() {
         within(QM_KEY(LevelRewardSkipPending), 0, 1000000),
 
         // ---- economy and rewards
-        QM_KEY(NewTotalHintCount),
-        QM_KEY(NewTotalSkipCount),
-        QM_KEY(TotalGemCount),
-        QM_KEY(NewTotalKeyCount),
-        QM_KEY(TotalHintCount),
-        scalar<&RootFields::totalCoins>("tcoin"),
-        QM_KEY(panelvis),
+        counting(QM_KEY(NewTotalHintCount)),
+        counting(QM_KEY(NewTotalSkipCount)),
+        counting(QM_KEY(TotalGemCount)),
+        counting(QM_KEY(NewTotalKeyCount)),
+        counting(QM_KEY(TotalHintCount)),
+        counting(scalar<&RootFields::totalCoins>("tcoin")),
+        counting(QM_KEY(panelvis)),
         takenAlways(QM_KEY(dontshow_hintvar1)),
         QM_KEY(dontshow_hintvar2),
         takenAlways(QM_KEY(dontshow_skipvar)),
@@ -215,9 +219,9 @@ std::vector<SavedKey> buildRows() {
         QM_KEY(hintcollect),
         QM_KEY(skipcollect),
         QM_KEY(keycollect),
-        QM_KEY(spincountfree),
-        QM_KEY(freespinwatchadcount),
-        QM_KEY(videoadcount),
+        counting(QM_KEY(spincountfree)),
+        counting(QM_KEY(freespinwatchadcount)),
+        counting(QM_KEY(videoadcount)),
         QM_KEY(ratemeshowyes),
         QM_KEY(playertype),
         QM_KEY(ExpertPlayer),
@@ -278,7 +282,7 @@ std::vector<SavedKey> buildRows() {
     for (int k = 1; k <= 7; ++k) rows.push_back(member("hcount" + std::to_string(k), FieldKind::Boolean, &hcountAt, k));
     // The stored files of each download group, recounted whenever the group rows are drawn.
     for (int k = 1; k <= 5; ++k)
-        rows.push_back(member("loader_count" + std::to_string(k), FieldKind::Int, &loaderCountAt, k));
+        rows.push_back(counting(member("loader_count" + std::to_string(k), FieldKind::Int, &loaderCountAt, k)));
     // The star track's claims: milestone k's flag is Hp<2k-1>success.
     for (int k = 1; k <= 13; k += 2)
         rows.push_back(member("Hp" + std::to_string(k) + "success", FieldKind::Boolean, &starTrackClaimAt, k));
@@ -366,6 +370,9 @@ Value SaveKeyTable::recordValue(RootFields& fields, const SavedKey& row) {
 
 bool SaveKeyTable::take(RootFields& fields, const SavedKey& row, const Value& stored) {
     const FieldPtr p = row.field(fields);
+    // A counter is checked as stored: 1e308 would wrap to 0 in an int field, -5 to 4294967291
+    // in a uint one.
+    if (row.counter && stored.isNumeric() && !(stored.asNumber() >= 0 && stored.asNumber() <= kMaxCount)) return false;
     switch (row.kind) {
         case FieldKind::Boolean:
             if (!stored.isBool()) return false;

@@ -30,6 +30,9 @@ enum class FieldKind : std::uint8_t { Boolean, Int, Uint, Number, Text, List, Ma
 
 using FieldPtr = std::variant<bool*, std::int32_t*, std::uint32_t*, double*, std::string*, Value*>;
 
+// The most a balance or counter of a record can hold: nothing the game counts leaves 32 bits.
+inline constexpr double kMaxCount = std::numeric_limits<std::int32_t>::max();
+
 struct SavedKey {
     enum class Restore : std::uint8_t {
         IfPresent,  // a present key of the right kind and range is taken; absent keeps the field
@@ -45,6 +48,9 @@ struct SavedKey {
     // Int fields: a restored value outside [min, max] (after the cut and wrap) is skipped.
     std::int32_t min = std::numeric_limits<std::int32_t>::min();
     std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    // Balances and counters: a stored number below 0 or past kMaxCount, before any cut or
+    // wrap, is skipped. Nothing the game writes holds one (the wallet never goes below 0).
+    bool counter = false;
     // Text fields: when set, a restored text it refuses is skipped.
     bool (*textAccepted)(std::string_view) = nullptr;
     // Where the field lives in a RootFields; a and b are a family member's numbers.
@@ -72,7 +78,8 @@ public:
     // Takes a stored value into the field. Booleans take Booleans, int/uint/number fields any
     // number (ints cut the fraction and wrap at 32 bits), texts take texts, lists arrays and
     // maps objects (the same object; a copy for storedAsCopy rows). A value of another kind,
-    // or outside the row's range, is refused: false, and the field is unchanged.
+    // or outside the row's range (a counter's too), is refused: false, and the field is
+    // unchanged.
     static bool take(RootFields& fields, const SavedKey& row, const Value& stored);
 };
 

@@ -35,6 +35,8 @@ Value fieldAsValue(RootFields& f, const char* key) {
     if (std::string_view(key) == "Langstr") return Value(f.Langstr);
     if (std::string_view(key) == "SessionNumber") return Value(static_cast<double>(f.SessionNumber));
     if (std::string_view(key) == "NewTotalHintCount") return Value(f.NewTotalHintCount);
+    if (std::string_view(key) == "NewTotalSkipCount") return Value(f.NewTotalSkipCount);
+    if (std::string_view(key) == "fpromo1") return Value(static_cast<double>(f.fpromo1));
     if (std::string_view(key) == "effctsound") return Value(f.effctsound);
     if (std::string_view(key) == "LevelOpenedArr") return f.LevelOpenedArr;
     if (std::string_view(key) == "completed") return f.sharedobj.data;
@@ -73,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LangstrAbove", "Langstr", Value("27"), Value("")},
         Case{"LangstrLeadingZero", "Langstr", Value("07"), Value("")},
         Case{"LangstrAsNumber", "Langstr", Value(12), Value("")},
-        Case{"UintWraps", "SessionNumber", Value(-1), Value(4294967295.0)},
+        Case{"UintWraps", "fpromo1", Value(-1), Value(4294967295.0)},
+        // Balances and counters hold nothing below 0 or past 32 bits, checked before the wrap.
+        Case{"NegativeStartCount", "SessionNumber", Value(-1), Value(0.0)},
+        Case{"NegativeBalance", "NewTotalHintCount", Value(-5), Value(10.0)},
+        Case{"BalancePastAnyCount", "NewTotalSkipCount", Value(1e308), Value(1.0)},
+        Case{"BalanceAtTheTop", "NewTotalSkipCount", Value(2147483647), Value(2147483647.0)},
+        Case{"NegativeTcoin", "tcoin", Value(-40), Value(40)},
         Case{"TcoinCut", "tcoin", Value(12.7), Value(12)},
         Case{"TcoinAsText", "tcoin", Value("many"), Value(40)},
         Case{"BalanceAsText", "NewTotalHintCount", Value("12"), Value(10.0)},
