@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/RootHost.h"
+#include "core/save/SaveKeyTable.h"
 #include "core/save/SaveRecord.h"
 #include "core/state/RootFields.h"
 #include "online/GameSignIn.h"
@@ -33,14 +34,33 @@ void countAsNumber(Value& cloud) {
     if (!cloud.isObject()) return;
     const Value count = cloud.get("LearderValue");
     if (!count.isText()) return;
+    // A text that is no count stays text, which the record's check refuses; turned into an
+    // int it could wrap into one.
     const double n = textToNumber(count.textView());
-    if (std::isfinite(n)) cloud.set("LearderValue", Value(numberToInt32(n)));
+    if (n >= 0 && n <= kMaxCount) cloud.set("LearderValue", Value(numberToInt32(n)));
 }
 
 // A figure of the cloud record: a key it lacks leaves the last one.
 void figure(const Value& cloud, const char* key, double& into) {
     const Value v = cloud.get(key);
     if (v.isNumeric() && std::isfinite(v.asNumber())) into = v.asNumber();
+}
+
+// A cloud record taken is merged key by key: every key it holds has its value, and every key
+// it lacks keeps this device's. A record with a key lost to damage (LangPanelSaw read as
+// LengPanelSaw) then costs no setting, and a record of an older or newer version, whose keys
+// differ from this one's, is neither refused nor lets this device's keys go. A key the cloud
+// carries that nobody knows is kept as every record keeps such keys, and read by nobody. The
+// don't-ask-again flags are the exception: a record that lacks one clears it when restored,
+// so they follow the cloud record alone.
+void keepWhatTheCloudLacks(Value& cloud, const Value& local) {
+    if (!local.isObject()) return;
+    for (const std::string& key : local.keys()) {
+        if (cloud.has(key)) continue;
+        const SavedKey* row = SaveKeyTable::find(key);
+        if (row && row->restore == SavedKey::Restore::Always) continue;
+        cloud.set(key, local.get(key));
+    }
 }
 
 std::vector<std::uint8_t> utf8Bytes(const std::string& text) { return {text.begin(), text.end()}; }
@@ -287,6 +307,7 @@ bool CloudSave::takeCloudRecord(const Value& cloud) {
     std::optional<std::string> text = toJsonText(cloud);
     std::optional<Value> fresh = text ? fromJsonText(*text) : std::nullopt;
     if (!fresh) return false;
+    keepWhatTheCloudLacks(*fresh, f.sharedobj3);
     f.sharedobj3 = *fresh;
     host_.retriveDatas1();
     host_.MainStorage();

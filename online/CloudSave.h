@@ -11,9 +11,11 @@
 //
 // Progress is never lost to the cloud: a cloud record replaces the local one only after it
 // passed the same checks as a local restore (it decodes, holds tcoin, every key of its kind
-// and range) and after the local record was kept beside the save file as
-// "quellmere.conf.beforecloud"; a cloud record that fails them is left alone and nothing is
-// uploaded over it. A failed list is not an empty one: without a saved game known from an
+// and range, no negative or impossible balance or counter) and after the local record was
+// kept beside the save file as "quellmere.conf.beforecloud"; a cloud record that fails them
+// is left alone and nothing is uploaded over it. A record taken is merged key by key: a key
+// it lacks keeps this device's value (the don't-ask-again flags excepted, which a record
+// without them clears). A failed list is not an empty one: without a saved game known from an
 // earlier list of this run nothing is created or uploaded. Whatever happens, the in-flight
 // mark LoadAndSave is cleared at the end of the attempt.
 #include <functional>

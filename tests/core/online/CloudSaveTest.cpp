@@ -211,7 +211,70 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"NoTcoin", withoutTcoin()},
                       DamageCase{"LevelOutOfRange", withKey("ssst", Value(99))},
                       DamageCase{"WrongKind", withKey("NewTotalHintCount", Value("many"))},
-                      DamageCase{"ListWhereAMapBelongs", withKey("completed", Value::array())}),
+                      DamageCase{"ListWhereAMapBelongs", withKey("completed", Value::array())},
+                      // Values no genuine record holds: the wallet never goes below 0, and no
+                      // count leaves 32 bits.
+                      DamageCase{"NegativeHints", withKey("NewTotalHintCount", Value(-5))},
+                      DamageCase{"SkipsPastAnyCount", withKey("NewTotalSkipCount", Value(1e308))},
+                      DamageCase{"NegativeKeys", withKey("NewTotalKeyCount", Value(-0.5))},
+                      DamageCase{"NegativeVideos", withKey("TotalGemCount", Value(-1))},
+                      DamageCase{"NegativeLegacyCoins", withKey("tcoin", Value(-40))},
+                      DamageCase{"NegativeStartCount", withKey("SessionNumber", Value(-1))},
+                      DamageCase{"MoreLevelsThanTheGameHas", withKey("LearderValue", Value(51))},
+                      DamageCase{"LevelCountAsAHugeText", withKey("LearderValue", Value("1e308"))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MergeCase {
+    const char* name;
+    const char* lost;     // the key damage took out of the cloud record
+    const char* renamed;  // what it became, if anything
+    Value local;          // the key's value on this device
+    Value afterwards;     // the key's value once the cloud record is taken (undefined: absent)
+};
+
+class CloudLacksKeys : public ::testing::TestWithParam<MergeCase> {};
+
+// A cloud record that lost keys (a bit flip renamed one) is merged key by key: a key it lacks
+// keeps this device's value in the fields, in the record written and at the next start; the
+// record it replaced stays beside it. The don't-ask-again flags follow the cloud record.
+TEST_P(CloudLacksKeys, KeepsThisDevicesValueOfEveryKeyItLacks) {
+    const MergeCase& c = GetParam();
+    TestFolder folder;
+    Value cloud = playerWithLevels(9, 55);
+    cloud.erase(c.lost);
+    if (c.renamed) cloud.set(c.renamed, Value(true));
+    putCloudRecord(folder, cloud);
+    accountSignedIn(folder, true);
+    Value local = playerWithLevels(4);
+    local.set(c.lost, c.local);
+    {
+        GameHarness game(folder.path(), localServices());
+        GameRoot& root = signedInAtTitle(game, local);
+        ASSERT_TRUE(shown(root, "SYNC_POP"));
+        tap(game, "SYNC_POP.LoadcloudSave");
+        tap(game, "SYNC_POP.alert.yes");
+        game.loop.runFor(1000);
+        EXPECT_EQ(root.LearderValue, 9) << "the cloud's progress was taken";
+        EXPECT_EQ(root.NewTotalHintCount, 55);
+        EXPECT_EQ(game.record().get(c.lost), c.afterwards);
+        if (c.renamed) {
+            EXPECT_TRUE(game.record().get(c.renamed).asBool()) << "an unknown key is kept, read by nobody";
+        }
+        EXPECT_EQ(game.storage.readValue(kBackup).value.get(c.lost), c.local) << "the replaced record is kept";
+        EXPECT_EQ(game.storage.readValue(kBackup).value.get("LearderValue").asInt(), 4);
+    }
+    GameHarness again(folder.path(), localServices());
+    GameRoot& root = toTitle(again, again.record());
+    EXPECT_EQ(root.LearderValue, 9);
+    EXPECT_EQ(again.record().get(c.lost), c.afterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CloudLacksKeys,
+    ::testing::Values(MergeCase{"LanguageScreenSeenRenamed", "LangPanelSaw", "LengPanelSaw", Value(true), Value(true)},
+                      MergeCase{"LanguageLost", "Language", nullptr, Value("french"), Value("french")},
+                      MergeCase{"MusicSwitchLost", "bgsoundon", nullptr, Value(false), Value(false)},
+                      MergeCase{"DontAskAgainFollowsTheCloud", "dontshow_skipvar", nullptr, Value(true), Value()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The account's list fails: with no saved game known in this run nothing is created, so a
