@@ -61,8 +61,10 @@ function(qm_test_suite name folder)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Every test program has the system's resolver closed (tests/support/NoResolver.cpp): a
+  # test that asks for a name, or connects off this machine, ends with status 86.
+  add_executable(${name} ${sources} ${QM_ROOT}/tests/support/NoResolver.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main ${CMAKE_DL_LIBS})
   target_include_directories(${name} PRIVATE ${QM_ROOT})
   target_compile_definitions(${name} PRIVATE
     QM_SOURCE_DIR="${QM_ROOT}"

@@ -181,7 +181,7 @@ HttpRequest CurlHttp::start(HttpRequestSpec spec, HttpTextHandlers handlers) {
     FetchUrl url = FetchUrl::check(spec.url);
     if (!url.allowed()) {
         exchange->postStatus(0);
-        exchange->postError({HttpError::Kind::Refused, 0, url.refusal});
+        exchange->postError({url.neverResolves ? HttpError::Kind::Network : HttpError::Kind::Refused, 0, url.refusal});
         return HttpRequest(exchange);
     }
     std::weak_ptr<Worker> weak = worker_;

@@ -4,6 +4,9 @@
 // - Only https, and plain http to loopback (127.0.0.0/8, localhost, [::1]). Anything else
 //   is refused before a connection is made: status 0, then an error of kind Refused.
 //   Certificates and host names are always verified.
+// - A host under the reserved name "invalid" never resolves, so the system's resolver is
+//   not asked for it (on a machine whose resolver times out that takes seconds): status 0,
+//   then an error of kind Network, as for any name that is not found.
 // - Redirects are followed up to a bound, each target checked as the first address was;
 //   the status delivered is the final response's. 301/302/303 turn a post into a get.
 // - Timeouts: connecting (name lookup and TLS included), and a stall, when nothing

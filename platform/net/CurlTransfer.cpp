@@ -214,7 +214,8 @@ bool CurlTransfer::beginRedirect() {
     FetchUrl next = FetchUrl::check(target);
     if (!next.allowed()) {
         sendStatus(code);
-        exchange_->postError({HttpError::Kind::Refused, sentStatus_, "redirect refused: " + next.refusal});
+        exchange_->postError({next.neverResolves ? HttpError::Kind::Network : HttpError::Kind::Refused, sentStatus_,
+                              "redirect refused: " + next.refusal});
         return false;
     }
     url_ = std::move(next.url);

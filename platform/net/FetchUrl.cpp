@@ -45,6 +45,15 @@ std::string part(CURLU* url, CURLUPart which) {
 
 }  // namespace
 
+bool isReservedInvalidName(std::string_view host) {
+    std::string h = lower(host);
+    if (!h.empty() && h.back() == '.') h.pop_back();
+    constexpr std::string_view kName = "invalid";
+    if (h == kName) return true;
+    return h.size() > kName.size() && h.compare(h.size() - kName.size(), kName.size(), kName) == 0 &&
+           h[h.size() - kName.size() - 1] == '.';
+}
+
 bool isLoopbackHost(std::string_view host) {
     const std::string h = lower(host);
     if (h == "localhost" || h == "[::1]") return true;
@@ -81,6 +90,11 @@ FetchUrl FetchUrl::check(const std::string& text) {
         }
     } else {
         result.refusal = "scheme not allowed: " + scheme;
+    }
+    if (result.url && isReservedInvalidName(host)) {
+        result.url.reset();
+        result.neverResolves = true;
+        result.refusal = "no such host: " + host + " (the name \"invalid\" never resolves)";
     }
     return result;
 }
