@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/FetchUrl.h"
 #include "tests/platform/net/CurlHttpFixture.h"
 
 namespace qm::test {
@@ -167,6 +168,31 @@ TEST_F(CurlHttpFailure, PlainHttpOffLoopbackAndOtherSchemesAreRefusedWithoutACon
         ASSERT_TRUE(runUntilEnded(r)) << url;
         EXPECT_EQ(r.log, (Strings{"status 0", "error refused"})) << url;
     }
+}
+
+// A name under "invalid" is never found, so it fails as a name that isn't found, at once and
+// without asking the system's resolver (this program has it closed: asking ends the run),
+// as the first address and as a redirect's target.
+TEST_F(CurlHttpFailure, TheReservedNameInvalidFailsWithoutAskingTheResolver) {
+    server.routes().Get("/away", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("https://levels.example.invalid/QM_4", 302);
+    });
+    start();
+    for (const std::string url : {"https://www.example.invalid/quellmere/time.php", "https://INVALID./",
+                                  "https://store.example.invalid.:443/apps"}) {
+        HttpRecorder r;
+        http->getText(url, r.handlers());
+        ASSERT_TRUE(runUntilEnded(r)) << url;
+        EXPECT_EQ(r.log, (Strings{"status 0", "error network"})) << url;
+    }
+    HttpRecorder r;
+    http->getText(server.url("/away"), r.handlers());
+    ASSERT_TRUE(runUntilEnded(r));
+    EXPECT_EQ(r.log, (Strings{"status 302", "error network"}));
+
+    for (const char* host : {"example.invalid", "invalid", "a.b.INVALID", "x.invalid."}) EXPECT_TRUE(isReservedInvalidName(host)) << host;
+    for (const char* host : {"invalid.example", "notinvalid", "example.invalidx", "127.0.0.1"})
+        EXPECT_FALSE(isReservedInvalidName(host)) << host;
 }
 
 TEST_F(CurlHttpFailure, NobodyListeningGivesStatusZeroThenANetworkError) {
