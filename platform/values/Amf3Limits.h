@@ -2,9 +2,9 @@
 // What one decoded AMF 3 value may build, counted apart from its bytes. A file of a few bytes
 // an entry (an empty object is three) stands for far more memory once read: every object is
 // an allocation of its own with its map, every value a slot, every key a text and a map entry.
-// Genuine save records and band files hold a few thousand of each; these bounds are far
-// above that and keep the worst a hostile file can build to some tens of megabytes, well
-// below the input's own size cap, whatever its bytes say.
+// Genuine save records and band files hold a few hundred to a few thousand of each; these
+// bounds are far above that and keep the worst a hostile file can build, all three at their
+// bounds, to about 30 MB, below the input's own size cap, whatever its bytes say.
 //
 // The reader counts each thing before it builds it, so a refused file has built at most
 // this much when it stops.
@@ -16,11 +16,11 @@
 namespace qm::amf3 {
 
 // Arrays, objects, byte arrays and dates: the entries of the object table.
-inline constexpr std::size_t kMaxObjects = std::size_t{1} << 16;
+inline constexpr std::size_t kMaxObjects = std::size_t{1} << 14;
 // Keys of objects and of the named part of arrays, over the whole value.
-inline constexpr std::size_t kMaxKeys = std::size_t{1} << 18;
+inline constexpr std::size_t kMaxKeys = std::size_t{1} << 16;
 // Values of every kind, members and array entries included, over the whole value.
-inline constexpr std::size_t kMaxValues = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxValues = std::size_t{1} << 18;
 
 class DecodeCounts {
 public:

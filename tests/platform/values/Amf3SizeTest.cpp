@@ -55,6 +55,31 @@ std::vector<std::uint8_t> manyKeys(std::uint32_t count) {
     return out;
 }
 
+// An array of `count` objects of one class with `keys` keys each (k0, k1, ...), every key
+// but the first object's a reference to the string table.
+std::vector<std::uint8_t> objectsWithKeys(std::uint32_t count, std::uint32_t keys) {
+    std::vector<std::uint8_t> out = denseArray(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (i == 0) {
+            out.insert(out.end(), {0x0A, 0x0B, 0x01});
+        } else {
+            out.insert(out.end(), {0x0A, 0x01});
+        }
+        for (std::uint32_t k = 0; k < keys; ++k) {
+            if (i == 0) {
+                const std::string key = "k" + std::to_string(k);
+                u29(out, static_cast<std::uint32_t>(key.size() << 1) | 1);
+                out.insert(out.end(), key.begin(), key.end());
+            } else {
+                u29(out, k << 1);  // the k-th text read
+            }
+            out.push_back(0x01);
+        }
+        out.push_back(0x01);
+    }
+    return out;
+}
+
 std::vector<std::uint8_t> nulls(std::uint32_t count) {
     std::vector<std::uint8_t> out = denseArray(count);
     out.insert(out.end(), count, 0x01);
@@ -64,7 +89,7 @@ std::vector<std::uint8_t> nulls(std::uint32_t count) {
 struct SizeCase {
     const char* name;
     std::vector<std::uint8_t> bytes;
-    const char* refusal;  // nullptr: reads
+    std::string refusal;  // empty: reads
     // A refused file stops where its bound is passed, long before its end.
     std::size_t stopsBefore = 0;
 };
@@ -73,28 +98,35 @@ const std::uint32_t kObjects = static_cast<std::uint32_t>(amf3::kMaxObjects);
 const std::uint32_t kKeys = static_cast<std::uint32_t>(amf3::kMaxKeys);
 const std::uint32_t kValues = static_cast<std::uint32_t>(amf3::kMaxValues);
 
+const std::string kObjectsRefused = "more than " + std::to_string(kObjects) + " arrays, objects, byte arrays and dates";
+const std::string kKeysRefused = "more than " + std::to_string(kKeys) + " keys";
+const std::string kValuesRefused = "more than " + std::to_string(kValues) + " values";
+
 std::vector<SizeCase> cases() {
     return {
+        // Objects that each hold keys cost the most: the most one value may build.
+        {"objects holding keys up to both bounds", objectsWithKeys(kObjects - 1, kKeys / (kObjects - 1)), ""},
         // The array is one object of the table, its entries the rest.
-        {"objects at the bound", emptyObjects(kObjects - 1), nullptr},
-        {"one object past the bound", emptyObjects(kObjects), "more than 65536 arrays, objects, byte arrays and dates",
+        {"objects at the bound", emptyObjects(kObjects - 1), ""},
+        {"one object past the bound", emptyObjects(kObjects), kObjectsRefused,
          4 + 3 * std::size_t{kObjects} + 8},
-        // A save file of 15 million empty objects (45 MB) is refused at its 65,537th.
+        // A save file of 15 million empty objects (45 MB) is refused past the bound, not after
+        // building a gigabyte.
         {"fifteen million empty objects", emptyObjects(15'000'000),
-         "more than 65536 arrays, objects, byte arrays and dates", 4 + 3 * std::size_t{kObjects} + 8},
-        {"keys at the bound", manyKeys(kKeys), nullptr},
-        {"one key past the bound", manyKeys(kKeys + 1), "more than 262144 keys", 0},
+         kObjectsRefused, 4 + 3 * std::size_t{kObjects} + 8},
+        {"keys at the bound", manyKeys(kKeys), ""},
+        {"one key past the bound", manyKeys(kKeys + 1), kKeysRefused, 0},
         // The array itself is a value too.
-        {"values at the bound", nulls(kValues - 1), nullptr},
-        {"one value past the bound", nulls(kValues), "more than 1048576 values", 0},
-        {"ten million nulls", nulls(10'000'000), "more than 1048576 values", 5 + std::size_t{kValues} + 1},
+        {"values at the bound", nulls(kValues - 1), ""},
+        {"one value past the bound", nulls(kValues), kValuesRefused, 0},
+        {"ten million nulls", nulls(10'000'000), kValuesRefused, 5 + std::size_t{kValues} + 1},
     };
 }
 
 TEST(Amf3Size, WhatOneRecordMayBuildIsBoundedApartFromItsBytes) {
     for (const SizeCase& c : cases()) {
         SCOPED_TRACE(c.name);
-        if (!c.refusal) {
+        if (c.refusal.empty()) {
             EXPECT_NO_THROW(amf3::decode(c.bytes));
             continue;
         }
