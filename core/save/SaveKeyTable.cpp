@@ -152,11 +152,11 @@ std::vector<SavedKey> buildRows() {
         within(QM_KEY(lastEntryNo), 1, 50),
         QM_KEY(levelComplete),
         counting(QM_KEY(levelSkipCount)),
-        asCopy(QM_LIST(StarArray1)),
+        counting(asCopy(QM_LIST(StarArray1))),
         counting(QM_KEY(totalstarcount)),
-        asCopy(QM_LIST(PROGRESS_COUNT)),
-        QM_LIST(SpentCount),
-        QM_LIST(SpentCountskip),
+        counting(asCopy(QM_LIST(PROGRESS_COUNT))),
+        counting(QM_LIST(SpentCount)),
+        counting(QM_LIST(SpentCountskip)),
         QM_KEY(fpromo1),
         QM_KEY(fpromo2),
         QM_LIST(download_completedArr),
@@ -324,6 +324,16 @@ Value copyOfList(const Value& list) {
     return copy;
 }
 
+// A list of counts by level: its numbers are counts as a counter's are; its other entries
+// (the empty text at index 0) are not counts and pass.
+bool countsOnly(const Value& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value entry = list.at(i);
+        if (entry.isNumeric() && !(entry.asNumber() >= 0 && entry.asNumber() <= kMaxCount)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::span<const SavedKey> SaveKeyTable::rows() { return table().rows; }
@@ -402,6 +412,7 @@ bool SaveKeyTable::take(RootFields& fields, const SavedKey& row, const Value& st
             return true;
         case FieldKind::List:
             if (!stored.isArray()) return false;
+            if (row.counter && !countsOnly(stored)) return false;
             *std::get<Value*>(p) = row.storedAsCopy ? copyOfList(stored) : stored;
             return true;
         case FieldKind::Map:

@@ -49,7 +49,8 @@ struct SavedKey {
     std::int32_t min = std::numeric_limits<std::int32_t>::min();
     std::int32_t max = std::numeric_limits<std::int32_t>::max();
     // Balances and counters: a stored number below 0 or past kMaxCount, before any cut or
-    // wrap, is skipped. Nothing the game writes holds one (the wallet never goes below 0).
+    // wrap, is skipped; so is a list of counts (by level) holding one. Nothing the game
+    // writes holds one (the wallet never goes below 0).
     bool counter = false;
     // Text fields: when set, a restored text it refuses is skipped.
     bool (*textAccepted)(std::string_view) = nullptr;

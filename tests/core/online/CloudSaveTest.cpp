@@ -221,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"NegativeLegacyCoins", withKey("tcoin", Value(-40))},
                       DamageCase{"NegativeStartCount", withKey("SessionNumber", Value(-1))},
                       DamageCase{"MoreLevelsThanTheGameHas", withKey("LearderValue", Value(51))},
+                      DamageCase{"NegativeHintsSpentInALevel", withKey("SpentCount", Value::array({Value(""), Value(2), Value(-3)}))},
                       DamageCase{"LevelCountAsAHugeText", withKey("LearderValue", Value("1e308"))}),
     [](const auto& info) { return std::string(info.param.name); });
 
