@@ -2,6 +2,7 @@
 // damaged or incomplete save record leave in the fields and on the disk.
 #include <gtest/gtest.h>
 
+#include "platform/values/Amf3Limits.h"
 #include "tests/core/save/SaveFolder.h"
 
 namespace qm {
@@ -87,12 +88,21 @@ std::vector<std::uint8_t> truncatedRecord() {
     return bytes;
 }
 
+// A small file that would build more objects than any record holds: an array of empty
+// objects past the reader's bound, under a key of an otherwise whole record.
+std::vector<std::uint8_t> recordOfEmptyObjects() {
+    Value junk = Value::array();
+    for (std::size_t i = 0; i < amf3::kMaxObjects; ++i) junk.push(Value::object());
+    return amf3::encode(mapOf({{"tcoin", 40}, {"ssst", 23}, {"junk", junk}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Records, UnreadableRecord,
     testing::Values(DamagedRecord{"ZeroBytes", {}}, DamagedRecord{"Garbage", {'n', 'o', 't', ' ', 'a', 'm', 'f'}},
                     DamagedRecord{"CutShort", truncatedRecord()},
                     DamagedRecord{"AnIntegerNotAMap", amf3::encode(Value(40))},
-                    DamagedRecord{"AnArrayNotAMap", amf3::encode(Value::array({Value(40)}))}),
+                    DamagedRecord{"AnArrayNotAMap", amf3::encode(Value::array({Value(40)}))},
+                    DamagedRecord{"MoreObjectsThanAnyRecordHolds", recordOfEmptyObjects()}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A writable layer over the real disk on which nothing can be set aside.
