@@ -146,6 +146,22 @@ TEST_F(DailyRewardGame, EachClaimPaysOnceAndEveryOpeningRenewsTheStamp) {
     EXPECT_FALSE(shown(root, "dailyreward")) << "once a window";
 }
 
+// The title's settings open over the panel, not hidden under it, and close back to it.
+TEST_F(DailyRewardGame, TheSettingsOpenOverThePanel) {
+    server.answer(std::to_string(kStamp + 100000));
+    GameRoot& root = start();
+    ASSERT_TRUE(shown(root, "dailyreward"));
+    tap(*game, "setting_mc1");
+    game->loop.runFor(600);
+    ASSERT_TRUE(shown(root, "settingPanels"));
+    tap(*game, "settingPanels.close_btn");  // refused if the panel lay over it
+    game->loop.runFor(600);
+    EXPECT_FALSE(shown(root, "settingPanels"));
+    EXPECT_TRUE(shown(root, "dailyreward"));
+    tap(*game, "dailyreward.btnclose");
+    EXPECT_FALSE(shown(root, "dailyreward"));
+}
+
 // The client alone: a stalled answer fails; a second request drops the first's answer; plain
 // http is asked only on loopback and only when the debug setting allows it.
 TEST(ServerTime, StallFailsAndOneRequestAtATime) {
