@@ -1,5 +1,7 @@
 #include "catalogue/LevelPage.h"
 
+#include <cmath>
+
 #include "core/subsystems/CatalogueServices.h"
 #include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
@@ -72,6 +74,8 @@ void LevelPage::goTotalLevel() {
     if (!lpan) return;
     lpan->gotoAndStop(1);
     levelCheck_fun2();
+    // The strip may stand where an earlier visit left it: the page is the one in view.
+    followStrip();
 }
 
 void LevelPage::levelCheck_fun2() {
@@ -91,6 +95,12 @@ void LevelPage::levelCheck_fun2() {
         // The page is made anew at each visit, so a button is never wired twice.
         button->addEventListener(EventType::Click, "onSlideChange", [this, n](Event&) { onSlideChange(n); });
     }
+    wirePageButtons();
+}
+
+void LevelPage::wirePageButtons() {
+    auto lpan = pages();
+    if (!lpan) return;
     const int p = lpan->currentFrame();
     if (p < kPages)
         if (auto next = art::at(lpan, "btn1"))
@@ -104,17 +114,38 @@ void LevelPage::nextPage() {
     root_.ClickSound();
     auto lpan = pages();
     if (!lpan) return;
-    lpan->gotoAndStop(lpan->currentFrame() >= kPages ? 1 : lpan->currentFrame() + 1);
-    root_.Playsound("levelmove");
-    dressPage();
+    turnTo(lpan->currentFrame() >= kPages ? 1 : lpan->currentFrame() + 1);
 }
 
 void LevelPage::prevPage() {
     root_.ClickSound();
     auto lpan = pages();
     if (!lpan) return;
-    lpan->gotoAndStop(lpan->currentFrame() <= 1 ? kPages : lpan->currentFrame() - 1);
+    turnTo(lpan->currentFrame() <= 1 ? kPages : lpan->currentFrame() - 1);
+}
+
+// Each page is one view's width of the strip: turning a page brings its levels into view.
+void LevelPage::turnTo(int page) {
+    auto lpan = pages();
+    if (!lpan) return;
+    lpan->gotoAndStop(page);
     root_.Playsound("levelmove");
+    dressPage();
+    if (!scroller_) return;
+    following_ = false;
+    scroller_->scrollTo(static_cast<double>(page - 1) / (kPages - 1), 0);
+    following_ = true;
+    onTouchUp();
+}
+
+// A drag or fling of the strip turns the page whose levels it brings into view, so the page
+// buttons and the page's caption stay with what shows.
+void LevelPage::followStrip() {
+    auto lpan = pages();
+    if (!following_ || !scroller_ || !lpan) return;
+    const int page = 1 + static_cast<int>(std::lround(scroller_->fractionX() * (kPages - 1)));
+    if (page == lpan->currentFrame() || page < 1 || page > kPages) return;
+    lpan->gotoAndStop(page);
     dressPage();
 }
 
@@ -131,6 +162,7 @@ void LevelPage::dressPage() {
         putOnLanguage(art::at(heading, "txt1"), language);
         levelCheck_fun2();
     }
+    if (page() == kPages) wirePageButtons();
 }
 
 void LevelPage::start() {
@@ -150,6 +182,8 @@ void LevelPage::start() {
     options.easing = Ease::ExpoOut;
     options.flingMs = kFlingMs;
     scroller_ = std::make_unique<TouchScroller>(*stage, holder, panel, RootFields::MASK_WIDTH, RootFields::MASK_HEIGHT, options);
+    scroller_->setOnScroll([this] { followStrip(); });
+    followStrip();
     panel->addEventListener(EventType::PointerDown, "onTouchDown", [this](Event&) { onTouchDown(); });
     // The touch-up that ends a drag may come anywhere on the stage. The latest page takes the
     // key over.

@@ -63,6 +63,9 @@ public:
 
 private:
     void dressPage();
+    void wirePageButtons();
+    void turnTo(int page);
+    void followStrip();
     void onTouchDown();
     void onTouchUp();
     int chapter() const;
@@ -70,6 +73,7 @@ private:
     RootHost& root_;
     LevelTextTableLoader textTables_;
     std::unique_ptr<TouchScroller> scroller_;
+    bool following_ = true;
     double downMove_ = 0;
     // The stage's touch-up listener checks that the page is still there.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

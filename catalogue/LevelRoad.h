@@ -104,6 +104,7 @@ public:
     void TweetVek() override { menus_->TweetVek(); }
     void WappFVek1() override { menus_->WappFVek1(); }
     void ContactFun1() override { menus_->ContactFun1(); }
+    void ContactFun() override { menus_->ContactFun(); }
     void gamenext() override { menus_->gamenext(); }
     void gameprev() override { menus_->gameprev(); }
     void gameprev1() override { menus_->gameprev1(); }

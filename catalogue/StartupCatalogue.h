@@ -73,6 +73,7 @@ public:
     void TweetVek() { links_.openGuarded(OutboundLinks::Target::MessageProfile); }
     void WappFVek1() { links_.open(OutboundLinks::Target::Chat); }
     void ContactFun1() { contact_.ContactFun1(); }
+    void ContactFun() { contact_.onShare(); }
 
     void gamenext();
     void gameprev();

@@ -119,6 +119,10 @@ void DailyReward::DailyRewardFun() {
         auto button = art::at(p, "c" + n);
         if (picture) picture->setAlpha(1);
         if (button) button->setAlpha(1);
+        // A claimed gift says so and takes no more presses (a press would do nothing).
+        const bool claimed = f.*kClaims[k - 1].claimed;
+        art::frame(button, claimed ? 2 : 1);
+        if (button) button->setMouseEnabled(!claimed);
         art::onPress(button, "claimfunn", [this, k] { claimfunn(k); });
         auto label = art::at(button, "txt");
         art::label(label, f.Language);

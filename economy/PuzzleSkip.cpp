@@ -72,6 +72,8 @@ void PuzzleSkip::offer(EconomyServices::Granted answer, int puzzleNo, bool miniG
         }
         f.isEnoughCoinAvaiable = false;
     }
+    // "You have": the skips held now, beside the price.
+    art::counterText(art::at(clip, "txt4.num"), art::number(f.NewTotalSkipCount));
     panels.arm(SpendKind::PuzzleSkip, "mcSkipPuzzleAction", [this](const std::string& pressed) { mcSkipPuzzleAction(pressed); });
 }
 

@@ -158,8 +158,8 @@ void RatingPrompts::ratefunnn(int stars) {
 void RatingPrompts::closefun() { art::visible(rateuspanel_, false); }
 
 void RatingPrompts::emailfun() {
-    // The settings' contact pop-up (with its own click), over the five-star panel.
-    e_.host().catalogue().ContactFun1();
+    // The settings' contact mail notice (with its own click), over the five-star panel.
+    e_.host().catalogue().ContactFun();
 }
 
 void RatingPrompts::ratfunnn() {

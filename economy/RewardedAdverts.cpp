@@ -55,9 +55,14 @@ void RewardedAdverts::displayIncentivizedAd() {
     RootHost& host = e_.host();
     host.fields().rewardbtnclk = true;
     host.analytics().logFull_IRON_RewardedVideoRequest();
-    spinners(true);
     Adverts* adverts = host.services().adverts.get();
-    if (!adverts || !adverts->isSupported() || !adverts->isRewardedVideoAvailable()) return;
+    if (!adverts || !adverts->isSupported() || !adverts->isRewardedVideoAvailable()) {
+        // Offline or between videos: the player is told there is none, rather than left
+        // watching a spinner that nothing will stop.
+        showNoVideoNotice();
+        return;
+    }
+    spinners(true);
     listen(*adverts);
     payoutDue_ = true;
     adverts->showRewardedVideo();
@@ -108,13 +113,20 @@ void RewardedAdverts::onRewardedVideoAdShowFailed() {
     RootFields& f = host.fields();
     payoutDue_ = false;
     host.analytics().logFull_IRON_RewardedVideofailed();
-    if (f.consent_showed && f.rewardbtnclk) {
-        InitadspanelMc();
-        auto notice = host.instance("adspanel");
-        art::visible(notice, true);
-        for (const char* text : {"txt77", "txt78", "txt79"}) art::label(art::at(notice, text), f.Language);
-        f.rewardbtnclk = false;
-    }
+    if (f.consent_showed && f.rewardbtnclk) showNoVideoNotice();
+    spinners(false);
+}
+
+void RewardedAdverts::showNoVideoNotice() {
+    RootHost& host = e_.host();
+    RootFields& f = host.fields();
+    InitadspanelMc();
+    auto notice = host.instance("adspanel");
+    // Over every panel, the one that asked for the video too.
+    if (notice && notice->parent()) notice->parent()->addChild(notice);
+    art::visible(notice, true);
+    for (const char* text : {"txt77", "txt78", "txt79"}) art::label(art::at(notice, text), f.Language);
+    f.rewardbtnclk = false;
     spinners(false);
 }
 

@@ -23,6 +23,8 @@ public:
     void onRewardedVideoAdClosed();
     void onRewardedVideoAdShowFailed();
     void InitadspanelMc();
+    // The no-video notice, over everything, its texts in the language.
+    void showNoVideoNotice();
 
 private:
     void listen(Adverts& adverts);

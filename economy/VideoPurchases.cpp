@@ -4,6 +4,7 @@
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
+#include "economy/RewardedAdverts.h"
 #include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "level_runtime/HostedLevel.h"
@@ -38,6 +39,13 @@ bool VideoPurchases::openable(const std::string& url) const {
     return acceptableLink(url, e_.host().settings().endpoint("videoHost"));
 }
 
+bool VideoPurchases::offlineSaid(SpendKind panel) {
+    if (!e_.fields().isNetworkFailed) return false;
+    e_.panels().hide(panel);
+    e_.adverts().showNoVideoNotice();
+    return true;
+}
+
 std::string VideoPurchases::walkthroughLink(int level) const { return textAt(e_.fields().arrWalkthroughUrl, level); }
 
 std::string VideoPurchases::puzzleLink() const {
@@ -67,7 +75,7 @@ void VideoPurchases::walkthroughFun(int level) {
     RootFields& f = e_.fields();
     f.walkthorughNum = level;
     // Nothing is sold that cannot be shown.
-    if (!openable(walkthroughLink(level))) return;
+    if (!openable(walkthroughLink(level)) || offlineSaid(SpendKind::Walkthrough)) return;
     if (paid::holdsLevel(paid::ofDifficulty(f, paid::List::Walkthroughs), level)) gotoWalkthroughPage(f.ssst);
     else deductWalkthroughCoins();
 }
@@ -114,7 +122,7 @@ void VideoPurchases::mcWalkthroughAction(const std::string& pressed) {
         e_.host().ClickSound();
         if (art::currentFrame(clip) == 3) {
             panels.hide(SpendKind::Walkthrough);
-            gotoWalkthroughPage(f.ssst);
+            if (!offlineSaid(SpendKind::Walkthrough)) gotoWalkthroughPage(f.ssst);
         } else {
             deductCoinsWalkthrough();
         }
@@ -132,6 +140,7 @@ void VideoPurchases::mcWalkthroughAction(const std::string& pressed) {
 
 void VideoPurchases::deductCoinsWalkthrough() {
     RootFields& f = e_.fields();
+    if (offlineSaid(SpendKind::Walkthrough)) return;
     // Tested again at the charge: a balance short of the price is offered the store instead.
     if (!e_.wallet().take(Currency::Videos, f.REQUIRED_WALKTHROUGH_COINS)) {
         deductWalkthroughCoins();
@@ -167,6 +176,7 @@ void VideoPurchases::PuzzleVideoFun() {
         art::visible(art::at(level->puzzleBar(), "videobtn"), false);
         return;
     }
+    if (offlineSaid(SpendKind::PuzzleVideo)) return;
     if (paid::holdsKey(paid::ofDifficulty(f, paid::List::PuzzleVideos), paid::key(f.gameIdNum, f.skippuzzleNum)))
         gotoskipvideoPage();
     else
@@ -213,7 +223,7 @@ void VideoPurchases::mcVideoPuzzleAction(const std::string& pressed) {
     if (pressed == "btnConfirm" || pressed == "btnConfirm2") {
         if (art::currentFrame(clip) == 3) {
             panels.hide(SpendKind::PuzzleVideo);
-            gotoskipvideoPage();
+            if (!offlineSaid(SpendKind::PuzzleVideo)) gotoskipvideoPage();
         } else {
             deductCoins1();
         }
@@ -230,6 +240,7 @@ void VideoPurchases::mcVideoPuzzleAction(const std::string& pressed) {
 
 void VideoPurchases::deductCoins1() {
     RootFields& f = e_.fields();
+    if (offlineSaid(SpendKind::PuzzleVideo)) return;
     // Tested again at the charge: a balance short of the price is offered the store instead.
     if (!(f.TotalGemCount >= f.REQUIRED_VIDEO_PUZZLE_COINS)) {
         deductvideoPuzzleCoins();

@@ -13,6 +13,7 @@ namespace qm {
 
 class DisplayObject;
 class Economy;
+enum class SpendKind;
 
 class VideoPurchases {
 public:
@@ -40,6 +41,9 @@ private:
     std::string walkthroughLink(int level) const;
     std::string puzzleLink() const;
     bool openable(const std::string& url) const;
+    // Offline a video link cannot open: the player is told so (the no-video notice) and
+    // nothing is charged. True when it was said.
+    bool offlineSaid(SpendKind panel);
     // A check box press on either pop-up: the flag, the settings panels' boxes, the record.
     void toggleSwitch(const std::shared_ptr<DisplayObject>& box, bool& flag, const char* key);
 

@@ -171,8 +171,6 @@ public:
     virtual void langfun() = 0;
     virtual void mmodecheck() = 0;
     virtual void hmodecheck() = 0;
-    virtual void offlineGplay_btn_clicked() = 0;
-    virtual void TonewPromotion() = 0;
     // Opens an address in the browser (the outside walkthrough site of the bridge's
     // funFeedBack family; the address is a setting the host holds).
     virtual void openWalkthroughSite() = 0;
@@ -185,14 +183,6 @@ public:
     virtual Value arrGliterEnabled() const = 0;
     virtual Value arrGlitercoindeducted() const = 0;
     virtual std::int32_t REQUIRED_GLITER_COINS() const = 0;
-    virtual bool promoLoaded() const = 0;
-    // The loaded exit promotion module's display object, or null.
-    virtual std::shared_ptr<DisplayObject> exitPromoContent() = 0;
-    virtual std::int32_t promocategory() const = 0;
-    // The promotion context: which place showed the promotion last.
-    virtual void setPromotionContext(bool pause, bool deactivate, bool congrate, bool exit) = 0;
-    virtual bool LevelRewardPromo() const = 0;
-    virtual void setLevelRewardPromo(bool value) = 0;
 };
 
 }  // namespace qm

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/RootFrames.h"
 #include "core/RootHost.h"
 #include "core/save/SaveKeyTable.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/save/SaveRecord.h"
 #include "core/state/RootFields.h"
 #include "online/GameSignIn.h"
@@ -311,6 +314,10 @@ bool CloudSave::takeCloudRecord(const Value& cloud) {
     f.sharedobj3 = *fresh;
     host_.retriveDatas1();
     host_.MainStorage();
+    // What the record brought shows at once: the title's chapter cards count its levels, and
+    // the leaderboard hears of its count now rather than at the next completion.
+    if (host_.rootFrame() == root_frame::Title) host_.catalogue().levelCompleted();
+    if (host_.online().gamesSignedIn()) host_.online().submitScore();
     return true;
 }
 

@@ -121,7 +121,7 @@ void InterstitialAdverts::ShowIronsourceInterstitials() {
     host_.sound().stopAll();
     if (!service() || f.adsFreed) {
         // Adverts went away under a stage that was waiting for one: it ends here.
-        if (f._isTaskCompletionStage) adloadCloseFun();
+        if (f._isTaskCompletionStage) endStageUnshown();
         return;
     }
     armAnswerLimit();
@@ -168,7 +168,7 @@ void InterstitialAdverts::answerLimitPassed() {
     host_.fields().adloaded = false;
     host_.loop().clearTimer(pendingShow_);
     pendingShow_ = 0;
-    if (host_.fields()._isTaskCompletionStage) adloadCloseFun();
+    if (host_.fields()._isTaskCompletionStage) endStageUnshown();
 }
 
 // ---- the service's events
@@ -203,13 +203,23 @@ void InterstitialAdverts::onInterstitialAdLoadFailed() {
     // As after a close, without the resume and without a new load: no advert until the next
     // stage or the network's return.
     if (!f._isTaskCompletionStage) host_.catalogue().displayToStartGame();
-    else adloadCloseFun();
+    else endStageUnshown();
 }
 
 // Nothing was shown and the game was not paused: the stage ends as after a failed load.
 void InterstitialAdverts::onInterstitialAdShowFailed() {
     stopAnswerLimit();
-    if (host_.fields()._isTaskCompletionStage) adloadCloseFun();
+    if (host_.fields()._isTaskCompletionStage) endStageUnshown();
+}
+
+// The stage stopped the level's music for an advert that never opened, so no close will
+// resume it: the scene's music comes back as a close would bring it.
+void InterstitialAdverts::endStageUnshown() {
+    if (auto level = host_.hostedLevel()) {
+        const std::string label = level->screenLabel();
+        if (label != "cong" && label != "start" && label != "inst") level->gamesound();
+    }
+    adloadCloseFun();
 }
 
 // ---- the overlay

@@ -69,6 +69,7 @@ private:
     void armAnswerLimit();
     void stopAnswerLimit();
     void answerLimitPassed();
+    void endStageUnshown();
 
     RootHost& host_;
     OwnerId owner_;

@@ -54,6 +54,7 @@ public:
     void newGamePromotion1() override { newGame_.newGamePromotion1(); }
     void newgamepromotionHandler() override {}
     void newGamePromotion() override { newGame_.newGamePromotion(); }
+    std::shared_ptr<DisplayObject> newGameIcon() const override { return newGame_.icon(); }
     void PromoteGameFull() override { release_.PromoteGameFull(); }
     void ShowFullPromotion() override { release_.ShowFullPromotion(); }
     void gettingRefferalurl() override;

@@ -22,6 +22,7 @@
 // network comes back while the level page shows; a group stays first and starts again with a
 // download tap. Neither queue starts while the network is down.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "catalogue/ModuleDownload.h"
@@ -110,6 +111,9 @@ private:
     std::string signingKeyHex_;
     ModuleDownload single_;
     ModuleDownload group_;
+    // Groups stopped by a failed file this run: they keep their place in the queue but wait
+    // for a download tap, so a later group finishing does not send their files again.
+    std::set<int> stoppedGroups_;
 };
 
 }  // namespace qm

@@ -157,6 +157,7 @@ void DownloadManager::Bulk_Downloadinit(int g) {
     if (!isDownloadGroup(g) || f.isNetworkFailed) return;
     // Marked as downloading only once it really starts or waits its turn.
     addLevelOnce(f.bulkdownloadprocessArray, g);
+    stoppedGroups_.erase(g);
     root_.analytics().logLevelbulkdownload("level_bulk_download :" + std::to_string(g));
     addLevelOnce(f.downloadQueArray, g);
     setRowText(g, kRowRunning);
@@ -189,6 +190,7 @@ void DownloadManager::groupFileArrived(int level, ModuleDownload::Result result)
     if (!keep(level, result)) {
         // The group stops and stays first in its queue; a download tap starts it again.
         f.downloadproceesing = false;
+        stoppedGroups_.insert(f.download_limit);
         setRowText(f.download_limit, kRowOffer);
         return;
     }
@@ -212,8 +214,11 @@ void DownloadManager::bulk_levelDownload_Direction() {
     f.downloadproceesing = false;
     removeLevelOnce(f.downloadQueArray, done);
     removeLevelOnce(f.bulkdownloadprocessArray, done);
-    const int next = firstLevel(f.downloadQueArray);
-    if (!isDownloadGroup(next)) return;
+    // The next group waiting its turn; a stopped one waits for its own tap.
+    int next = 0;
+    for (std::size_t i = 0; i < f.downloadQueArray.size() && !next; ++i)
+        if (const int g = f.downloadQueArray.at(i).asInt(); isDownloadGroup(g) && !stoppedGroups_.contains(g)) next = g;
+    if (!next) return;
     f.download_limit = next;
     f.download_count = group(next).first;
     f.end_limit = group(next).last;

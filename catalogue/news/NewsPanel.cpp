@@ -9,6 +9,7 @@
 #include "catalogue/news/OutboundLinks.h"
 #include "core/RootHost.h"
 #include "core/analytics/AnalyticsCatalogue.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/state/RootFields.h"
 #include "core/title/UpdateBadge.h"
 #include "level_runtime/Art.h"
@@ -97,7 +98,16 @@ void NewsPanel::fillNewGameBar() {
     const RootFields& f = host_.fields();
     if (!f.newgameswf || f.newgameavailable != "YES") return;
     art::visible(part("gamebar"), true);
+    placeNewGameIcon(part("gamebar.ic"));
     art::onPress(part("gamebar.N1"), "gotonewgame", [this] { gotonewgame(); });
+}
+
+void NewsPanel::placeNewGameIcon(const std::shared_ptr<DisplayObject>& holder) {
+    auto icon = host_.online().newGameIcon();
+    if (!holder || !icon) return;
+    // A newer module's icon replaces the one the holder showed before.
+    holder->removeChildren();
+    holder->addChild(icon);
 }
 
 void NewsPanel::fillUpdateRow(bool shownAnyway) {

@@ -47,6 +47,8 @@ public:
     void gamebar2Fun();
     void updatenewversion();
     void gotonewgame();
+    // The new game's icon into a new-game bar's holder ic, when the module made one.
+    void placeNewGameIcon(const std::shared_ptr<DisplayObject>& holder);
 
     const std::shared_ptr<DisplayObject>& panel() const { return panel_; }
 

@@ -272,7 +272,10 @@ void TitleSettingsPanel::settingFFun3() {
     auto bar = part("gamebar");
     const bool newGame = f.newgameswf && f.newgameavailable == "YES" && !f.get_now;
     art::visible(bar, newGame);
-    if (newGame) art::onPress(art::at(bar, "N1"), "gotonewgame", [this] { news_.gotonewgame(); });
+    if (newGame) {
+        news_.placeNewGameIcon(art::at(bar, "ic"));
+        art::onPress(art::at(bar, "N1"), "gotonewgame", [this] { news_.gotonewgame(); });
+    }
     auto update = part("updatemc");
     if (updateOffered(f)) {
         art::frame(part("updtxt"), 2);

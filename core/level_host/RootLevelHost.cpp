@@ -212,17 +212,5 @@ SpendCosts RootLevelHost::prices(bool puzzleScreen) const { return root_.economy
 Value RootLevelHost::arrGliterEnabled() const { return root_.arrGliterEnabled; }
 Value RootLevelHost::arrGlitercoindeducted() const { return root_.arrGlitercoindeducted; }
 std::int32_t RootLevelHost::REQUIRED_GLITER_COINS() const { return root_.REQUIRED_GLITER_COINS; }
-bool RootLevelHost::promoLoaded() const { return root_.promoLoaded; }
-std::int32_t RootLevelHost::promocategory() const { return root_.promocategory; }
-
-void RootLevelHost::setPromotionContext(bool pause, bool deactivate, bool congrate, bool exit) {
-    root_.pause_promo = pause;
-    root_.deactivate_promo = deactivate;
-    root_.congrate_promo = congrate;
-    root_.Exit_promo = exit;
-}
-
-bool RootLevelHost::LevelRewardPromo() const { return root_.LevelRewardPromo; }
-void RootLevelHost::setLevelRewardPromo(bool value) { root_.LevelRewardPromo = value; }
 
 }  // namespace qm

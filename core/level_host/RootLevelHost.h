@@ -118,20 +118,12 @@ public:
     void langfun() override;
     void mmodecheck() override {}
     void hmodecheck() override {}
-    void offlineGplay_btn_clicked() override {}
-    void TonewPromotion() override {}
     void openWalkthroughSite() override;
     void showWalletCounters(DisplayObject& hud) override;
     SpendCosts prices(bool puzzleScreen) const override;
     Value arrGliterEnabled() const override;
     Value arrGlitercoindeducted() const override;
     std::int32_t REQUIRED_GLITER_COINS() const override;
-    bool promoLoaded() const override;
-    std::shared_ptr<DisplayObject> exitPromoContent() override { return nullptr; }
-    std::int32_t promocategory() const override;
-    void setPromotionContext(bool pause, bool deactivate, bool congrate, bool exit) override;
-    bool LevelRewardPromo() const override;
-    void setLevelRewardPromo(bool value) override;
 
 private:
     void openLink(const std::string& url);

@@ -65,6 +65,8 @@ public:
     virtual void TweetVek() = 0;
     virtual void WappFVek1() = 0;
     virtual void ContactFun1() = 0;
+    // The contact mail notice (mailpop), with its click.
+    virtual void ContactFun() = 0;
 
     // ---- game page
     virtual void gamenext() = 0;

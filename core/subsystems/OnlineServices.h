@@ -54,6 +54,9 @@ public:
     virtual void fillPromotionSlot(const std::shared_ptr<DisplayObject>& slot, PromotionPlace place) = 0;
     // The reward promotion slot (promo_mc1) of the key-reward and daily-reward panels.
     virtual void fillRewardPromotionSlot(const std::shared_ptr<DisplayObject>& slot) = 0;
+    // The new game's icon, one object for the whole game (a bar that shows it takes it from
+    // any other); null until the new-game module has made one.
+    virtual std::shared_ptr<DisplayObject> newGameIcon() const = 0;
 
     // ---- referrals
     virtual void gettingRefferalurl() = 0;

@@ -99,11 +99,10 @@ protected:
     void onFirstFrame() override;
 };
 
-// MfgameCong5: the level-complete panel and its promotion slot.
+// MfgameCong5: the level-complete panel; the congratulation screen fills its promotion slot.
 class CongratulationPanel final : public LibrarySymbol {
 public:
     using LibrarySymbol::LibrarySymbol;
-    void Pause_promo_init1();
 };
 
 // level_comp1: the level-complete transition; at its frame 3 the level tears down and "cong".

@@ -35,40 +35,6 @@ void TitleOverlay::onFirstFrame() {
 
 void StartButton::onFirstFrame() { showLanguage(bridge().Language); }
 
-void CongratulationPanel::Pause_promo_init1() {
-    auto slot = find("promo_mc");
-    art::frame(slot, 1);
-    LevelHost* h = host();
-    if (!h) return;
-    CommonCode& b = bridge();
-    auto content = h->exitPromoContent();
-    // At a first completion the level reward is on show, so the slot stays offline.
-    if (!h->promoLoaded() || h->LevelRewardPromo() || !content) {
-        if (auto button = art::at(slot, "Gplay_btn"))
-            button->addEventListener(EventType::PointerDown, "offlineGplay_btn_clicked", [&b](Event&) {
-                if (b.rootAccess) b.rootAccess->offlineGplay_btn_clicked();
-            });
-        art::label(art::at(slot, "catagory_text"), h->Language());
-        return;
-    }
-    art::frame(slot, 2);
-    auto holder = art::at(slot, "exit_promo");
-    if (holder) {
-        holder->addChild(content);
-        holder->setVisible(true);
-    }
-    auto heading = art::at(slot, "pro_heading");
-    art::frame(heading, h->promocategory());
-    art::label(art::at(heading, "catagory_text"), h->Language());
-    if (holder) {
-        holder->setWidth(275);
-        holder->setHeight(171);
-    }
-    h->setPromotionContext(false, false, true, false);
-    h->setLevelRewardPromo(false);
-    h->TonewPromotion();
-}
-
 void LevelCompleteClip::onSymbolBuilt() {
     addFrameScript(3, [this] {
         stop();

@@ -130,7 +130,7 @@ TEST_F(DownloadManagerTest, AFailureStopsTheQueueAndTheNetworkComingBackRestarts
     serveRange(3, 3);
     setOnline(false);
     EXPECT_TRUE(shown(*root, "nointernet_popup"));
-    tapIcon(5);
+    tapIcon(9);
     EXPECT_EQ(levels(root->download_progressArr), (std::vector<int>{3, 4})) << "nothing queued offline";
     game->tap("nointernet_popup.close_btn");
     EXPECT_FALSE(shown(*root, "nointernet_popup"));
@@ -185,6 +185,7 @@ TEST_F(DownloadManagerTest, AGroupFetchesWhatIsMissingAndIsDeletedWhole) {
     EXPECT_EQ(levels(root->downloadQueArray), std::vector<int>{1});
     // The single queue runs beside it on its own download.
     press("download_popup.closeBtn");
+    game->tap("mMc2.levePanel.levels1.lpan.btn1");  // level 12 is on the second page
     pressIcon(12);
     ASSERT_TRUE(runUntil([this] { return groupIdle() && singleIdle() && root->downloadQueArray.size() == 0; }));
     for (int n = 2; n <= 10; ++n) EXPECT_TRUE(stored(n)) << n;
@@ -234,10 +235,21 @@ TEST_F(DownloadManagerTest, AStoppedGroupStaysQueuedWhileTheNextGroupLeavesWhenD
     ASSERT_TRUE(runUntil([this] { return groupIdle() && stored(35); }));
     settle();
     for (int n = 27; n <= 35; ++n) EXPECT_TRUE(stored(n)) << n;
-    // Group 3 is done and leaves; group 1, still waiting first, was tried again and stopped.
+    // Group 3 is done and leaves; group 1 stays first but waits for its own tap: it is not
+    // sent for again by itself.
     EXPECT_EQ(levels(root->downloadQueArray), std::vector<int>{1});
     EXPECT_EQ(levels(root->bulkdownloadprocessArray), std::vector<int>{1});
-    EXPECT_EQ(server.hits("primary", 6), 2);
+    EXPECT_EQ(server.hits("primary", 6), 1);
+    EXPECT_EQ(frameOf(*root, "download_popup.down_text1"), 1);
+
+    // Its tap starts it again from its first missing file.
+    serveRange(6, 6);
+    game->tap("download_popup.down_btn1");
+    ASSERT_TRUE(runUntil([this] { return groupIdle() && stored(10); }));
+    settle();
+    for (int n = 2; n <= 10; ++n) EXPECT_TRUE(stored(n)) << n;
+    EXPECT_EQ(root->downloadQueArray.size(), 0u);
+    EXPECT_EQ(server.hits("primary", 2), 1) << "stored files are skipped";
 }
 
 TEST_F(DownloadManagerTest, NoGroupIsMarkedWhileTheNetworkIsDown) {

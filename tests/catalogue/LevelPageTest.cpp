@@ -99,6 +99,62 @@ TEST_F(LevelPageTest, PagesWrapAndPageFourCarriesTheTeasers) {
     EXPECT_EQ(frameOf(*root, strip + "lpan"), 4) << "previous on page 1";
 }
 
+// Whether a finger on the object's centre reaches it (off the screen or under a panel it doesn't).
+bool reachable(testing::CatalogueGame& game, GameRoot& root, const std::string& path) {
+    auto target = root.find(path);
+    if (!target) return false;
+    const Rect b = target->getBounds();
+    DisplayObject* under = game.stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+    return under && target->contains(under);
+}
+
+// Each page brings its own levels into view: the page buttons turn them, and so does dragging
+// the strip sideways, which takes the page with it.
+TEST_F(LevelPageTest, PagesAndTheDragBringTheirLevelsIntoView) {
+    start();
+    game->tap("game_select.game1.levelse1");
+    const std::string strip = "mMc2.levePanel.levels1.lpan.";
+    EXPECT_TRUE(reachable(*game, *root, strip + "L1"));
+    EXPECT_FALSE(reachable(*game, *root, strip + "L10"));
+    EXPECT_EQ(root->find(strip + "btn1")->caption(), "Next page: levels 10 to 18");
+    game->tap(strip + "btn1");
+    EXPECT_EQ(frameOf(*root, strip.substr(0, strip.size() - 1)), 2);
+    EXPECT_FALSE(reachable(*game, *root, strip + "L1"));
+    EXPECT_TRUE(reachable(*game, *root, strip + "L10"));
+    EXPECT_TRUE(reachable(*game, *root, strip + "L18"));
+    EXPECT_EQ(root->find(strip + "btn2")->caption(), "Previous page: levels 1 to 9");
+    game->tap(strip + "btn2");
+    EXPECT_TRUE(reachable(*game, *root, strip + "L1"));
+
+    // A drag of most of a page to the left shows the next levels, and the page follows.
+    game->stage.pointerDown(1500, 900);
+    for (int x = 1450; x >= 300; x -= 50) {
+        game->stage.pointerMove(x, 900);
+        game->loop.runFor(42);
+    }
+    game->stage.pointerUp(300, 900);
+    game->loop.runFor(2000);
+    EXPECT_EQ(frameOf(*root, strip.substr(0, strip.size() - 1)), 2);
+    EXPECT_TRUE(reachable(*game, *root, strip + "btn2"));
+    EXPECT_FALSE(reachable(*game, *root, strip + "L1"));
+}
+
+// The exit panel over the level page takes every touch: nothing under it can be pressed.
+TEST_F(LevelPageTest, TheExitPanelCoversThePage) {
+    start();
+    game->tap("game_select.game1.levelse1");
+    ASSERT_TRUE(reachable(*game, *root, "mMc2.levePanel.levels1.lpan.L1"));
+    game->lifecycle.backKey();
+    game->loop.runFor(0);
+    ASSERT_TRUE(shown(*root, "exit_panel"));
+    for (const char* path : {"mMc2.levePanel.levels1.lpan.L1", "mMc2.levePanel.levels1.mailvek", "sharebtn", "home",
+                             "stmc1", "downlolad_btn"})
+        EXPECT_FALSE(reachable(*game, *root, path)) << path;
+    EXPECT_TRUE(reachable(*game, *root, "exit_panel.mv2.enter_inside"));
+    game->tap("exit_panel.mv2.enter_inside");
+    EXPECT_TRUE(reachable(*game, *root, "mMc2.levePanel.levels1.lpan.L1"));
+}
+
 TEST_F(LevelPageTest, LevelBeyondTheReleasedOnesStartsNothing) {
     start(testing::titleRecord({{"swftotal", Value(30)}}));
     game->tap("game_select.game2.levelse2");

@@ -157,14 +157,16 @@ TEST_F(DailyRewardGame, EachClaimPaysOnceAndEveryOpeningRenewsTheStamp) {
     game->loop.runFor(1500);
     EXPECT_FALSE(shown(root, "dailyreward.ss"));
     EXPECT_EQ(root.gift_opened_server_Time, kStamp + 100050) << "the refresh after a claim stamps again";
-    tap(*game, "dailyreward.c1");
-    game->loop.runFor(1500);
+    // A claimed gift says so and is no longer offered to a finger.
+    auto claimed = root.find("dailyreward.c1");
+    EXPECT_EQ(claimed->caption(), "Free hint coin: claimed today");
+    EXPECT_FALSE(claimed->contains(game->stage.objectUnderPoint(claimed->getBounds().x + 10, claimed->getBounds().y + 10)));
     tap(*game, "dailyreward.c2");
     game->loop.runFor(1500);
     tap(*game, "dailyreward.c3");
     game->loop.runFor(1500);
-    tap(*game, "dailyreward.c3");
-    game->loop.runFor(1500);
+    EXPECT_EQ(root.find("dailyreward.c3")->caption(), "Free key: claimed today");
+    EXPECT_EQ(root.find("dailyreward.c2")->caption(), "Free skip: claimed today");
     EXPECT_EQ(root.NewTotalHintCount, hints + 1);
     EXPECT_EQ(root.NewTotalSkipCount, skips + 1);
     EXPECT_EQ(root.NewTotalKeyCount, keys + 1);
@@ -181,6 +183,22 @@ TEST_F(DailyRewardGame, EachClaimPaysOnceAndEveryOpeningRenewsTheStamp) {
     EXPECT_FALSE(shown(root, "dailyreward"));
     root.gotoScreen("Title");
     EXPECT_FALSE(shown(root, "dailyreward")) << "once a window";
+}
+
+// The title's settings open over the panel, not hidden under it, and close back to it.
+TEST_F(DailyRewardGame, TheSettingsOpenOverThePanel) {
+    server.answer(std::to_string(kStamp + 100000));
+    GameRoot& root = start();
+    ASSERT_TRUE(shown(root, "dailyreward"));
+    tap(*game, "setting_mc1");
+    game->loop.runFor(600);
+    ASSERT_TRUE(shown(root, "settingPanels"));
+    tap(*game, "settingPanels.close_btn");  // refused if the panel lay over it
+    game->loop.runFor(600);
+    EXPECT_FALSE(shown(root, "settingPanels"));
+    EXPECT_TRUE(shown(root, "dailyreward"));
+    tap(*game, "dailyreward.btnclose");
+    EXPECT_FALSE(shown(root, "dailyreward"));
 }
 
 // The client alone: a stalled answer fails; a second request drops the first's answer; plain

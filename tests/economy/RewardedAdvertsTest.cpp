@@ -95,5 +95,69 @@ TEST_F(EconomyGame, AFailedShowUnderConsentShowsTheNoVideoNotice) {
     EXPECT_FALSE(root->find("adspanel")->visible());
 }
 
+// An offline device: every watch-video button and every video bought with video tokens says
+// there is no video (the no-video notice) and charges nothing, rather than doing nothing or
+// taking a token for a link that cannot open.
+struct OfflineCase {
+    const char* name;
+    std::function<void(GameHarness&, GameRoot&)> ask;
+};
+
+class OfflineVideos : public ::testing::TestWithParam<OfflineCase> {};
+
+TEST_P(OfflineVideos, SayThereIsNoneAndChargeNothing) {
+    TestFolder folder;
+    GameHarness game(folder.path());
+    GameRoot& root = toTitle(game, titleRecord());
+    ASSERT_TRUE(root.isNetworkFailed);
+    root.NewTotalHintCount = 0;
+    root.TotalGemCount = 5;
+    GetParam().ask(game, root);
+    EXPECT_TRUE(shown(root, "adspanel"));
+    EXPECT_DOUBLE_EQ(root.TotalGemCount, 5);
+    EXPECT_DOUBLE_EQ(root.NewTotalHintCount, 0);
+    EXPECT_TRUE(game.links.requests().empty());
+    tap(game, "adspanel.btnClose");
+    EXPECT_FALSE(shown(root, "adspanel"));
+}
+
+void openLevel1(GameHarness& game, GameRoot& root, const char* label) {
+    root.ssst = 1;
+    root.gotoScreen("game page");
+    game.loop.runFor(1001);
+    auto* level = dynamic_cast<LevelContainer*>(root.levelHost().attachedLevel());
+    ASSERT_TRUE(level);
+    level->gameMc->gotoAndStop(label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, OfflineVideos,
+    ::testing::Values(OfflineCase{"TheStoresHintCoinsTab",
+                                  [](GameHarness& game, GameRoot&) {
+                                      tap(game, "mcearn");
+                                      pressStore(game, "hintpopup.mcWatchVideo1");
+                                  }},
+                      OfflineCase{"TheHintPanel",
+                                  [](GameHarness& game, GameRoot& root) {
+                                      openLevel1(game, root, "main2");
+                                      root.levelHost().deductHintPuzzleCoins([](bool) {}, 1, 1203, 4);
+                                      pressSpend(game, SpendKind::Hint, "btnConfirm1");
+                                  }},
+                      OfflineCase{"TheWalkthrough",
+                                  [](GameHarness& game, GameRoot& root) {
+                                      openLevel1(game, root, "main2");
+                                      root.levelHost().walkthroughFun(1);
+                                      EXPECT_FALSE(spendShown(root, SpendKind::Walkthrough));
+                                  }},
+                      OfflineCase{"ThePuzzleVideo",
+                                  [](GameHarness& game, GameRoot& root) {
+                                      openLevel1(game, root, "zoom51");
+                                      auto* level = dynamic_cast<LevelContainer*>(root.levelHost().attachedLevel());
+                                      level->videoID1 = 1;
+                                      root.dontshow_puzzlevideovar = true;
+                                      root.levelHost().PuzzleVideoFun();
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qm::testing

@@ -242,6 +242,12 @@ TEST_F(Rewards, RatingPromptAndPlayerType) {
     game.loop.runFor(301);
     EXPECT_EQ(frameOf(*root, "rateuspanel"), 4) << "3 stars: the mail page; the second choice counts for nothing";
     EXPECT_EQ(root->ULrateusstar11, 1);
+    // Its mail button shows the contact mail notice over it, not the level page's contact panel.
+    tap(game, "rateuspanel.emailbtn");
+    EXPECT_TRUE(shown(*root, "mailpop"));
+    EXPECT_FALSE(shown(*root, "mailpop1"));
+    EXPECT_TRUE(shown(*root, "rateuspanel"));
+    tap(game, "mailpop.btnClose");
     tap(game, "rateuspanel.btnClose");
     root->economy().rateuspanell();
     tap(game, "rateuspanel.a4");

@@ -94,7 +94,9 @@ TEST_F(EconomyGame, AnAdvertWatchedFromTheSkipPanelPaysASkipAndClosesThePanelUna
     EXPECT_DOUBLE_EQ(root->NewTotalSkipCount, 0);
 }
 
-TEST_F(EconomyGame, NoAdvertAvailableLeavesThePanelWaitingAndGrantsNothing) {
+// The player is told there is no video (the no-video notice, over the panel), and the panel
+// stays to be closed or paid from.
+TEST_F(EconomyGame, NoAdvertAvailableSaysSoAndGrantsNothing) {
     adverts().setRewardedInventory(false);
     openLevel();
     levelAt("main2");
@@ -107,7 +109,8 @@ TEST_F(EconomyGame, NoAdvertAvailableLeavesThePanelWaitingAndGrantsNothing) {
     EXPECT_EQ(spendFrame(*root, SpendKind::Hint), 2);
     auto spinner = spendChild(*root, SpendKind::Hint, "pros1");
     ASSERT_TRUE(spinner);
-    EXPECT_TRUE(spinner->visible());
+    EXPECT_FALSE(spinner->visible()) << "nothing is on its way";
+    EXPECT_TRUE(shown(*root, "adspanel"));
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 0);
     EXPECT_EQ(answer.outcome(), "never");
 }

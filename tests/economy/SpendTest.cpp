@@ -305,5 +305,37 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"NotALink", "javascript:alert(1)", false}),
     [](const auto& info) { return info.param.name; });
 
+struct LevelSkipCase {
+    const char* name;
+    double skips;
+    int frame;
+    const char* confirm;  // what the panel's confirm button says it does
+};
+
+class LevelSkipOffer : public EconomyGame, public ::testing::WithParamInterface<LevelSkipCase> {};
+
+// The level skip says its price in the currency it takes (skips), and its confirm says where
+// it leads: the skip itself, or the store when the skips are too few.
+TEST_P(LevelSkipOffer, SaysItsPriceInSkips) {
+    const LevelSkipCase& c = GetParam();
+    openLevel();
+    levelAt("main2");
+    root->NewTotalSkipCount = c.skips;
+    root->NewTotalKeyCount = 1;
+    root->levelHost().deductSkiplevelkeys(1, [](bool) {});
+    ASSERT_EQ(spendFrame(*root, SpendKind::LevelSkip), c.frame);
+    auto confirm = spendChild(*root, SpendKind::LevelSkip, "btnConfirm");
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->caption(), c.confirm);
+    auto price = spendChild(*root, SpendKind::LevelSkip, "txt1");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->caption(), "Skip the level for 10 skips?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, LevelSkipOffer,
+                         ::testing::Values(LevelSkipCase{"TwelveSkips", 12, 1, "Yes, skip the level for 10 skips"},
+                                           LevelSkipCase{"TwoSkipsAndAKey", 2, 2, "Get more skips in the store"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qm::testing

@@ -109,20 +109,12 @@ public:
     void langfun() override {}
     void mmodecheck() override {}
     void hmodecheck() override {}
-    void offlineGplay_btn_clicked() override {}
-    void TonewPromotion() override {}
     void openWalkthroughSite() override {}
     void showWalletCounters(DisplayObject&) override {}
     SpendCosts prices(bool) const override { return {}; }
     Value arrGliterEnabled() const override { return Value::array(); }
     Value arrGlitercoindeducted() const override { return Value::array(); }
     std::int32_t REQUIRED_GLITER_COINS() const override { return 5; }
-    bool promoLoaded() const override { return false; }
-    std::shared_ptr<DisplayObject> exitPromoContent() override { return nullptr; }
-    std::int32_t promocategory() const override { return 0; }
-    void setPromotionContext(bool, bool, bool, bool) override {}
-    bool LevelRewardPromo() const override { return false; }
-    void setLevelRewardPromo(bool) override {}
 
 private:
     static std::shared_ptr<DisplayObject> unknown(const std::string& name) {

@@ -104,6 +104,9 @@ TEST_P(CloudAhead, ThePlayerChoosesAndBothPlacesAgree) {
     EXPECT_EQ(cloudRecord(folder).get("completed").get("Game9").asBool(), tookCloud);
     // The local record was kept before it was replaced.
     EXPECT_EQ(game.storage.readValue(kBackup).value.get("LearderValue").asInt(), tookCloud ? 4 : 0);
+    // The title's chapter card and the leaderboard count what the kept record holds, at once.
+    EXPECT_EQ(root.findAs<TextField>("game_select.game1.ltxt1")->text(), tookCloud ? "01" : "00");
+    EXPECT_EQ(game.services.local.gameServices->bestScore("example-leaderboard"), GetParam().levelsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, CloudAhead,

@@ -48,6 +48,12 @@ int eventsNamed(GameHarness& game, const std::string& name, const std::string& v
     return n;
 }
 
+bool musicPlays(GameHarness& game) {
+    for (const SoundPlay& p : game.sound.playing())
+        if (p.name == "bgSnd") return true;
+    return false;
+}
+
 bool overlayShown(GameRoot& root) {
     auto overlay = root.find("adload");
     return overlay && overlay->visible();
@@ -77,6 +83,7 @@ TEST_P(TaskStage, AcknowledgesTheTaskExactlyOnce) {
     auto level = TestLevel::attach(root, game.loop, game.sound);
     level->show("main1");
     level->startPlay();
+    level->gamesound();
     if (c.atTask) c.atTask(root, game.loop);
 
     const double asked = game.loop.now();
@@ -86,6 +93,7 @@ TEST_P(TaskStage, AcknowledgesTheTaskExactlyOnce) {
     EXPECT_DOUBLE_EQ(game.loop.now() - asked, c.acknowledgedAfterMs);
     EXPECT_FALSE(overlayShown(root));
     EXPECT_FALSE(level->pausedValue) << "an advert's close resumes the level";
+    EXPECT_TRUE(musicPlays(game)) << "the scene's music is back, whether or not an advert showed";
 
     // Whatever the service sends later (a slow load, the preload after a close) ends nothing
     // a second time and brings no advert into play.

@@ -7,6 +7,7 @@
 
 #include "core/GameRoot.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/OnlineServices.h"
 #include "online/NewGamePromotion.h"
 #include "online/NewGamePromotionScreen.h"
@@ -246,6 +247,39 @@ TEST_F(NewGamePopup, ANewerModuleIsFetchedIntoTheCacheAndATamperedOneDeleted) {
     levelExitCheck(game, 1);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "private" / NewGamePromotionScreen::kFile));
     EXPECT_EQ(root.FullPromotion, 1);
+}
+
+// The icon the module makes shows in the new-game bar of the news panel and of the settings'
+// third tab; being one object, the bar shown last holds it.
+TEST_F(NewGamePopup, TheIconShowsInTheNewGameBars) {
+    GameHarness game(folder.path());
+    game.http.respond("https://promo.example.invalid/quellmere/NewGame", ScriptedHttp::ok(module()));
+    GameRoot& root = toTitle(game, titleRecord({{"FullPromotion", Value(1)}}));
+    root.SessionNumber = 3;
+    levelExitCheck(game);
+    ASSERT_TRUE(root.newgameswf);
+    const std::shared_ptr<DisplayObject> icon = root.online().newGameIcon();
+    ASSERT_TRUE(icon);
+    root.newgameavailable = "YES";
+
+    root.catalogue().onclicknews();
+    ASSERT_TRUE(shown(root, "Newspanel.gamebar"));
+    auto newsHolder = root.find("Newspanel.gamebar.ic");
+    ASSERT_TRUE(newsHolder);
+    ASSERT_EQ(newsHolder->children().size(), 1u);
+    EXPECT_EQ(newsHolder->children()[0], icon);
+    tap(game, "Newspanel.close_btn");
+
+    tap(game, "setting_mc1");
+    tap(game, "settingPanels.instapop.cbtn");
+    game.loop.runFor(500);
+    tap(game, "settingPanels.S3");
+    ASSERT_TRUE(shown(root, "settingPanels.gamebar"));
+    auto settingsHolder = root.find("settingPanels.gamebar.ic");
+    ASSERT_TRUE(settingsHolder);
+    ASSERT_EQ(settingsHolder->children().size(), 1u);
+    EXPECT_EQ(settingsHolder->children()[0], icon);
+    EXPECT_TRUE(newsHolder->children().empty()) << "one icon: the news bar gave it up";
 }
 
 }  // namespace

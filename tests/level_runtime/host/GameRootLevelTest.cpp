@@ -118,6 +118,7 @@ TEST_P(Charges, TakeWhatThePriceLabelsShow) {
     root->dontshow_hintvar2 = true;
 
     root->TotalGemCount = 100;
+    root->isNetworkFailed = false;  // a walkthrough is sold only where its link can open
     host.walkthroughFun(1);
     EXPECT_EQ(100 - root->TotalGemCount, price(level()->mcGamePlayUI, "walk_btn.txt.txt"));
 

@@ -171,7 +171,6 @@ public:
     void mmodecheck() override { log.push_back("mmodecheck"); }
     void hmodecheck() override { log.push_back("hmodecheck"); }
     SpendCosts prices(bool puzzleScreen) const override { return spendCosts(completed, puzzleScreen); }
-    std::int32_t promocategory() const override { return 1; }
 
     Granted skipAnswer;
     Granted puzzleSkipAnswer;
