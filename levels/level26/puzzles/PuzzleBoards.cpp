@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "level_runtime/Art.h"
 #include "levels/level26/puzzles/ButtonPairPuzzle.h"
@@ -88,6 +89,7 @@ std::string slidingBoard(const SlidingBoardPuzzle& puzzle) {
             if (puzzle.frame(n) == SlidingBoardPuzzle::kLit) ways += (ways.empty() ? "" : ", ") + std::to_string(n);
         out += "Selected: " + slidingWords(puzzle.frame(*selected)) + " on place " + std::to_string(*selected) + "; ";
         out += ways.empty() ? "it has no empty place beside it." : "it may move to place " + ways + " (marked ->).";
+        out += " A tap on anything else drops the selection.";
         return out;
     }
     return out + "Tap a piece, then an empty place joined to it (marked -> once the piece is selected).";
@@ -148,6 +150,27 @@ std::string buttonPairs(const ButtonPairPuzzle& puzzle) {
 Captions pairButtonCaptions(int button) {
     const std::string n = std::to_string(button);
     return std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Button " + n + ": press it", "Button " + n + ", lit"});
+}
+
+std::string lock(const std::string& heading, const std::string& part, const std::vector<int>& shows) {
+    std::string out = heading + "\n";
+    for (std::size_t k = 0; k < shows.size(); ++k)
+        out += std::string(k ? " " : "") + "[" + part + " " + std::to_string(k + 1) + ": " + std::to_string(shows[k]) + "]";
+    return out;
+}
+
+Captions numbered(const Captions& captions, int k) {
+    if (!captions) return captions;
+    const std::string n = std::to_string(k);
+    auto out = std::make_shared<std::vector<std::string>>();
+    for (std::string c : *captions) {
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"Reel at ", "Reel " + n + " at "},
+                                       {"Dial at ", "Dial " + n + " at "},
+                                       {"Turn this wheel", "Turn wheel " + n}})
+            if (c.rfind(from, 0) == 0) c = to + c.substr(from.size());
+        out->push_back(c);
+    }
+    return out;
 }
 
 void write(const std::shared_ptr<DisplayObject>& screen, const std::string& text) {

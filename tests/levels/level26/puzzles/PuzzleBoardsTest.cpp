@@ -1,0 +1,232 @@
+// Level 26's puzzles played from their text boards alone, as a player at the terminal plays
+// them: the player reads the visible field `board`, decides, and taps the control whose
+// caption names the place the board names. A board that leaves out what the player needs
+// (where a piece stands, where it may go, which ring is which, which buttons are lit) makes
+// its solver stall here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "level_runtime/LevelTexts.h"
+#include "levels/level26/windows/Level26Windows.h"
+#include "tests/levels/level26/puzzles/PuzzleScreenFixture.h"
+#include "tests/levels/level26/puzzles/SlidingBoardSolution.h"
+
+namespace qm::shell_test {
+namespace {
+
+bool seen(const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible() || p->alpha() <= 0) return false;
+    return true;
+}
+
+void walk(const std::shared_ptr<DisplayObject>& o, const std::function<void(const std::shared_ptr<DisplayObject>&)>& f) {
+    f(o);
+    for (const auto& c : o->children()) walk(c, f);
+}
+
+class PuzzleBoards : public PuzzleScreenFixture {
+protected:
+    // The one visible board on the stage, as look shows it.
+    std::string board(bool required = true) {
+        std::vector<std::string> found;
+        walk(level->gameMc, [&](const std::shared_ptr<DisplayObject>& o) {
+            if (auto* t = dynamic_cast<TextField*>(o.get()); t && o->name() == "board" && seen(*o) && !t->text().empty())
+                found.push_back(t->text());
+        });
+        if (required || found.size() > 1) {
+            EXPECT_EQ(found.size(), 1u) << "one board shows";
+        }
+        return found.empty() ? std::string() : found.front();
+    }
+    // A tap on the one visible control whose caption starts with `caption`.
+    void tapCaptioned(const std::string& caption) {
+        std::vector<std::shared_ptr<DisplayObject>> found;
+        walk(level->gameMc, [&](const std::shared_ptr<DisplayObject>& o) {
+            if (o->buttonMode() && seen(*o) && std::string(o->caption()).rfind(caption, 0) == 0) found.push_back(o);
+        });
+        ASSERT_EQ(found.size(), 1u) << "controls captioned \"" << caption << "\"\n" << board();
+        tapAt(found.front());
+    }
+    // Every caption on the board's screen that begins with the word.
+    std::string shownText(const std::string& start) {
+        std::string out;
+        walk(level->gameMc, [&](const std::shared_ptr<DisplayObject>& o) {
+            if (seen(*o) && std::string(o->caption()).rfind(start, 0) == 0) out = std::string(o->caption());
+        });
+        return out;
+    }
+};
+
+// ---- the sliding board
+
+// The places of the drawing: "[07 P5]" is place 7 holding piece 5.
+std::map<int, std::string> places(const std::string& board) {
+    std::map<int, std::string> out;
+    static const std::regex place(R"(\[(\d\d) (..)\])");
+    for (std::sregex_iterator it(board.begin(), board.end(), place), end; it != end; ++it)
+        out[std::stoi((*it)[1])] = (*it)[2];
+    return out;
+}
+
+int selectedPlace(const std::string& board) {
+    static const std::regex selected(R"(Selected: [^\n]* on place (\d+))");
+    std::smatch m;
+    return std::regex_search(board, m, selected) ? std::stoi(m[1]) : 0;
+}
+
+TEST_F(PuzzleBoards, TheSlidingBoardIsSolvedFromItsDrawing) {
+    enter("zoom52");
+    std::string now = board();
+    ASSERT_EQ(places(now).size(), 24u) << now;
+    // The goal, read from the first line.
+    std::map<int, int> goal;  // piece -> place
+    static const std::regex want(R"(piece (\d) to place (\d+))");
+    const std::string first = now.substr(0, now.find('\n'));
+    for (std::sregex_iterator it(first.begin(), first.end(), want), end; it != end; ++it)
+        goal[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+    ASSERT_EQ(goal.size(), 8u) << first;
+
+    // A known plan in the board's places: move the piece on place `from` to place `to`.
+    for (const auto& [from, to] : slidingBoardSolution52()) {
+        now = board();
+        ASSERT_EQ(places(now)[from][0], 'P') << "no piece on place " << from << "\n" << now;
+        // A tap while another piece is selected only drops that selection, as the board says.
+        for (int tries = 0; tries < 2 && selectedPlace(now) != from; ++tries) {
+            tapCaptioned("Place " + std::to_string(from) + ": piece");
+            now = board();
+        }
+        ASSERT_EQ(selectedPlace(now), from) << now;
+        ASSERT_EQ(places(now)[to], "->") << "place " << to << " is not offered\n" << now;
+        const std::string piece = places(now)[from];
+        tapCaptioned("Place " + std::to_string(to) + ": empty, move");
+        loop.runFor(SlidingBoardPuzzle::kMoveMs + 3 * kRedrawMs);
+        ASSERT_EQ(places(board())[to], piece) << board();
+    }
+    now = board();
+    for (const auto& [piece, place] : goal) EXPECT_EQ(places(now)[place], "P" + std::to_string(piece)) << now;
+    EXPECT_NE(now.find("the picture is complete"), std::string::npos) << now;
+    EXPECT_EQ(saved("puzzle52"), 1);
+}
+
+TEST_F(PuzzleBoards, TheSlidingBoardShowsItsStartLayoutBeforeAnyTap) {
+    enter("zoom52");
+    const std::map<int, std::string> at = places(board());
+    for (int c = 1; c <= SlidingBoardPuzzle::kCells; ++c) {
+        const int f = SlidingBoardPuzzle::startFrame(c);
+        EXPECT_EQ(at.at(c) == "XX", SlidingBoardPuzzle::isBlocker(f)) << c;
+        EXPECT_EQ(at.at(c)[0] == 'P', SlidingBoardPuzzle::isPiece(f)) << c;
+    }
+    EXPECT_EQ(std::string(gameAt("zm52.a20")->caption()), "Place 20: piece 1");
+}
+
+// ---- the button board
+
+int stageOf(const std::string& board) {
+    static const std::regex stage(R"(stage (\d) of 5)");
+    std::smatch m;
+    return std::regex_search(board, m, stage) ? std::stoi(m[1]) : 0;
+}
+bool litOn(const std::string& board, int b) {
+    return board.find("[button " + std::to_string(b) + ": LIT]") != std::string::npos;
+}
+
+// The player knows nothing of the pairs: a button that goes dark again was wrong and sent the
+// board back to stage 1; one that stays lit is half of the stage's pair.
+TEST_F(PuzzleBoards, TheButtonBoardIsSolvedByTryingButtonsAndReadingWhatStaysLit) {
+    given({{"puzzle16", 1}});
+    enter("zoom51");
+    std::vector<std::pair<int, int>> known;  // the pairs of the stages passed
+    auto press = [&](int b) {
+        tapCaptioned("Button " + std::to_string(b) + ": press it");
+        loop.runFor(ButtonPairPuzzle::kStepMs + kRedrawMs);
+    };
+    auto replay = [&] {
+        for (const auto& [a, b] : known) {
+            press(a);
+            press(b);
+        }
+    };
+    // The board goes with its screen once the last pair lights it up.
+    auto done = [&] { return board(false).empty() || board().find("solved") != std::string::npos; };
+    while (!done() && known.size() < 5) {
+        const int stage = stageOf(board());
+        ASSERT_EQ(stage, static_cast<int>(known.size()) + 1) << board();
+        std::vector<int> half;
+        for (int b = 1; b <= 5 && half.size() < 2; ++b) {
+            press(b);
+            if (done() || stageOf(board()) == stage + 1) {
+                half.push_back(b);
+                break;
+            }
+            if (stageOf(board()) == stage && litOn(board(), b)) {
+                half.push_back(b);
+                continue;
+            }
+            // Dark again and back on stage 1: a wrong button. The way back is known.
+            ASSERT_EQ(stageOf(board()), 1) << board();
+            replay();
+            if (!half.empty()) press(half.front());
+        }
+        ASSERT_EQ(half.size(), 2u) << board(false);
+        known.emplace_back(half[0], half[1]);
+    }
+    EXPECT_EQ(known.size(), 5u);
+    EXPECT_GE(saved("puzzle51"), 1);
+}
+
+// ---- the toolbox's rings
+
+std::map<int, int> faces(const std::string& board) {
+    std::map<int, int> out;
+    static const std::regex ring(R"(ring (\d): (\d))");
+    for (std::sregex_iterator it(board.begin(), board.end(), ring), end; it != end; ++it)
+        out[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+    return out;
+}
+
+TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    visit("main1");
+    level->setVar("slide2", 1);
+    objects().bar().visibletrue(1);
+    pressItem(1);
+    // The goal, from the solution card the hint earned.
+    const std::string card = shownText("Solution card:");
+    ASSERT_FALSE(card.empty());
+    std::vector<int> goal;
+    {
+        std::string digits = card.substr(card.find("faces") + 5);
+        for (char& c : digits)
+            if (c == ',') c = ' ';
+        std::istringstream in(digits);
+        for (int d; in >> d;) goal.push_back(d);
+    }
+    ASSERT_EQ(goal.size(), 8u) << card;
+    // Each place in turn gets its face, carried there from further round by swaps with the
+    // ring beside it (ring k touches k - 1 and k + 1).
+    for (int place = 1; place <= 8; ++place) {
+        std::map<int, int> now = faces(board());
+        ASSERT_EQ(now.size(), 8u) << board();
+        int from = place;
+        while (from < 8 && now[from] != goal[static_cast<std::size_t>(place - 1)]) ++from;
+        for (; from > place; --from) {
+            tapCaptioned("Ring " + std::to_string(from) + " shows");
+            ASSERT_NE(board().find("Ring " + std::to_string(from) + " is selected"), std::string::npos) << board();
+            tapCaptioned("Ring " + std::to_string(from - 1) + " shows");
+            loop.runFor(RingSwapWindow::kSwapMs + RingSwapWindow::kReleaseMs + 100);
+            now = faces(board());
+            ASSERT_EQ(now[from - 1], goal[static_cast<std::size_t>(place - 1)]) << board();
+        }
+    }
+    EXPECT_NE(board().find("Every ring shows its face"), std::string::npos) << board();
+    loop.runFor(RingSwapWindow::kSolvedMs + RingSwapWindow::kRewardMs + 100);
+    EXPECT_EQ(saved("ipuzzle1"), 1);
+}
+
+}  // namespace
+}  // namespace qm::shell_test
