@@ -5,6 +5,7 @@
 // its solver stall here.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <regex>
@@ -12,6 +13,7 @@
 
 #include "level_runtime/LevelTexts.h"
 #include "levels/level26/windows/Level26Windows.h"
+#include "tests/levels/level26/Level26CloseUpsFixture.h"
 #include "tests/levels/level26/puzzles/PuzzleScreenFixture.h"
 #include "tests/levels/level26/puzzles/SlidingBoardSolution.h"
 
@@ -29,37 +31,58 @@ void walk(const std::shared_ptr<DisplayObject>& o, const std::function<void(cons
     for (const auto& c : o->children()) walk(c, f);
 }
 
+// The one visible board under root, as look shows it ("" when none shows).
+std::string boardUnder(const std::shared_ptr<DisplayObject>& root, bool required) {
+    std::vector<std::string> found;
+    walk(root, [&](const std::shared_ptr<DisplayObject>& o) {
+        if (auto* t = dynamic_cast<TextField*>(o.get()); t && o->name() == "board" && seen(*o) && !t->text().empty())
+            found.push_back(t->text());
+    });
+    if (required || found.size() > 1) {
+        EXPECT_EQ(found.size(), 1u) << "one board shows";
+    }
+    return found.empty() ? std::string() : found.front();
+}
+
+// The visible controls under root whose caption starts with `caption`.
+std::vector<std::shared_ptr<DisplayObject>> captionedUnder(const std::shared_ptr<DisplayObject>& root, const std::string& caption) {
+    std::vector<std::shared_ptr<DisplayObject>> found;
+    walk(root, [&](const std::shared_ptr<DisplayObject>& o) {
+        const bool control = o->buttonMode() || o->hasEventListener(EventType::PointerDown);
+        if (control && seen(*o) && std::string(o->caption()).rfind(caption, 0) == 0) found.push_back(o);
+    });
+    return found;
+}
+
+// The last visible caption under root that begins with the words.
+std::string shownUnder(const std::shared_ptr<DisplayObject>& root, const std::string& start) {
+    std::string out;
+    walk(root, [&](const std::shared_ptr<DisplayObject>& o) {
+        if (seen(*o) && std::string(o->caption()).rfind(start, 0) == 0) out = std::string(o->caption());
+    });
+    return out;
+}
+
+// The numbers of a text, commas or not: "4, 3, 2, 5" and "4 3 2 5".
+std::vector<int> numbersIn(std::string text) {
+    for (char& c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) c = ' ';
+    std::istringstream in(text);
+    std::vector<int> out;
+    for (int d; in >> d;) out.push_back(d);
+    return out;
+}
+
 class PuzzleBoards : public PuzzleScreenFixture {
 protected:
-    // The one visible board on the stage, as look shows it.
-    std::string board(bool required = true) {
-        std::vector<std::string> found;
-        walk(level->gameMc, [&](const std::shared_ptr<DisplayObject>& o) {
-            if (auto* t = dynamic_cast<TextField*>(o.get()); t && o->name() == "board" && seen(*o) && !t->text().empty())
-                found.push_back(t->text());
-        });
-        if (required || found.size() > 1) {
-            EXPECT_EQ(found.size(), 1u) << "one board shows";
-        }
-        return found.empty() ? std::string() : found.front();
-    }
+    std::string board(bool required = true) { return boardUnder(level->gameMc, required); }
     // A tap on the one visible control whose caption starts with `caption`.
     void tapCaptioned(const std::string& caption) {
-        std::vector<std::shared_ptr<DisplayObject>> found;
-        walk(level->gameMc, [&](const std::shared_ptr<DisplayObject>& o) {
-            if (o->buttonMode() && seen(*o) && std::string(o->caption()).rfind(caption, 0) == 0) found.push_back(o);
-        });
-        ASSERT_EQ(found.size(), 1u) << "controls captioned \"" << caption << "\"\n" << board();
+        const auto found = captionedUnder(level->gameMc, caption);
+        ASSERT_EQ(found.size(), 1u) << "controls captioned \"" << caption << "\"\n" << board(false);
         tapAt(found.front());
     }
-    // Every caption on the board's screen that begins with the word.
-    std::string shownText(const std::string& start) {
-        std::string out;
-        walk(level->gameMc, [&](const std::shared_ptr<DisplayObject>& o) {
-            if (seen(*o) && std::string(o->caption()).rfind(start, 0) == 0) out = std::string(o->caption());
-        });
-        return out;
-    }
+    std::string shownText(const std::string& start) { return shownUnder(level->gameMc, start); }
 };
 
 // ---- the sliding board
@@ -198,14 +221,7 @@ TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
     // The goal, from the solution card the hint earned.
     const std::string card = shownText("Solution card:");
     ASSERT_FALSE(card.empty());
-    std::vector<int> goal;
-    {
-        std::string digits = card.substr(card.find("faces") + 5);
-        for (char& c : digits)
-            if (c == ',') c = ' ';
-        std::istringstream in(digits);
-        for (int d; in >> d;) goal.push_back(d);
-    }
+    const std::vector<int> goal = numbersIn(card.substr(card.find("faces")));
     ASSERT_EQ(goal.size(), 8u) << card;
     // Each place in turn gets its face, carried there from further round by swaps with the
     // ring beside it (ring k touches k - 1 and k + 1).
@@ -227,6 +243,143 @@ TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
     loop.runFor(RingSwapWindow::kSolvedMs + RingSwapWindow::kRewardMs + 100);
     EXPECT_EQ(saved("ipuzzle1"), 1);
 }
+
+// ---- the frog pond
+
+TEST_F(PuzzleBoards, TheFrogPondIsCrossedByJumpingWhenTheBoardSaysTheGaugeIsInTheWindow) {
+    visit("main1");
+    tap("zoom7");
+    loop.runFor(kRedrawMs);
+    static const std::regex window(R"(its window is gauge (\d+) to (\d+)\. Gauge now at (\d+) of 110)");
+    int jumps = 0;
+    for (int redraw = 0; redraw < 3000; ++redraw) {
+        const std::string now = board();
+        if (now.find("reached the last stone") != std::string::npos) break;
+        ASSERT_EQ(now.find("fell"), std::string::npos) << now;
+        std::smatch m;
+        if (std::regex_search(now, m, window)) {
+            const int gauge = std::stoi(m[3]);
+            // What the board says is what the gauge shows now.
+            ASSERT_EQ(gauge, art::currentFrame(gameAt("mini2.loaderz"))) << now;
+            if (gauge >= std::stoi(m[1]) && gauge <= std::stoi(m[2])) {
+                tapCaptioned("Jump: press");
+                ++jumps;
+            }
+        }
+        loop.runFor(kRedrawMs);
+    }
+    EXPECT_EQ(jumps, 5);
+    EXPECT_NE(board().find("tap the flower"), std::string::npos) << board();
+}
+
+// ---- the garden plots
+
+TEST_F(PuzzleBoards, TheGardenPlotsAreWorkedStageByStageFromTheBoard) {
+    given({{"puzzle5f", 1}, {"ipuzzle3", 2}});
+    visit("main1");
+    tap("zoom6");
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    static const std::regex toDo(R"(\[plot (\d): to do\])");
+    for (int step = 0; step < 60; ++step) {
+        const std::string now = board();
+        if (now.find("the garden grows") != std::string::npos) break;
+        if (now.find(", on the ground.") != std::string::npos) {
+            tapCaptioned("Take the ");
+            ASSERT_TRUE(loop.runUntil([&] { return board().find(", in hand.") != std::string::npos; }, 3000)) << board();
+            continue;
+        }
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(now, m, toDo)) << now;
+        const std::string plot = m[1];
+        const std::string stage = now.substr(0, now.find(':'));
+        tapCaptioned("Work plot " + plot + ":");
+        // Worked: done on the board, or the stage it ended gave way to the next.
+        ASSERT_TRUE(loop.runUntil([&] {
+            const std::string after = board();
+            return after.find("[plot " + plot + ": done]") != std::string::npos || after.substr(0, after.find(':')) != stage;
+        }, 3000)) << board();
+        loop.runFor(kRedrawMs);
+    }
+    ASSERT_TRUE(loop.runUntil([&] { return saved("HidPuzvar") >= 1; }, 3000)) << board();
+    EXPECT_NE(board().find("the garden grows"), std::string::npos) << board();
+}
+
+// ---- the drawer's clutter
+
+TEST_F(PuzzleBoards, TheDrawersClutterIsSearchedRoundByRoundFromTheStrip) {
+    given({{"puzzle4d", 1}});
+    visit("main2");
+    tap("mc1.zoom3");
+    loop.runFor(kRedrawMs);
+    static const std::regex toFind(R"(\[([a-z ]+): to find\])");
+    for (int step = 0; step < 30; ++step) {
+        const std::string now = board();
+        if (now.find("everything is found") != std::string::npos) break;
+        if (now.find("tap the small knife") != std::string::npos) {
+            tapCaptioned("A small knife");
+        } else {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(now, m, toFind)) << now;
+            tapCaptioned("A " + std::string(m[1]));
+        }
+        loop.runFor(2000);
+    }
+    EXPECT_NE(board().find("everything is found"), std::string::npos) << board();
+    EXPECT_EQ(saved("HidPuzvar2"), 1);
+}
+
+// ---- the reel and dial locks
+
+struct BoardLock {
+    int panel;
+    std::string scene;
+    std::vector<std::pair<std::string, int>> shown;  // the lock shows, its clue seen and its card earned
+    std::string part;                                // "reel" or "dial"
+    std::string turn;                                // the caption that turns part k: turn + k
+    std::string variable;
+    int openAt;
+};
+
+class LockBoards : public Level26CloseUpsFixture, public ::testing::WithParamInterface<BoardLock> {};
+
+TEST_P(LockBoards, TheLockIsOpenedFromItsBoardAndItsClueCard) {
+    const BoardLock& c = GetParam();
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    given(c.shown);
+    open(c.scene, c.panel);
+    const std::string card = shownUnder(level->gameMc, "Clue card:");
+    const std::vector<int> code = numbersIn(card);
+    ASSERT_FALSE(code.empty()) << card;
+    static const std::regex shows(R"(\[(?:reel|dial) (\d): (\d+)\])");
+    for (std::size_t k = 1; k <= code.size(); ++k) {
+        for (int turns = 0;; ++turns) {
+            const std::string now = boardUnder(level->gameMc, true);
+            ASSERT_NE(now.find(c.part + "s, each 1 to"), std::string::npos) << now;
+            std::map<int, int> at;
+            for (std::sregex_iterator it(now.begin(), now.end(), shows), end; it != end; ++it)
+                at[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+            ASSERT_EQ(at.size(), code.size()) << now;
+            if (at[static_cast<int>(k)] == code[k - 1]) break;
+            ASSERT_LT(turns, 12) << now;
+            const auto turner = captionedUnder(level->gameMc, c.turn + std::to_string(k));
+            ASSERT_EQ(turner.size(), 1u) << c.turn << k;
+            tapAt(turner.front());
+            loop.runFor(150);
+        }
+    }
+    const auto tryIt = captionedUnder(level->gameMc, "Try the");
+    ASSERT_EQ(tryIt.size(), 1u);
+    tapAt(tryIt.front());
+    EXPECT_EQ(saved(c.variable), c.openAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level26, LockBoards,
+    ::testing::Values(BoardLock{9, "main1", {{"puzzle11a", 1}, {"slide1", 1}}, "reel", "Turn reel ", "puzzle9", 1},
+                      BoardLock{19, "main2", {{"puzzle19", 1}, {"puzzle17a", 1}, {"puzzle18", 1}, {"slide3", 1}}, "dial",
+                                "Dial ", "puzzle19", 2},
+                      BoardLock{37, "main4", {{"puzzle37", 1}, {"puzzle36", 3}, {"slide6", 1}}, "dial", "Dial ", "puzzle37", 2}),
+    [](const ::testing::TestParamInfo<BoardLock>& info) { return "CloseUp" + std::to_string(info.param.panel); });
 
 }  // namespace
 }  // namespace qm::shell_test
