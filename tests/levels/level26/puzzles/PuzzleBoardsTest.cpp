@@ -381,5 +381,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardLock{37, "main4", {{"puzzle37", 1}, {"puzzle36", 3}, {"slide6", 1}}, "dial", "Dial ", "puzzle37", 2}),
     [](const ::testing::TestParamInfo<BoardLock>& info) { return "CloseUp" + std::to_string(info.param.panel); });
 
+// ---- the row of wooden blocks
+
+class BlockBoard : public Level26CloseUpsFixture {};
+
+TEST_F(BlockBoard, TheWoodenBlocksArePressedInTheTurnTheBoardNames) {
+    given({{"puzzle38", 2}});
+    open("main4", 38);
+    static const std::regex next(R"(Next: the (blue|green) block\.)");
+    for (int press = 0; press < 10; ++press) {
+        const std::string now = boardUnder(level->gameMc, false);
+        if (now.empty() || now.find("Solved") != std::string::npos) break;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(now, m, next)) << now;
+        const auto block = captionedUnder(level->gameMc, "Press the " + std::string(m[1]) + " block");
+        ASSERT_EQ(block.size(), 1u) << now;
+        tapAt(block.front());
+    }
+    EXPECT_EQ(saved("puzzle38"), 3);
+}
+
 }  // namespace
 }  // namespace qm::shell_test
