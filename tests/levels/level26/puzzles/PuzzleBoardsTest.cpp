@@ -383,9 +383,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the row of wooden blocks
 
-class BlockBoard : public Level26CloseUpsFixture {};
+class CloseUpBoards : public Level26CloseUpsFixture {};
 
-TEST_F(BlockBoard, TheWoodenBlocksArePressedInTheTurnTheBoardNames) {
+TEST_F(CloseUpBoards, TheWoodenBlocksArePressedInTheTurnTheBoardNames) {
     given({{"puzzle38", 2}});
     open("main4", 38);
     static const std::regex next(R"(Next: the (blue|green) block\.)");
@@ -399,6 +399,39 @@ TEST_F(BlockBoard, TheWoodenBlocksArePressedInTheTurnTheBoardNames) {
         tapAt(block.front());
     }
     EXPECT_EQ(saved("puzzle38"), 3);
+}
+
+// ---- the postbox's wheels
+
+TEST_F(CloseUpBoards, ThePostboxIsOpenedFromItsBoardWithTheCodeOnTheWall) {
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    given({{"puzzle26b", 1}, {"puzzle26c", 1}, {"puzzle28", 1}, {"slide4", 1}, {"bird2", 1}});
+    // The answer no at the gate: the wall and the postbox are this branch's.
+    level->dynamicgame = false;
+    level->store("dynamicgame", Value(false));
+    // Where the card sends the player: the writing on the yard's wall.
+    open("main3", 27);
+    const std::vector<int> code = numbersIn(shownUnder(level->gameMc, "Scratched on the wall:"));
+    ASSERT_EQ(code.size(), 5u);
+    close();
+    open("main3", 28);
+    static const std::regex shows(R"(\[wheel (\d): (\d+)\])");
+    for (std::size_t k = 1; k <= code.size(); ++k) {
+        for (int turns = 0;; ++turns) {
+            const std::string now = boardUnder(level->gameMc, false);
+            if (now.empty()) break;  // open: the lock has gone with its last turn
+            std::map<int, int> at;
+            for (std::sregex_iterator it(now.begin(), now.end(), shows), end; it != end; ++it)
+                at[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+            ASSERT_EQ(at.size(), code.size()) << now;
+            if (at[static_cast<int>(k)] == code[k - 1]) break;
+            ASSERT_LT(turns, 12) << now;
+            const auto wheel = captionedUnder(level->gameMc, "Turn wheel " + std::to_string(k));
+            ASSERT_EQ(wheel.size(), 1u) << now;
+            tapAt(wheel.front());
+        }
+    }
+    EXPECT_EQ(saved("puzzle28"), 2);
 }
 
 }  // namespace
