@@ -17,21 +17,19 @@ using Captions = std::shared_ptr<const std::vector<std::string>>;
 
 // The sliding board as its picture lays it out: the lines are the ways a piece can slide
 // (two rows of six under one another, the ring's top place under them, the lower ring of
-// five places with its four corner places). Each "[NN ..]" is place NN; its ".." is filled in.
-constexpr std::array<const char*, 13> kSlidingLayout{
+// five places with the four places beside it and the two at its ends). Each "[NN ..]" is place NN; its ".." is filled in.
+constexpr std::array<const char*, 11> kSlidingLayout{
     "[01 ..]-[02 ..]-[03 ..]   [04 ..]-[05 ..]-[06 ..]",
     "   |       |       |         |       |       |",
     "[07 ..]-[08 ..]-[09 ..]---[10 ..]-[11 ..]-[12 ..]",
     "   |                                         |",
-    "   +-----------------[13 ..]-----------------+",
-    "                        |",
-    "                     [15 ..]",
-    "                   /         \\",
-    "[19 ..]------[14 ..]         [16 ..]------[22 ..]",
-    "   |            |               |            |",
-    "[23 ..]------[17 ..]---------[18 ..]------[24 ..]",
-    "   |                                         |",
-    "[20 ..]                                   [21 ..]",
+    "   +-------------------------[13 ..]---------+",
+    "                                |",
+    "                             [15 ..]",
+    "                           /         \\",
+    "        [19 ..]------[14 ..]         [16 ..]------[22 ..]",
+    "           |            |               |            |",
+    "[20 ..]-[23 ..]------[17 ..]---------[18 ..]------[24 ..]-[21 ..]",
 };
 
 // What a frame of the board's cell art holds: a piece's number, 0 for a blocker, -1 empty,
