@@ -137,7 +137,9 @@ TEST_F(PuzzleBoards, TheSlidingBoardIsSolvedFromItsDrawing) {
 }
 
 TEST_F(PuzzleBoards, TheSlidingBoardShowsItsStartLayoutBeforeAnyTap) {
-    enter("zoom52");
+    // Before the screen's first redraw: what look shows right after the tap that opened it.
+    level->gameMc->gotoAndStop("zoom52");
+    loop.runFor(0);
     const std::map<int, std::string> at = places(board());
     for (int c = 1; c <= SlidingBoardPuzzle::kCells; ++c) {
         const int f = SlidingBoardPuzzle::startFrame(c);
