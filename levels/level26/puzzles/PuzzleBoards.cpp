@@ -126,7 +126,7 @@ std::string ringSwap(const RingSwapPuzzle& puzzle) {
         return out + "Ring " + std::to_string(*selected) + " is selected (*): tap ring " + std::to_string(beside[0]) +
                " or ring " + std::to_string(beside[1]) + " to swap with it.";
     }
-    return out + "Nothing selected.";
+    return out + "Nothing selected: tap a ring, then a ring beside it.";
 }
 
 Captions ringCaptions(int ring) {
