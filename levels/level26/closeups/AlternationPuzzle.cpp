@@ -28,6 +28,21 @@ std::shared_ptr<DisplayObject> board(LevelContainer& level) {
 
 std::string nth(const char* prefix, int k) { return prefix + std::to_string(k); }
 
+// The puzzle drawn as a text board: the presses taken and whose turn it is.
+void drawBoard(LevelContainer& level) {
+    const Counters& c = countersOf(level);
+    const int each = AlternationPuzzle::kPresses;
+    std::string out = "The row of wooden blocks: press blue and green in turn, blue first, " + std::to_string(each) +
+                      " of each; a press out of turn starts it again.\n[blue: " + std::to_string(c.r) + " of " +
+                      std::to_string(each) + " pressed] [green: " + std::to_string(c.t) + " of " + std::to_string(each) +
+                      " pressed]\n";
+    if (alternationSolved(c)) out += "Solved: the blocks slide away.";
+    else out += c.r == c.t ? "Next: the blue block." : "Next: the green block.";
+    auto field = art::at(board(level), "board");
+    art::noInput(field);
+    art::text(field, out);
+}
+
 // The marks unset, both gauges at their start.
 void clearMarks(const std::shared_ptr<DisplayObject>& puzzle) {
     for (int k = 1; k <= AlternationPuzzle::kPresses; ++k) {
@@ -116,6 +131,7 @@ void AlternationPuzzle::arm(LevelContainer& level) {
     if (auto green = art::at(puzzle, "but1"))
         green->addEventListener(EventType::PointerDown, kGreenKey,
                                 [&level](Event&) { press(level, AlternationButton::Green); });
+    drawBoard(level);
 }
 
 void AlternationPuzzle::press(LevelContainer& level, AlternationButton button) {
@@ -131,6 +147,7 @@ void AlternationPuzzle::press(LevelContainer& level, AlternationButton button) {
     art::visible(art::at(puzzle, nth(blue ? "q" : "a", mark)), false);
     art::frame(art::at(puzzle, nth(blue ? "b" : "g", mark)), 2);
     art::frame(art::at(puzzle, blue ? "blue" : "green"), blue ? c.k : c.l);
+    drawBoard(level);
     if (alternationSolved(c)) finish(level);
 }
 
@@ -143,6 +160,7 @@ void AlternationPuzzle::restart(LevelContainer& level) {
         art::visible(art::at(puzzle, nth("q", k)), true);
         art::visible(art::at(puzzle, nth("a", k)), true);
     }
+    drawBoard(level);
 }
 
 void AlternationPuzzle::askSkip(LevelContainer& level) { Level26Script::of(level).puzzleFrame().yes_skip(); }

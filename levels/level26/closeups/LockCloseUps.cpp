@@ -18,6 +18,7 @@
 #include "levels/level26/hints/Level26HintClips.h"
 #include "levels/level26/hints/Level26Hints.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
+#include "levels/level26/puzzles/PuzzleBoards.h"
 
 namespace qm {
 
@@ -40,6 +41,20 @@ ReelLockRows reels(int positions, std::vector<int> start, std::vector<int> code,
 }
 
 std::string lockName(int panel) { return "solvingn" + std::to_string(panel) + "f"; }
+
+// The lock drawn as a board under it: what each reel or dial shows now.
+void drawLock(const std::shared_ptr<DisplayObject>& lock, const Level26LockRow& row) {
+    const ReelLockRows& r = row.reels;
+    const bool dials = r.facePrefix == r.buttonPrefix;
+    const std::string part = dials ? "dial" : "reel";
+    std::vector<int> shows;
+    for (int k = 1; k <= r.reels(); ++k) shows.push_back(art::currentFrame(art::at(lock, r.facePrefix + std::to_string(k))));
+    const char* name = row.panel == 9 ? "The drawer's reel lock" : row.panel == 19 ? "The cabinet's dial lock" : "The wooden box's dial lock";
+    std::string heading = std::string(name) + " of " + std::to_string(r.reels()) + " " + part + "s, each 1 to " +
+                          std::to_string(r.positions) + ": turn them to the code";
+    heading += r.lockButton.empty() ? ", it opens by itself." : ", then try the code.";
+    boards::write(lock, boards::lock(heading, part, shows));
+}
 
 // The clue card n<N>.<card> shows while its flag (the saved variable of the card's name) is
 // set and `when` holds; hidden otherwise.
@@ -78,6 +93,17 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
             clip->gotoAndPlay(row.stepLabel);
         });
     });
+    for (int k = 1; k <= row.reels.reels(); ++k) {
+        // Each reel or dial says which it is; the board follows every turn (after the lock
+        // has turned it: this listener comes after the lock's own).
+        auto face = art::at(lock, row.reels.facePrefix + std::to_string(k));
+        if (face) face->setCaptions(boards::numbered(face->captions(), k));
+        art::onPress(art::at(lock, row.reels.buttonPrefix + std::to_string(k)), "lockBoard",
+                     [weak = std::weak_ptr<DisplayObject>(lock), &row] {
+                         if (auto l = weak.lock()) drawLock(l, row);
+                     });
+    }
+    drawLock(lock, row);
 }
 
 // Close-up N around its lock: the steps before it (a tap that shows the lock), the lock, the

@@ -1,11 +1,14 @@
 #include "levels/level26/closeups/PostboxLock.h"
 
+#include <vector>
+
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_kit/closeups/PanelHintButton.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
+#include "levels/level26/puzzles/PuzzleBoards.h"
 #include "platform/display/Clip.h"
 
 namespace qm {
@@ -26,9 +29,19 @@ void PostboxLock::reset() {
     for (int k = 1; k <= kWheels; ++k) {
         auto w = wheel(k);
         if (!w) continue;
+        w->setCaptions(boards::numbered(w->captions(), k));
         art::frame(w, kStart);
         w->addEventListener(EventType::PointerDown, "s1playn28f", [this, k](Event&) { press(k); });
     }
+    drawBoard();
+}
+
+void PostboxLock::drawBoard() const {
+    const auto at = positions();
+    boards::write(art::at(panels_.stepClip(kPanel), "solvingn28f"),
+                  boards::lock("The postbox's lock of five wheels, each 1 to " + std::to_string(kPositions) +
+                                   ": turn them to the code, it opens by itself.",
+                               "wheel", std::vector<int>(at.begin(), at.end())));
 }
 
 void PostboxLock::press(int k) {
@@ -38,6 +51,7 @@ void PostboxLock::press(int k) {
     level_.sounds().playsoundk("metalclick");
     const int now = art::currentFrame(w);
     art::frame(w, now >= kPositions ? 1 : now + 1);
+    drawBoard();
     // unlockkfuncn28f: tested after every press.
     if (positions() == kCode) open();
 }

@@ -37,6 +37,8 @@ public:
     std::array<int, kWheels> positions() const;
 
 private:
+    // The lock drawn under it, wheel by wheel.
+    void drawBoard() const;
     std::shared_ptr<DisplayObject> wheel(int k) const;
     void open();
 

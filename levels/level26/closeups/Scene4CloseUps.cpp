@@ -1,7 +1,7 @@
 // Close-ups 34 to 40 of the garage, scene "main4" (close-up 37's dial lock is LockCloseUps):
 //   34  the shelf: a tap lifts the cloth, the jack handle (26) lies under it
-//   35  the cleaning things: the belt, the pulley and the spark plug (27, 28, 29) in any order
-//   36  the grimy sign: a tap, then the belt, then the pulley; cleaned, it shows the dial code
+//   35  the cleaning things: the white bottle, the duster and the spark plug (27, 28, 29) in any order
+//   36  the grimy sign: a tap, then the white bottle, then the duster; cleaned, it shows the dial code
 //   38  the wooden blocks: a tap, the spark plug, the alternation puzzle, then coolant and
 //       engine oil (31, 32)
 //   39  the corner: the radiator cap (33)

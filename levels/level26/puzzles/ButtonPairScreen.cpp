@@ -5,6 +5,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
+#include "levels/level26/puzzles/PuzzleBoards.h"
 #include "platform/display/Clip.h"
 
 namespace qm {
@@ -69,10 +70,12 @@ void ButtonPairScreen::setUpStage(int stage) {
     for (int n = 1; n <= ButtonPairPuzzle::kButtons; ++n) {
         auto b = button(n);
         if (!b) continue;
+        b->setCaptions(boards::pairButtonCaptions(n));
         art::frame(b, 1);
         b->setButtonMode(true);
         b->addEventListener(EventType::PointerDown, handlerKey(stage), [this, n](Event&) { press(n); });
     }
+    boards::write(zm51, boards::buttonPairs(puzzle_));
 }
 
 void ButtonPairScreen::press(int n) {
@@ -81,6 +84,7 @@ void ButtonPairScreen::press(int n) {
     const ButtonPairPuzzle::Press result = puzzle_.press(n);
     if (result.refused) return;
     art::frame(button(n), 2);
+    boards::write(board(), boards::buttonPairs(puzzle_));
     for (const ButtonPairPuzzle::Step& step : result.due) {
         level_.after(ButtonPairPuzzle::kStepMs, [this, step, weak = bound_] {
             if (weak.expired() || weak.lock() != board()) return;

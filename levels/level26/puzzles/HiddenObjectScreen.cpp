@@ -1,5 +1,6 @@
 #include "levels/level26/puzzles/HiddenObjectScreen.h"
 
+#include <cctype>
 #include <utility>
 
 #include "level_kit/hog/FindFlight.h"
@@ -71,6 +72,7 @@ void HiddenObjectScreen::zoom3Handler() {
     reward_.bind(zm3);
     art::frame(at("hidenpanel.obj1"), 1);
     if (rounds_.reward() >= 1) reward_.show();
+    drawBoard();
 }
 
 // The strip on its round, the outlines of that round transparent until their finds are made.
@@ -116,6 +118,7 @@ void HiddenObjectScreen::landed(int number, const std::shared_ptr<DisplayObject>
     art::alpha(at("hintfun." + HiddenObjectRounds::find(number)->icon), 1);
     art::alpha(object, 0);
     checkfunn1();
+    drawBoard();
 }
 
 void HiddenObjectScreen::checkfunn1() {
@@ -150,6 +153,7 @@ void HiddenObjectScreen::cuttingfun51() {
     art::visible(knife, true);
     if (knife) knife->removeEventListener(EventType::PointerDown, kCutKey);
     rounds_.cutDone();
+    drawBoard();
 }
 
 void HiddenObjectScreen::skipGranted() {
@@ -159,6 +163,30 @@ void HiddenObjectScreen::skipGranted() {
     level_.enabletrue();
     if (rounds_.skip()) level_.clock().NProgresscheck();
     if (rounds_.reward() == 1) reward_.show();
+    drawBoard();
+}
+
+void HiddenObjectScreen::drawBoard() {
+    auto board = at("board");
+    if (!board) return;
+    std::string out;
+    if (rounds_.reward() >= 1) {
+        out = "The drawer's clutter: everything is found.";
+    } else {
+        const int round = rounds_.stripRound();
+        out = "The drawer's clutter, round " + std::to_string(round) +
+              " of 3: find what the strip shows; a tap that finds nothing is a wrong tap.\nStrip:";
+        for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds()) {
+            if (f.round != round) continue;
+            std::string name(at("hintfun." + f.icon) ? at("hintfun." + f.icon)->caption() : std::string_view{});
+            if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+            out += " [" + name + (rounds_.found(f.number) ? ": found]" : ": to find]");
+        }
+        if (round == 2 && !rounds_.cutMade() && !rounds_.found(HiddenObjectRounds::kCoveredFind))
+            out += "\nThe silver coin is inside the sewn-up pouch: tap the small knife to cut it open.";
+    }
+    art::noInput(board);
+    art::text(board, out);
 }
 
 }  // namespace qm

@@ -57,6 +57,8 @@ private:
     void checkfunn1();
     void cut();
     void cuttingfun51();
+    // The clutter drawn as a text board: the round, what its strip still asks for.
+    void drawBoard();
 
     LevelContainer& level_;
     GameButtons buttons_;

@@ -3,6 +3,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
+#include "levels/level26/puzzles/PuzzleBoards.h"
 #include "levels/level26/windows/RingSwapWindow.h"
 #include "platform/display/Clip.h"
 
@@ -43,6 +44,8 @@ void SlidingBoardScreen::bind() {
     zm52->addEventListener(EventType::RemovedFromStage, kLeftKey, [this](Event&) { left(); });
     zm52->addFrameScript("a1", [this] { zm52fun11(); });
     zm52->addFrameScript("a2", [this] { zm52fun22(); });
+    // The start layout shows from the first look, not only once the first step has run.
+    draw();
 }
 
 // The screen has gone: what its move or its solved animation held goes with it.
@@ -85,7 +88,14 @@ void SlidingBoardScreen::zm52fun1() {
 }
 
 void SlidingBoardScreen::draw() {
-    for (int n = 1; n <= SlidingBoardPuzzle::kCells; ++n) art::frame(cell(n), puzzle_.frame(n));
+    for (int n = 1; n <= SlidingBoardPuzzle::kCells; ++n) {
+        auto c = cell(n);
+        if (!c) continue;
+        // Each place says which it is, as the board's drawing numbers it.
+        c->setCaptions(boards::slidingBoardCaptions(n));
+        art::frame(c, puzzle_.frame(n));
+    }
+    boards::write(board(), boards::slidingBoard(puzzle_));
 }
 
 void SlidingBoardScreen::glowOff() {

@@ -46,6 +46,8 @@ void TimingJumpScreen::zoom7Handler() {
     if (!clip) return;
     // Leaving mid-jump lets go of its input lock.
     clip->addEventListener(EventType::RemovedFromStage, "timingJumpClosed", [this](Event&) { jumpLock_.reset(); });
+    // The gauge runs by itself: the board follows it at every redraw.
+    clip->addEventListener(EventType::EnterFrame, "jumpBoard", [this](Event&) { drawBoard(); });
     clip->gotoAndStop(1);
     game_.newVisit();
     buttons_.arm(level_, clip, kPuzzleNumber);
@@ -96,6 +98,34 @@ void TimingJumpScreen::start() {
             });
     }
     art::visible(body, true);
+    drawBoard();
+}
+
+void TimingJumpScreen::drawBoard() {
+    auto clip = mini2();
+    if (!clip) return;
+    const int gauge = art::currentFrame(child("loaderz"));
+    const int stone = game_.stone();
+    std::string out =
+        "The frog pond: jump the frog from the bank across five stones, five jumps in a row. Press Jump while the "
+        "gauge is in the window of the frog's stone: from the bank gauge 12 to 39, from stone 1 gauge 42 to 69, "
+        "from stones 2, 3 and 4 gauge 72 to 99; a press outside it and the frog falls.\n";
+    for (int s = 0; s <= TimingJumpGame::kStones; ++s) {
+        out += s ? " -- " : "";
+        out += "[" + std::string(s ? "stone " + std::to_string(s) : "bank") + (s == stone ? ": frog]" : "]");
+    }
+    out += "\n";
+    using Phase = TimingJumpGame::Phase;
+    if (clip->currentFrame() > 1) out += "The frog reached the last stone: tap the flower.";
+    else if (game_.phase() == Phase::Jumping) out += "The frog jumps to stone " + std::to_string(stone + 1) + ".";
+    else if (game_.phase() == Phase::Falling) out += "The frog fell into the water: it starts again from the bank.";
+    else {
+        const char* window = stone == 0 ? "12 to 39" : stone == 1 ? "42 to 69" : "72 to 99";
+        out += "Frog on the " + std::string(stone ? "stone " + std::to_string(stone) : "bank") + ": its window is gauge " + window +
+               ". Gauge now at " + std::to_string(gauge) + " of 110.";
+    }
+    art::noInput(child("board"));
+    art::text(child("board"), out);
 }
 
 void TimingJumpScreen::mini2btn_click1() {
@@ -108,6 +138,7 @@ void TimingJumpScreen::mini2btn_click1() {
     using K = TimingJumpGame::Press::Kind;
     if (p.kind == K::Jump) jump();
     else if (p.kind == K::Fall) fall(p.fall, p.splash);
+    drawBoard();
 }
 
 void TimingJumpScreen::jump() {

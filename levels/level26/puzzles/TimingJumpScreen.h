@@ -61,6 +61,8 @@ private:
     void restart(const std::string& clip);
     void landed();
     void flowerOutcome();
+    // The pond drawn as a text board: the stones, where the frog is, the gauge and the window.
+    void drawBoard();
 
     LevelContainer& level_;
     GameButtons buttons_;

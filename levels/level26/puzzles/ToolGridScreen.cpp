@@ -1,6 +1,8 @@
 #include "levels/level26/puzzles/ToolGridScreen.h"
 
+#include <cctype>
 #include <utility>
+#include <vector>
 
 #include "level_objects/InventoryBar.h"
 #include "level_objects/LevelObjectLayer.h"
@@ -19,6 +21,24 @@ constexpr int kRewardObject = 35;
 constexpr int kTakenObjects[] = {33, 10};
 
 std::string stageLabel(int s) { return "a" + std::to_string(s); }
+
+// What each stage does to the plots, and with what.
+constexpr const char* kWork[] = {"clear the ground", "sow the seeds", "hoe the rows", "water the plots"};
+constexpr const char* kTool[] = {"the axe and spade", "the bag of seeds", "the hoe", "the watering can"};
+
+// The plot's own captions with its number: "Plot 3: overgrown plot".
+DisplayObject::Captions numberedPlot(const DisplayObject::Captions& captions, int k) {
+    auto out = std::make_shared<std::vector<std::string>>();
+    if (!captions) return out;
+    for (std::string c : *captions) {
+        if (c.rfind("Plot ", 0) != 0) {
+            if (!c.empty()) c[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(c[0])));
+            c = "Plot " + std::to_string(k) + ": " + c;
+        }
+        out->push_back(c);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -111,9 +131,11 @@ void ToolGridScreen::stageStep(int s) {
             if (plot->hasLabel(label))
                 plot->addFrameScript(label, [this, sound = row.cues[cue]] { level_.sounds().playsoundk(sound); });
         }
+        plot->setCaptions(numberedPlot(plot->captions(), k));
         plot->gotoAndStop(1);
         plotReady(plot, k);
     }
+    drawBoard();
 }
 
 void ToolGridScreen::toolRest(const std::shared_ptr<Clip>& tool) {
@@ -135,12 +157,14 @@ void ToolGridScreen::toolPress(const std::shared_ptr<Clip>& tool) {
     lock("tool");
     level_.hints().GlowVisFalseFun();
     tool->gotoAndPlay("a1");
+    drawBoard();
 }
 
 void ToolGridScreen::toolInHand(const std::shared_ptr<Clip>& tool) {
     tool->stop();
     puzzle_.toolInHand();
     release("tool");
+    drawBoard();
 }
 
 void ToolGridScreen::plotReady(const std::shared_ptr<Clip>& plot, int k) {
@@ -149,6 +173,9 @@ void ToolGridScreen::plotReady(const std::shared_ptr<Clip>& plot, int k) {
     release("n" + std::to_string(k));
     auto t1 = plot->find("t1");
     if (t1) t1->setButtonMode(true);
+    if (t1)
+        t1->setCaptions(std::make_shared<std::vector<std::string>>(std::vector<std::string>{
+            "Work plot " + std::to_string(k) + ": " + kWork[puzzle_.currentStage() - 1] + " with the tool in hand"}));
     art::onPress(t1, "plotPress", [this, weak = std::weak_ptr<Clip>(plot), k] {
         if (auto p = weak.lock()) plotPress(p, k);
     });
@@ -161,6 +188,7 @@ void ToolGridScreen::plotPress(const std::shared_ptr<Clip>& plot, int k) {
     showToolItem(k, false);
     level_.hints().GlowVisFalseFun();
     plot->gotoAndPlay("a1");
+    drawBoard();
 }
 
 void ToolGridScreen::showToolItem(int k, bool shown) {
@@ -176,7 +204,9 @@ void ToolGridScreen::plotWorked(const std::shared_ptr<Clip>& plot, int k) {
     release("n" + std::to_string(k));
     if (ToolGridPuzzle::stage(s).showsAgain) showToolItem(k, true);
     auto tool = at(stageLabel(s));
-    switch (puzzle_.plotWorked(k)) {
+    const ToolGridPuzzle::Worked worked = puzzle_.plotWorked(k);
+    drawBoard();
+    switch (worked) {
         case ToolGridPuzzle::Worked::NotDone: return;
         case ToolGridPuzzle::Worked::NextStage:
             if (auto clip = puz1()) clip->gotoAndStop(stageLabel(s + 1));
@@ -199,6 +229,7 @@ void ToolGridScreen::puzzfun5() {
     clip->stop();
     unlock();
     puzzle_.closingDone();
+    drawBoard();
     rewardDue();
 }
 
@@ -216,7 +247,32 @@ void ToolGridScreen::skipGranted() {
     if (!puz1()) return;
     unlock();
     puzzle_.solve();
+    drawBoard();
     rewardDue();
+}
+
+void ToolGridScreen::drawBoard() {
+    auto board = at("board");
+    if (!board) return;
+    using P = ToolGridPuzzle;
+    std::string out;
+    if (puzzle_.phase() != P::Phase::Stage) {
+        out = puzzle_.phase() == P::Phase::Solved ? "The garden plots: all four stages are done, the garden grows."
+                                                   : "The garden plots: the last stage is done, the garden grows.";
+    } else {
+        const int s = puzzle_.currentStage();
+        out = "The garden plots, stage " + std::to_string(s) + " of 4: " + kWork[s - 1] + ". Take " + kTool[s - 1] +
+              ", then work each of the nine plots.\n";
+        out += std::string("Tool: ") + kTool[s - 1] +
+               (puzzle_.tool() == P::Tool::InHand ? ", in hand." : puzzle_.tool() == P::Tool::Taking ? ", being picked up." : ", on the ground.");
+        for (int k = 1; k <= P::kPlots; ++k) {
+            const P::Plot state = puzzle_.plot(k);
+            out += (k % 3 == 1 ? "\n" : " ");
+            out += "[plot " + std::to_string(k) + (state == P::Plot::Worked ? ": done]" : state == P::Plot::Working ? ": working]" : ": to do]");
+        }
+    }
+    art::noInput(board);
+    art::text(board, out);
 }
 
 }  // namespace qm

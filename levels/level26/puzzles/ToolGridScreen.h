@@ -61,6 +61,8 @@ private:
     void plotPress(const std::shared_ptr<Clip>& plot, int k);
     void plotWorked(const std::shared_ptr<Clip>& plot, int k);
     void showToolItem(int plot, bool shown);
+    // The plots drawn as a text board: the stage, the tool, each plot to do or done.
+    void drawBoard();
     // The puzzle counts as solved: the reward is due (once) and its panel shows.
     void rewardDue();
 

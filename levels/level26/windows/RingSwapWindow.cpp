@@ -8,6 +8,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
 #include "level_runtime/PuzzleHelp.h"
+#include "levels/level26/puzzles/PuzzleBoards.h"
 #include "platform/display/Clip.h"
 
 namespace qm {
@@ -16,6 +17,10 @@ namespace {
 
 constexpr const char* kPressKey = "puz123_fun";
 constexpr const char* kClosedKey = "ringSwapClosed";
+
+void drawBoard(const std::shared_ptr<Clip>& content, const RingSwapPuzzle& puzzle) {
+    boards::write(content, boards::ringSwap(puzzle));
+}
 
 }  // namespace
 
@@ -85,18 +90,21 @@ void RingSwapWindow::puz123funz41() {
     for (int n = 1; n <= RingSwapPuzzle::kRings; ++n) {
         auto r = ring(n);
         if (!r) continue;
+        r->setCaptions(boards::ringCaptions(n));
         art::frame(r, puzzle_.face(n));
         r->setButtonMode(true);
         r->setFilters({});
         r->addEventListener(EventType::PointerDown, kPressKey, [this, n](Event&) { puz123_fun(n); });
         home_[static_cast<std::size_t>(n - 1)] = {r->x(), r->y()};
     }
+    drawBoard(content(), puzzle_);
 }
 
 void RingSwapWindow::resetfun65() {
     swapLock_.reset();
     level_.enabletrue();
     glowOff();
+    drawBoard(content(), puzzle_);
 }
 
 void RingSwapWindow::puz123_fun(int n) {
@@ -109,6 +117,7 @@ void RingSwapWindow::puz123_fun(int n) {
         if (puzzle_.tap(n) != RingSwapPuzzle::Tap::Selected) return;
         level_.sounds().playsoundk("buttonclick");
         tapped->setFilters({selectionGlow()});
+        drawBoard(content(), puzzle_);
         return;
     }
     tapped->setFilters({selectionGlow()});
@@ -151,6 +160,7 @@ void RingSwapWindow::tweenEndFun65() {
     art::frame(ring(a), puzzle_.face(a));
     art::frame(ring(b), puzzle_.face(b));
     glowOff();
+    drawBoard(content(), puzzle_);
     later(kReleaseMs, &RingSwapWindow::puz123_check);
 }
 

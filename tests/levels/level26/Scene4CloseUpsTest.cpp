@@ -1,5 +1,5 @@
 // Level 26's garage close-ups played through the stage as the player does: the shelf, the
-// crate's three objects, the grimy sign's belt and pulley, the wooden blocks with their
+// crate's three objects, the grimy sign's white bottle and duster, the wooden blocks with their
 // alternation puzzle (its help panel and paid skip), the corner and the flat wheel whose last
 // step reports task 2; and each of them left in the middle of an animation and played on
 // from what was saved.
@@ -175,7 +175,7 @@ TEST_F(Scene4CloseUps, CratesThreeObjectsGoInAnyOrderAndItsHotspotOnlyWithTheLas
     EXPECT_EQ(saved("puzzle35a") + saved("puzzle35b") + saved("puzzle35c"), 3);
 }
 
-TEST_F(Scene4CloseUps, SignTakesTheBeltThenThePulleyAndShowsTheLocksCode) {
+TEST_F(Scene4CloseUps, SignTakesTheWhiteBottleThenTheDusterAndShowsTheLocksCode) {
     open(36);
     tap(in(36));
     EXPECT_EQ(plays("swoosh"), 1);
@@ -188,7 +188,7 @@ TEST_F(Scene4CloseUps, SignTakesTheBeltThenThePulleyAndShowsTheLocksCode) {
     waitOutMessage();
     drop(28, in(36, "hit"));
     expectRefused(28, "puzzle36", 1);
-    EXPECT_EQ(step(36), "a2") << "the pulley waits for the belt";
+    EXPECT_EQ(step(36), "a2") << "the duster waits for the white bottle";
 
     drop(27, in(36, "hit"));
     EXPECT_FALSE(holds(27));
@@ -433,7 +433,7 @@ TEST_F(Scene4CloseUps, LeftInTheMiddleOfAnAnimationEachPanelPlaysOnFromItsSavedS
     };
     const std::vector<Case> cases = {
         {"the shelf's cloth lifting", 34, {}, [this] { tap(in(34)); }, "a2", "puzzle34", 1},
-        {"the belt going on", 36, {{"puzzle36", 1}}, [this] { drop(27, in(36, "hit")); }, "a3", "puzzle36", 2},
+        {"the white bottle going on", 36, {{"puzzle36", 1}}, [this] { drop(27, in(36, "hit")); }, "a3", "puzzle36", 2},
         {"the blocks about to open", 38, {{"puzzle38", 2}}, [this] { pressBlocks("BGBGBG"); }, "a4", "puzzle38", 3},
         {"the last nut turning", 40, {{"puzzle4a", 1}, {"puzzle40", 3}}, [this] { tap(in(40, "b1")); }, "a5",
          "puzzle40", 4},
@@ -458,7 +458,7 @@ TEST_F(Scene4CloseUps, LeftInTheMiddleOfAnAnimationEachPanelPlaysOnFromItsSavedS
         EXPECT_TRUE(inputOn());
         close();
     }
-    EXPECT_FALSE(holds(27)) << "the belt went into the drive before the level was left";
+    EXPECT_FALSE(holds(27)) << "the white bottle went onto the sign before the level was left";
 }
 
 }  // namespace

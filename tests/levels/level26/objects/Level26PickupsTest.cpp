@@ -117,7 +117,7 @@ TEST_F(Level26Pickups, APressedObjectShowsItsNameAndTheThreeExaminedObjectsOpenT
     }
 }
 
-TEST_F(Level26Pickups, TheMediumCrowbarOfSceneOneStaysHiddenInTheHardGame) {
+TEST_F(Level26Pickups, TheMediumBoxKeyOfSceneOneStaysHiddenInTheHardGame) {
     level->gameMc->gotoAndStop("main1");
     loop.runFor(kFrameMs);
     auto objk = gameAt("objk");

@@ -1,0 +1,134 @@
+// Level 26's art read as a player reads it, screen by screen: its five scenes, its close-ups
+// and its puzzle screens. Every control the level lists has a caption, no two listed together
+// share one (a player could not tell them apart), and nothing the level shows, in its art or
+// its text table, is an internal name of the art or the code.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "platform/display/TextField.h"
+#include "tests/levels/level26/Level26CloseUpsFixture.h"
+
+namespace qm::shell_test {
+namespace {
+
+const std::filesystem::path kSource = QM_SOURCE_DIR;
+
+// Names of the art and the code: instance names (main1, zoom51, mc14, mov3, a14, n8, ...),
+// symbols (L26..., gameMc), progress variables, and the old screen titles.
+const std::regex& internalName() {
+    static const std::regex name(
+        R"(\b(main\d+|zoom\d+|mc\d+\w*|mov\d+|obj\d+\w*|iner\d+|puzzle\d+\w*|slide\d+|gameMc|panell|L26\w+|Level 26 - |[abgiknqrst]\d+)\b)");
+    return name;
+}
+
+bool seen(const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible()) return false;
+    return true;
+}
+
+bool listens(const DisplayObject& o) {
+    return o.hasEventListener(EventType::PointerDown) || o.hasEventListener(EventType::PointerUp) ||
+           o.hasEventListener(EventType::Click);
+}
+
+class Level26Art : public Level26CloseUpsFixture {
+protected:
+    CloseUpPanels& panels() { return script().panels(); }
+    // The level's own art on the stage: the level clip without the shared bars, panels and
+    // buttons that the interface library brings.
+    bool levelsOwn(const DisplayObject& o) const {
+        for (const DisplayObject* p = &o; p; p = p->parent())
+            for (const auto& library : {level->mcGamePlayUI, level->puzzle_design, level->hintUI, level->solveUI1})
+                if (library && p == library.get()) return false;
+        return true;
+    }
+    void walk(const std::shared_ptr<DisplayObject>& o, const std::function<void(DisplayObject&)>& f) {
+        f(*o);
+        for (const auto& c : o->children()) walk(c, f);
+    }
+    // What the screen lists and shows, checked; `where` names the screen in a failure.
+    void check(const std::string& where) {
+        std::map<std::string, std::vector<std::string>> captions;  // caption -> controls
+        walk(level->gameMc, [&](DisplayObject& o) {
+            if (!seen(o) || !levelsOwn(o)) return;
+            const std::string caption(o.caption());
+            EXPECT_FALSE(std::regex_search(caption, internalName())) << where << ": " << o.name() << " \"" << caption << "\"";
+            if (auto* t = dynamic_cast<TextField*>(&o)) {
+                EXPECT_FALSE(std::regex_search(t->text(), internalName())) << where << ": text " << o.name() << " \"" << t->text() << "\"";
+            }
+            // Listed as look lists a control: a tap at its centre lands on it and is heard.
+            if (!(listens(o) || o.buttonMode())) return;
+            const Rect b = o.getBounds();
+            if (b.width <= 0 || b.height <= 0) return;
+            DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+            if (!hit || !o.contains(hit)) return;
+            bool heard = false;
+            for (const DisplayObject* p = hit; p && !heard; p = p->parent()) heard = listens(*p);
+            if (!heard || !(hit == &o || o.buttonMode() || !caption.empty())) return;
+            EXPECT_FALSE(caption.empty()) << where << ": the control " << o.name() << " has no caption";
+            if (!caption.empty()) captions[caption].push_back(o.name());
+        });
+        for (const auto& [caption, controls] : captions) {
+            std::string names;
+            for (const std::string& n : controls) names += " " + n;
+            EXPECT_EQ(controls.size(), 1u) << where << ": \"" << caption << "\" on" << names;
+        }
+    }
+};
+
+// The scene each close-up opens from.
+std::string sceneOf(int panel) {
+    if (panel <= 12) return "main1";
+    if (panel <= 19) return "main2";
+    if (panel <= 33) return "main3";
+    return panel <= 40 ? "main4" : "main5";
+}
+
+TEST_F(Level26Art, TheScenesAndCloseUpsListDistinctCaptionedControlsAndNoInternalNames) {
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    for (const char* scene : {"main1", "main2", "main3", "main4", "main5"}) {
+        visit(scene);
+        loop.runFor(2000);
+        check(scene);
+    }
+    for (int panel = 1; panel <= 41; ++panel) {
+        visit(sceneOf(panel));
+        panels().open(panel);
+        loop.runFor(kSettleMs);
+        check("close-up " + std::to_string(panel));
+    }
+}
+
+TEST_F(Level26Art, ThePuzzleScreensListDistinctCaptionedControlsAndNoInternalNames) {
+    given({{"cutscene1", 3}});
+    for (const char* screen : {"zoom3", "zoom6", "zoom7", "zoom51", "zoom52"}) {
+        level->gameMc->gotoAndStop(screen);
+        loop.runFor(LevelTexts::kMessageMs + 100);
+        check(screen);
+    }
+}
+
+// The level's own texts, every language column: what the game writes into fields.
+TEST(Level26Texts, NoTextOfTheLevelsTableIsAnInternalName) {
+    std::ifstream in(kSource / "data" / "text" / "Quellmere_Language - Level_26.csv");
+    ASSERT_TRUE(in);
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        ++rows;
+        EXPECT_FALSE(std::regex_search(line.substr(comma + 1), internalName())) << line.substr(0, 200);
+    }
+    EXPECT_GT(rows, 50);
+}
+
+}  // namespace
+}  // namespace qm::shell_test
