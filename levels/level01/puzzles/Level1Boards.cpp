@@ -115,6 +115,23 @@ std::string buttons(const std::vector<bool>& in) {
     return out.str();
 }
 
+std::string shelves(const std::vector<bool>& found, bool boxOpen) {
+    static constexpr std::array<const char*, 6> kFinds{"a thimble", "a spool of thread", "a pair of glasses",
+                                                       "a pocket watch", "a feather", "a teacup"};
+    std::ostringstream out;
+    int left = 0;
+    for (bool f : found) left += f ? 0 : 1;
+    out << "The shelves: find the six hidden objects. A tap that finds nothing counts down the number at the top; "
+           "at none the search pauses a while.\n";
+    for (std::size_t k = 0; k < found.size() && k < kFinds.size(); ++k) {
+        out << (found[k] ? "found: " : "to find: ") << kFinds[k];
+        if (k == 1 && !found[k]) out << (boxOpen ? " (in the sewing box, open)" : " (in the sewing box: open it first)");
+        out << "\n";
+    }
+    out << left << " of 6 still to find";
+    return out.str();
+}
+
 void show(const std::shared_ptr<DisplayObject>& root, const std::string& text) {
     if (auto field = art::at(root, "board")) art::text(field, text);
 }
