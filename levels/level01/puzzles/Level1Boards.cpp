@@ -28,7 +28,7 @@ std::string maze(const SlidingBlockMaze& m) {
     std::ostringstream out;
     out << "The sliding blocks of the old map case: clear row C of blocks so the rod slides through. "
            "A push moves the blocks one place that way in turn, block 1 first, each where that place is free.\n";
-    out << "     1   2   3   4   5\n";
+    out << "      1   2   3   4   5\n";
     for (int r = 0; r < 5; ++r) {
         out << static_cast<char>('A' + r) << "  ";
         for (int c = 0; c < 5; ++c) {
@@ -65,7 +65,7 @@ std::string tiles(const TileSwapPuzzle& p) {
     out << "The picture tiles: tap a tile, then one beside it in its row or column, and the two swap "
            "pictures. Every tile must show its own picture.\n";
     auto grid = [&](const char* title, auto pictureOf) {
-        out << title << "\n      1   2   3\n";
+        out << title << "\n      1    2    3\n";
         for (int r = 0; r < T::kRows; ++r) {
             out << static_cast<char>('A' + r) << "  ";
             for (int c = 0; c < T::kColumns; ++c) {
