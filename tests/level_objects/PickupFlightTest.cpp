@@ -78,9 +78,9 @@ TEST_F(PickupFlightTest, TheVariableGetsTheArmedValuePlusOneWhateverItReachedMea
 
 TEST_F(PickupFlightTest, TheNameBoxShowsTheObjectsNameFromTheTable) {
     Value row = Value::array();
-    row.push(Value("L1_object_10"));
+    row.push(Value("L1_object_42"));
     row.push(Value("Bucket"));
-    host.table.set("L1_object_10", row);
+    host.table.set("L1_object_42", row);
     start();
     objects->clickFunction(35, "puzzle24", 0);
     loop.runFor(50);

@@ -27,6 +27,7 @@ struct DialLockRow {
     std::string hintClue;          // the hint button shows while this reaches hintAt
     int hintAt = 1;
     std::string sound;             // the opening sound
+    std::string what;              // what the lock shuts, as the board names it
 };
 
 const DialLockRow& panel15Lock();

@@ -10,6 +10,7 @@
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/PressOrderPuzzle.h"
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "levels/level01/puzzles/Level1Boards.h"
 
 namespace qm {
 
@@ -17,8 +18,23 @@ namespace {
 
 std::string button(int k) { return "a" + std::to_string(k); }
 
+void showBoard(const std::shared_ptr<Clip>& steps) {
+    std::vector<bool> in;
+    for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k) in.push_back(art::currentFrame(art::at(steps, button(k))) == 2);
+    level1_boards::show(steps, level1_boards::buttons(in));
+}
+
 void showTry(const std::shared_ptr<Clip>& steps, const PressOrderPuzzle& puzzle) {
     for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k) art::frame(art::at(steps, button(k)), puzzle.counter(k) + 1);
+    showBoard(steps);
+}
+
+// Each button says which it is, up or pressed in.
+void nameButtons(const std::shared_ptr<Clip>& steps) {
+    for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k)
+        if (auto b = art::at(steps, button(k)))
+            b->setCaptions(std::make_shared<std::vector<std::string>>(std::vector<std::string>{
+                "Press this button: number " + std::to_string(k) + " from the left", "Button " + std::to_string(k) + " from the left, pressed in"}));
 }
 
 void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<PressOrderPuzzle>& puzzle, int k) {
@@ -29,6 +45,7 @@ void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<P
     if (puzzle->press(k) == PressOrderPuzzle::Press::Accepted) {
         art::frame(art::at(steps, button(k)), 2);
         if (Clip* c = art::clip(bar)) c->nextFrame();
+        showBoard(steps);
     } else {
         art::frame(bar, 1);
         showTry(steps, *puzzle);
@@ -55,6 +72,7 @@ void PressOrderButtons::arm(CloseUpPanels& panels, LevelContainer& level) {
     if (!steps || level.var("puzzle21") >= 2) return;
     auto puzzle = std::make_shared<PressOrderPuzzle>();
     art::frame(art::at(steps, "lbar"), 1);
+    nameButtons(steps);
     showTry(steps, *puzzle);
     if (level.var("puzzle20") < 1) {
         steps->addEventListener(EventType::PointerDown, "needobjtext", [&level](Event&) { level.texts().needobjtext(); });

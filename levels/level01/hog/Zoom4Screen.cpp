@@ -6,6 +6,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
+#include "levels/level01/puzzles/Level1Boards.h"
 
 namespace qm {
 
@@ -101,6 +102,13 @@ void Zoom4Screen::zoom4Handler() {
     bindLabel(animation, "a1", [this] { rewardStep1(); });
     bindLabel(animation, "a2", [this] { rewardStep2(); });
     if (round_.finished()) showReward();
+    showBoard();
+}
+
+void Zoom4Screen::showBoard() {
+    std::vector<bool> found;
+    for (const HogFind& find : hogFinds()) found.push_back(round_.found(find.number));
+    level1_boards::show(art(), level1_boards::shelves(found, round_.opened() || round_.found(HiddenObjectRound::kCoveredFind)));
 }
 
 void Zoom4Screen::showFind(const HogFind& find) {
@@ -139,6 +147,7 @@ void Zoom4Screen::coverOpened() {
     level_.enabletrue();
     if (cover) cover->removeEventListener(EventType::PointerDown, "q2fun266clk43");
     round_.coverOpened();
+    showBoard();
     auto object = art::at(cover, "obj1");
     if (round_.found(HiddenObjectRound::kCoveredFind)) art::alpha(object, 0);
     else onPress(object, "q2fun2clk", [this] { pressCoveredObject(); }, EventType::Click);
@@ -162,6 +171,7 @@ void Zoom4Screen::flightEnded(const HogFind& find, const std::shared_ptr<Display
     round_.landed(find.number);
     art::alpha(art::at(art(), find.icon), 1);
     art::alpha(object, 0);
+    showBoard();
     checkfunn133();
 }
 

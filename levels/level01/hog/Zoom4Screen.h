@@ -54,6 +54,8 @@ private:
     void hideHud();
     void showHud();
     void showFind(const HogFind& find);
+    // The board text: what is found, what is still to find.
+    void showBoard();
     void pressFind(const HogFind& find);
     void pressCover();
     void coverOpened();

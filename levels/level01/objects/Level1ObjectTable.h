@@ -1,7 +1,7 @@
 #pragma once
 // Level 1's 44 objects by the name each shows in the bar: id -> k of its text key
-// L1_object_<k>. Objects that look alike share a name; where each comes from and goes is in
-// the window steps, panels and drop rows that give and take it.
+// L1_object_<k>, the same word the scenes and close-ups use for it; no two objects share a
+// name. Where each comes from and goes is in the window steps, panels and drop rows.
 #include <map>
 
 namespace qm {

@@ -3,6 +3,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
+#include "levels/level01/puzzles/Level1Boards.h"
 
 namespace qm {
 
@@ -31,6 +32,7 @@ void MazeScreen::insect() {
     for (int d = 1; d <= 4; ++d) art::frame(art("R" + std::to_string(d)), 1);
     bindButtons(true);
     art::label(art("rod"), "a1");
+    level1_boards::show(art::at(level_.gameMc, "puz59"), level1_boards::maze(maze_));
 }
 
 void MazeScreen::clikfn(int button) {
@@ -51,6 +53,7 @@ void MazeScreen::move(int button) {
         art::frame(art("a" + std::to_string(step.from)), maze_.cellFrame(step.from));
         art::frame(art("a" + std::to_string(step.to)), maze_.cellFrame(step.to));
     }
+    level1_boards::show(art::at(level_.gameMc, "puz59"), level1_boards::maze(maze_));
     if (!result.accepted || !maze_.isSolved()) return;
     bindButtons(false);
     level_.after(kFinishMs, [this] { rodfun(); });

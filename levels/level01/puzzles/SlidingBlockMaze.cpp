@@ -92,6 +92,11 @@ int SlidingBlockMaze::blockFrame(int block) {
     return kBlockFrames[block - 1];
 }
 
+int SlidingBlockMaze::cellAt(int row, int column) {
+    if (row < 0 || row >= 5 || column < 0 || column >= 5) return 0;
+    return kGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
 int SlidingBlockMaze::neighbour(int cell, Direction d) {
     checkRange(cell, kCellCount, "cell");
     const int way = static_cast<int>(d);

@@ -73,6 +73,8 @@ class SlidingBlockMaze {
     int cellFrame(int cell) const;
     // The picture frame each block carries from cell to cell.
     static int blockFrame(int block);
+    // The cell at row 0 to 4 and column 0 to 4 of the board's grid, 0 where it has no place.
+    static int cellAt(int row, int column);
     // The cell next to `cell` in direction d, 0 when there is none that way.
     static int neighbour(int cell, Direction d);
 

@@ -3,6 +3,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
+#include "levels/level01/puzzles/Level1Boards.h"
 
 namespace qm {
 
@@ -36,6 +37,11 @@ void TileSwapScreen::funz421() {
         t->addEventListener(EventType::PointerDown, "puz44_fun", [this, n](Event&) { puz44_fun(n); });
         home_[static_cast<std::size_t>(n - 1)] = {t->x(), t->y()};
     }
+    showBoard();
+}
+
+void TileSwapScreen::showBoard() {
+    level1_boards::show(art::at(level_.gameMc, "puz44"), level1_boards::tiles(puzzle_));
 }
 
 void TileSwapScreen::resetfun6554() {
@@ -57,6 +63,7 @@ void TileSwapScreen::puz44_fun(int n) {
         }
         case TileSwapPuzzle::Press::Refused: break;
     }
+    showBoard();
 }
 
 void TileSwapScreen::startSwap(unsigned round) {
@@ -100,6 +107,7 @@ void TileSwapScreen::tweenEndFun6533() {
     art::frame(tile(a), puzzle_.picture(a));
     art::frame(tile(b), puzzle_.picture(b));
     for (int n = 1; n <= TileSwapPuzzle::kTileCount; ++n) glow(n, false);
+    showBoard();
     const unsigned round = round_;
     level_.after(kReleaseMs, [this, round] {
         if (round != round_) return;

@@ -35,6 +35,8 @@ public:
 
     void funz421();
     void puz44_fun(int tile);
+    // The board text of the screen, redrawn after every change.
+    void showBoard();
     void resetfun6554();
     void tweenEndFun6533();
     void puz44_check();

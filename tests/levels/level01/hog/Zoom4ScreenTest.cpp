@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "level_kit/hog/FindFlight.h"
@@ -322,6 +323,45 @@ TEST_F(Zoom4Resume, ALevelLeftOnTheScreenResumesThere) {
     EXPECT_EQ(zm3->find("i4")->alpha(), 1);
     EXPECT_EQ(zm3->find("q2")->asClip()->currentLabel(), "a2");
     EXPECT_EQ(art::textOf(zm3->find("txt")), "5");
+}
+
+// The shelves searched from their board alone: each "to find" line names what to tap, by the
+// caption the object carries; the sewing box first where the board says so.
+TEST_F(Zoom4Screen, TheSixFindsAreFoundFromTheBoard) {
+    enter();
+    std::function<std::shared_ptr<DisplayObject>(const std::shared_ptr<DisplayObject>&, const std::string&)> captioned =
+        [&](const std::shared_ptr<DisplayObject>& o, const std::string& caption) -> std::shared_ptr<DisplayObject> {
+        if (!o) return nullptr;
+        if (o->caption() == caption && o->alpha() > 0) return o;
+        for (const auto& child : o->children())
+            if (auto found = captioned(child, caption)) return found;
+        return nullptr;
+    };
+    auto tapCaption = [&](const std::string& caption) {
+        auto target = captioned(level->gameMc->find("zm3"), caption);
+        ASSERT_TRUE(target) << caption;
+        const Rect r = target->getBounds();
+        stage.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        stage.pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    for (int step = 0; step < 12; ++step) {
+        const std::string board = art::textOf(at("board"));
+        if (board.find("0 of 6 still to find") != std::string::npos) break;
+        const std::size_t line = board.find("to find: ");
+        ASSERT_NE(line, std::string::npos) << board;
+        std::string what = board.substr(line + 9, board.find('\n', line) - line - 9);
+        if (const std::size_t note = what.find(" (in the sewing box: open it first)"); note != std::string::npos) {
+            tapCaption("The sewing box, closed: tap to open it");
+            loop.runFor(kFrameMs * 10);
+            continue;
+        }
+        if (const std::size_t note = what.find(" ("); note != std::string::npos) what.resize(note);
+        tapCaption("Hidden here: " + what);
+        loop.runFor(qm::kFindFlightMs + 2 * kFrameMs);
+    }
+    EXPECT_NE(art::textOf(at("board")).find("0 of 6 still to find"), std::string::npos) << art::textOf(at("board"));
+    EXPECT_EQ(level->var("puzzle60"), 1);
+    EXPECT_EQ(misses(), "5");
 }
 
 }  // namespace
