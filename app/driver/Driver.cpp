@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -78,15 +79,31 @@ Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
 
 ScreenView Driver::view() const { return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines}); }
 
+void Driver::remember(ScreenView now) {
+    // Under a lock the controls offered are told from those offered before it, once input is
+    // back: the list a player last could press stays the one compared with.
+    if (shown_ && !now.wait.empty()) {
+        std::vector<ScreenSection>& sections = now.sections;
+        std::erase_if(sections, [](const ScreenSection& s) { return s.title == "press"; });
+        if (const ScreenSection* offered = shown_->section("press")) {
+            auto at = std::find_if(sections.begin(), sections.end(), [](const ScreenSection& s) { return s.title != "see"; });
+            sections.insert(at, *offered);
+        }
+    }
+    shown_ = std::move(now);
+}
+
 std::string Driver::screen() {
-    shown_ = view();
-    return printView(*shown_);
+    ScreenView now = view();
+    std::string printed = printView(now);
+    remember(std::move(now));
+    return printed;
 }
 
 std::string Driver::changes() {
     ScreenView now = view();
     std::string told = shown_ ? screenChanges(*shown_, now) : printView(now);
-    shown_ = std::move(now);
+    remember(std::move(now));
     return told;
 }
 

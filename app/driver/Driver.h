@@ -76,6 +76,7 @@ private:
     void expect(const std::vector<std::string>& args) const;
 
     ScreenView view() const;
+    void remember(ScreenView now);
     // What a refused or swallowed input adds: the lock holding the level's input, if any.
     std::string waitNote() const;
 

@@ -50,13 +50,14 @@ std::vector<std::string> titles(const ScreenView& before, const ScreenView& now)
     return out;
 }
 
-void lineChanges(std::ostream& out, const std::string& title, const Lines& was, const Lines& is) {
+// On a new screen what the old one showed went with it: only what the new one brings is told.
+void lineChanges(std::ostream& out, const std::string& title, const Lines& was, const Lines& is, bool newScreen) {
     std::map<std::string, std::string> before, after;
     for (const std::string& l : was) before.emplace(keyOf(title, l), l);
     for (const std::string& l : is) after.emplace(keyOf(title, l), l);
     std::vector<std::string> told;
     for (const std::string& l : was)
-        if (!after.contains(keyOf(title, l))) told.push_back("- " + l);
+        if (!after.contains(keyOf(title, l)) && (!newScreen || title == "inventory")) told.push_back("- " + l);
     for (const std::string& l : is) {
         auto it = before.find(keyOf(title, l));
         if (it == before.end()) told.push_back("+ " + l);
@@ -95,10 +96,14 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
     if (now.root != before.root && !now.root.empty()) out << "root: " << now.root << "\n";
     if (now.level != before.level) out << "level: " << (now.level.empty() ? "none" : now.level) << "\n";
     if (!now.wait.empty() && now.waitReason != before.waitReason) out << now.wait << "\n";
+    const bool newScreen = now.root != before.root || now.level != before.level;
     for (const std::string& title : titles(before, now)) {
         const ScreenSection* section = now.section(title);
         if (!section) section = before.section(title);
-        if (toldByLine(title)) lineChanges(out, title, linesOf(before, title), linesOf(now, title));
+        // While a lock holds the level's input its controls take no press; the wait line says
+        // so, and what is offered is told again once input is back (Driver keeps the list).
+        if (title == "press" && !now.wait.empty()) continue;
+        if (toldByLine(title)) lineChanges(out, title, linesOf(before, title), linesOf(now, title), newScreen);
         else if (toldWhole(title)) wholeChanges(out, title, linesOf(before, title), linesOf(now, title), section->inlined);
     }
     return out.str();

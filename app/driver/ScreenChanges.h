@@ -13,7 +13,10 @@
 //     + mcContainer.i1: 13 "Stick"         (-); objects that only move along the bar are not
 //   hint: / dialogue: / message: / board:  news: told whole when they change, "none" once gone
 //
-// The level's clock and the sounds change by themselves all the time and are left to look.
+// On a new screen only what it brings is told (what went, went with the old screen). While a
+// lock holds the level's input the controls are not told: they are told again, against the
+// list offered before the lock, once input is back. The level's clock and the sounds change
+// by themselves all the time and are left to look.
 #include <string>
 
 #include "app/driver/ScreenPrinter.h"
