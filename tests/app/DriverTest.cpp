@@ -189,14 +189,14 @@ TEST_F(DriverTest, TimesPrintAsWholeMilliseconds) {
 // After each command a script prints what changed, said once, and look the whole screen.
 TEST_F(DriverTest, ScriptsPrintOnlyWhatChangedAfterEachCommand) {
     std::string out = run("tap btnNext\nexpect root label room\nwait 1\nlook\n");
-    // The scene's next frame: the button goes, the cover, door and key come, the board shows.
+    // The scene's next frame, a new screen: what it brings, the cover, door and key and the
+    // board (the button and the title went with the old one).
     const std::string tap = out.substr(0, out.find("> expect"));
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(tap,
               "> tap btnNext\n"
               "root: room (frame 2)\n"
-              "press:\n  - btnNext\n  + cover\n  + door\n  + key\n"
-              "texts:\n  - title: \"Welcome\"\n"
+              "press:\n  + cover\n  + door\n  + key\n"
               "board:\n  The lights: light both\n  A: lit\n  B: dark\n");
     // Nothing changed in a millisecond: nothing is told.
     EXPECT_NE(out.find("> wait 1\n> look\nscreen at "), std::string::npos) << out;
@@ -225,6 +225,12 @@ TEST(ScreenChanges, SectionsToldWholeAreToldAgainOnlyWhenTheyChangeAndNoneOnceGo
     locked.wait = "wait: the crow flies off, 0.2 s";
     locked.waitReason = "the crow flies off";
     EXPECT_EQ(screenChanges(now, locked), "wait: the crow flies off, 0.2 s\n");
+    // Under the lock the controls take no press: that is what the wait line says.
+    ScreenView offered = now, held = locked;
+    offered.sections.push_back({"press", {"mov1 \"Look closer\""}, false});
+    EXPECT_EQ(screenChanges(offered, held), "wait: the crow flies off, 0.2 s\n");
+    // On the same screen a control that goes is told gone.
+    EXPECT_EQ(screenChanges(offered, now), "press:\n  - mov1 \"Look closer\"\n");
     ScreenView later = locked;
     later.wait = "wait: the crow flies off, 0.1 s";
     EXPECT_EQ(screenChanges(locked, later), "");

@@ -129,6 +129,10 @@ TEST_F(LevelLookTest, PlayTellsTheObjectTakenAndTheDragThatFitsNothing) {
     EXPECT_NE(told.find("wait: the object flies into the bag"), std::string::npos) << told;
     EXPECT_NE(told.find("inventory:\n  + mcContainer.i1: "), std::string::npos) << told;
     EXPECT_EQ(told.find("screen at"), std::string::npos) << "only what changed: " << told;
+    // The flight's lock took no control away for good: once input is back only the object
+    // picked up has gone from what is offered.
+    EXPECT_NE(told.find("press:\n  - obj1 "), std::string::npos) << told;
+    EXPECT_EQ(told.find("+ mov1 "), std::string::npos) << told;
     EXPECT_NE(told.find(" fits nothing there: it goes back to the bag\n"), std::string::npos) << told;
 }
 
