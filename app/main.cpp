@@ -25,21 +25,19 @@ namespace {
 using qm::driver::Options;
 
 // Reads the lines a player types while the loop keeps running in real time: timers and
-// animations go on between commands, and the screen is printed after each command.
+// animations go on between commands. The whole screen is printed at the start and by look;
+// after each command, and whenever the screen changes by itself, what changed.
 template <class Session>
 int playInTerminal(Session& session) {
     auto& driver = session.driver();
     std::cout << driver.screen() << std::flush;
-    std::string shown = driver.outline();
     std::string pending;
     bool open = true;
     while (open && !session.lifecycle().quitRequested()) {
         session.loop().runOnce(20);
-        // The screen changed by itself (a new root screen, a panel, a dialogue page, a pop-up).
-        if (std::string now = driver.outline(); now != shown) {
-            std::cout << driver.screen();
-            shown = std::move(now);
-        }
+        // The screen changed by itself (a new screen, a panel, a dialogue page, a message): what
+        // changed, said once.
+        std::cout << driver.changes();
         std::cout << std::flush;
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (poll(&in, 1, 0) <= 0) continue;
@@ -61,8 +59,7 @@ int playInTerminal(Session& session) {
                 if (!cmd) continue;
                 if (driver.execute(*cmd, std::cout) == qm::driver::Driver::Outcome::Quit) return 0;
                 if (cmd->kind != qm::driver::CommandKind::Look && cmd->kind != qm::driver::CommandKind::Help)
-                    std::cout << driver.screen();
-                shown = driver.outline();
+                    std::cout << driver.changes();
             } catch (const qm::driver::CommandError& e) {
                 std::cout << "? " << e.what() << "\n";
             }

@@ -68,7 +68,12 @@ void SpendCore::checkYouHaveEnoughCoins() {
         break;
     case kResumeHint:
         // The hint is not offered again and the level is not answered: the player asks again.
-        if (f.NewTotalHintCount >= f.REQUIRED_HINT_PUZZLE_COINS) resumed([] {});
+        // The advert's grant ends here with its panel, so the player's next ask is offered
+        // rather than swallowed as if it answered the advert.
+        if (f.NewTotalHintCount >= f.REQUIRED_HINT_PUZZLE_COINS) {
+            resumed([] {});
+            f.videoseen = false;
+        }
         break;
     case RootFields::ENABLE_WALKTHROUGH_COINS:
         if (f.TotalGemCount >= f.REQUIRED_WALKTHROUGH_COINS) resumed([&] { e_.videos().deductWalkthroughCoins(); });

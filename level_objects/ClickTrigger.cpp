@@ -37,7 +37,7 @@ void ClickTrigger::Click_Movefun(const std::shared_ptr<DisplayObject>& anim,
 void ClickTrigger::Movieclip_clk_fun() {
     LevelContainer& l = layer_.level();
     if (!Soundstr.empty()) l.sounds().playsoundk(Soundstr);
-    l.enablefalse();
+    l.enablefalse("what you pressed moves");
     l.hints().GlowVisFalseFun();
     l.setVar(Clk_vstr, Clk_value);
     if (auto press = Clk_Mcn.lock()) l.unlisten(press, EventType::PointerDown, kKey);

@@ -97,7 +97,7 @@ void CombinationLock::checkfun_open() {
             lb->setButtonMode(false);
             l.unlisten(lb, EventType::Click, kCheckKey);
         }
-        l.enablefalse();
+        l.enablefalse("the lock opens");
         l.clock().NProgresscheck();
         l.setVar(spec_.variable, vstr1_);
         hideHintText();
@@ -108,7 +108,7 @@ void CombinationLock::checkfun_open() {
         return;
     }
     deadDials();
-    l.enablefalse();
+    l.enablefalse("the lock opens");
     l.clock().NProgresscheck();
     l.setVar(spec_.variable, vstr1_);
     hideHintText();

@@ -168,7 +168,7 @@ void DropWalk::completeParts(const DropEntry& e) {
         if (l.var(part.flag) < 1) return;
     // Two parts placed within the delay start two checks: the first one completes the target.
     if (l.var(e.finalVariable) >= e.finalValue) return;
-    l.enablefalse();
+    l.enablefalse("the object is put in its place");
     l.setVar(e.finalVariable, e.finalValue);
     if (Clip* c = art::clip(art::at(l.gameMc, e.target)); c && c->hasLabel(e.step)) c->gotoAndPlay(e.step);
 }
@@ -186,7 +186,7 @@ void DropWalk::tryStages(const DropEntry& e, const std::string& shown, const std
         if (!e.partSound.empty()) l.sounds().playsoundk(e.partSound);
         layer_.bar().visiblefalse(stage.object);
         l.clock().NProgresscheck();
-        l.enablefalse();
+        l.enablefalse("the object is put in its place");
         if (Clip* c = art::clip(target); c && c->hasLabel(stage.step)) c->gotoAndPlay(stage.step);
         return;
     }

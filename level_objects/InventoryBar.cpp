@@ -2,6 +2,8 @@
 // labels and the scrolling of the strip.
 #include "level_objects/InventoryBar.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "level_objects/LevelObjectLayer.h"
@@ -273,12 +275,16 @@ void InventoryBar::update(double position) {
     if (l.pausevar || !std::isfinite(position)) return;
     auto s = strip();
     if (!s) return;
-    const double r = std::floor((s->height() - kViewHeight) * position + 0.5);
+    // The slots are laid out along x, so the bar scrolls the strip sideways, from its first
+    // slot at the left (0) to its last slot at the bar's right end (1).
+    const Rect content = s->contentBounds();
+    const double hidden = std::max(0.0, content.x + content.width - kViewWidth);
+    const double r = std::floor(hidden * position + 0.5);
     l.sounds().playsound("Marrowsnd");
     TweenOptions options;
     options.ease = Ease::ExpoOut;
     options.onComplete = [this] { OncompleteFunctionend(); };
-    l.tween(s, kScrollMs, TweenTo{.y = -r}, std::move(options));
+    l.tween(s, kScrollMs, TweenTo{.x = -r}, std::move(options));
 }
 
 void InventoryBar::OncompleteFunctionend() {

@@ -34,7 +34,8 @@ class InventoryBar {
 public:
     static constexpr int kSlots = 34;
     static constexpr double kCellX0 = 11, kCellY = 3, kItemX0 = -16, kItemY = 46, kStep = 95;
-    static constexpr double kViewHeight = 580;
+    // The strip runs sideways: the width of bar it shows at once, the four places Hhit1..Hhit4.
+    static constexpr double kViewWidth = 1320;
     static constexpr double kScrollMs = 500;
 
     explicit InventoryBar(LevelObjectLayer& layer);

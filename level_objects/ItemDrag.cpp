@@ -245,7 +245,7 @@ void ItemDrag::success(int id, const std::string& variable, const std::shared_pt
                        const std::string& label, const std::string& sound, int value) {
     LevelContainer& l = level();
     InventoryBar& bar = layer_.bar();
-    l.enablefalse();
+    l.enablefalse("the object is used");
     invdis(id);
     l.hints().GlowVisFalseFun();
     bar.empty(num);
@@ -258,7 +258,7 @@ void ItemDrag::success(int id, const std::string& variable, const std::shared_pt
     bar.rearrange();
     bar.GroupObjFun();
     bar.Groupinerfun();
-    l.enablefalse();
+    l.enablefalse("the object is used");
 }
 
 }  // namespace qm

@@ -250,7 +250,7 @@ void HintEngine::GlowInventory() {
     options.onComplete = [this, life] {
         if (!life.expired() && !level_.detached()) TYROncompleteFunction();
     };
-    level_.tweenLocked(start, kHandMs, to, options);
+    level_.tweenLocked(start, kHandMs, to, options, "the hint's hand shows the way");
 }
 
 void HintEngine::TYROncompleteFunction() {

@@ -359,25 +359,56 @@ void LevelContainer::setFlag(std::string_view name, bool value) {
 
 // ---------------------------------------------------------------- input lock and teardown
 
-void LevelContainer::enablefalse() {
+void LevelContainer::noteLock(std::string_view reason, std::optional<double> forMs) {
+    lockNote_ = {std::string(reason), forMs ? std::optional<double>(loop_->now() + *forMs) : std::nullopt, {}};
+}
+
+void LevelContainer::enablefalse(std::string_view reason, std::optional<double> forMs) {
     ++inputSwitch_->serial;
+    noteLock(reason, forMs);
     gameMc->setMouseEnabled(false);
     gameMc->setMouseChildren(false);
 }
 
 void LevelContainer::enabletrue() {
     restoreSpared();
+    lockNote_ = {};
     gameMc->setMouseEnabled(true);
     gameMc->setMouseChildren(true);
 }
 
-InputLockHandle LevelContainer::lockInput(const std::shared_ptr<DisplayObject>& spared) {
+InputLockHandle LevelContainer::lockInput(std::string_view reason, std::optional<double> forMs) {
+    return lockInput(nullptr, reason, forMs);
+}
+
+InputLockHandle LevelContainer::lockInput(const std::shared_ptr<DisplayObject>& spared, std::string_view reason,
+                                          std::optional<double> forMs) {
     bool underLevel = false;
     for (DisplayObject* p = spared ? spared->parent() : nullptr; p && !underLevel; p = p->parent())
         underLevel = p == gameMc.get();
-    if (underLevel) spareFromLock(*spared);
-    else enablefalse();
+    if (underLevel) {
+        spareFromLock(*spared);
+        noteLock(reason, forMs);
+    } else {
+        enablefalse(reason, forMs);
+    }
     return std::make_shared<InputLock>(inputSwitch_, inputSwitch_->serial);
+}
+
+void LevelContainer::explainLock(std::string_view reason, std::optional<double> forMs) {
+    if (gameMc && (!gameMc->mouseChildren() || !spared_.empty())) noteLock(reason, forMs);
+}
+
+std::optional<LevelContainer::InputWait> LevelContainer::inputWait() const {
+    if (!gameMc || detached_ || (gameMc->mouseChildren() && spared_.empty())) return std::nullopt;
+    InputWait wait{lockNote_.reason, {}};
+    // A time that has run out with input still off (the lock was kept for a later step) no
+    // longer tells the player anything.
+    if (lockNote_.until && *lockNote_.until > loop_->now()) wait.msLeft = *lockNote_.until - loop_->now();
+    if (auto clip = lockNote_.playing.lock())
+        if (Clip* c = clip->asClip(); c && c->isPlaying())
+            wait.msLeft = (c->totalFrames() - c->currentFrame()) * 1000.0 / std::max(loop_->frameRate(), 1.0);
+    return wait;
 }
 
 // The level stays open to pointer input only along the way down to `spared`: every other child
@@ -446,9 +477,10 @@ TweenId LevelContainer::tween(const std::shared_ptr<DisplayObject>& target, doub
 }
 
 TweenId LevelContainer::tweenLocked(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
-                                    TweenOptions options, const std::shared_ptr<DisplayObject>& spared) {
+                                    TweenOptions options, std::string_view reason,
+                                    const std::shared_ptr<DisplayObject>& spared) {
     if (detached_ || !target) return 0;
-    InputLockHandle lock = lockInput(spared);
+    InputLockHandle lock = lockInput(spared, reason, ms);
     options.onComplete = [lock, done = std::move(options.onComplete)] {
         lock->release();
         if (done) done();
@@ -456,9 +488,10 @@ TweenId LevelContainer::tweenLocked(const std::shared_ptr<DisplayObject>& target
     return tween(target, ms, to, std::move(options));
 }
 
-void LevelContainer::lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip) {
+void LevelContainer::lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip, std::string_view reason) {
     if (detached_ || !clip) return;
-    InputLockHandle lock = lockInput();
+    InputLockHandle lock = lockInput(reason);
+    lockNote_.playing = clip;
     // Looked at after every redraw, when the clip has moved on; the hook goes with the level's
     // owner, and its lock with it.
     auto hook = std::make_shared<EventLoop::HookId>(0);

@@ -43,6 +43,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,21 +155,36 @@ public:
     static Value restoredOrder(const Value& order, int lastFrame, int slots);
 
     // ---- input lock (no count: any enabletrue releases it)
-    void enablefalse();
+    // Every lock says why, in a player's words ("the task panel slides in"), so that a tap it
+    // swallows can be explained; "" says nothing. `forMs`: how long it holds, when known.
+    void enablefalse(std::string_view reason = {}, std::optional<double> forMs = {});
     void enabletrue();
     // A lock owned by an animation (InputLock.h): input is off until the handle goes. With
     // `spared`, that object stays pressable while the rest of the level is locked (a panel
     // that can be closed while it slides in).
-    InputLockHandle lockInput(const std::shared_ptr<DisplayObject>& spared = nullptr);
+    InputLockHandle lockInput(std::string_view reason = {}, std::optional<double> forMs = {});
+    InputLockHandle lockInput(const std::shared_ptr<DisplayObject>& spared, std::string_view reason = {},
+                              std::optional<double> forMs = {});
     // A tween that holds the input lock for as long as it runs, however it ends; its own
     // completion runs after input is back.
     TweenId tweenLocked(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
-                        TweenOptions options = {}, const std::shared_ptr<DisplayObject>& spared = nullptr);
+                        TweenOptions options = {}, std::string_view reason = {},
+                        const std::shared_ptr<DisplayObject>& spared = nullptr);
     // A lock held while a timeline clip of the level plays: input comes back when the clip
     // stops (its last step, or stopped by anyone), leaves the level's tree or goes, or when the
     // level is left, whichever comes first. The clip's own last step may still give input
     // back earlier with enabletrue.
-    void lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip);
+    void lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip, std::string_view reason = {});
+    // What holds the level's input now, if anything: the reason its lock gave and the time
+    // left, when known (a timed lock, a tween, a clip playing to its end).
+    struct InputWait {
+        std::string reason;
+        std::optional<double> msLeft;
+    };
+    std::optional<InputWait> inputWait() const;
+    // Says why input stays off from here on and for how long, when a lock taken earlier is
+    // kept for a next step; takes no lock and changes nothing while input is on.
+    void explainLock(std::string_view reason, std::optional<double> forMs = {});
     // Ends the level's tweens of target where they stand (their completions don't run).
     void stopTweens(const std::shared_ptr<DisplayObject>& target);
 
@@ -351,6 +367,15 @@ private:
         bool enabled, children;
     };
     std::vector<SparedInput> spared_;
+    // Why the level's input is off, and until when (the loop's time), or the clip whose end
+    // gives it back; cleared when input comes back.
+    struct LockNote {
+        std::string reason;
+        std::optional<double> until;
+        std::weak_ptr<DisplayObject> playing;
+    };
+    LockNote lockNote_;
+    void noteLock(std::string_view reason, std::optional<double> forMs);
     std::vector<std::pair<std::string, Value>> heldWrites_;
 
     std::unique_ptr<PlayClock> clock_;

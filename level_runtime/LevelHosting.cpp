@@ -109,6 +109,7 @@ void LevelContainer::rearmHintButtons() {
 }
 
 void LevelContainer::enabletrueAfter(double ms) {
+    if (!gameMc->mouseChildren() && !lockNote_.until) lockNote_.until = loop_->now() + ms;
     after(ms, [this] { enabletrue(); });
 }
 

@@ -67,7 +67,9 @@ void PlayClock::showScreen(const std::string& label) {
 
 void PlayClock::interaction() {
     startClock();
-    if (!level_.hasSaved()) art::text(art::at(level_.mcGamePlayUI, "timeText"), "0:0");
+    // The clock reads in its one form from the start: 00:00:00 on a fresh level, the time
+    // played so far on a resumed one, never a bare "0:0" until the first tick.
+    art::text(art::at(level_.mcGamePlayUI, "timeText"), clockText(level_.timeCount));
     updateCoins();
 }
 
@@ -135,7 +137,7 @@ void PlayClock::onclickMenu() {
     // The rest of the level waits for the slide; the panel itself can be closed meanwhile.
     TweenOptions options;
     options.ease = Ease::ElasticOut;
-    level_.tweenLocked(panel, kSettingsSlideMs, TweenTo{.y = 0.0}, options, panel);
+    level_.tweenLocked(panel, kSettingsSlideMs, TweenTo{.y = 0.0}, options, "the menu slides in", panel);
 }
 
 void PlayClock::closeSettings() {
@@ -155,7 +157,7 @@ void PlayClock::onclickMenuSET() {
 // ---------------------------------------------------------------- level end
 
 void PlayClock::startlevel_comps() {
-    level_.enablefalse();
+    level_.enablefalse("the level is complete");
     if (level_.hasHost()) level_.host().stopAllSounds();
     Clip* clip = art::clip(level_.level_comps);
     if (clip && clip->totalFrames() >= 3) {

@@ -73,7 +73,7 @@ void SecretDrawer::hiddenboxfun() {
         art::visible(art::at(level_.gameMc, "handmc"), false);
         TweenOptions options;
         options.onComplete = [this] { hiddenboxstop(); };
-        level_.tweenLocked(box, kOpenMs, TweenTo{.x = kOpenX}, options);
+        level_.tweenLocked(box, kOpenMs, TweenTo{.x = kOpenX}, options, "the secret drawer slides open");
         level_.hints().GlowVisFalseFun();
     }
     if (x >= 0) slideClosed();
@@ -84,7 +84,7 @@ void SecretDrawer::slideClosed() {
     if (!box) return;
     TweenOptions options;
     options.onComplete = [this] { hiddenboxstop(); };
-    level_.tweenLocked(box, kCloseMs, TweenTo{.x = kClosedX}, options);
+    level_.tweenLocked(box, kCloseMs, TweenTo{.x = kClosedX}, options, "the secret drawer slides shut");
     level_.hints().GlowVisFalseFun();
 }
 
@@ -166,7 +166,7 @@ void SecretDrawer::numberpuziup() {
             if (!candidate || level_.var(itemVar(k)) >= 1 || !candidate->hitTestObject(*target)) continue;
             if (rows.releaseTriesDraggedOnly && candidate != dragged) continue;
             candidate->setVisible(false);
-            level_.enablefalse();
+            level_.enablefalse("the object goes into the drawer");
             level_.setVar(itemVar(k), 1);
             if (static_cast<std::size_t>(k - 1) < rows.itemSounds.size() && !rows.itemSounds[k - 1].empty())
                 level_.sounds().playsoundk(rows.itemSounds[k - 1]);

@@ -85,7 +85,7 @@ void TaskBoard::taskappearfun() {
     if (task > 0) fillBanner(heading, task);
 
     if (level_.var("task1") == 0) {
-        level_.enablefalse();
+        level_.enablefalse("the task panel slides in", kFirstSlideMs);
         slide(kShownX, kFirstSlideMs, [this] { taskStop(); });
     }
     resetTickPanel();
@@ -100,7 +100,7 @@ void TaskBoard::taskappearfun() {
     art::frame(art::at(pan, "tpan"), 2);
     level_.texts().showLanguageFrame(art::at(pan, "tpan.txt"));
     art::visible(art::at(pan, "a1"), true);
-    level_.enablefalse();
+    level_.enablefalse("the task is ticked off", kTickSlideMs);
     slide(kShownX, kTickSlideMs, nullptr);
     level_.after(kBreakAfterMs, [this] {
         if (!level_.hasHost() || !level_.host().hasProperty("isVersionNumber")) funActionTaskCompleted();
@@ -132,11 +132,13 @@ void TaskBoard::taskStop() {
                 break;
             }
 
+    // The first showing keeps input off while the banner shows and until it has slid away.
+    level_.explainLock("the task panel shows your task", kOutAfterMs + kOutSlideMs);
     level_.after(kOutAfterMs, [this] {
         const auto& hold = level_.rows().tasks.holdTest;
         if ((hold && hold->holds(level_)) || level_.gameMc->currentLabel() == "cong") return;
         // The banner's way out holds the lock however it ends (another slide may replace it).
-        level_.tweenLocked(banner(), kOutSlideMs, TweenTo{.x = kParkedX});
+        level_.tweenLocked(banner(), kOutSlideMs, TweenTo{.x = kParkedX}, {}, "the task panel slides away");
     });
     level_.after(kFollowUpAfterMs, [this] {
         for (const TaskFollowUpRow& row : level_.rows().tasks.followUps) {
@@ -191,7 +193,7 @@ void TaskBoard::funActionTaskCompleted() {
             if (level_.gameMc->hasLabel(row.gotoLabel)) level_.gameMc->gotoAndStop(row.gotoLabel);
             return;
         }
-        level_.enablefalse();
+        level_.enablefalse("the next task shows");
         if (row.thenTaskStop) taskStop();
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -7,6 +8,7 @@
 
 #include "app/driver/LevelView.h"
 #include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenChanges.h"
 #include "app/driver/ScreenPrinter.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Clip.h"
@@ -75,19 +77,41 @@ bool sameValue(const std::string& actual, const std::string& wanted) {
 
 Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
 
-std::string Driver::screen() const {
-    return printScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
+ScreenView Driver::view() const { return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines}); }
+
+void Driver::remember(ScreenView now) {
+    // Under a lock the controls offered are told from those offered before it, once input is
+    // back: the list a player last could press stays the one compared with.
+    if (shown_ && !now.wait.empty()) {
+        std::vector<ScreenSection>& sections = now.sections;
+        std::erase_if(sections, [](const ScreenSection& s) { return s.title == "press"; });
+        if (const ScreenSection* offered = shown_->section("press")) {
+            auto at = std::find_if(sections.begin(), sections.end(), [](const ScreenSection& s) { return s.title != "see"; });
+            sections.insert(at, *offered);
+        }
+    }
+    shown_ = std::move(now);
 }
 
-std::string Driver::outline() const {
-    std::string out;
-    if (parts_.root)
-        if (Clip* rootClip = parts_.root->asClip())
-            out += rootClip->currentLabel() + "/" + std::to_string(rootClip->currentFrame()) + "\n";
-    PathIndex names(*parts_.stage);
-    for (DisplayObject* c : pressableObjects(*parts_.stage)) out += names.shortName(*c) + "\n";
-    for (const std::string& l : levelLook(*parts_.stage, names).lines) out += l + "\n";
-    return out;
+std::string Driver::screen() {
+    ScreenView now = view();
+    std::string printed = printView(now);
+    remember(std::move(now));
+    return printed;
+}
+
+std::string Driver::changes() {
+    ScreenView now = view();
+    std::string told = shown_ ? screenChanges(*shown_, now) : printView(now);
+    remember(std::move(now));
+    return told;
+}
+
+std::string Driver::outline() const { return comparableScreen(view()); }
+
+std::string Driver::waitNote() const {
+    const std::string wait = levelWait(*parts_.stage);
+    return wait.empty() ? std::string() : "; " + wait;
 }
 
 Point Driver::centreOf(const std::string& path) const { return centreOf(findObject(*parts_.stage, path)); }
@@ -108,7 +132,8 @@ Point Driver::controlCentre(const std::string& path) const {
     DisplayObject* hit = parts_.stage->objectUnderPoint(p.x, p.y);
     std::string why = hit && !o.contains(hit) ? "its centre lies under " + wholePath(*hit)
                                                : "nothing there takes a press";
-    throw CommandError(wholePath(o) + " is not a control you can press now (" + why + "); look lists them under press");
+    throw CommandError(wholePath(o) + " is not a control you can press now (" + why + "); look lists them under press" +
+                       waitNote());
 }
 
 // Input reaches the game as an event of the loop, like any other, so that what a handler
@@ -160,11 +185,14 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
         case CommandKind::Tap:
         case CommandKind::TapAt: {
             Point p = cmd.kind == CommandKind::Tap ? controlCentre(cmd.args[0]) : Point{cmd.x, cmd.y};
+            // A bare point the level's lock swallows: say why nothing happens.
+            const std::string held = cmd.kind == CommandKind::TapAt ? levelWait(stage) : std::string();
             deliver([&stage, p] {
                 stage.pointerMove(p.x, p.y);
                 stage.pointerDown(p.x, p.y);
             });
             deliver([&stage, p] { stage.pointerUp(p.x, p.y); });
+            if (!held.empty()) out << "= the tap is swallowed: " << held << "\n";
             break;
         }
         case CommandKind::Press: {
@@ -181,6 +209,8 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
         case CommandKind::Drag: {
             Point from = controlCentre(cmd.args[0]);
             Point to = centreOf(cmd.args[1]);
+            DisplayObject& dragged = findObject(stage, cmd.args[0]);
+            const std::optional<std::string> object = carriedObject(stage, dragged);
             deliver([&stage, from] {
                 stage.pointerMove(from.x, from.y);
                 stage.pointerDown(from.x, from.y);
@@ -192,6 +222,10 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
                 deliver([&stage, p] { stage.pointerMove(p.x, p.y); });
             }
             deliver([&stage, to] { stage.pointerUp(to.x, to.y); });
+            // The game lets an object that fits nothing go back to its slot without a word; a
+            // player sees it fly back. Taken, it leaves the bag or locks input while it is used.
+            if (object && stillCarried(stage, *object) && levelWait(stage).empty())
+                out << "= " << *object << " fits nothing there: it goes back to the bag\n";
             break;
         }
         case CommandKind::Wait:
@@ -226,6 +260,8 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
 int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
     int lineNo = 0;
+    // The changes of the first command are told from the screen the script starts on.
+    if (!shown_) shown_ = view();
     while (std::getline(in, line)) {
         ++lineNo;
         try {
@@ -233,6 +269,8 @@ int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
             if (!cmd) continue;
             out << "> " << cmd->source << "\n";
             if (execute(*cmd, out) == Outcome::Quit) return 0;
+            if (cmd->kind != CommandKind::Look && cmd->kind != CommandKind::Help && cmd->kind != CommandKind::Expect)
+                out << changes();
             // The game ended itself (its exit button, or the device's back key it did not
             // take): nothing is left to play the rest of the script on.
             if (parts_.lifecycle && parts_.lifecycle->quitRequested()) {

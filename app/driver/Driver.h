@@ -5,10 +5,12 @@
 // player types, in real time.
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/driver/Command.h"
+#include "app/driver/ScreenPrinter.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 
@@ -38,15 +40,20 @@ public:
     // things), or an expectation does not hold.
     Outcome execute(const Command& command, std::ostream& out);
 
-    // Runs a whole script: each command is echoed as "> command" before what it prints. Stops
+    // Runs a whole script: each command is echoed as "> command" before what it prints, and
+    // after each command what changed on the screen (changes(); look prints it whole). Stops
     // at the first failure with "line N: message" on err and returns 1; 0 when it ran to the
     // end or to quit, or when the game asked the device to quit ("= the game has quit").
     int runScript(std::istream& in, std::ostream& out, std::ostream& err);
 
-    std::string screen() const;
-    // What changes when the screen changes by itself: the root screen, the controls on offer
-    // (a panel or a pop-up brings its own), the level's dialogue page, message and hint. Play
-    // prints the screen again whenever this differs from the last it printed.
+    // The whole screen, as look prints it; it becomes the screen last shown.
+    std::string screen();
+    // What changed since the screen last shown (ScreenChanges.h), which then becomes the one
+    // shown: what play and run print after a command, and play whenever the screen changes
+    // by itself. "" when nothing did.
+    std::string changes();
+    // The parts of the screen the changes are told from: when this differs from its value
+    // at the last look or changes, changes() has something to tell.
     std::string outline() const;
 
     // The player leaves: the device sends the game to the background before it ends it, so
@@ -68,8 +75,14 @@ private:
     void stepRedraw();
     void expect(const std::vector<std::string>& args) const;
 
+    ScreenView view() const;
+    void remember(ScreenView now);
+    // What a refused or swallowed input adds: the lock holding the level's input, if any.
+    std::string waitNote() const;
+
     DriverParts parts_;
     bool left_ = false;
+    std::optional<ScreenView> shown_;
 };
 
 }  // namespace qm::driver

@@ -1,5 +1,8 @@
 #include "app/driver/LevelView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/driver/ScreenPrinter.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/Dialogue.h"
@@ -17,6 +20,14 @@ LevelContainer* playingLevel(Stage& stage) {
         if (auto* level = dynamic_cast<LevelContainer*>(o); level && level->gameMc && effectivelyVisible(*level))
             return level;
     return nullptr;
+}
+
+// A carried object as the bar lists it: its number and, where the level names it, its name.
+std::string objectLine(LevelContainer& level, const HeldObject& held) {
+    std::string line = std::to_string(held.id);
+    if (!held.nameKey.empty())
+        if (std::string name = level.levelText(held.nameKey); !name.empty()) line += " " + quotedText(name);
+    return line;
 }
 
 // The text of a shown field, which the lines then tell.
@@ -77,26 +88,79 @@ void textsUnder(const DisplayObject& o, std::vector<std::string>& out, std::vect
 
 }  // namespace
 
+namespace {
+
+std::string slotLine(LevelContainer& level, const HeldObject& held, const PathIndex* names) {
+    std::string line = "mcContainer.i" + std::to_string(held.slot);
+    if (names)
+        if (auto item = art::at(level.gameMc, "mcContent.mcContainer.i" + std::to_string(held.slot)))
+            line = names->shortName(*item);
+    return line + ": " + objectLine(level, held);
+}
+
+// Seconds left as a player reads them: tenths, rounded up, so a lock that still holds never
+// reads 0.0 s.
+std::string secondsLeft(double ms) {
+    const long tenths = std::max(1L, static_cast<long>(std::ceil(ms / 100 - 1e-9)));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+}
+
+std::string waitLine(const LevelContainer::InputWait& wait) {
+    std::string line = "wait: ";
+    if (!wait.reason.empty()) line += wait.reason;
+    if (wait.msLeft) line += (wait.reason.empty() ? "" : ", ") + secondsLeft(*wait.msLeft);
+    if (wait.reason.empty() && !wait.msLeft) line += "input is off";
+    return line;
+}
+
+}  // namespace
+
+std::string levelWait(Stage& stage) {
+    LevelContainer* level = playingLevel(stage);
+    if (!level) return {};
+    const std::optional<LevelContainer::InputWait> wait = level->inputWait();
+    return wait ? waitLine(*wait) : std::string();
+}
+
+std::optional<std::string> carriedObject(Stage& stage, const DisplayObject& item) {
+    LevelContainer* level = playingLevel(stage);
+    LevelObjects* objects = level ? level->objects() : nullptr;
+    if (!objects) return std::nullopt;
+    for (const HeldObject& held : objects->carried())
+        if (art::at(level->gameMc, "mcContent.mcContainer.i" + std::to_string(held.slot)).get() == &item)
+            return objectLine(*level, held);
+    return std::nullopt;
+}
+
+bool stillCarried(Stage& stage, const std::string& object) {
+    LevelContainer* level = playingLevel(stage);
+    LevelObjects* objects = level ? level->objects() : nullptr;
+    if (!objects) return false;
+    for (const HeldObject& held : objects->carried())
+        if (objectLine(*level, held) == object) return true;
+    return false;
+}
+
 LevelLook levelLook(Stage& stage, const PathIndex& names) {
     LevelLook look;
     LevelContainer* level = playingLevel(stage);
     if (!level) return look;
-    std::vector<std::string>& lines = look.lines;
+    look.screen = level->gameMc->currentLabel().empty()
+                      ? "frame " + std::to_string(level->gameMc->currentFrame())
+                      : level->gameMc->currentLabel() + " (frame " + std::to_string(level->gameMc->currentFrame()) + ")";
+    if (const std::optional<LevelContainer::InputWait> wait = level->inputWait()) {
+        look.wait = waitLine(*wait);
+        look.waitReason = wait->reason.empty() ? "-" : wait->reason;
+    }
+    if (level->mcGamePlayUI) look.clock = level->mcGamePlayUI->find("timeText").get();
 
-    auto slotName = [&](const HeldObject& held) {
-        std::string line = "mcContainer.i" + std::to_string(held.slot);
-        if (auto item = art::at(level->gameMc, "mcContent.mcContainer.i" + std::to_string(held.slot)))
-            line = names.shortName(*item);
-        line += ": " + std::to_string(held.id);
-        if (!held.nameKey.empty())
-            if (std::string name = level->levelText(held.nameKey); !name.empty()) line += " " + quotedText(name);
-        return line;
-    };
+    auto slotName = [&](const HeldObject& held) { return slotLine(*level, held, &names); };
     std::vector<HeldObject> carried;
     if (LevelObjects* objects = level->objects()) carried = objects->carried();
     if (!carried.empty()) {
-        lines.push_back("inventory:");
-        for (const HeldObject& held : carried) lines.push_back("  " + slotName(held));
+        ScreenSection inventory{"inventory", {}, false};
+        for (const HeldObject& held : carried) inventory.lines.push_back(slotName(held));
+        look.sections.push_back(std::move(inventory));
     }
 
     const HintDisplay hint = level->hints().display();
@@ -119,23 +183,19 @@ LevelLook levelLook(Stage& stage, const PathIndex& names) {
     }
     if (hint.textBox && effectivelyVisible(*hint.textBox)) textsUnder(*hint.textBox, hintLines, look.told);
     if (!hint.screen.empty()) hintLines.push_back("the hint took you to screen " + hint.screen);
-    if (!hintLines.empty()) {
-        lines.push_back("hint:");
-        for (const std::string& l : hintLines) lines.push_back("  " + l);
-    }
+    if (!hintLines.empty()) look.sections.push_back({"hint", std::move(hintLines), false});
 
     auto gameMc = std::static_pointer_cast<DisplayObject>(level->gameMc);
     if (level->dialogue().showing()) {
         const std::string text = fieldText(gameMc, "stxt.lang_box.Txtbox1", look.told);
         const std::string speaker = fieldText(gameMc, "stxt.lang_box.Txtbox2", look.told);
-        if (!text.empty() || !speaker.empty()) {
-            lines.push_back("dialogue:");
-            lines.push_back("  " + (speaker.empty() ? std::string() : speaker + ": ") + quotedText(text));
-        }
+        if (!text.empty() || !speaker.empty())
+            look.sections.push_back(
+                {"dialogue", {(speaker.empty() ? std::string() : speaker + ": ") + quotedText(text)}, false});
     }
     if (auto box = art::at(gameMc, "Mtxt"); box && effectivelyVisible(*box))
         if (std::string message = fieldText(box, "lang_box.Txtbox1", look.told); !message.empty())
-            lines.push_back("message: " + quotedText(message));
+            look.sections.push_back({"message", {quotedText(message)}, true});
     return look;
 }
 

@@ -16,19 +16,36 @@
 //     Crow: "Caw! Who goes there?"
 //   message: "It's locked."
 //
-// A text these lines tell is not told again under texts.
+// A text these lines tell is not told again under texts. While a lock holds the level's
+// input, its reason and the time left are told too ("wait: the task panel slides in, 1.5 s").
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenPrinter.h"
 
 namespace qm::driver {
 
 struct LevelLook {
-    std::vector<std::string> lines;
+    std::string screen;                      // the level's screen: "main1 (frame 6)"; "" outside a level
+    std::string wait;                        // "wait: ..." while a lock holds the level's input
+    std::string waitReason;
+    std::vector<ScreenSection> sections;     // inventory, hint, dialogue, message
     std::vector<const DisplayObject*> told;  // the text fields whose text the lines hold
+    const DisplayObject* clock = nullptr;    // the HUD's clock, which ticks by itself
 };
 
 LevelLook levelLook(Stage& stage, const PathIndex& names);
+
+// What a lock that holds the level's input says, as look prints it ("wait: the crow flies off,
+// 0.2 s"); "" while the level takes input or no level plays.
+std::string levelWait(Stage& stage);
+
+// The carried object an item of the bar shows, as the inventory lists it (18 "Rope"); none
+// when `item` is no object of the bar of the level playing.
+std::optional<std::string> carriedObject(Stage& stage, const DisplayObject& item);
+// Whether the bar of the level playing still carries that object (by its line).
+bool stillCarried(Stage& stage, const std::string& object);
 
 }  // namespace qm::driver

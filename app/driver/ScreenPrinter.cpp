@@ -6,6 +6,7 @@
 
 #include "app/driver/LevelView.h"
 #include "app/driver/ObjectPaths.h"
+#include "level_runtime/LanguageRules.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 
@@ -82,40 +83,88 @@ std::vector<DisplayObject*> pressableObjects(Stage& stage) {
     return out;
 }
 
-std::string printScreen(const ScreenSources& s) {
+namespace {
+
+// A clip shows a state when its frames carry different captions (open or shut, lit, page 3
+// of 5). A language frame is no state a player needs to hear about.
+bool showsAState(DisplayObject& o) {
+    Clip* clip = o.asClip();
+    const auto& captions = o.captions();
+    if (!clip || !captions || captions->size() < 2) return false;
+    const std::string label = clip->currentLabel();
+    if (std::find(kLanguages.begin(), kLanguages.end(), label) != kLanguages.end()) return false;
+    return std::any_of(captions->begin(), captions->end(), [&](const std::string& c) { return c != captions->front(); });
+}
+
+std::vector<std::string> boardLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+const ScreenSection* ScreenView::section(const std::string& title) const {
+    for (const ScreenSection& s : sections)
+        if (s.title == title) return &s;
+    return nullptr;
+}
+
+std::string wholeMs(double ms) {
     std::ostringstream out;
+    out << std::llround(ms);
+    return out.str();
+}
+
+ScreenView viewScreen(const ScreenSources& s) {
+    ScreenView view;
     Stage& stage = *s.stage;
     PathIndex names(stage);
-    out << "screen at " << number(stage.loop().now()) << " ms\n";
-    if (s.root) {
-        if (Clip* rootClip = s.root->asClip()) out << "root: " << frameText(*rootClip) << "\n";
-    }
+    view.ms = stage.loop().now();
+    if (s.root)
+        if (Clip* rootClip = s.root->asClip()) view.root = frameText(*rootClip);
 
     const std::vector<DisplayObject*> controls = pressableObjects(stage);
     // The level's dialogue, message and hint texts are told once, in the level's own lines.
     const LevelLook level = levelLook(stage, names);
+    view.level = level.screen;
+    view.wait = level.wait;
+    view.waitReason = level.waitReason;
     auto toldByLevel = [&](const DisplayObject* o) {
         return std::find(level.told.begin(), level.told.end(), o) != level.told.end();
     };
-    std::vector<std::string> clips, texts;
+    auto isControl = [&](const DisplayObject* o) { return std::find(controls.begin(), controls.end(), o) != controls.end(); };
+    std::vector<std::string> see, texts;
+    std::vector<std::pair<std::string, std::vector<std::string>>> boards;
     for (DisplayObject* o : objectsOnStage(stage)) {
         if (o == s.root || !effectivelyVisible(*o)) continue;
-        if (Clip* c = o->asClip(); c && !c->labels().empty())
-            clips.push_back(names.shortName(*o) + ": " + frameText(*c));
         if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty()) {
-            if (!toldByLevel(t)) texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
+            if (t->name() == "board") boards.push_back({names.shortName(*o), boardLines(t->text())});
+            else if (!toldByLevel(t)) texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
+            if (t == level.clock) view.clockKey = names.shortName(*o);
+            continue;
         }
-        // What the art says for a player to read. A control's caption stands with it under
-        // press; a button that can't be pressed now (covered, or nothing listens) says nothing.
-        else if (!o->caption().empty() && !o->buttonMode() && !listensForPress(*o))
-            texts.push_back(names.shortName(*o) + ": " + quotedText(std::string(o->caption())));
+        const std::string_view caption = o->caption();
+        if (caption.empty() || isControl(o) || o->name() == "gameMc") continue;
+        // What the art shows: a state under see, any other caption a player reads under texts.
+        // A button that can't be pressed now (covered, or nothing listens) says nothing.
+        if (showsAState(*o) && !o->buttonMode() && !listensForPress(*o)) see.push_back(names.shortName(*o) + ": " + quotedText(std::string(caption)));
+        else if (!o->buttonMode() && !listensForPress(*o))
+            texts.push_back(names.shortName(*o) + ": " + quotedText(std::string(caption)));
     }
-    auto section = [&](const char* title, const std::vector<std::string>& lines) {
-        if (lines.empty()) return;
-        out << title << ":\n";
-        for (const std::string& l : lines) out << "  " << l << "\n";
+    auto add = [&](const char* title, std::vector<std::string> lines) {
+        if (!lines.empty()) view.sections.push_back({title, std::move(lines), false});
     };
-    section("clips", clips);
+    add("see", std::move(see));
 
     std::vector<std::string> presses;
     for (DisplayObject* o : controls) {
@@ -125,9 +174,16 @@ std::string printScreen(const ScreenSources& s) {
         else if (auto* t = dynamic_cast<TextField*>(o)) line += " [" + quotedText(t->text()) + "]";
         presses.push_back(line);
     }
-    section("press", presses);
-    section("texts", texts);
-    for (const std::string& l : level.lines) out << l << "\n";
+    add("press", std::move(presses));
+    add("texts", std::move(texts));
+    std::vector<std::string> board;
+    for (auto& [name, lines] : boards) {
+        // One board a screen as a rule; should two show, each goes under its name.
+        if (boards.size() > 1) board.push_back(name + ":");
+        for (const std::string& l : lines) board.push_back((boards.size() > 1 ? "  " : "") + l);
+    }
+    add("board", std::move(board));
+    for (const ScreenSection& section : level.sections) view.sections.push_back(section);
 
     if (s.sound) {
         std::vector<std::string> sounds;
@@ -143,11 +199,32 @@ std::string printScreen(const ScreenSources& s) {
             }
             sounds.push_back(line);
         }
-        section("sounds", sounds);
+        add("sounds", std::move(sounds));
     }
     if (s.extraLines)
-        for (const std::string& l : s.extraLines()) out << l << "\n";
+        if (std::vector<std::string> extra = s.extraLines(); !extra.empty()) view.sections.push_back({"", std::move(extra), false});
+    return view;
+}
+
+std::string printView(const ScreenView& view) {
+    std::ostringstream out;
+    out << "screen at " << wholeMs(view.ms) << " ms\n";
+    if (!view.root.empty()) out << "root: " << view.root << "\n";
+    if (!view.level.empty()) out << "level: " << view.level << "\n";
+    if (!view.wait.empty()) out << view.wait << "\n";
+    for (const ScreenSection& section : view.sections) {
+        if (section.title.empty()) {
+            for (const std::string& l : section.lines) out << l << "\n";
+        } else if (section.inlined) {
+            for (const std::string& l : section.lines) out << section.title << ": " << l << "\n";
+        } else {
+            out << section.title << ":\n";
+            for (const std::string& l : section.lines) out << "  " << l << "\n";
+        }
+    }
     return out.str();
 }
+
+std::string printScreen(const ScreenSources& s) { return printView(viewScreen(s)); }
 
 }  // namespace qm::driver

@@ -4,16 +4,23 @@
 //
 //   screen at 1250 ms
 //   root: Title (frame 11)
-//   clips:
-//     <path>: <label> (frame <n>)         every visible clip with labels
+//   level: main1 (frame 6)                the level's screen, while a level plays
+//   wait: the task panel slides in, 1.5 s what holds the level's input now, and for how long
+//   see:
+//     <path>: "<caption>"                 a clip showing a state: the caption of its frame
 //   press:
-//     <path> [<label or text>]            every visible object a tap would reach
+//     <path> "<caption>" / [<label or text>]   every visible object a tap would reach
 //   texts:
 //     <path>: "<text>"                    every visible, non-empty text field
+//   board:
+//     <line>                              a puzzle's board (the text field `board`), as drawn
 //   <inventory, hint, dialogue, message>  while a level plays (LevelView.h)
 //   sounds:
 //     <name> (looped, volume 0.5)         what is playing now
 //   <extra lines the host adds: links opened, balances...>
+//
+// The same screen is also kept as a ScreenView, which ScreenChanges.h compares with the one
+// printed before to tell what changed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +38,34 @@ struct ScreenSources {
     std::function<std::vector<std::string>()> extraLines;  // may be empty
 };
 
+// One section of the screen: a title and its lines (printed indented under it). An inline
+// section prints its one line beside its title ("message: ..."); the host's own lines have no
+// title and print as they stand.
+struct ScreenSection {
+    std::string title;
+    std::vector<std::string> lines;
+    bool inlined = false;
+};
+
+struct ScreenView {
+    double ms = 0;
+    std::string root;    // "Title (frame 11)"; "" without a root clip
+    std::string level;   // the level's screen, "main1 (frame 6)"; "" outside a level
+    std::string wait;    // "wait: ..." while a lock holds the level's input, else ""
+    std::string waitReason;
+    std::string clockKey;  // the texts line of the level's clock, which ticks by itself
+    std::vector<ScreenSection> sections;  // in print order
+
+    const ScreenSection* section(const std::string& title) const;
+};
+
+ScreenView viewScreen(const ScreenSources& sources);
+std::string printView(const ScreenView& view);
 std::string printScreen(const ScreenSources& sources);
+
+// A time on the loop's clock as the driver prints it: whole milliseconds, never in exponent
+// form (1745030, not 1.74503e+06).
+std::string wholeMs(double ms);
 
 // A text as look prints it: in double quotes, line breaks as \n, quotes escaped.
 std::string quotedText(const std::string& text);

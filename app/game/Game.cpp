@@ -73,7 +73,7 @@ std::string Game::describe(const GameRoot::ScreenEntry& entry) {
     std::ostringstream out;
     out << (entry.label.empty() ? "frame " + std::to_string(entry.frame)
                                 : entry.label + " (frame " + std::to_string(entry.frame) + ")")
-        << " at " << std::round(entry.ms * 100) / 100 << " ms";
+        << " at " << std::llround(entry.ms) << " ms";
     return out.str();
 }
 

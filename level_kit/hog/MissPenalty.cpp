@@ -34,7 +34,7 @@ void MissPenalty::miss() {
     if (result == MissCounter::Miss::Ignored) return;
     show();
     if (result != MissCounter::Miss::Penalty) return;
-    level_.after(kDelayMs, [this, weak = std::weak_ptr<DisplayObject>(at("tt")), lock = level_.lockInput()] {
+    level_.after(kDelayMs, [this, weak = std::weak_ptr<DisplayObject>(at("tt")), lock = level_.lockInput("too many wrong taps", kDelayMs)] {
         auto penalty = weak.lock();
         if (!penalty) return;  // the screen left: input comes back with the lock
         lock->keep();          // the penalty's end gives input back

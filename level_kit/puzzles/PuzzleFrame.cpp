@@ -151,6 +151,7 @@ void PuzzleFrame::yes_skip() {
     level_.sounds().playsound("Marrowsnd");
     if (!level_.hasHost()) return;
     // The host prices and remembers the skip under the running level and videoID1.
+    skipAskedOn_ = level_.gameMc->currentLabel();
     std::weak_ptr<int> life = life_;
     auto answer = [this, life](bool granted) {
         if (life.expired() || level_.detached()) return;
@@ -166,7 +167,7 @@ void PuzzleFrame::funskip1Puzzle(bool granted) {
         art::visible(art::at(level_.puzzle_design, "skipbtn.txt"), false);
         level_.clock().countValue1();
         level_.clock().updateCoins();
-        level_.enablefalse();
+        level_.enablefalse("the skip solves the puzzle");
         bool applied = false;
         // In order; a row that changes the screen makes the later ones miss.
         for (const PuzzleSkipRow& row : rows_.skips) {
@@ -178,6 +179,14 @@ void PuzzleFrame::funskip1Puzzle(bool granted) {
                     applied = true;
                 }
         }
+        // Asked on a screen the player has left since: the skip was for that puzzle.
+        if (!applied)
+            for (const PuzzleSkipRow& row : rows_.skips)
+                if (!applied && row.appliesAfterLeaving && row.screen == skipAskedOn_ && row.apply) {
+                    row.apply(level_);
+                    applied = true;
+                }
+        skipAskedOn_.clear();
         // An answer that finds no place of its own (the player has gone elsewhere) leaves
         // input usable: no result's step would ever give it back.
         if (!applied) level_.enabletrue();
@@ -276,7 +285,7 @@ void PuzzleFrame::puzzlefun1() {
     // Playing on from the label it stands on runs nothing again: the animation goes to "a2".
     clip->gotoAndPlay("a1");
     // Input comes back at "a2" (puzzlefun2), or however else the animation stops playing.
-    level_.lockWhilePlaying(completeClip_);
+    level_.lockWhilePlaying(completeClip_, "the puzzle is complete");
 }
 
 void PuzzleFrame::puzzlefun2() {

@@ -17,7 +17,8 @@
 //
 // The skip is asynchronous: the request goes to the host's spend panel, which answers later,
 // at once, or never; the screen stays playable under the panel and a declined or unanswered
-// skip changes nothing. An answer that comes after the level has gone is dropped. A skip the
+// skip changes nothing. An answer that comes after the level has gone is dropped; one that
+// comes after the player left the screen applies that screen's row when the row allows it. A skip the
 // player has paid for once (its key in the host's list) goes to the host's free skip, which
 // grants it at once.
 #include <functional>
@@ -52,6 +53,10 @@ struct PuzzleScreenRow {
 struct PuzzleSkipRow {
     std::string screen;
     LevelAction apply;
+    // The row's result stands on its own, away from the screen's art: a skip asked on this
+    // screen and granted after the player has left it (its close, its down button, pressed
+    // under the host's panel) still applies it, so a skip paid for is never lost.
+    bool appliesAfterLeaving = false;
 };
 
 // A solved puzzle's result, applied while its variable is in [atLeast, below).
@@ -136,6 +141,7 @@ private:
     LevelContainer& level_;
     PuzzleFrameRows rows_;
     std::function<void()> setUp_;
+    std::string skipAskedOn_;  // the screen the last skip request was made on
     std::shared_ptr<DisplayObject> completeClip_;
     // The host's answer may come after the level has gone.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

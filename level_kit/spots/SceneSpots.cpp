@@ -175,7 +175,7 @@ void SceneSpots::tapped(std::size_t spot, int k) {
 }
 
 void SceneSpots::startAnimation(const std::shared_ptr<Clip>& clip, const std::string& from) {
-    InputLockHandle lock = level_.lockInput();
+    InputLockHandle lock = level_.lockInput("the scene moves");
     // The lock goes with the clip: released by the rest the animation ends on, or when the
     // clip leaves the stage (its scene left) or is gone.
     clip->addEventListener(EventType::RemovedFromStage, lockKey(from), [lock](Event&) { lock->release(); });

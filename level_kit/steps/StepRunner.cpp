@@ -46,7 +46,7 @@ void StepRunner::bind(int n) {
 
 void StepRunner::applyInput(StepInput input) {
     if (input == StepInput::Release) level_.enabletrue();
-    else if (input == StepInput::Lock) level_.enablefalse();
+    else if (input == StepInput::Lock) level_.enablefalse("the close-up moves");
 }
 
 void armStepPickups(LevelContainer& level, const std::shared_ptr<DisplayObject>& root,
@@ -129,7 +129,7 @@ void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
     // One wait a clip: a step run again while its wait is pending (a set-up run twice over
     // the same clip) does not start the animation twice.
     Wait& pending = waits_[n];
-    pending.lock = level_.lockInput();
+    pending.lock = level_.lockInput("the close-up moves");
     if (pending.timer != 0 && pending.clip.lock() == clip) return;
     pending.clip = clip;
     const std::string from = "a" + std::to_string(k);

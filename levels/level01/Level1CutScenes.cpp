@@ -204,11 +204,13 @@ void Level1CutScenes::crow1fun1() {
     }
     if (level_.var("puzzle12") < 1 || level_.var("tasvar1") < 2 || crowStart_ != 0) return;
     // The scene left during the wait takes the lock with it.
-    crowStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput()] {
+    crowStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput("the crow flies off")] {
         crowStart_ = 0;
         auto crow = clip("crow1");
         if (!crow) return;
         lock->keep();  // the flight's end gives input back
+        // The flight starts by itself: a hint asked while the scene still showed goes with it.
+        level_.hints().GlowVisFalseFun();
         level_.setVar("puzzle2a", 1);
         effect("crowfly");
         crow->gotoAndPlay("a1");
@@ -229,11 +231,12 @@ void Level1CutScenes::man1fun1() {
     }
     if (level_.var("puzzle2a") < 1 || level_.var("puzzle38") < 1 || manStart_ != 0) return;
     man->setVisible(true);
-    manStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput()] {
+    manStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput("the man walks to the door")] {
         manStart_ = 0;
         auto man = clip("man1");
         if (!man) return;
         lock->keep();  // the walk's end gives input back
+        level_.hints().GlowVisFalseFun();
         level_.setVar("puzzle2b", 1);
         effect("walking");
         man->gotoAndPlay("a1");
@@ -284,7 +287,7 @@ void Level1CutScenes::girlfun133(int girl) {
     TimerId& pending = girlStart_[girl - 1];
     if (level_.detached() || pending != 0) return;
     level_.hints().GlowVisFalseFun();
-    pending = level_.after(kGirlStartMs, [this, girl, lock = level_.lockInput()] {
+    pending = level_.after(kGirlStartMs, [this, girl, lock = level_.lockInput("she walks off")] {
         girlStart_[girl - 1] = 0;
         auto clipOf = clip(kGirls[girl - 1].clip);
         if (!clipOf) return;

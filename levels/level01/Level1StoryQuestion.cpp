@@ -21,7 +21,7 @@ void Level1StoryQuestion::hotclick() {
     level_.setVar("puzzle1l", 1);
     level_.setVar("ipuzzle9a", 1);
     level_.setVar("puzzle16", 1);
-    level_.enablefalse();
+    level_.enablefalse("the cage moves");
     level_.sounds().playsoundk("cagemove");
     if (auto cage = panels_.stepClip(kCagePanel); cage && cage->hasLabel("a1")) cage->gotoAndPlay("a1");
     level_.dynamicgame = true;

@@ -70,7 +70,7 @@ void Level26CutScenes::stopAt(int reached, const std::string& closed, int page, 
         intro->gotoAndStop(next);
     } else if (level_.var(closed) >= 1) {
         // A resumed intro replays the stretch to its next stop without the player.
-        playing_ = level_.lockInput();
+        playing_ = level_.lockInput("a cut-scene plays");
         intro->play();
     }
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/driver/FixtureSession.h"
+#include "app/driver/ScreenChanges.h"
 #include "platform/display/Clip.h"
 #include "platform/symbols/SymbolBehaviour.h"
 #include "tests/support/TempFolder.h"
@@ -149,7 +150,11 @@ TEST_F(DriverTest, LookListsWhatAPressWouldReach) {
     EXPECT_NE(first.find("root: intro (frame 1)"), std::string::npos) << first;
     EXPECT_NE(first.find("press:\n  btnNext\n"), std::string::npos) << first;
     EXPECT_NE(first.find("title: \"Welcome\""), std::string::npos) << first;
-    EXPECT_NE(first.find("spinner: slow (frame 1)"), std::string::npos) << first;
+    // The lamp's frames show states: under see, the caption of the one it shows; the
+    // spinner's frames carry no captions, so they are no news to a player.
+    EXPECT_NE(first.find("see:\n  lamp: \"The lamp, dark\"\n"), std::string::npos) << first;
+    EXPECT_EQ(first.find("clips:"), std::string::npos) << first;
+    EXPECT_EQ(first.find("spinner"), std::string::npos) << first;
 
     run("tap btnNext\n");
     session->sound().play("doorsnd", {.looped = true, .volume = 0.5});
@@ -160,6 +165,81 @@ TEST_F(DriverTest, LookListsWhatAPressWouldReach) {
     EXPECT_NE(room.find("press:\n  cover\n  door\n  key\n"), std::string::npos) << room;
     EXPECT_NE(room.find("sounds:\n  doorsnd (looped, volume 0.5)\n"), std::string::npos) << room;
     EXPECT_EQ(room, session->driver().screen()) << "look must be deterministic";
+}
+
+// A puzzle's board is drawn line by line under its own section, not told as a text.
+TEST_F(DriverTest, TheBoardIsDrawnLineByLineUnderItsOwnSection) {
+    run("tap btnNext\n");
+    const std::string room = session->driver().screen();
+    EXPECT_NE(room.find("board:\n  The lights: light both\n  A: lit\n  B: dark\n"), std::string::npos) << room;
+    EXPECT_EQ(room.find("board: \""), std::string::npos) << room;
+    EXPECT_EQ(room.find("A: lit\\n"), std::string::npos) << "the board is not a text: " << room;
+}
+
+// Times are whole milliseconds however long the game has run.
+TEST_F(DriverTest, TimesPrintAsWholeMilliseconds) {
+    EXPECT_EQ(wholeMs(1745030.4), "1745030");
+    EXPECT_EQ(wholeMs(4916.67), "4917");
+    EXPECT_EQ(wholeMs(0), "0");
+    session->loop().runFor(1745030.4);
+    const std::string later = session->driver().screen();
+    EXPECT_EQ(later.rfind("screen at 1745030 ms\n", 0), 0u) << later;
+}
+
+// After each command a script prints what changed, said once, and look the whole screen.
+TEST_F(DriverTest, ScriptsPrintOnlyWhatChangedAfterEachCommand) {
+    std::string out = run("tap btnNext\nexpect root label room\nwait 1\nlook\n");
+    // The scene's next frame, a new screen: what it brings, the cover, door and key and the
+    // board (the button and the title went with the old one).
+    const std::string tap = out.substr(0, out.find("> expect"));
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(tap,
+              "> tap btnNext\n"
+              "root: room (frame 2)\n"
+              "press:\n  + cover\n  + door\n  + key\n"
+              "board:\n  The lights: light both\n  A: lit\n  B: dark\n");
+    // Nothing changed in a millisecond: nothing is told.
+    EXPECT_NE(out.find("> wait 1\n> look\nscreen at "), std::string::npos) << out;
+    // The lamp lights: the state now seen, and nothing else.
+    scene().getChildByName("lamp")->asClip()->gotoAndStop(2);
+    EXPECT_EQ(run("wait 10\n"), "> wait 10\nsee:\n  ~ lamp: \"The lamp, lit\"\n");
+}
+
+TEST(ScreenChanges, SectionsToldWholeAreToldAgainOnlyWhenTheyChangeAndNoneOnceGone) {
+    ScreenView before, now;
+    before.root = now.root = "game page (frame 14)";
+    before.sections = {{"inventory", {"mcContainer.i1: 13 \"Stick\"", "mcContainer.i2: 12 \"Cloth\""}, false},
+                       {"message", {"\"It's locked.\""}, true},
+                       {"hint", {"a glow on mov6 \"Look closer\""}, false}};
+    // The stick used: the cloth moves to slot 1, which is no news; the message and hint go.
+    now.sections = {{"inventory", {"mcContainer.i1: 12 \"Cloth\"", "mcContainer.i2: 18 \"Rope\""}, false},
+                    {"dialogue", {"Crow: \"Caw!\""}, false}};
+    EXPECT_EQ(screenChanges(before, now),
+              "inventory:\n  - mcContainer.i1: 13 \"Stick\"\n  + mcContainer.i2: 18 \"Rope\"\n"
+              "hint: none\n"
+              "dialogue:\n  Crow: \"Caw!\"\n"
+              "message: none\n");
+    EXPECT_EQ(screenChanges(now, now), "");
+    // A lock is told once, when it starts; its time running down is no news.
+    ScreenView locked = now;
+    locked.wait = "wait: the crow flies off, 0.2 s";
+    locked.waitReason = "the crow flies off";
+    EXPECT_EQ(screenChanges(now, locked), "wait: the crow flies off, 0.2 s\n");
+    // Under the lock the controls take no press: that is what the wait line says.
+    ScreenView offered = now, held = locked;
+    offered.sections.push_back({"press", {"mov1 \"Look closer\""}, false});
+    EXPECT_EQ(screenChanges(offered, held), "wait: the crow flies off, 0.2 s\n");
+    // On the same screen a control that goes is told gone.
+    EXPECT_EQ(screenChanges(offered, now), "press:\n  - mov1 \"Look closer\"\n");
+    ScreenView later = locked;
+    later.wait = "wait: the crow flies off, 0.1 s";
+    EXPECT_EQ(screenChanges(locked, later), "");
+    // The level's clock ticks by itself and is left to look.
+    ScreenView ticking = now, ticked = now;
+    ticking.clockKey = ticked.clockKey = "timeText";
+    ticking.sections.push_back({"texts", {"timeText: \"00:00:01\""}, false});
+    ticked.sections.push_back({"texts", {"timeText: \"00:00:02\""}, false});
+    EXPECT_EQ(screenChanges(ticking, ticked), "");
 }
 
 TEST_F(DriverTest, ATimelineThatOnlyTellsItsChildrenApartIsNoControl) {

@@ -130,16 +130,11 @@ inline Look lookAt(Stage& stage) {
             look.texts.emplace_back(o->caption());
             look.textNames.push_back(names.shortName(*o));
         }
-    std::string section;
-    for (const std::string& line : driver::levelLook(stage, names).lines) {
-        if (line.empty()) continue;
-        if (line[0] != ' ') {
-            section = line.substr(0, line.find(':'));
-            if (section == "dialogue") look.dialogue = true;
-        } else if (section == "hint") {
-            look.hint.push_back(line.substr(2));
-        } else if (section == "dialogue") {
-            look.page = line.substr(2);
+    for (const driver::ScreenSection& section : driver::levelLook(stage, names).sections) {
+        if (section.title == "hint") look.hint.insert(look.hint.end(), section.lines.begin(), section.lines.end());
+        if (section.title == "dialogue") {
+            look.dialogue = true;
+            if (!section.lines.empty()) look.page = section.lines.front();
         }
     }
     return look;

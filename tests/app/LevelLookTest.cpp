@@ -85,6 +85,57 @@ TEST_F(LevelLookTest, TheDialoguePageShowsItsSpeakerAndTextAndPlayNoticesItOpeni
     EXPECT_EQ(dialogue().rfind("Crow: \"", 0), 0u) << look();
 }
 
+// The crow's cut-scene comes only after the crow has drunk: its line thanks the player for
+// the water rather than asking for it again.
+TEST_F(LevelLookTest, TheCrowsLineAfterItsDrinkDoesNotAskForWater) {
+    walkTo("expect stxt frame 19");
+    run("expect stxt frame 19\n");
+    const std::string line = dialogue();
+    ASSERT_EQ(line.rfind("Crow: \"", 0), 0u) << look();
+    EXPECT_EQ(line.find("Bring me water"), std::string::npos) << line;
+    EXPECT_EQ(line.find("thirsty"), std::string::npos) << line;
+}
+
+// The task panel's slide holds the level's input: look says why and for how long, a tap it
+// refuses says so, and the script tells the lock once, as it starts.
+TEST_F(LevelLookTest, ALockSaysWhyAndForHowLongWhileItHolds) {
+    walkTo("expect stxt frame 18");  // the crow's first line, whose close shows task 1
+    std::istringstream in("tap stxt.closetextbtn\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(session->driver().runScript(in, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("\nwait: the task panel slides in, 1.5 s\n"), std::string::npos) << out.str();
+    run("wait 500\n");
+    EXPECT_NE(look().find("\nwait: the task panel slides in, 1.0 s\n"), std::string::npos) << look();
+    std::istringstream tap("tap mov1\n");
+    std::ostringstream tapOut, tapErr;
+    EXPECT_EQ(session->driver().runScript(tap, tapOut, tapErr), 1);
+    EXPECT_NE(tapErr.str().find("; wait: the task panel slides in, 1.0 s"), std::string::npos) << tapErr.str();
+    // Slid in, the panel shows the task until it has slid away again.
+    run("wait 1100\n");
+    EXPECT_NE(look().find("\nwait: the task panel shows your task, 3.0 s\n"), std::string::npos) << look();
+    run("wait 3000\n");
+    EXPECT_EQ(look().find("\nwait:"), std::string::npos) << look();
+}
+
+// What a pick-up changes is told once: the object now in the bag; a drag that fits nothing
+// is said to go back to the bag.
+TEST_F(LevelLookTest, PlayTellsTheObjectTakenAndTheDragThatFitsNothing) {
+    walkTo("tap obj1");
+    look();  // what the script tells next is told from here
+    std::istringstream in("tap obj1\nwait 1000\ndrag mcContainer.i1 mov1\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(session->driver().runScript(in, out, err), 0) << err.str();
+    const std::string told = out.str();
+    EXPECT_NE(told.find("wait: the object flies into the bag"), std::string::npos) << told;
+    EXPECT_NE(told.find("inventory:\n  + mcContainer.i1: "), std::string::npos) << told;
+    EXPECT_EQ(told.find("screen at"), std::string::npos) << "only what changed: " << told;
+    // The flight's lock took no control away for good: once input is back only the object
+    // picked up has gone from what is offered.
+    EXPECT_NE(told.find("press:\n  - obj1 "), std::string::npos) << told;
+    EXPECT_EQ(told.find("+ mov1 "), std::string::npos) << told;
+    EXPECT_NE(told.find(" fits nothing there: it goes back to the bag\n"), std::string::npos) << told;
+}
+
 TEST_F(LevelLookTest, TheBarListsEachCarriedObjectByNumberAndNameInBarOrder) {
     walkTo("tap mov4");
     const std::string screen = look();

@@ -79,6 +79,26 @@ TEST_F(EconomyGame, AVideoClosedBeforeItsRewardGrantsNothing) {
     EXPECT_DOUBLE_EQ(root->numLastAdsSeenTime, game.loop.now() - 1);
 }
 
+// A video watched from the hint panel pays a hint and closes the panel; the next press of
+// the hint button is offered the hint at once, not swallowed as the advert's own answer.
+TEST_F(EconomyGame, TheFirstHintAskedAfterARewardedVideoIsOffered) {
+    openLevel();
+    root->NewTotalHintCount = 0;
+    root->levelHost().deductHintPuzzleCoins([](bool) {}, 1, 1203, 4);
+    ASSERT_EQ(spendFrame(*root, SpendKind::Hint), 2);
+    adverts().scriptNextRewarded(RewardedOutcome::RewardThenClose);
+    economy().displayIncentivizedAd();
+    game.loop.runFor(3001);
+    ASSERT_GE(root->NewTotalHintCount, root->REQUIRED_HINT_PUZZLE_COINS);
+    EXPECT_FALSE(spendShown(*root, SpendKind::Hint)) << "the grant closes the panel";
+    int answers = 0;
+    root->levelHost().deductHintPuzzleCoins([&answers](bool) { ++answers; }, 1, 1203, 4);
+    EXPECT_TRUE(spendShown(*root, SpendKind::Hint)) << "the first ask after the video is offered";
+    EXPECT_EQ(spendFrame(*root, SpendKind::Hint), 1);
+    pressSpend(game, SpendKind::Hint, "btnConfirm");
+    EXPECT_EQ(answers, 1);
+}
+
 // An older record's consent: a video that fails to show explains itself with the no-video
 // notice, whose close button takes it away; without the consent nothing shows.
 TEST_F(EconomyGame, AFailedShowUnderConsentShowsTheNoVideoNotice) {

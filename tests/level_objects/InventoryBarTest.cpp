@@ -3,6 +3,8 @@
 // full bar and the scrolling of the strip.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/level_objects/ObjectsFixture.h"
 
 namespace qm::objects_test {
@@ -131,21 +133,29 @@ INSTANTIATE_TEST_SUITE_P(Level1, InnerWindowMarks,
                          ::testing::Values(MarkCase{8, 2, false}, MarkCase{8, 3, true}, MarkCase{23, 0, true},
                                            MarkCase{24, 0, true}, MarkCase{4, 0, true}, MarkCase{7, 0, false}));
 
-TEST_F(InventoryBarTest, TheStripScrollsToThePositionInHalfASecondExceptWhilePaused) {
+// The slots lie along x: the bar moves the strip sideways, never up or down out of the HUD.
+TEST_F(InventoryBarTest, TheStripScrollsSidewaysToThePositionInHalfASecondExceptWhilePaused) {
     start();
     bar().strip()->setBox(3300, 1000);
+    const double hidden = bar().strip()->contentBounds().x + bar().strip()->contentBounds().width - InventoryBar::kViewWidth;
+    ASSERT_GT(hidden, 0);
     objects->update(0.5);
     loop.runFor(250);
-    EXPECT_GT(bar().strip()->y(), -210);
+    EXPECT_GT(bar().strip()->x(), -std::floor(hidden / 2 + 0.5));
     loop.runFor(300);
-    EXPECT_DOUBLE_EQ(bar().strip()->y(), -210);
+    EXPECT_DOUBLE_EQ(bar().strip()->x(), -std::floor(hidden / 2 + 0.5));
+    EXPECT_DOUBLE_EQ(bar().strip()->y(), 0);
+    objects->update(1);
+    loop.runFor(600);
+    EXPECT_DOUBLE_EQ(bar().strip()->x(), -hidden);
+    EXPECT_DOUBLE_EQ(bar().strip()->y(), 0);
     objects->update(0);
     loop.runFor(600);
-    EXPECT_DOUBLE_EQ(bar().strip()->y(), 0);
+    EXPECT_DOUBLE_EQ(bar().strip()->x(), 0);
     level->pausevar = true;
     objects->update(1);
     loop.runFor(600);
-    EXPECT_DOUBLE_EQ(bar().strip()->y(), 0);
+    EXPECT_DOUBLE_EQ(bar().strip()->x(), 0);
 }
 
 TEST_F(InventoryBarTest, TheTeardownTakesThePressOffAndTheResumePutsItBack) {

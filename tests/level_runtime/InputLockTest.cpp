@@ -89,5 +89,55 @@ TEST_F(EngineInputLock, ASparedPanelTakesPressesWhileTheRestOfTheLevelIsLockedAn
     EXPECT_TRUE(inputOn(*level));
 }
 
+// Every lock says why it holds and, when it knows, for how long: a timed lock and a slide run
+// down to their end, a lock kept for a later step can be explained afresh, and input back
+// says nothing.
+TEST_F(EngineInputLock, ALockSaysWhyAndHowLongItHolds) {
+    EXPECT_FALSE(level->inputWait());
+    level->enablefalse("the blocks slide", 50);
+    ASSERT_TRUE(level->inputWait());
+    EXPECT_EQ(level->inputWait()->reason, "the blocks slide");
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 50);
+    loop.runFor(20);
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 30);
+    // Its time run out with input still off: the reason alone.
+    loop.runFor(40);
+    ASSERT_TRUE(level->inputWait());
+    EXPECT_FALSE(level->inputWait()->msLeft);
+    level->explainLock("the task panel shows your task", 3000);
+    EXPECT_EQ(level->inputWait()->reason, "the task panel shows your task");
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 3000);
+    level->enabletrue();
+    EXPECT_FALSE(level->inputWait());
+    level->explainLock("nothing holds input");
+    EXPECT_FALSE(level->inputWait()) << "an explanation takes no lock";
+
+    auto box = makeClip("box");
+    gameMc->addChild(box);
+    level->tweenLocked(box, 1500, TweenTo{.x = 500.0}, {}, "the task panel slides in");
+    loop.runFor(500);
+    ASSERT_TRUE(level->inputWait());
+    EXPECT_EQ(level->inputWait()->reason, "the task panel slides in");
+    EXPECT_NEAR(level->inputWait()->msLeft.value_or(-1), 1000, 1);
+    loop.runFor(1100);
+    EXPECT_FALSE(level->inputWait());
+
+    // A lock without a reason still holds, and says only that.
+    {
+        InputLockHandle held = level->lockInput();
+        ASSERT_TRUE(level->inputWait());
+        EXPECT_EQ(level->inputWait()->reason, "");
+        EXPECT_FALSE(level->inputWait()->msLeft);
+    }
+    EXPECT_FALSE(level->inputWait());
+    // A host's timed release gives the time left of a lock that had none.
+    level->enablefalse("the hint is paid for");
+    level->enabletrueAfter(200);
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 200);
+    loop.runFor(250);
+    EXPECT_FALSE(level->inputWait());
+    box->removeFromParent();
+}
+
 }  // namespace
 }  // namespace qm::engine_test

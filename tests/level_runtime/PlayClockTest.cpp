@@ -17,9 +17,9 @@ class EnginePlayClock : public EngineFixture {};
 
 TEST_F(EnginePlayClock, FreshLevelShowsZeroUntilTheFirstTickThenCountsAndSaves) {
     level->clock().interaction();
-    EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "0:0");
+    EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:00:00");
     loop.runFor(999);
-    EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "0:0");
+    EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:00:00");
     loop.runFor(1);
     EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:00:01");
     loop.runFor(64000);
@@ -28,6 +28,13 @@ TEST_F(EnginePlayClock, FreshLevelShowsZeroUntilTheFirstTickThenCountsAndSaves) 
     EXPECT_EQ(level->sharedobj.data.get("timeCount").asInt(), 65);
     EXPECT_EQ(level->min, "01");
     EXPECT_EQ(level->sec, "05");
+}
+
+// A resumed level shows the time played so far at once, in the clock's own form.
+TEST_F(EnginePlayClock, AResumedLevelShowsItsTimeFromTheStart) {
+    level->timeCount = 65;
+    level->clock().interaction();
+    EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:01:05");
 }
 
 TEST_F(EnginePlayClock, StandsStillWhilePausedWhileSettingsShowAndAtCong) {

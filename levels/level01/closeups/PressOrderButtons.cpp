@@ -52,7 +52,7 @@ void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<P
     }
     if (!puzzle->solved()) return;
     level.after(PressOrderButtons::kOpenDelayMs, [&panels, &level, weak = std::weak_ptr<Clip>(steps),
-                                                  lock = level.lockInput()] {
+                                                  lock = level.lockInput("the buttons' lock opens", PressOrderButtons::kOpenDelayMs)] {
         auto clip = weak.lock();
         // The panel was left meanwhile: the try is lost with its picture, and input comes back.
         if (!clip || clip != panels.stepClip(PressOrderButtons::kPanel)) return;

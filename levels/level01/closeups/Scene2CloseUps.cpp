@@ -73,7 +73,7 @@ void openCupboard(CloseUpPanels& panels, LevelContainer& level) {
     if (level.var("puzzle22") < 1 || level.var("puzzle23") >= 1) return;
     auto steps = panels.stepClip(23);
     if (!steps) return;
-    level.enablefalse();
+    level.enablefalse("the cupboard opens");
     level.setVar("puzzle23", 1);
     level.sounds().playsoundk("cupboard");
     steps->gotoAndPlay("a1");

@@ -37,7 +37,11 @@ std::vector<HintPlaceText> level1ScreenHintPlaces() {
           {"puzzle11 < 3", "SceneHint 11"},
           {"ipuzzle5 < 7", "InventoryHint 8"},
           {"puzzle12 < 1", "SceneHint 12"},
-          {"otherwise", "SpotHint 40"}}},
+          // Scene 1 done: the maze's down button leaves the player here, where the only way
+          // back is the old map in the bag (its window leads to the maze and on to scene 2).
+          {"puzzle15 >= 3 and puzzle16 < 2", "InventoryHint 24"},
+          // Nothing left to do or to point at: the free nothing-more-here mark.
+          {"otherwise", "SpotHint 90"}}},
         {"main2", "main2", "",
          {{"puzzle1d < 1", "SceneSpotHint 84, key 18933"},
           {"puzzle1e < 1", "SceneSpotHint 85, key 213644"},

@@ -138,7 +138,7 @@ void Zoom4Screen::pressCover() {
     clip->gotoAndPlay("a1");
     bindLabel(cover, "a2", [this] { coverOpened(); });
     // Input comes back at its end (coverOpened), or however else it stops playing.
-    level_.lockWhilePlaying(cover);
+    level_.lockWhilePlaying(cover, "the picture's cover opens");
 }
 
 void Zoom4Screen::coverOpened() {
@@ -198,7 +198,7 @@ void Zoom4Screen::showReward() {
 void Zoom4Screen::collect() {
     auto reward = art::at(art(), "hidenpanel");
     // Input comes back at the animation's last step (rewardStep2), or however else it stops.
-    level_.lockWhilePlaying(art::at(reward, "obj"));
+    level_.lockWhilePlaying(art::at(reward, "obj"), "the reward goes into the bag");
     showHud();
     art::visible(art::at(reward, "collect"), false);
     art::visible(art::at(reward, "panel"), false);

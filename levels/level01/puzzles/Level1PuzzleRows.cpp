@@ -47,21 +47,23 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
         {"zoom51",
          [h = &hooks](LevelContainer& level) {
              level.setVar("puzzle48", 2);
-             level.enablefalse();
+             level.enablefalse("the skip solves the maze", PuzzleFrame::kSkipContinueMs);
              level.after(PuzzleFrame::kSkipContinueMs, [&level, h] {
                  toScene(level, "main2");
                  showView(level, *h, "iner8", "closeBtn");
              });
-         }},
+         },
+         true},
         {"zoom52",
          [h = &hooks](LevelContainer& level) {
              level.setVar("puzzle52", 1);
-             level.enablefalse();
+             level.enablefalse("the skip solves the tiles", PuzzleFrame::kSkipContinueMs);
              level.after(PuzzleFrame::kSkipContinueMs, [&level, h] {
                  toScene(level, "main2");
                  showView(level, *h, "a6", "but");
              });
-         }},
+         },
+         true},
         {"zoom53",
          [h = &hooks](LevelContainer& level) {
              level.setVar("ipuzzle7", 3);

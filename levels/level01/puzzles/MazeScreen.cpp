@@ -38,7 +38,7 @@ void MazeScreen::insect() {
 void MazeScreen::clikfn(int button) {
     if (!SlidingBlockMaze::directionOfButton(button)) return;
     level_.sounds().playsoundk("metalclickglow");
-    level_.enablefalse();
+    level_.enablefalse("the blocks slide", kPressMs);
     art::frame(art("R" + std::to_string(button)), 2);
     level_.after(kPressMs, [this, button] {
         level_.enabletrue();
@@ -67,7 +67,7 @@ void MazeScreen::rodfun() {
         return;
     }
     level_.sounds().playsoundk("metalslide");
-    level_.enablefalse();
+    level_.enablefalse("the rod slides out", kCompleteMs);
     if (rod && rod->hasLabel("a1")) rod->gotoAndPlay("a1");
     level_.setVar(SlidingBlockMaze::kResultVariable, SlidingBlockMaze::kSolved);
     level_.after(kRodMs, [this] { art::label(art("rod"), "a2"); });

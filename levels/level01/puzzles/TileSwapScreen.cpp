@@ -56,7 +56,7 @@ void TileSwapScreen::puz44_fun(int n) {
         case TileSwapPuzzle::Press::Cleared: resetfun6554(); break;
         case TileSwapPuzzle::Press::Swapping: {
             glow(n, true);
-            level_.enablefalse();
+            level_.enablefalse("the tiles swap");
             const unsigned round = round_;
             level_.after(kSwapDelayMs, [this, round] { startSwap(round); });
             break;

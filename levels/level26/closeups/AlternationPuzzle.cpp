@@ -83,7 +83,7 @@ bool finish(LevelContainer& level) {
     if (auto blue = art::at(puzzle, "but2")) blue->removeEventListener(EventType::PointerDown, kBlueKey);
     if (auto green = art::at(puzzle, "but1")) green->removeEventListener(EventType::PointerDown, kGreenKey);
     takeHelpOut(level);
-    InputLockHandle lock = level.lockInput();
+    InputLockHandle lock = level.lockInput("the puzzle opens");
     level.hints().GlowVisFalseFun();
     art::visible(art::at(panels.container(AlternationPuzzle::kPanel), "slide5"), false);
     level.setVar("puzzle38", 3);

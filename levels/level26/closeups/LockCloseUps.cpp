@@ -85,7 +85,7 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
         level.setVar(row.variable, row.openAt);
         // Input stays off from the right code to the prize's step; a panel or level left
         // meanwhile takes the lock with it.
-        InputLockHandle input = level.lockInput();
+        InputLockHandle input = level.lockInput("the lock opens");
         level.after(Level26LockRow::kPlayOnMs, [&panels, &row, input, weak = std::weak_ptr<Clip>(panels.stepClip(n))] {
             auto clip = weak.lock();
             if (!clip || clip != panels.stepClip(row.panel)) return;

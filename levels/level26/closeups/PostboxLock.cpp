@@ -61,7 +61,7 @@ void PostboxLock::open() {
     for (int k = 1; k <= kWheels; ++k)
         if (auto w = wheel(k)) w->removeEventListener(EventType::PointerDown, "s1playn28f");
     // Input stays off until the postbox's next step, or comes back with the lock's clip gone.
-    InputLockHandle lock = level_.lockInput();
+    InputLockHandle lock = level_.lockInput("the postbox opens");
     level_.hints().GlowVisFalseFun();
     art::visible(art::at(panels_.container(kPanel), "slide4"), false);
     removePanelHintButton(panels_, level_, kPanel);

@@ -34,7 +34,8 @@ void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
         ToolFinds::sixFindsCheck(level);
     };
     // The marker's coordinates as they are, whichever clip holds the tool.
-    level.tweenLocked(tool, ToolFinds::kFlightMs, TweenTo{.x = marker->x(), .y = marker->y()}, options);
+    level.tweenLocked(tool, ToolFinds::kFlightMs, TweenTo{.x = marker->x(), .y = marker->y()}, options,
+                      "the find flies to its place");
 }
 
 }  // namespace

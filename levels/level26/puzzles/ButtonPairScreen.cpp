@@ -94,7 +94,7 @@ void ButtonPairScreen::press(int n) {
     if (!result.solved) return;
     disarm();
     // Held until the result shows close-up 16 over scene 2; its steps give input back.
-    InputLockHandle lock = level_.lockInput();
+    InputLockHandle lock = level_.lockInput("the buttons are solved");
     level_.setVar("puzzle51", 1);
     if (completed_) completed_();
 }

@@ -40,7 +40,7 @@ void RewardPanel::show() {
 
 void RewardPanel::collect() {
     if (handingOver_) return;
-    lock_ = level_.lockInput();
+    lock_ = level_.lockInput("the reward goes into the bag");
     if (spec_.clearsHints) level_.hints().GlowVisFalseFun();
     art::visible(at("collect"), false);
     art::visible(at("panel"), false);

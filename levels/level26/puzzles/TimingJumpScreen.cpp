@@ -142,7 +142,7 @@ void TimingJumpScreen::mini2btn_click1() {
 }
 
 void TimingJumpScreen::jump() {
-    jumpLock_ = level_.lockInput();
+    jumpLock_ = level_.lockInput("the frog jumps");
     level_.sounds().playsoundk("jump");
     auto frog = child("frog");
     if (Clip* body = art::clip(art::at(frog, "frog2"))) body->play();
@@ -160,7 +160,7 @@ void TimingJumpScreen::landed() {
 }
 
 void TimingJumpScreen::fall(const std::string& clip, bool splash) {
-    InputLockHandle lock = level_.lockInput();
+    InputLockHandle lock = level_.lockInput("the frog falls in");
     art::visible(art::at(child("frog"), "frog2"), false);
     auto c = child(clip);
     art::visible(c, true);

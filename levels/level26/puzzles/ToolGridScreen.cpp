@@ -55,7 +55,7 @@ ToolGridScreen::ToolGridScreen(LevelContainer& level, GameButtons buttons)
 std::shared_ptr<DisplayObject> ToolGridScreen::at(const std::string& path) const { return art::at(puz1(), path); }
 
 void ToolGridScreen::lock(const std::string& owner) {
-    lock_ = level_.lockInput();
+    lock_ = level_.lockInput("the tools move");
     lockOwner_ = owner;
 }
 

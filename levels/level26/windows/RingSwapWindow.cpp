@@ -121,7 +121,7 @@ void RingSwapWindow::puz123_fun(int n) {
         return;
     }
     tapped->setFilters({selectionGlow()});
-    swapLock_ = level_.lockInput();
+    swapLock_ = level_.lockInput("the rings swap");
     const int first = *puzzle_.firstRing();
     if (puzzle_.tap(n) != RingSwapPuzzle::Tap::Swapping) {
         resetfun65();
@@ -202,7 +202,7 @@ void RingSwapWindow::skipGranted() {
     solvePending_ = false;
     level_.setVar("ipuzzle1", 1);
     level_.clock().NProgresscheck();
-    level_.enablefalse();
+    level_.enablefalse("the toolbox opens");
     takeHelpOut();
     // The toolbox opens; its reward step unlocks input.
     c->gotoAndPlay("a1");

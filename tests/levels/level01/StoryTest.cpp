@@ -3,6 +3,7 @@
 // lead to scenes 2 and 3, and the story question whose answer decides what scene 2 shows.
 #include <gtest/gtest.h>
 
+#include "levels/level01/Level1CutScenes.h"
 #include "tests/levels/level01/Level1PlayFixture.h"
 
 namespace qm::shell_test {
@@ -129,6 +130,30 @@ TEST_F(Story, TheCrowsCutSceneLeadsBackToScene1WhereTheManWalksThroughTheDoorInt
     EXPECT_EQ(level->var("puzzle39"), 1);
     EXPECT_EQ(page(), 8);
     EXPECT_TRUE(inputOn());
+}
+
+// The crow's flight and the man's walk start by themselves: a hint's glow asked just before
+// does not stay over their cut-scenes.
+TEST_F(Story, ACutSceneStartingByItselfClearsTheGlowOfAHintAskedJustBefore) {
+    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
+                                           {"puzzle12", 1}, {"tasvar1", 2}});
+    attach1();
+    const char* overlays[] = {"BGHintpath_mc", "FreeZoomHintpath_mc"};
+    for (const char* o : overlays) art::visible(at(o), true);
+    loop.runFor(Level1CutScenes::kCastStartMs + 50);
+    ASSERT_EQ(level->var("puzzle2a"), 1) << "the crow is flying";
+    for (const char* o : overlays) {
+        ASSERT_TRUE(at(o)) << o;
+        EXPECT_FALSE(shows(o)) << o << " over the crow's flight";
+    }
+    runUntilLabel("zoom1");
+    runUntilPage(19);
+    tap("stxt.closetextbtn");
+    runUntilLabel("main1");
+    for (const char* o : overlays) art::visible(at(o), true);
+    loop.runFor(Level1CutScenes::kCastStartMs + 50);
+    ASSERT_EQ(level->var("puzzle2b"), 1) << "the man is walking";
+    for (const char* o : overlays) EXPECT_FALSE(shows(o)) << o << " over the man's walk";
 }
 
 TEST_F(Story, TheCrowWaitsForItsObjectAndTheMansWalkResumesAfterLeaving) {

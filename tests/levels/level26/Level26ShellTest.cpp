@@ -26,7 +26,7 @@ TEST_F(Level26Shell, AFreshLevelOpensOnItsIntroWithTheHudClockProgressAndHintBut
     const auto playing = sound.playing();
     EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg5"; }));
     ASSERT_TRUE(level->mcGamePlayUI);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "0:0");
+    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:00");
     loop.runFor(1000);
     EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:01");
     EXPECT_TRUE(level->mcGamePlayUI->find("hint_btn")->hasEventListener(EventType::PointerDown, "BghintFun"));

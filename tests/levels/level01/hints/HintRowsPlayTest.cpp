@@ -57,6 +57,8 @@ protected:
 
 TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
     Sets main1Taken = {{"puzzle1a", 1}, {"puzzle1b", 1}, {"puzzle1c", 1}};
+    Sets withMap = kMain1Done;
+    withMap.push_back({"puzzle15", 3});
     const struct {
         const char* name;
         const char* screen;
@@ -69,7 +71,8 @@ TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
         bool charged;
     } cases[] = {
         {"main1, objects taken", "main1", "", main1Taken, false, 4, 2, 4, true},
-        {"main1, all done", "main1", "", kMain1Done, false, 18, 3, 2740, true},
+        // Scene 1 done with nothing left: the free nothing-more-here mark, never a charge.
+        {"main1, all done", "main1", "", kMain1Done, false, 19, 3, 2790, false},
         {"main1, object 1 lying", "main1", "", {}, false, 1, 6, 437788, true},
         {"zoom4, second find needs a second tap", "zoom4", "", {{"puzzle61", 1}, {"puzzle62", 1}}, false, 3, 2, 61, true},
         {"zoom4, every find made", "zoom4", "",
@@ -89,6 +92,9 @@ TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
           {"puzzle26", 2}},
          false, 0, 0, 0, false},
         {"iner8, all done", "main2", "iner8", {{"puzzle1e", 1}, {"ipuzzle8", 3}}, false, 0, 0, 0, false},
+        // Scene 1 done with the old map in the bag (the maze's down button leads there): the
+        // map, the way back. Last, as its charge is left unanswered.
+        {"main1, all done, the map held", "main1", "", withMap, false, 18, 1, 1424, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +109,7 @@ TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
         }
         askHint();
         if (c.row == 0) {
-            EXPECT_EQ(answered(), nullptr);
+            EXPECT_EQ(answered(), nullptr) << (answered() ? answered()->place + " " + std::to_string(answered()->number) : "");
             EXPECT_TRUE(play.hints.empty());
             EXPECT_FALSE(shows("BGHintpath_mc") || shows("FreeZoomHintpath_mc") || shows("InvenHintpath_mc"));
             continue;

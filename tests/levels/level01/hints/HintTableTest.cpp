@@ -31,7 +31,7 @@ TEST(Level1HintTable, EveryRowReadsAndNamesOnlyWhatLevel1Knows) {
 
 TEST(Level1HintTable, HoldsTheRowsOfEveryPlaceAndKind) {
     const auto& rows = table().info();
-    EXPECT_EQ(rows.size(), 313u);
+    EXPECT_EQ(rows.size(), 314u);
     std::set<std::string> places;
     std::map<HintKindName, int> kinds;
     int free = 0, spot90 = 0;
@@ -42,15 +42,15 @@ TEST(Level1HintTable, HoldsTheRowsOfEveryPlaceAndKind) {
         spot90 += row.kind == HintKindName::Spot && row.value == 90;
     }
     EXPECT_EQ(places.size(), 46u);
-    EXPECT_EQ(kinds[HintKindName::Inventory], 74);
+    EXPECT_EQ(kinds[HintKindName::Inventory], 75);
     EXPECT_EQ(kinds[HintKindName::Scene], 96);
     EXPECT_EQ(kinds[HintKindName::Spot], 96);
     EXPECT_EQ(kinds[HintKindName::Text], 6);
     EXPECT_EQ(kinds[HintKindName::SceneSpot], 12);
     EXPECT_EQ(kinds[HintKindName::LeavePanel], 28);
     EXPECT_EQ(kinds[HintKindName::BagPointer], 1);
-    EXPECT_EQ(spot90, 7);
-    EXPECT_EQ(free, 36);
+    EXPECT_EQ(spot90, 8);
+    EXPECT_EQ(free, 37);
 }
 
 TEST(Level1HintTable, MalformedRowsAreRefusedWithTheirPlaceRowAndWord) {

@@ -74,6 +74,29 @@ TEST_F(PuzzleSkip, ADeclinedOrUnansweredSkipLeavesTheMazeAsItWas) {
     EXPECT_NE(puzzles().maze().board().blockCells(), blocks);
 }
 
+// The maze stays playable under the host's panel, its close and down buttons too: a skip
+// granted after the player left the maze still solves it, so one skip is paid for once.
+TEST_F(PuzzleSkip, ASkipGrantedAfterTheMazeWasLeftStillSolvesIt) {
+    for (const char* leave : {"close", "down"}) {
+        SCOPED_TRACE(leave);
+        views.clear();
+        go("zoom51");
+        level->setVar("puzzle48", 0);
+        askSkip();
+        ASSERT_FALSE(play.skips.empty());
+        if (std::string(leave) == "close") tap(at("butt"));
+        else tap(bar("downbtn"));
+        loop.runFor(50);
+        ASSERT_NE(label(), "zoom51");
+        play.skips.back()(true);
+        EXPECT_EQ(level->var("puzzle48"), 2);
+        loop.runFor(PuzzleFrame::kSkipContinueMs + 10);
+        EXPECT_EQ(label(), "main2");
+        EXPECT_EQ(art::clip(at("panell"))->currentLabel(), "iner8");
+        EXPECT_EQ(views, std::vector<std::string>{"iner8"});
+    }
+}
+
 TEST_F(PuzzleSkip, AnAnswerAfterTheLevelHasGoneIsDropped) {
     askSkip();
     ASSERT_EQ(play.skips.size(), 1u);
