@@ -349,6 +349,7 @@ private:
     struct SparedInput {
         std::weak_ptr<DisplayObject> object;
         bool enabled, children;
+        std::uint64_t settings;  // the object's mouse settings count once locked out
     };
     std::vector<SparedInput> spared_;
     std::vector<std::pair<std::string, Value>> heldWrites_;
