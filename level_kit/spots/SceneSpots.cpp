@@ -107,9 +107,9 @@ void SceneSpots::rest(std::size_t spot, int k) {
     auto clip = clipOf(s);
     if (!clip || level_.detached()) return;
     const std::string label = restLabel(k);
+    const SpotRest& row = s.rests[static_cast<std::size_t>(k - 1)];
     // The animation that starts at this rest is under way: a run that was due here (the rest
     // bound on the label the clip stood on) comes too late to act.
-    const SpotRest& row = s.rests[static_cast<std::size_t>(k - 1)];
     const int at = frameOf(*clip, label);
     const int startedOn = row.playOn && row.playOn->movesAtOnce ? at + 1 : at;
     if (clip->hasEventListener(EventType::RemovedFromStage, lockKey(label)) && clip->isPlaying() &&

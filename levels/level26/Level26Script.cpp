@@ -60,8 +60,8 @@ LevelRows makeRows() {
     r.inventaryitemcount = 34;
     r.panels = panelRoles();
     r.bagToFirstFrame = true;
-    // Every scene plays its music at full volume with the hint mark lit; the garage and the
-    // car's engine no more than the first three.
+    // Every scene plays its music at full volume with the hint mark lit, the garage and the
+    // car's engine as the first three.
     r.musicVolumes = {{{"zoom1", "zoom2"}, 0.5, 1.0}, {{"main1", "main2", "main3", "main4", "main5"}, 1.0, 1.0}};
     addLevel26PlayRows(r);
     return r;

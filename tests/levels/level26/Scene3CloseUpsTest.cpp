@@ -138,10 +138,11 @@ TEST_F(Scene3CloseUps, TheGateAsksItsQuestionAtEveryOpeningUntilItIsAnswered) {
     settle(300);
     EXPECT_TRUE(questionShows());
     EXPECT_EQ(level->var("puzzle26c"), 0);
+    script().closezoom();
     // Closed within the delay, the gate asks nothing over the scene.
-    closePanel();
     open(26);
     closePanel();
+    EXPECT_FALSE(shownIn("panell"));
     settle(400);
     EXPECT_FALSE(questionShows());
 }
