@@ -152,7 +152,8 @@ void SpendCore::OncompleteFun() {
         label->setY(0);
         label->setVisible(true);
     }
-    e_.panels().hideFour();
+    // The charge closed the panels as the label took off; one the player opened during its
+    // flight (a puzzle's skip asked for right after a hint) is a new offer and stays.
 }
 
 }  // namespace qm

@@ -417,9 +417,10 @@ void LevelContainer::spareFromLock(DisplayObject& spared) {
     restoreSpared();
     ++inputSwitch_->serial;
     auto lockOut = [this](DisplayObject& o, bool children) {
-        spared_.push_back({o.weak_from_this(), o.mouseEnabled(), o.mouseChildren()});
+        const bool enabled = o.mouseEnabled(), withChildren = o.mouseChildren();
         o.setMouseEnabled(false);
         if (children) o.setMouseChildren(false);
+        spared_.push_back({o.weak_from_this(), enabled, withChildren, o.mouseSettings()});
     };
     for (DisplayObject* child = &spared; child != gameMc.get(); child = child->parent()) {
         DisplayObject* parent = child->parent();
@@ -430,8 +431,10 @@ void LevelContainer::spareFromLock(DisplayObject& spared) {
 }
 
 void LevelContainer::restoreSpared() {
+    // What was set during the lock is newer than what the lock put aside (a hint's glow shown
+    // meanwhile takes no press): only what nobody touched since gets its old settings back.
     for (const SparedInput& s : std::exchange(spared_, {}))
-        if (auto o = s.object.lock()) {
+        if (auto o = s.object.lock(); o && o->mouseSettings() == s.settings) {
             o->setMouseEnabled(s.enabled);
             o->setMouseChildren(s.children);
         }

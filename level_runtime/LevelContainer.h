@@ -365,6 +365,7 @@ private:
     struct SparedInput {
         std::weak_ptr<DisplayObject> object;
         bool enabled, children;
+        std::uint64_t settings;  // the object's mouse settings count once locked out
     };
     std::vector<SparedInput> spared_;
     // Why the level's input is off, and until when (the loop's time), or the clip whose end

@@ -138,7 +138,7 @@ void PuzzleFrame::identyFun1() {
     if (!row || !row->helpFrame) return;
     art::frame(box, row->helpFrame);
     auto langBox = art::at(box, "lang_box");
-    if (!row->helpKey.empty()) level_.texts().fillLangBox(langBox, row->helpKey, {}, AutoSize::Left);
+    if (!row->helpKey.empty()) level_.texts().fillLangBox(langBox, row->helpKey, {}, row->helpSize);
     else art::frame(langBox, LevelTexts::variantFrame(level_.texts().language()));
 }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "level_runtime/EngineRows.h"
+#include "platform/display/TextField.h"
 
 namespace qm {
 
@@ -47,6 +48,8 @@ struct PuzzleScreenRow {
     // The number the hint's charge records after the level number (the screen's text hint);
     // the bar's hint tag hides while the paid list holds it. 0: the screen's zoomID.
     int paidHintKey = 0;
+    // How the help text sizes itself to its words: from its left edge or about its centre.
+    AutoSize helpSize = AutoSize::Left;
 };
 
 // A granted skip on this screen (or with this close-up or inner window open).

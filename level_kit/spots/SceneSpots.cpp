@@ -107,12 +107,14 @@ void SceneSpots::rest(std::size_t spot, int k) {
     auto clip = clipOf(s);
     if (!clip || level_.detached()) return;
     const std::string label = restLabel(k);
+    const SpotRest& row = s.rests[static_cast<std::size_t>(k - 1)];
     // The animation that starts at this rest is under way: a run that was due here (the rest
     // bound on the label the clip stood on) comes too late to act.
+    const int at = frameOf(*clip, label);
+    const int startedOn = row.playOn && row.playOn->movesAtOnce ? at + 1 : at;
     if (clip->hasEventListener(EventType::RemovedFromStage, lockKey(label)) && clip->isPlaying() &&
-        clip->currentFrame() == frameOf(*clip, label))
+        clip->currentFrame() == startedOn)
         return;
-    const SpotRest& row = s.rests[static_cast<std::size_t>(k - 1)];
 
     clip->stop();
     endAnimation(*clip, s);
@@ -131,7 +133,7 @@ void SceneSpots::rest(std::size_t spot, int k) {
     }
     if (row.playOn && row.playOn->when.holds(level_)) {
         if (!row.playOn->sound.empty()) level_.sounds().playsoundk(row.playOn->sound);
-        startAnimation(clip, label);
+        startAnimation(clip, label, row.playOn->movesAtOnce);
         return;
     }
     if (row.tap) armTap(spot, k, *row.tap);
@@ -174,12 +176,14 @@ void SceneSpots::tapped(std::size_t spot, int k) {
     if (tap.progressStep) level_.clock().NProgresscheck();
 }
 
-void SceneSpots::startAnimation(const std::shared_ptr<Clip>& clip, const std::string& from) {
+void SceneSpots::startAnimation(const std::shared_ptr<Clip>& clip, const std::string& from, bool movesAtOnce) {
     InputLockHandle lock = level_.lockInput("the scene moves");
     // The lock goes with the clip: released by the rest the animation ends on, or when the
     // clip leaves the stage (its scene left) or is gone.
     clip->addEventListener(EventType::RemovedFromStage, lockKey(from), [lock](Event&) { lock->release(); });
-    clip->gotoAndPlay(from);
+    const int start = frameOf(*clip, from);
+    if (movesAtOnce && start > 0 && start < clip->totalFrames()) clip->gotoAndPlay(start + 1);
+    else clip->gotoAndPlay(from);
 }
 
 }  // namespace qm

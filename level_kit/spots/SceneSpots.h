@@ -49,7 +49,7 @@ class SceneSpots {
     void armTap(std::size_t spot, int k, const SpotTap& tap);
     void tapped(std::size_t spot, int k);
     void disarmTaps(std::size_t spot, const std::shared_ptr<Clip>& clip);
-    void startAnimation(const std::shared_ptr<Clip>& clip, const std::string& from);
+    void startAnimation(const std::shared_ptr<Clip>& clip, const std::string& from, bool movesAtOnce = false);
 
     LevelContainer& level_;
     std::vector<SpotSpec> specs_;

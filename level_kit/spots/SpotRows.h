@@ -44,6 +44,9 @@ struct SpotVisibility {
 struct SpotPlayOn {
     VarTest when{};
     std::string sound{};  // level effect, "" none
+    // The animation shows its first moving frame at once: the lock it holds never shows the
+    // spot still at rest.
+    bool movesAtOnce = false;
 };
 
 // What a tap on the spot does at this rest.

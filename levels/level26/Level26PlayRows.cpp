@@ -145,6 +145,7 @@ HelpRows helpRows() {
 HintRows hintRows() {
     HintRows h;
     h.sceneScreens = {"main1", "main2", "main3", "main4", "main5", "zoom6"};
+    // Page 17, the frog pond's, keeps the text its art gives it: when to jump from each stone.
     h.textFrames = {{8, "L26_paid_hint_3"},  {9, "L26_paid_hint_4"},  {14, "L26_paid_hint_1"},
                     {16, "L26_paid_hint_2"}, {17, ""}};
     h.slides = {{"a9", 1, "n9.slide1", "slide1", {}},

@@ -1,6 +1,7 @@
 #include "levels/level26/Level26Script.h"
 
 #include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "levels/level26/Level26ObjectRows.h"
@@ -59,7 +60,9 @@ LevelRows makeRows() {
     r.inventaryitemcount = 34;
     r.panels = panelRoles();
     r.bagToFirstFrame = true;
-    r.musicVolumes = {{{"zoom1", "zoom2"}, 0.5, 1.0}, {{"main1", "main2", "main3"}, 1.0, 1.0}};
+    // Every scene plays its music at full volume with the hint mark lit, the garage and the
+    // car's engine as the first three.
+    r.musicVolumes = {{{"zoom1", "zoom2"}, 0.5, 1.0}, {{"main1", "main2", "main3", "main4", "main5"}, 1.0, 1.0}};
     addLevel26PlayRows(r);
     return r;
 }
@@ -169,8 +172,15 @@ LabelHandlers Level26Script::handlers() {
     LabelHandlers h = {
         {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
         {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
-        // The level's end: stars and score by play time, the report, then a fresh record.
-        {"congHandler", [this] { puzzleFrame().congHandler(); }},
+        // The level's end: stars and score by play time, the report, then a fresh record. The
+        // car mended from inside close-up 40 leaves it open: the end shows over no close-up.
+        {"congHandler",
+         [this] {
+             auto panel = art::at(container().gameMc, "panell");
+             art::visible(panel, false);
+             art::frame(panel, 1);
+             puzzleFrame().congHandler();
+         }},
     };
     for (int k = 1; k <= 5; ++k)
         h.push_back({"main" + std::to_string(k) + "Handler", [this, k] {

@@ -5,6 +5,7 @@
 // Ownership: a parent owns its children (shared_ptr); parent() is a plain back pointer.
 // Objects are made with std::make_shared. The stage may live anywhere (it is the root).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,9 +94,18 @@ public:
 
     // ---- mouse input
     bool mouseEnabled() const { return mouseEnabled_; }    // this object may be a pointer target
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    void setMouseEnabled(bool v) {
+        mouseEnabled_ = v;
+        ++mouseSettings_;
+    }
     bool mouseChildren() const { return mouseChildren_; }  // its descendants may be targets
-    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    void setMouseChildren(bool v) {
+        mouseChildren_ = v;
+        ++mouseSettings_;
+    }
+    // Counts the settings of the two flags above, so whoever set them for a while can tell
+    // whether anyone set them since.
+    std::uint64_t mouseSettings() const { return mouseSettings_; }
     bool buttonMode() const { return buttonMode_; }        // shows the hand cursor
     void setButtonMode(bool v) { buttonMode_ = v; }
 
@@ -198,6 +208,7 @@ private:
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
+    std::uint64_t mouseSettings_ = 0;
     bool buttonMode_ = false;
     bool leaving_ = false;  // being told it leaves the stage
     std::optional<Rect> box_;

@@ -190,6 +190,61 @@ TEST_F(EconomyGame, AHintBoughtOnAPuzzleScreenIsRememberedByItsTextKeyAndFreeNex
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 3);
 }
 
+// The spent amount flies off for a second after a hint is paid; a puzzle skip asked for in
+// that second keeps its panel until the player answers it.
+TEST_F(EconomyGame, ASkipAskedWhileAPaidHintsAmountFliesStaysOffered) {
+    openLevel();
+    levelAt("zoom51");
+    root->NewTotalHintCount = 5;
+    root->NewTotalSkipCount = 5;
+    Answer hint, skip;
+    root->levelHost().deductHintPuzzleCoins(hint.fn(), 1, 1203, 4);
+    pressSpend(game, SpendKind::Hint, "btnConfirm");
+    ASSERT_EQ(hint.outcome(), "granted");
+    game.loop.runFor(300);
+    root->levelHost().deductSkipPuzzleCoins(skip.fn());
+    ASSERT_TRUE(spendShown(*root, SpendKind::PuzzleSkip));
+    game.loop.runFor(1500);
+    EXPECT_TRUE(spendShown(*root, SpendKind::PuzzleSkip));
+    EXPECT_EQ(skip.outcome(), "never");
+    pressSpend(game, SpendKind::PuzzleSkip, "btnConfirm");
+    EXPECT_EQ(skip.outcome(), "granted");
+}
+
+// The hall of level 26 after its hint button: the menu and the price panel's yes pressed in
+// the same frame are handled one after the other, and once the menu has slid in everything is
+// pressable again, the hint's glow over the hall taking no press.
+TEST_F(EconomyGame, MenuAndAHintsYesInOneFrameLeaveTheMenuAndTheHallPressable) {
+    openLevel(26);
+    levelAt("main2");
+    game.loop.runFor(100);
+    root->NewTotalHintCount = 5;
+    press(game, level()->mcGamePlayUI->find("hint_btn"), "hint button");
+    game.loop.runFor(300);
+    ASSERT_TRUE(spendShown(*root, SpendKind::Hint));
+    auto finger = [this](const std::shared_ptr<DisplayObject>& o) {
+        const Rect b = o->getBounds();
+        game.stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        game.stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    };
+    finger(level()->mcGamePlayUI->find("Menu"));
+    finger(spendChild(*root, SpendKind::Hint, "btnConfirm"));
+    game.loop.runFor(2000);
+    EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 4);
+    EXPECT_TRUE(level()->gameMc->find("BGHintpath_mc")->visible());
+    auto reached = [this](const std::shared_ptr<DisplayObject>& o) {
+        if (!o) return false;
+        const Rect b = o->getBounds();
+        DisplayObject* under = game.stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+        return under && o->contains(under);
+    };
+    ASSERT_TRUE(level()->settingMc && level()->settingMc->visible());
+    EXPECT_TRUE(reached(level()->settingMc->find("cbtn")));
+    press(game, level()->settingMc->find("cbtn"), "the menu's close");
+    EXPECT_TRUE(reached(level()->mcGamePlayUI->find("hint_btn")));
+    EXPECT_TRUE(reached(level()->gameMc->find("mov13")));
+}
+
 TEST_F(EconomyGame, AHintBoughtOnASceneIsChargedEveryTime) {
     openLevel();
     levelAt("main2");

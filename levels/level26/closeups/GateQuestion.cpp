@@ -11,6 +11,15 @@ namespace qm {
 GateQuestion::GateQuestion(LevelContainer& level, CloseUpPanels& panels)
     : level_(level), panels_(panels), question_(level, {"atxt", {"yes", "no"}, false}) {}
 
+void GateQuestion::closeFollowsQuestion(LevelContainer& level) {
+    auto box = art::at(level.gameMc, "atxt");
+    const bool asking = box && box->visible();
+    if (auto close = art::at(level.gameMc, "panell.but")) {
+        close->setMouseEnabled(!asking);
+        close->setMouseChildren(!asking);
+    }
+}
+
 bool GateQuestion::gateShows() const { return panels_.showing() && panels_.frame() == kPanel; }
 
 void GateQuestion::setUp() {
@@ -32,11 +41,13 @@ void GateQuestion::ask() {
     if (level_.detached() || level_.var("puzzle26c") >= 1 || !gateShows()) return;
     level_.hints().GlowVisFalseFun();
     question_.show([this] { yesfun(); }, [this] { nofun(); });
+    closeFollowsQuestion(level_);
 }
 
 bool GateQuestion::answer(const char* flag, bool branch) {
     if (level_.detached() || level_.var("puzzle26c") >= 1) return false;
     question_.hide();
+    closeFollowsQuestion(level_);
     level_.setVar(flag, 1);
     level_.setVar("puzzle26c", 1);
     level_.dynamicgame = branch;

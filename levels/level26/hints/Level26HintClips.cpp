@@ -79,6 +79,11 @@ bool Level26HintClips::at(const std::string& name, const std::string& label) con
     return clip && clip->currentLabel() == label;
 }
 
+bool Level26HintClips::playing(const std::string& name) const {
+    Clip* clip = art::clip(live(name));
+    return clip && clip->isPlaying();
+}
+
 bool Level26HintClips::shows(const std::string& name, const std::string& prefix,
                              const std::vector<int>& frames) const {
     auto clip = live(name);

@@ -31,6 +31,8 @@ class Level26HintClips {
 
     // The clip of the handle stands on `label`; false when it is gone or was never bound.
     bool at(const std::string& name, const std::string& label) const;
+    // The clip of the handle is playing.
+    bool playing(const std::string& name) const;
     // The children prefix1, prefix2, ... of the handle's clip show the frames of `frames`.
     bool shows(const std::string& name, const std::string& prefix, const std::vector<int>& frames) const;
 

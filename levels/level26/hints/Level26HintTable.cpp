@@ -43,7 +43,12 @@ HintWords level26HintWords(const LevelRows& rows) {
     w.specials["wheelLock28Shown"] = atLabel("n28.mc28", "a2");
     w.specials["dialLock37Shown"] = atLabel("n37.mc37", "a2");
     w.specials["dials37Answer"] = showing("solvingn37f", "s", {2, 4, 1, 3});
-    w.specials["cutNotMade"] = atLabel("zm3.cutting", "a1");
+    // Uncut and no cut under way: while the knife cuts it is out of sight, and the hint goes
+    // to the find the cut opens.
+    w.specials["cutNotMade"] = [](const LevelContainer& level) {
+        const Level26HintClips* clips = clipsOf(level);
+        return clips && clips->at("zm3.cutting", "a1") && !clips->playing("zm3.cutting");
+    };
     w.specials["drawerOutOfView"] = [](const LevelContainer& level) {
         auto drawer = art::at(level.gameMc, "hiddenbox");
         return drawer && drawer->x() <= 0;

@@ -10,7 +10,7 @@
 //   wheelLock28Shown  close-up 28's step clip n28.mc28 stands on "a2" (the five-wheel lock)
 //   dialLock37Shown   close-up 37's step clip n37.mc37 stands on "a2" (the four-dial lock)
 //   dials37Answer     the dials s1 to s4 of solvingn37f show 2 4 1 3
-//   cutNotMade        the hidden-object screen's cut zm3.cutting stands on "a1"
+//   cutNotMade        the hidden-object screen's cut zm3.cutting stands still on "a1"
 //   drawerOutOfView   the secret drawer gameMc.hiddenbox rests at x <= 0
 //
 // A malformed row throws HintTableError from the first call, which is the level's load.

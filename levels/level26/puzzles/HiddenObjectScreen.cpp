@@ -19,6 +19,12 @@ namespace {
 
 constexpr const char* kCutKey = "q6fun2clkani";
 
+// A find made is out of the picture: no longer drawn and no longer taking a press.
+void putAway(const std::shared_ptr<DisplayObject>& find) {
+    art::alpha(find, 0);
+    if (find) find->setMouseEnabled(false);
+}
+
 void bindLabel(const std::shared_ptr<DisplayObject>& target, const char* label, std::function<void()> fn) {
     Clip* clip = art::clip(target);
     if (clip && clip->hasLabel(label)) clip->addFrameScript(label, std::move(fn));
@@ -85,7 +91,7 @@ void HiddenObjectScreen::showStrip() {
 
 void HiddenObjectScreen::armRound(int round) {
     for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds())
-        if (f.round == round && rounds_.armed(f.number))
+        if (f.round == round && rounds_.armed(f.number) && !rounds_.found(f.number))
             art::onPress(at(f.clip), f.clip + "fun2clk", [this, n = f.number] { pressFind(n); });
 }
 
@@ -93,9 +99,9 @@ void HiddenObjectScreen::showProgress() {
     const int round = rounds_.stripRound();
     for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds()) {
         if (f.round < round) {
-            art::alpha(at(f.clip), 0);
+            putAway(at(f.clip));
         } else if (f.round == round && rounds_.found(f.number)) {
-            art::alpha(at(f.clip), 0);
+            putAway(at(f.clip));
             art::alpha(at("hintfun." + f.icon), 1);
         }
     }
@@ -116,7 +122,7 @@ void HiddenObjectScreen::pressFind(int number) {
 void HiddenObjectScreen::landed(int number, const std::shared_ptr<DisplayObject>& object) {
     rounds_.landed(number);
     art::alpha(at("hintfun." + HiddenObjectRounds::find(number)->icon), 1);
-    art::alpha(object, 0);
+    putAway(object);
     checkfunn1();
     drawBoard();
 }

@@ -41,9 +41,12 @@ PuzzleFrameRows Level26PuzzleScreens::rows(CloseUpPanels& panels) {
     // The hint tag tests the key the text hint's charge records: 1200 + its page (14 on
     // "zoom51", 16 on "zoom52" and "zoom53", which share the page and so the key).
     r.screens = {
-        {"zoom51", kButtonPairPuzzle, 20067, "main2", "main2", 13, "L26_free_hint_1", true, 0, true, 1214},
+        // The help texts of the two boards keep their middle where the art puts it.
+        {"zoom51", kButtonPairPuzzle, 20067, "main2", "main2", 13, "L26_free_hint_1", true, 0, true, 1214,
+         AutoSize::Center},
         // The board opens the bar itself, once it is laid out (not on a solved board).
-        {"zoom52", kSlidingBoardPuzzle, 20068, "main3", "main3", 15, "L26_free_hint_2", false, 0, false, 1216},
+        {"zoom52", kSlidingBoardPuzzle, 20068, "main3", "main3", 15, "L26_free_hint_2", false, 0, false, 1216,
+         AutoSize::Center},
         // The empty puzzle screen: the bar and nothing to solve; its help shows the box as it is.
         {"zoom53", kEmptyPuzzle, 0, "main5", "main4", 0, "", false, 0, true, 1216},
         // The mini-game screens keep their own bars; their help buttons show these pages.

@@ -245,6 +245,8 @@ void ToolGridScreen::rewardDue() {
 
 void ToolGridScreen::skipGranted() {
     if (!puz1()) return;
+    // Collected already: the reward's animation hands it over and gives input back at its end.
+    if (reward_.handingOver()) return;
     unlock();
     puzzle_.solve();
     drawBoard();

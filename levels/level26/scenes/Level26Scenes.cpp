@@ -9,6 +9,7 @@
 #include "level_runtime/PlayClock.h"
 #include "level_runtime/SecretDrawer.h"
 #include "level_runtime/TaskBoard.h"
+#include "levels/level26/closeups/GateQuestion.h"
 #include "levels/level26/scenes/Level26SceneRows.h"
 
 namespace qm {
@@ -44,6 +45,7 @@ void Level26Scenes::putBoxesAway(int k) {
     art::frame(fail, 1);
     art::visible(fail, false);
     if (k == 3) art::visible(art::at(gameMc, "atxt"), false);
+    GateQuestion::closeFollowsQuestion(level_);
     level_.dialogue().park(false);
 }
 
@@ -104,6 +106,7 @@ void Level26Scenes::updatecheckFun() {
     // The gate's question goes with the gate: closed unanswered (by its close button or a
     // hint that sends the player to the yard), it is asked again at the next opening.
     if (!panels_.showing()) art::visible(art::at(l.gameMc, "atxt"), false);
+    GateQuestion::closeFollowsQuestion(l);
     rules_.apply(l.gameMc->currentLabel());
 }
 

@@ -70,7 +70,9 @@ std::vector<SpotSpec> makeSpecs() {
     {
         SpotRest perched;
         perched.moveOn = VarTest{{ge("bird2", 1)}};
-        perched.playOn = SpotPlayOn{{{lt("bird2", 1)}}, ""};
+        // The yard's first visit: the bird takes off as the yard shows, input held until it
+        // has flown.
+        perched.playOn = SpotPlayOn{{{lt("bird2", 1)}}, "", true};
         SpotRest flown;
         flown.sets = {{{{lt("bird2", 1)}}, {{"bird2", 1}}}};
         SpotSpec bird = spot("bird", "main3", "bird", {perched, flown}, {"birdfly"});

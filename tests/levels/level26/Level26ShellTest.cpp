@@ -103,6 +103,27 @@ TEST_F(Level26Shell, TwelvePanelsAreMadeAfreshAtEveryEntryOfGameAndTheRestComeFr
     EXPECT_EQ(art::clip(level->mcGamePlayUI->find("bag"))->currentFrame(), 1);
 }
 
+// Once a second the music and the HUD's hint mark follow the screen: full volume and a lit
+// mark on every scene, quiet with the mark dimmed on a puzzle or under a close-up.
+TEST_F(Level26Shell, EveryScenePlaysItsMusicAtFullVolumeWithTheHintMarkLit) {
+    const struct {
+        const char* screen;
+        bool closeUp;
+        double volume, alpha;
+    } cases[] = {{"main1", false, 1.0, 1.0}, {"main2", false, 1.0, 1.0}, {"main3", false, 1.0, 1.0},
+                 {"main4", false, 1.0, 1.0}, {"main5", false, 1.0, 1.0}, {"main4", true, 0.3, 0.5},
+                 {"main5", true, 0.3, 0.5},  {"zoom52", false, 0.3, 0.5}};
+    attach26();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.closeUp ? " with a close-up" : ""));
+        level->gameMc->gotoAndStop(c.screen);
+        level->gameMc->find("panell")->setVisible(c.closeUp);
+        loop.runFor(1000);
+        EXPECT_DOUBLE_EQ(level->sounds().musicVolume(), c.volume);
+        EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), c.alpha);
+    }
+}
+
 TEST_F(Level26Shell, LeavingLeavesNothingOfItRunning) {
     attach26();
     level->drawer().hiddenboxfun();  // a 200 ms bag press, a message, listeners on the host's panels

@@ -123,17 +123,26 @@ TEST_F(Scene3CloseUps, TheGateAsksItsQuestionAtEveryOpeningUntilItIsAnswered) {
     EXPECT_EQ(art::textOf(gameAt("atxt.lang_box3.Txtbox1")), "question 3");
     for (const char* box : {"atxt.lang_box", "atxt.lang_box2", "atxt.lang_box3"})
         EXPECT_EQ(art::currentFrame(gameAt(box)), 2) << box;  // the English variant
-    // Closed unanswered, the question goes with the gate, and is asked again.
+    // While it shows, the gate's Close takes no press: the question waits for its answer.
+    DisplayObject* under = stage.objectUnderPoint(centre(gameAt("panell.but")).x, centre(gameAt("panell.but")).y);
+    EXPECT_FALSE(under && gameAt("panell.but")->contains(under));
     closePanel();
+    EXPECT_TRUE(panelShows(26));
+    EXPECT_TRUE(questionShows());
+    // Closed by the game unanswered (a hint that sends the player to the yard), the question
+    // goes with the gate, the Close takes presses again, and the question is asked again.
+    script().closezoom();
     EXPECT_FALSE(questionShows());
+    EXPECT_TRUE(gameAt("panell.but")->mouseEnabled());
     open(26);
     settle(300);
     EXPECT_TRUE(questionShows());
     EXPECT_EQ(level->var("puzzle26c"), 0);
+    script().closezoom();
     // Closed within the delay, the gate asks nothing over the scene.
-    closePanel();
     open(26);
     closePanel();
+    EXPECT_FALSE(shownIn("panell"));
     settle(400);
     EXPECT_FALSE(questionShows());
 }

@@ -122,6 +122,8 @@ class Scene4CloseUps : public Level26PlayFixture {
         EXPECT_EQ(banners(), before + 1);
         loop.runFor(10000);
         EXPECT_EQ(level->gameMc->currentLabel(), "cong") << "the banner's acknowledgement ends the level";
+        // Mended from inside the close-up or not, the end shows over no close-up.
+        EXPECT_FALSE(shownIn("panell"));
     }
     std::string puzzle(const std::string& child) const { return in(38, "puzz38." + child); }
     void openThePuzzle() {

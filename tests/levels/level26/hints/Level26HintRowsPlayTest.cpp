@@ -11,6 +11,7 @@
 
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_runtime/HintEngine.h"
+#include "platform/display/TextField.h"
 #include "levels/level26/Level26Script.h"
 #include "levels/level26/hints/Level26Hints.h"
 #include "tests/levels/level26/Level26Fixture.h"
@@ -464,6 +465,13 @@ TEST_F(Level26HintRowsPlay, TheSixthFindBeforeAndAfterTheCutAndOnTheNextVisit) {
     ASSERT_TRUE(first);
     askHint();
     expectAnswer(6, 2, 76, true);
+    // The knife at work (out of sight until the pouch is open): the find the cut opens.
+    art::clip(first)->gotoAndPlay("a1");
+    loop.runFor(50);
+    ASSERT_EQ(art::clip(first)->currentLabel(), "a1");
+    host.hintCharges.clear();
+    askHint();
+    expectAnswer(7, 2, 77, true);
     art::clip(first)->gotoAndStop("a2");
     host.hintCharges.clear();
     askHint();
@@ -473,6 +481,30 @@ TEST_F(Level26HintRowsPlay, TheSixthFindBeforeAndAfterTheCutAndOnTheNextVisit) {
     host.hintCharges.clear();
     askHint();
     expectAnswer(6, 2, 76, true);
+}
+
+// The texts a box shows: its visible text fields that hold any.
+std::vector<std::string> textsShown(const DisplayObject& o) {
+    std::vector<std::string> out;
+    if (!o.visible()) return out;
+    if (const auto* field = dynamic_cast<const TextField*>(&o); field && !field->text().empty())
+        out.push_back(field->text());
+    for (const auto& child : o.children())
+        for (std::string& t : textsShown(*child)) out.push_back(std::move(t));
+    return out;
+}
+
+// The frog pond's paid hint is its own page of the box: it says when to jump from each stone.
+TEST_F(Level26HintRowsPlay, ThePondsPaidHintShowsHowToTimeEachJump) {
+    standAt("zoom7", "", {});
+    askHint();
+    expectAnswer(1, 4, 1217, true);
+    grant();
+    ASSERT_TRUE(shows("mcHintContainer"));
+    EXPECT_EQ(art::currentFrame(gameAt("mcHintContainer")), 17);
+    const std::vector<std::string> texts = textsShown(*gameAt("mcHintContainer"));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("stone 1, in the middle band"), std::string::npos) << texts[0];
 }
 
 TEST_F(Level26HintRowsPlay, TheHelpTextBoughtOnOnePuzzleScreenIsFreeOnTheOther) {

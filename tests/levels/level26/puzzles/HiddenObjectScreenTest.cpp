@@ -211,6 +211,12 @@ TEST_F(HiddenObjectScreenPlay, LeftMidRoundItResumesOnThatRoundWithTheCutToMakeA
     EXPECT_EQ(alphaOf("zm3.hintfun.i6"), 0);
     EXPECT_EQ(labelOf("zm3.cutting"), "a1");
     EXPECT_EQ(misses(), "5");
+    // What was found is out of the picture: a finger where it lay no longer reaches it.
+    for (int n : {1, 2, 3, 4, 5}) {
+        const Point at = centre(gameAt(q(n)));
+        DisplayObject* under = stage.objectUnderPoint(at.x, at.y);
+        EXPECT_FALSE(under && gameAt(q(n))->contains(under)) << n;
+    }
     tap(q(6));
     EXPECT_EQ(level->var("puzzle66"), 0);
     cut();

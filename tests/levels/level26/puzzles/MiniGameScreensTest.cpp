@@ -259,6 +259,29 @@ TEST_F(MiniGameScreens, LeavingDuringTheClosingLosesTheStagesAndTheRewardDueIsOf
     EXPECT_TRUE(shownIn("puz1.hidenpanel.collect"));
 }
 
+// A skip answered while the collected reward flies changes nothing: no panel again, input
+// back only at the flight's end, the objects swapped once.
+TEST_F(MiniGameScreens, ASkipGrantedDuringTheRewardFlightLeavesTheFlightAlone) {
+    objects().bar().visibletrue(33);
+    objects().bar().visibletrue(10);
+    given({{"HidPuzvar", 1}});
+    enterGarden();
+    tap("puz1.hidenpanel.collect");
+    loop.runFor(2 * kRedrawMs);
+    ASSERT_EQ(level->gameMc->currentLabel(), "zoom6");
+    const int progress = level->procount;
+    games().frame().funskip1Puzzle(true);
+    EXPECT_FALSE(shownIn("puz1.hidenpanel.collect"));
+    EXPECT_FALSE(inputOn());
+    EXPECT_EQ(level->procount, progress);
+    ASSERT_TRUE(loop.runUntil([&] { return level->gameMc->currentLabel() == "main1"; }, 3000));
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(saved("HidPuzvar"), 2);
+    std::vector<int> held;
+    for (const HeldObject& o : objects().carried()) held.push_back(o.id);
+    EXPECT_EQ(held, std::vector<int>{35});
+}
+
 TEST_F(MiniGameScreens, ALevelLeftDuringTheRewardFlightComesBackWithTheRewardDue) {
     given({{"HidPuzvar", 1}});
     enterGarden();

@@ -144,6 +144,32 @@ TEST_F(Level26Frame, TheMiniGameScreensHelpShowsItsOwnPageAndItsCloseAnswers) {
     }
 }
 
+// The boards' help texts size themselves about their middle, which stays where the art has it.
+TEST_F(Level26Frame, TheBoardsHelpTextsSizeThemselvesAboutTheirMiddle) {
+    addText("L26_free_hint_1", "help of the buttons");
+    addText("L26_free_hint_2", "help of the sliding board");
+    struct Case {
+        const char* screen;
+        int page;
+        const char* text;
+    };
+    for (const Case& c : {Case{"zoom51", 13, "help of the buttons"}, Case{"zoom52", 15, "help of the sliding board"}}) {
+        SCOPED_TRACE(c.screen);
+        enter("main1");
+        enter(c.screen);
+        level->puzzle_design->setVisible(true);
+        tapBar("identy");
+        ASSERT_TRUE(shownIn("mcHintContainer"));
+        EXPECT_EQ(frameOf("mcHintContainer"), c.page);
+        auto* field = dynamic_cast<TextField*>(gameAt("mcHintContainer.lang_box.Txtbox1").get());
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(field->autoSize(), AutoSize::Center);
+        EXPECT_NEAR(field->y() + field->height() / 2, 100, 0.5) << "the art's box is 200 high at y 0";
+        tap("mcHintContainer.but");
+    }
+}
+
 TEST_F(Level26Frame, TheEmptyPuzzleScreenOffersTheBarAndItsSkipChangesNothing) {
     enter("zoom52");
     const int zoomID = level->hints().zoomID;
@@ -160,6 +186,13 @@ TEST_F(Level26Frame, TheEmptyPuzzleScreenOffersTheBarAndItsSkipChangesNothing) {
     EXPECT_EQ(label(), "zoom53");
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(tagShown("skipbtn"));
+    // Its close button leads back to the garage, with the heads-up display and the bar again.
+    ASSERT_TRUE(shownIn("butt"));
+    tap("butt");
+    EXPECT_EQ(label(), "main4");
+    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(level->puzzle_design->visible());
+    EXPECT_TRUE(shownIn("mcContent"));
 }
 
 TEST_F(Level26Frame, ThePuzzleCompleteScreenAppliesAPendingResultWithTheCloseUpAtItsFirstStep) {

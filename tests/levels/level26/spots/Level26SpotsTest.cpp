@@ -118,8 +118,15 @@ using Level26SpotPlay = Level26PlayFixture;
 TEST_F(Level26SpotPlay, BirdFliesOffOnTheFirstVisitWithInputLockedAndIsGoneLater) {
     level->gameMc->gotoAndStop("main3");
     script().updatecheckFun();
-    loop.runFor(kRedrawMs);
-    EXPECT_FALSE(inputOn());
+    // Every redraw that holds input shows why: the bird on its way, never still on the fence.
+    int locked = 0;
+    for (int redraw = 0; redraw < 10; ++redraw) {
+        loop.runFor(kRedrawMs);
+        if (inputOn()) continue;
+        ++locked;
+        EXPECT_GT(art::currentFrame(gameAt("bird")), 1) << "redraw " << redraw;
+    }
+    EXPECT_GE(locked, 1);
     loop.runFor(1000);
     EXPECT_EQ(plays("birdfly"), 1);
     EXPECT_EQ(labelOf("bird"), "a2");

@@ -254,6 +254,28 @@ TEST_F(Level26WindowPlay, ClockTakesTheKeyThenItsFourPartsAndGivesTheLeverHandle
     EXPECT_EQ(window(), "");
 }
 
+// A window lies over the workshop and everything in it, the way to the frog pond too: a
+// finger reaches the pond only once the window is closed.
+TEST_F(Level26WindowPlay, AnOpenWindowCoversTheWayToTheFrogPond) {
+    auto pond = gameAt("zoom7");
+    ASSERT_TRUE(pond && pond->visible());
+    auto reached = [&] {
+        const Point at = centre(pond);
+        DisplayObject* under = stage.objectUnderPoint(at.x, at.y);
+        return under && pond->contains(under);
+    };
+    EXPECT_TRUE(reached());
+    for (int object : {1, 7, 10}) {
+        SCOPED_TRACE(object);
+        objects().bar().visibletrue(object);
+        pressItem(object);
+        ASSERT_FALSE(window().empty());
+        EXPECT_FALSE(reached());
+        close();
+        EXPECT_TRUE(reached());
+    }
+}
+
 TEST_F(Level26WindowPlay, CaseTakesTheLeverHandleAndGivesTheWorkshopKey) {
     objects().bar().visibletrue(10);
     pressItem(10);
