@@ -81,7 +81,7 @@ std::vector<std::string> characters(const std::string& s) {
     return out;
 }
 
-std::vector<std::string> wrap(const std::string& text, double width, int pixels,
+std::vector<std::string> wrap(const std::string& text, double width, int pixels, bool breakWords,
                               const std::function<double(const std::string&, int)>& textWidth) {
     std::vector<std::string> lines;
     std::string line;
@@ -93,7 +93,7 @@ std::vector<std::string> wrap(const std::string& text, double width, int pixels,
         }
         if (!line.empty()) lines.push_back(line);
         line.clear();
-        if (textWidth(w, pixels) <= width) {
+        if (textWidth(w, pixels) <= width || !breakWords) {
             line = w;
             continue;
         }
@@ -117,9 +117,12 @@ FittedText fitText(const std::string& text, double width, double height, int pix
                    const std::function<double(int)>& lineHeight) {
     FittedText out;
     minPixels = std::min(minPixels, pixels);
+    // Words break between their letters only at the least size, or where the writing has no
+    // spaces between its words (Chinese, Japanese, Thai).
+    const bool spaced = text.find(' ') != std::string::npos;
     for (int px = pixels;; px = std::max(minPixels, static_cast<int>(px * 0.85))) {
         out.pixels = px;
-        out.lines = wrap(text, width, px, textWidth);
+        out.lines = wrap(text, width, px, !spaced || px == minPixels, textWidth);
         const double needed = static_cast<double>(out.lines.size()) * lineHeight(px);
         const bool wide = std::all_of(out.lines.begin(), out.lines.end(),
                                       [&](const std::string& l) { return textWidth(l, px) <= width; });

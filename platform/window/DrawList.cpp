@@ -36,6 +36,8 @@ public:
         const bool knockout = std::any_of(o.filters().begin(), o.filters().end(),
                                           [](const GlowFilter& f) { return f.knockout; });
         const auto named = names_.find(&o);
+        const bool group = opensGroup(o, m);
+        if (group) liftTo_ = &o;
         if (!knockout) {
             if (const auto* text = dynamic_cast<const TextField*>(&o)) addText(*text, m, alpha);
             else if (o.box() && !o.box()->isEmpty()) addBox(o, m, alpha);
@@ -46,11 +48,17 @@ public:
                 addCaption(o, std::string(o.caption()), quadOf(m, *o.box()), alpha, false);
         }
         for (const GlowFilter& f : o.filters()) addGlow(o, f, m, alpha);
-        if (knockout) return;  // the object and all it holds are hidden; only the glow shows
-        for (const auto& child : o.children()) walk(*child, m, alpha);
+        // The object and all it holds are hidden by a knockout; only the glow shows.
+        if (!knockout)
+            for (const auto& child : o.children()) walk(*child, m, alpha);
         // A control's outline and caption go over its own art, in the tree's order: what a
         // later sibling draws over it (a panel) covers them as it covers the control.
-        if (pressable_.count(&o) || named != names_.end()) addControl(o, m, alpha, named);
+        if (!knockout && (pressable_.count(&o) || named != names_.end())) addControl(o, m, alpha, named);
+        if (group) {
+            for (DrawItem& item : lifted_) out_.items.push_back(std::move(item));
+            lifted_.clear();
+            liftTo_ = nullptr;
+        }
     }
 
     // The dragged object, above everything, where the pointer holds it.
@@ -102,7 +110,9 @@ private:
         item.object = &o;
         item.quad = quadOf(m, *o.box());
         item.colour = classColour(o.className());
-        item.alpha = alpha;
+        // Art that a press goes through (a layer over the whole scene that only holds the
+        // heads-up display) is drawn see-through: what a player can press under it shows.
+        item.alpha = o.mouseEnabled() ? alpha : alpha * kSeeThrough;
         out_.items.push_back(item);
     }
 
@@ -126,7 +136,7 @@ private:
             item.textSize = layout.textSize;
             item.colour = {245, 245, 240};
             item.alpha = alpha;
-            out_.items.push_back(item);
+            onTop(std::move(item));
         }
     }
 
@@ -166,7 +176,7 @@ private:
             item.quad = q;
             item.colour = {255, 255, 255};
             item.alpha = 0.85 * alpha;
-            out_.items.push_back(item);
+            onTop(std::move(item));
         }
         std::string caption = named != names_.end() ? named->second : controlCaption(o);
         if (!caption.empty()) addCaption(o, std::move(caption), q, alpha, true);
@@ -181,15 +191,30 @@ private:
         item.quad = where;
         item.colour = control ? Rgb{255, 255, 255} : Rgb{235, 235, 225};
         item.alpha = alpha;
-        out_.items.push_back(std::move(item));
+        onTop(std::move(item));
+    }
+
+    // Words go over the art of the panel or control they belong to (the highest group that
+    // is not the size of the stage): a box placed later in the same panel doesn't hide them,
+    // while the next panel over the scene still does.
+    void onTop(DrawItem item) { (liftTo_ ? lifted_ : out_.items).push_back(std::move(item)); }
+    bool opensGroup(const DisplayObject& o, const Matrix& m) const {
+        if (liftTo_ || !o.box() || o.box()->isEmpty()) return false;
+        const Quad q = quadOf(m, *o.box());
+        const double w = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y), h = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
+        return w * h < 0.8 * stageArea_;
     }
 
     static constexpr Rgb kHintColour{255, 196, 40};
+    static constexpr double kSeeThrough = 0.15;
     DrawList& out_;
     std::unordered_set<const DisplayObject*> pressable_;
     std::unordered_map<const DisplayObject*, std::string> names_;
     const DisplayObject* dragged_;
     bool drawingDragged_ = false;
+    double stageArea_ = 1920.0 * 1080.0;
+    const DisplayObject* liftTo_ = nullptr;
+    std::vector<DrawItem> lifted_;
 };
 
 }  // namespace

@@ -191,10 +191,22 @@ double Painter::textWidth(const std::string& text, int pixels) {
 
 double Painter::lineHeight(int pixels) { return TTF_FontHeight(fonts_.font(pixels)); }
 
+bool Painter::covered(std::size_t index, const Rect& r) const {
+    for (const auto& [at, box] : covers_)
+        if (at > index && box.left() <= r.left() && box.top() <= r.top() && box.right() >= r.right() &&
+            box.bottom() >= r.bottom())
+            return true;
+    return false;
+}
+
 void Painter::addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect,
                       const Rect& clip, const Rect& box, int pixels, bool caption) {
     const Rect shown = intersection(rect, clip);
     if (shown.isEmpty() || rect.isEmpty()) return;
+    if (covered(index, shown)) {
+        drawn_.push_back({item.object, text, shown, box, caption, true, false, pixels, index, true, 0});
+        return;
+    }
     Piece piece;
     piece.text = text;
     piece.pixels = pixels;
@@ -205,12 +217,21 @@ void Painter::addLine(std::size_t index, const DrawItem& item, const std::string
     piece.v1 = (shown.bottom() - rect.top()) / rect.height;
     placed_[index].pieces.push_back(piece);
     const Texture& t = textTexture(text, pixels);
-    drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels});
+    drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false, placed_[index].pieces.size() - 1});
 }
 
 void Painter::layOut(const DrawList& list, const StageFit& fit) {
     placed_.assign(list.items.size(), {});
     drawn_.clear();
+    // The opaque boxes in paint order: text that one drawn later covers whole is not written
+    // (the panel over a scene hides the scene's words), so what is listed is what shows.
+    covers_.clear();
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        const bool square = item.quad[0].y == item.quad[1].y && item.quad[1].x == item.quad[2].x;
+        if (item.kind == DrawItem::Kind::Box && item.alpha >= 0.99 && square)
+            covers_.push_back({i, boundsOf(toWindow(item.quad, fit))});
+    }
     // A field's lines first, where the game laid them out; captions then find room around them.
     for (std::size_t i = 0; i < list.items.size();) {
         if (list.items[i].kind != DrawItem::Kind::Text) {
@@ -224,8 +245,34 @@ void Painter::layOut(const DrawList& list, const StageFit& fit) {
         layOutField(list, i, end, fit);
         i = end;
     }
+    // Where the game lays two fields over each other, the later one's letters are drawn over
+    // the earlier's: the earlier keeps only the part of its line left clear.
+    for (std::size_t a = 0; a < drawn_.size(); ++a)
+        for (std::size_t b = 0; b < drawn_.size(); ++b) {
+            DrawnText &under = drawn_[a], &over = drawn_[b];
+            if (under.hidden || over.hidden || over.item <= under.item || !overlaps(under.rect, over.rect)) continue;
+            const Rect left = freeArea(under.rect, {over.rect});
+            cutPiece(under, left);
+        }
     for (std::size_t i = 0; i < list.items.size(); ++i)
         if (list.items[i].kind == DrawItem::Kind::Caption) layOutCaption(list, i, fit);
+}
+
+void Painter::cutPiece(DrawnText& text, const Rect& keep) {
+    Piece& p = placed_[text.item].pieces[text.piece];
+    if (keep.width < 2 || keep.height < 2) {
+        text.hidden = true;
+        p.pixels = 0;
+        return;
+    }
+    const Rect r = boundsOf(p.quad);
+    const double du = (p.u1 - p.u0) / r.width, dv = (p.v1 - p.v0) / r.height;
+    const Rect k = intersection(keep, r);
+    const double u0 = p.u0 + (k.left() - r.left()) * du, u1 = p.u0 + (k.right() - r.left()) * du;
+    const double v0 = p.v0 + (k.top() - r.top()) * dv, v1 = p.v0 + (k.bottom() - r.top()) * dv;
+    p.u0 = u0, p.u1 = u1, p.v0 = v0, p.v1 = v1;
+    p.quad = quadOfRect(k);
+    text.rect = intersection(text.rect, k);
 }
 
 void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit) {
@@ -234,6 +281,7 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
     const double pixelsPerUnit = std::hypot(m.c, m.d);
     const int pixels = FontCache::clampPixels(static_cast<int>(std::lround(head.textSize * pixelsPerUnit)));
     const Rect box = intersection(boundsOf(quadOf(m, head.clip)), fit.stageArea());
+    if (box.isEmpty()) return;  // off the stage (a panel slid away)
     if (pixels >= kMinPixels) {
         for (std::size_t i = first; i < end; ++i) {
             const DrawItem& item = list.items[i];
@@ -242,6 +290,11 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
             const double unitsPerPixel = item.textSize / pixels;
             const LinePlacement p = placeLine(item.line, t.width * unitsPerPixel, t.height * unitsPerPixel, item.clip);
             if (p.empty) continue;
+            if (covered(i, boundsOf(quadOf(m, p.dest)))) {
+                drawn_.push_back({item.object, item.line.text, intersection(boundsOf(quadOf(m, p.dest)), box), box,
+                                  false, true, false, pixels, i, true, 0});
+                continue;
+            }
             Piece piece;
             piece.text = item.line.text;
             piece.pixels = pixels;
@@ -249,7 +302,7 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
             piece.u0 = p.u0, piece.v0 = p.v0, piece.u1 = p.u1, piece.v1 = p.v1;
             placed_[i].pieces.push_back(piece);
             drawn_.push_back({item.object, item.line.text, intersection(boundsOf(piece.quad), box), box, false,
-                              t.complete, t.rightToLeft, pixels});
+                              t.complete, t.rightToLeft, pixels, i, false, placed_[i].pieces.size() - 1});
         }
         return;
     }
@@ -280,7 +333,7 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     // Said once: where the same words are already written in this box (a button's own text,
     // the same caption on the art inside it), they are not written again.
     for (const DrawnText& d : drawn_) {
-        if (!overlaps(d.rect, box)) continue;
+        if (d.hidden || !overlaps(d.rect, box)) continue;
         bool same = d.text == item.label;
         if (!same && d.caption)
             for (std::size_t k = 0; k < index && !same; ++k)
@@ -292,7 +345,7 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     // caption) and for the controls in front of or inside it.
     std::vector<Rect> texts, controls;
     for (const DrawnText& d : drawn_)
-        if (overlaps(d.rect, inner)) texts.push_back(d.rect);
+        if (!d.hidden && overlaps(d.rect, inner)) texts.push_back(d.rect);
     for (const DrawItem& other : list.items) {
         if (other.kind != DrawItem::Kind::PressOutline || other.object == item.object) continue;
         const Rect c = boundsOf(toWindow(other.quad, fit));
@@ -327,6 +380,7 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
 
 void Painter::drawLines(std::size_t index, const DrawItem& item, const StageFit&) {
     for (const Piece& p : placed_[index].pieces) {
+        if (p.pixels == 0) continue;  // covered by a later field's line
         const Texture& t = textTexture(p.text, p.pixels);
         if (!t.texture) continue;
         if (item.kind == DrawItem::Kind::Caption) {

@@ -28,6 +28,9 @@ struct DrawnText {
     bool complete = true;  // every letter in one of the faces
     bool rightToLeft = false;
     int pixels = 0;
+    std::size_t item = 0;  // the draw list's item it belongs to
+    bool hidden = false;   // covered whole by what is drawn later: not drawn
+    std::size_t piece = 0;  // which of the item's pieces
 };
 
 class Painter {
@@ -47,7 +50,8 @@ public:
     // Clears to the backdrop and draws the list, the stage filling the renderer's output as
     // fit says. Does not present.
     void paint(const DrawList& list, const StageFit& fit);
-    // Every line of type the last paint drew, in paint order.
+    // Every line of type the last paint laid out (those covered whole marked hidden): a
+    // field's lines first, then the captions.
     const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
 
 private:
@@ -91,7 +95,10 @@ private:
     struct Placed {
         std::vector<Piece> pieces;
     };
+    bool covered(std::size_t index, const Rect& windowRect) const;
+    void cutPiece(DrawnText& text, const Rect& keep);
     std::vector<Placed> placed_;
+    std::vector<std::pair<std::size_t, Rect>> covers_;
     std::vector<DrawnText> drawn_;
     std::map<std::pair<std::string, int>, double> widths_;
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "FreshInstall.h"
 #include "PngReader.h"
 #include "WindowInput.h"
 #include "XvfbServer.h"
@@ -30,25 +31,7 @@ using namespace qm;
 
 namespace {
 
-class FreshInstall {
-public:
-    // from: a data folder to start with (a returning player's), or none for a first start.
-    explicit FreshInstall(const std::filesystem::path& from = {}) {
-        if (!from.empty()) std::filesystem::copy(from, dir_.path() / "data", std::filesystem::copy_options::recursive);
-        GameOptions o;
-        o.dataDir = dir_.path() / "data";
-        o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
-        o.appVersion = "1.0.0";
-        o.builtInLevels = qm::registerLinkedInLevels;
-        session_ = std::make_unique<driver::GameSession>(o);
-    }
-    driver::GameSession& game() { return *session_; }
-    const std::filesystem::path& dir() const { return dir_.path(); }
-
-private:
-    test::TempFolder dir_;  // outlives the session, which writes into it
-    std::unique_ptr<driver::GameSession> session_;
-};
+using windowtest::FreshInstall;
 
 // The share of the box's pixels that show one of the colours.
 double shareOfColours(const Image& shot, const Rect& box, const std::vector<Rgb>& colours) {
