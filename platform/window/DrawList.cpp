@@ -109,7 +109,7 @@ private:
         item.kind = DrawItem::Kind::Box;
         item.object = &o;
         item.quad = quadOf(m, *o.box());
-        item.colour = classColour(o.className());
+        item.colour = boxColour(o);
         // Art that a press goes through (a layer over the whole scene that only holds the
         // heads-up display) is drawn see-through: what a player can press under it shows.
         item.alpha = o.mouseEnabled() ? alpha : alpha * kSeeThrough;
@@ -225,6 +225,12 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
            a.colour == b.colour && a.alpha == b.alpha && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d &&
            m.tx == n.tx && m.ty == n.ty && a.line == b.line && a.clip == b.clip && a.textSize == b.textSize &&
            a.label == b.label && a.control == b.control;
+}
+
+Rgb boxColour(const DisplayObject& o) {
+    // A clip stopped on a frame shows a state; one that plays is an animation, drawn steady.
+    const auto* clip = dynamic_cast<const Clip*>(&o);
+    return clip && !clip->isPlaying() ? frameColour(o.className(), clip->currentFrame()) : classColour(o.className());
 }
 
 Quad quadOf(const Matrix& m, const Rect& r) {

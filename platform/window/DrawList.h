@@ -78,6 +78,9 @@ struct WindowNotes {
 DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable,
                        const WindowNotes& notes = {});
 
+// The colour of an object's box: its class's, lighter on a state frame of a stopped clip.
+Rgb boxColour(const DisplayObject& o);
+
 // What a control says on the window: its caption, else its name; "" for a text field whose
 // own text shows.
 std::string controlCaption(const DisplayObject& o);

@@ -237,3 +237,23 @@ TEST_F(DrawListTest, TheDraggedObjectIsDrawnLastWithItsNameAndHintsMarkTheirCont
     EXPECT_EQ(drawnOnce, 1);
     item->stopDrag();
 }
+
+TEST_F(DrawListTest, AClipShowsWhichFrameItIsOn) {
+    // Two buttons of one class, one chosen: the chosen one's frame is drawn apart.
+    auto make = [&](const std::string& name, double x) {
+        auto c = std::make_shared<Clip>();
+        c->setName(name);
+        c->setClassName("LanguageButton");
+        c->setTotalFrames(2);
+        c->setBox(100, 50);
+        c->setX(x);
+        stage.addChild(c);
+        return c;
+    };
+    auto chosen = make("l1", 0), other = make("l2", 200);
+    chosen->gotoAndStop(2);
+    const DrawList list = buildDrawList(stage, {});
+    const Rgb a = itemsOf(list, chosen.get()).front()->colour, b = itemsOf(list, other.get()).front()->colour;
+    EXPECT_FALSE(a == b) << "the chosen frame looks like the other";
+    EXPECT_EQ(b, classColour("LanguageButton"));
+}

@@ -45,12 +45,6 @@ double shareOfColours(const Image& shot, const Rect& box, const std::vector<Rgb>
     return all ? static_cast<double>(hits) / all : 0;
 }
 
-// The colours of an object and of everything drawn inside it.
-void collectColours(const DisplayObject& object, std::vector<Rgb>& colours) {
-    colours.push_back(classColour(object.className()));
-    for (const auto& child : object.children()) collectColours(*child, colours);
-}
-
 // The game's window at 1280 x 720 on a server of our own, drawn in software.
 class XvfbGame : public ::testing::Test {
 protected:
@@ -99,13 +93,14 @@ TEST_F(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitl
 
     DisplayObject& button = driver::findObject(install.game().stage(), "Titlecontinue");
     const Rect b = button.getBounds();
-    const Point topLeft = window.fit().toWindow({b.x, b.y});
-    const Point bottomRight = window.fit().toWindow({b.x + b.width, b.y + b.height});
+    const Rect own = button.getBounds(&button);  // its own box, without its caption's
+    const Point topLeft = window.fit().toWindow(button.localToGlobal({own.x, own.y}));
+    const Point bottomRight = window.fit().toWindow(button.localToGlobal({own.x + own.width, own.y + own.height}));
     const Rect onScreen{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    // The button and its caption cover its box; only the thin press outline is another colour.
-    std::vector<Rgb> drawn;
-    collectColours(button, drawn);
-    EXPECT_GT(shareOfColours(shot, onScreen, drawn), 0.5)
+    // The button's box shows in its own colour (the see-through caption over it tints it a
+    // little); the panel round it is another colour.
+    const Rgb panel = shot.at(static_cast<int>(topLeft.x) - 20, static_cast<int>(topLeft.y) + 10);
+    EXPECT_LT(shareOfColours(shot, onScreen, {panel}), 0.2)
         << "the continue button is not drawn where the display tree puts it";
 
     const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});

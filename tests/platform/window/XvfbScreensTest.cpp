@@ -193,6 +193,25 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
     }
 }
 
+// The 26 languages each written in its own name, whole, Hebrew and Arabic right to left.
+void checkLanguages(GameWindow& window, Stage& stage) {
+    for (int k = 1; k <= 26; ++k) {
+        DisplayObject& button = driver::findObject(stage, "l" + std::to_string(k));
+        std::string written;
+        bool rightToLeft = false;
+        for (const DrawnText& t : window.drawnTexts())
+            if (t.object == &button && !t.hidden) {
+                written += (written.empty() ? "" : " ") + t.text;
+                rightToLeft = t.rightToLeft;
+                EXPECT_TRUE(t.complete) << describe(t);
+            }
+        EXPECT_EQ(written, std::string(button.caption())) << "l" << k << " is not written whole";
+        const bool hebrewOrArabic = button.caption() == "עברית" ||
+                                    button.caption() == "العربية";
+        EXPECT_EQ(rightToLeft, hebrewOrArabic) << button.caption();
+    }
+}
+
 struct Screen {
     std::string name;
     std::string data;  // the example data folder it starts from; empty: a first start
@@ -225,6 +244,7 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtBothSizes) {
         for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
             resize(*window, w, h);
             checkScreen(s.name, *window, install.game(), w, h);
+            if (s.name == "the language screen") checkLanguages(*window, install.game().stage());
         }
     }
 }
