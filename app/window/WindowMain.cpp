@@ -1,8 +1,6 @@
 #include "app/window/WindowMain.h"
 
-#include <cstdlib>
 #include <iostream>
-#include "app/driver/ObjectPaths.h"
 #include <stdexcept>
 
 #include "app/driver/ScreenPrinter.h"
@@ -43,10 +41,6 @@ int runWindow(EventLoop& loop, Stage& stage, Lifecycle& lifecycle, const WindowO
         while (window.step(kTurnMs)) {
             if (options.screenshot && !shot && loop.now() >= options.screenshotAtMs && loop.redrawCount() > 0) {
                 writePngFile(*options.screenshot, window.screenshot());
-                if (std::getenv("QM_DUMP")) {  // TEMP
-                    for (const DrawItem& i : window.shown().items)
-                        if (i.object) std::cerr << static_cast<int>(i.kind) << " " << driver::wholePath(*i.object) << " [" << i.object->className() << "] " << i.quad[0].x << "," << i.quad[0].y << " " << i.quad[2].x << "," << i.quad[2].y << " " << i.label << "\n";
-                }
                 shot = true;
                 window.close();
             }

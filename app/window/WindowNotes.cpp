@@ -47,6 +47,14 @@ const DisplayObject* dropZoneUnder(Stage& stage, const DisplayObject& mark, cons
     return controlUnder(stage, mark, controls);
 }
 
+// The game's mark is not drawn where the window marks the control itself: the mark, and the
+// holder it alone sits in.
+void replace(WindowNotes& notes, const DisplayObject& mark) {
+    const DisplayObject* o = &mark;
+    while (o->parent() && o->parent()->numChildren() == 1 && o->parent()->name() != "gameMc") o = o->parent();
+    notes.replaced.push_back(o);
+}
+
 }  // namespace
 
 WindowNotes levelNotes(Stage& stage) {
@@ -65,9 +73,14 @@ WindowNotes levelNotes(Stage& stage) {
     const HintDisplay hint = level->hints().display();
     const std::vector<DisplayObject*> controls = driver::pressableObjects(stage);
     for (const DisplayObject* glow : hint.glows)
-        if (driver::effectivelyVisible(*glow)) notes.marks.push_back(controlUnder(stage, *glow, controls));
-    if (hint.pointer && driver::effectivelyVisible(*hint.pointer))
+        if (driver::effectivelyVisible(*glow)) {
+            notes.marks.push_back(controlUnder(stage, *glow, controls));
+            if (notes.marks.back() != glow) replace(notes, *glow);
+        }
+    if (hint.pointer && driver::effectivelyVisible(*hint.pointer)) {
         notes.marks.push_back(controlUnder(stage, *hint.pointer, controls));
+        if (notes.marks.back() != hint.pointer) replace(notes, *hint.pointer);
+    }
     if (hint.slot > 0) {
         const DisplayObject* from = hint.pathFrom;
         std::shared_ptr<DisplayObject> item = slotItem(hint.slot);

@@ -23,10 +23,11 @@ public:
             const DisplayObject* dragged)
         : out_(out), pressable_(pressable.begin(), pressable.end()), dragged_(dragged) {
         for (const WindowNotes::Name& n : notes.names) names_[n.object] = n.text;
+        replaced_.insert(notes.replaced.begin(), notes.replaced.end());
     }
 
     void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
-        if (!o.visible()) return;
+        if (!o.visible() || replaced_.count(&o)) return;
         if (&o == dragged_ && !drawingDragged_) return;  // drawn last, over everything
         const double alpha = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
         if (!(alpha > 0)) return;
@@ -210,6 +211,7 @@ private:
     DrawList& out_;
     std::unordered_set<const DisplayObject*> pressable_;
     std::unordered_map<const DisplayObject*, std::string> names_;
+    std::unordered_set<const DisplayObject*> replaced_;
     const DisplayObject* dragged_;
     bool drawingDragged_ = false;
     double stageArea_ = 1920.0 * 1080.0;
@@ -239,9 +241,9 @@ Quad quadOf(const Matrix& m, const Rect& r) {
 }
 
 std::string controlCaption(const DisplayObject& o) {
-    if (!o.caption().empty()) return std::string(o.caption());
-    if (const auto* text = dynamic_cast<const TextField*>(&o); text && !text->text().empty()) return "";  // it shows
-    return o.name().empty() ? o.className() : o.name();
+    // A symbol's name ("mc", "mcHintPuzzle") means nothing to a player: a control without a
+    // caption shows its outline alone.
+    return std::string(o.caption());
 }
 
 DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable, const WindowNotes& notes) {

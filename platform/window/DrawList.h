@@ -70,6 +70,9 @@ struct WindowNotes {
     std::vector<Name> names;
     std::vector<const DisplayObject*> marks;
     std::vector<Path> paths;
+    // The game's own art for the marks (a glow laid near its target): not drawn, the
+    // window's mark on the target says it.
+    std::vector<const DisplayObject*> replaced;
 };
 
 // pressable: the objects a press reaches (the driver's pressableObjects), outlined, their
@@ -81,8 +84,7 @@ DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pr
 // The colour of an object's box: its class's, lighter on a state frame of a stopped clip.
 Rgb boxColour(const DisplayObject& o);
 
-// What a control says on the window: its caption, else its name; "" for a text field whose
-// own text shows.
+// What a control says on the window: its caption ("" without one).
 std::string controlCaption(const DisplayObject& o);
 
 }  // namespace qm

@@ -172,7 +172,7 @@ TEST_F(DrawListTest, ControlsAreOutlinedAndCaptionedInTreeOrderAndOnlyReadableAr
     stage.addChild(sign);
     auto hidden = shape("vase", "Vase", 50, 50);  // a named thing that can't be pressed
     stage.addChild(hidden);
-    auto lever = shape("lever", "Lever", 40, 40);  // a control with no caption: its name shows
+    auto lever = shape("lever", "Lever", 40, 40);  // a control with no caption: outlined, no name
     lever->setX(600);
     stage.addChild(lever);
     auto panel = shape("panel", "Panel", 1000, 600);  // drawn over all of them
@@ -183,8 +183,8 @@ TEST_F(DrawListTest, ControlsAreOutlinedAndCaptionedInTreeOrderAndOnlyReadableAr
     for (const DrawItem& i : list.items)
         if (i.kind == DrawItem::Kind::Caption) captionsDrawn.emplace_back(i.object, i.label);
     const std::vector<std::pair<const DisplayObject*, std::string>> expected = {
-        {door.get(), "The door, open"}, {sign.get(), "Keep out"}, {lever.get(), "lever"}};
-    EXPECT_EQ(captionsDrawn, expected) << "in display order; no name on the vase";
+        {door.get(), "The door, open"}, {sign.get(), "Keep out"}};
+    EXPECT_EQ(captionsDrawn, expected) << "in display order; no name on the vase or the lever";
 
     const auto outline = std::find_if(list.items.begin(), list.items.end(),
                                       [](const DrawItem& i) { return i.kind == DrawItem::Kind::PressOutline; });
