@@ -49,9 +49,22 @@ std::string scriptBefore(const std::filesystem::path& file, const std::string& s
     return out;
 }
 
+// The lines of an example script up to and with its first line that is `last`.
+std::string scriptThrough(const std::filesystem::path& file, const std::string& last) {
+    std::istringstream in(fileText(file));
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line != "look") out += line + "\n";
+        if (line == last) break;
+    }
+    return out;
+}
+
 const std::string kToTitle = "wait 5827\nexpect root label Title\n";
-const std::string kIntoTheScene = fileText(kSource / "docs" / "level1-first-scene.qms");
-const std::string kThreeObjects = kIntoTheScene + "tap obj1\nwait 1000\ntap obj2\nwait 1000\ntap obj3\nwait 1000\n";
+// The README's screenshot script: into level 1's first scene, then its three objects picked up.
+const std::filesystem::path kReadmeScript = kSource / "docs" / "level1-first-scene.qms";
+const std::string kIntoTheScene = scriptBefore(kReadmeScript, "tap obj1");
+const std::string kThreeObjects = scriptBefore(kReadmeScript, "tap [MfGamePlayUI5].hint_btn");
 const std::string kUseAHint = "wait 1000\ntap [MfGamePlayUI5].hint_btn\nwait 500\ntap mcHintPuzzle.btnConfirm\nwait 500\n";
 
 bool inside(const Rect& r, const Rect& box, double slack = 1) {
@@ -229,8 +242,10 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtBothSizes) {
         {"the language screen", "", "wait 5780\nexpect root label LangBg\n", "LangBg"},
         {"level 1's first scene with three objects", "level1-start.data", kThreeObjects, "Wooden box"},
         {"a dialogue page", "level1-start.data", kToTitle + "tap levelse1\ntap L1\nwait 2500\n", "dialogue:"},
+        {"a dialogue page with its speaker", "level1-start.data",
+         scriptThrough(kReadmeScript, "expect stxt frame 18"), "Crow: "},
         {"the task panel", "level1-start.data",
-         scriptBefore(kSource / "docs" / "level1-first-scene.qms", "wait 5000") + "wait 1500\n", "Your task"},
+         scriptBefore(kReadmeScript, "wait 5000") + "wait 1500\n", "Your task"},
         {"the Menu", "level1-start.data", kThreeObjects + "tap [MfGamePlayUI5].Menu\nwait 1000\n", ""},
         {"a slot hint", "level1-scene1.data", scriptBefore(scene1, "tap mcContainer.i9") + kUseAHint, "a glow on slot"},
         {"a drag hint", "level1-scene1.data",
