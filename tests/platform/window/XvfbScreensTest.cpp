@@ -185,8 +185,11 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         const std::string slot = line.substr(0, line.find(':'));
         EXPECT_TRUE(drawnOn(driver::findObject(stage, slot))) << "no name in the slot: " << line;
     }
+    // The page a dialogue shows is in front: its words are written, not covered.
     if (!section(look, "dialogue").empty()) {
-        EXPECT_TRUE(drawnOn(driver::findObject(stage, "stxt.lang_box.Txtbox1"))) << "the dialogue's text";
+        const DisplayObject& page = driver::findObject(stage, "stxt.lang_box.Txtbox1");
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.object == &page && !t.hidden; }))
+            << "the dialogue's text is not written";
     }
 
     const std::vector<DrawItem>& items = window.shown().items;
@@ -247,6 +250,8 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtBothSizes) {
         {"the task panel", "level1-start.data",
          scriptBefore(kReadmeScript, "wait 5000") + "wait 1500\n", "Your task"},
         {"the Menu", "level1-start.data", kThreeObjects + "tap [MfGamePlayUI5].Menu\nwait 1000\n", ""},
+        {"level 26's first story page", "level26-intro.data",
+         scriptThrough(kSource / "examples" / "level26-intro.qms", "expect gameMc label zoom1"), "Your car broke down"},
         {"a slot hint", "level1-scene1.data", scriptBefore(scene1, "tap mcContainer.i9") + kUseAHint, "a glow on slot"},
         {"a drag hint", "level1-scene1.data",
          scriptBefore(scene1, "drag mcContainer.i8 panell.mc") + kUseAHint, "a path from"},
