@@ -353,6 +353,9 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
                                c.right() >= box.right() - 0.5 && c.bottom() >= box.bottom() - 0.5;
         if (!holdsThis && overlaps(c, inner)) controls.push_back(c);
     }
+    // And for what is drawn over it later (the inventory's scroll bar over a slot's foot).
+    for (const auto& [at, cover] : covers_)
+        if (at > index && overlaps(cover, inner)) controls.push_back(cover);
     const double least = lineHeight(kMinPixels);
     auto roomy = [&](const Rect& r) { return r.height >= least * 0.8 && r.width >= least * 2; };
     std::vector<Rect> all = texts;
