@@ -118,8 +118,16 @@ FittedText fitText(const std::string& text, double width, double height, int pix
     FittedText out;
     minPixels = std::min(minPixels, pixels);
     // Words break between their letters only at the least size, or where the writing has no
-    // spaces between its words (Chinese, Japanese, Thai).
-    const bool spaced = text.find(' ') != std::string::npos;
+    // spaces between its words (Chinese, Japanese, Thai): "Inventory" shrinks before it breaks.
+    const std::vector<std::string> letters = characters(text);
+    const bool spaced = std::none_of(letters.begin(), letters.end(), [](const std::string& c) {
+        // Thai (U+0E00..), and the CJK scripts from U+2E80 on, write words without spaces.
+        const auto b0 = static_cast<unsigned char>(c[0]);
+        return (c.size() == 3 && b0 == 0xE0 && static_cast<unsigned char>(c[1]) >= 0xB8 &&
+                static_cast<unsigned char>(c[1]) <= 0xB9) ||
+               (c.size() == 3 && b0 >= 0xE2 && !(b0 == 0xE2 && static_cast<unsigned char>(c[1]) < 0xBA)) ||
+               c.size() == 4;
+    });
     for (int px = pixels;; px = std::max(minPixels, static_cast<int>(px * 0.85))) {
         out.pixels = px;
         out.lines = wrap(text, width, px, !spaced || px == minPixels, textWidth);

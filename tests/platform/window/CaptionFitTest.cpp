@@ -87,3 +87,11 @@ TEST(FitText, BreaksAWordWithoutSpacesBetweenCharacters) {
     EXPECT_EQ(f.lines[0], "\u4e2d\u6587\u7b80");
     EXPECT_EQ(f.pixels, 20);
 }
+
+TEST(FitText, AWordOfSpacedWritingShrinksBeforeItBreaks) {
+    // Nine letters in a box eight wide at 20 px: at 17 px they fit whole on one line.
+    const FittedText f = fit("Inventory", 80, 100);
+    EXPECT_EQ(f.lines, std::vector<std::string>{"Inventory"});
+    EXPECT_LT(f.pixels, 20);
+    EXPECT_FALSE(f.shortened);
+}
