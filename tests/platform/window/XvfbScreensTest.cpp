@@ -190,6 +190,14 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         const DisplayObject& page = driver::findObject(stage, "stxt.lang_box.Txtbox1");
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.object == &page && !t.hidden; }))
             << "the dialogue's text is not written";
+        // The speaker's name reads whole, on one line.
+        const std::string line = section(look, "dialogue").front();
+        if (const auto colon = line.find(": \""); colon != std::string::npos) {
+            const DisplayObject& speaker = driver::findObject(stage, "stxt.lang_box.Txtbox2");
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+                return t.object == &speaker && !t.hidden && t.text == line.substr(0, colon);
+            })) << "the speaker is not written whole: " << line;
+        }
     }
 
     const std::vector<DrawItem>& items = window.shown().items;
