@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/driver/ScreenPrinter.h"
+#include "app/window/WindowNotes.h"
 #include "app/window_loader/WindowModule.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngWriter.h"
@@ -33,6 +34,7 @@ int runWindow(EventLoop& loop, Stage& stage, Lifecycle& lifecycle, const WindowO
         config.height = options.height;
         config.font = options.font;
         config.pressable = [](Stage& s) { return driver::pressableObjects(s); };
+        config.notes = [](Stage& s) { return levelNotes(s); };
         GameWindow window(loop, stage, lifecycle, std::move(config));
         window.present();
         bool shot = false;

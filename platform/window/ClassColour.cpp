@@ -73,4 +73,16 @@ Rgb darker(Rgb c, double f) {
     return {static_cast<std::uint8_t>(c.r * f), static_cast<std::uint8_t>(c.g * f), static_cast<std::uint8_t>(c.b * f)};
 }
 
+Rgb lighter(Rgb c, double f) {
+    f = std::clamp(f, 0.0, 1.0);
+    auto up = [f](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v + (255 - v) * f)); };
+    return {up(c.r), up(c.g), up(c.b)};
+}
+
+Rgb frameColour(std::string_view className, int frame) {
+    const Rgb base = classColour(className);
+    if (frame <= 1) return base;
+    return lighter(base, frame % 2 == 0 ? 0.4 : 0.25);
+}
+
 }  // namespace qm

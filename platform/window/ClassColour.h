@@ -17,5 +17,12 @@ Rgb classColour(std::string_view className);
 
 // Every channel times f (0..1), for the darker edge drawn round a box.
 Rgb darker(Rgb c, double f);
+// Every channel moved the share f (0..1) of the way to white.
+Rgb lighter(Rgb c, double f);
+
+// The colour of a clip's box on one of its frames: its class colour on the first frame, and
+// lighter on the others, so a state a frame shows (the chosen language, a lit lamp, an open
+// lid) can be told from the rest; neighbouring frames differ too.
+Rgb frameColour(std::string_view className, int frame);
 
 }  // namespace qm

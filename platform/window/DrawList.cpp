@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/display/Clip.h"
@@ -18,11 +19,16 @@ Rect grown(const Rect& r, double dx, double dy) { return {r.x - dx, r.y - dy, r.
 
 class Builder {
 public:
-    Builder(DrawList& out, const std::vector<DisplayObject*>& pressable)
-        : out_(out), pressable_(pressable.begin(), pressable.end()) {}
+    Builder(DrawList& out, const std::vector<DisplayObject*>& pressable, const WindowNotes& notes,
+            const DisplayObject* dragged)
+        : out_(out), pressable_(pressable.begin(), pressable.end()), dragged_(dragged) {
+        for (const WindowNotes::Name& n : notes.names) names_[n.object] = n.text;
+        replaced_.insert(notes.replaced.begin(), notes.replaced.end());
+    }
 
     void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
-        if (!o.visible()) return;
+        if (!o.visible() || replaced_.count(&o)) return;
+        if (&o == dragged_ && !drawingDragged_) return;  // drawn last, over everything
         const double alpha = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
         if (!(alpha > 0)) return;
         const Matrix m = parent * o.localMatrix();
@@ -30,34 +36,71 @@ public:
 
         const bool knockout = std::any_of(o.filters().begin(), o.filters().end(),
                                           [](const GlowFilter& f) { return f.knockout; });
+        const auto named = names_.find(&o);
+        const bool group = opensGroup(o, m);
+        if (group) liftTo_ = &o;
         if (!knockout) {
             if (const auto* text = dynamic_cast<const TextField*>(&o)) addText(*text, m, alpha);
             else if (o.box() && !o.box()->isEmpty()) addBox(o, m, alpha);
             // Art a player reads but can't press says what it shows where it lies, so what is
             // drawn over it later (a pop-up) covers its words too.
-            if (!pressable_.count(&o) && !o.caption().empty() && o.box() && !o.box()->isEmpty())
+            if (!pressable_.count(&o) && named == names_.end() && !o.caption().empty() && o.box() &&
+                !o.box()->isEmpty())
                 addCaption(o, std::string(o.caption()), quadOf(m, *o.box()), alpha, false);
         }
         for (const GlowFilter& f : o.filters()) addGlow(o, f, m, alpha);
-        if (knockout) return;  // the object and all it holds are hidden; only the glow shows
-        for (const auto& child : o.children()) walk(*child, m, alpha);
+        // The object and all it holds are hidden by a knockout; only the glow shows.
+        if (!knockout)
+            for (const auto& child : o.children()) walk(*child, m, alpha);
+        // A control's outline and caption go over its own art, in the tree's order: what a
+        // later sibling draws over it (a panel) covers them as it covers the control.
+        if (!knockout && (pressable_.count(&o) || named != names_.end())) addControl(o, m, alpha, named);
+        if (group) {
+            for (DrawItem& item : lifted_) out_.items.push_back(std::move(item));
+            lifted_.clear();
+            liftTo_ = nullptr;
+        }
     }
 
-    // What a press reaches is in front (a press at its centre reaches it), so its outline
-    // and caption go on top of everything.
-    void addOutlinesAndCaptions(const std::vector<DisplayObject*>& pressable) {
-        for (const DisplayObject* o : pressable) {
-            Rect b = o->contentBounds();
-            if (b.isEmpty()) continue;
+    // The dragged object, above everything, where the pointer holds it.
+    void walkDragged() {
+        if (!dragged_ || !dragged_->stage()) return;
+        double alpha = 1;
+        for (const DisplayObject* p = dragged_; p; p = p->parent()) {
+            if (!p->visible()) return;
+            if (p != dragged_) alpha *= std::clamp(p->alpha(), 0.0, 1.0);
+        }
+        const Matrix parent = dragged_->parent() ? dragged_->parent()->globalMatrix() : Matrix{};
+        drawingDragged_ = true;
+        walk(*dragged_, parent, alpha);
+        drawingDragged_ = false;
+    }
+
+    void addHints(const WindowNotes& notes) {
+        for (const DisplayObject* o : notes.marks) {
+            const Rect b = o ? o->contentBounds() : Rect{};
+            if (b.isEmpty() || !o->stage()) continue;
             DrawItem item;
-            item.kind = DrawItem::Kind::PressOutline;
+            item.kind = DrawItem::Kind::HintMark;
             item.object = o;
             item.quad = quadOf(o->globalMatrix(), b);
-            item.colour = {255, 255, 255};
-            item.alpha = 0.85;
+            const Rect g = grown(b, 12 / std::max(1e-9, axisLength(o->globalMatrix().a, o->globalMatrix().b)),
+                                 12 / std::max(1e-9, axisLength(o->globalMatrix().c, o->globalMatrix().d)));
+            item.outer = quadOf(o->globalMatrix(), g);
+            item.colour = kHintColour;
             out_.items.push_back(item);
-            if (std::string caption = controlCaption(*o); !caption.empty())
-                addCaption(*o, std::move(caption), item.quad, 1, true);
+        }
+        for (const WindowNotes::Path& p : notes.paths) {
+            if (!p.from || !p.to || !p.from->stage() || !p.to->stage()) continue;
+            const Rect a = p.from->contentBounds(), b = p.to->contentBounds();
+            if (a.isEmpty() || b.isEmpty()) continue;
+            DrawItem item;
+            item.kind = DrawItem::Kind::HintPath;
+            item.object = p.to;
+            item.quad = quadOf(p.from->globalMatrix(), a);
+            item.outer = quadOf(p.to->globalMatrix(), b);
+            item.colour = kHintColour;
+            out_.items.push_back(item);
         }
     }
 
@@ -67,8 +110,10 @@ private:
         item.kind = DrawItem::Kind::Box;
         item.object = &o;
         item.quad = quadOf(m, *o.box());
-        item.colour = classColour(o.className());
-        item.alpha = alpha;
+        item.colour = boxColour(o);
+        // Art that a press goes through (a layer over the whole scene that only holds the
+        // heads-up display) is drawn see-through: what a player can press under it shows.
+        item.alpha = o.mouseEnabled() ? alpha : alpha * kSeeThrough;
         out_.items.push_back(item);
     }
 
@@ -92,7 +137,7 @@ private:
             item.textSize = layout.textSize;
             item.colour = {245, 245, 240};
             item.alpha = alpha;
-            out_.items.push_back(item);
+            onTop(std::move(item));
         }
     }
 
@@ -120,19 +165,58 @@ private:
         if (item.alpha > 0) out_.items.push_back(item);
     }
 
+    void addControl(const DisplayObject& o, const Matrix& m, double alpha,
+                    std::unordered_map<const DisplayObject*, std::string>::const_iterator named) {
+        const Rect b = o.contentBounds();
+        if (b.isEmpty()) return;
+        const Quad q = quadOf(m, b);
+        if (pressable_.count(&o)) {
+            DrawItem item;
+            item.kind = DrawItem::Kind::PressOutline;
+            item.object = &o;
+            item.quad = q;
+            item.colour = {255, 255, 255};
+            item.alpha = 0.85 * alpha;
+            onTop(std::move(item));
+        }
+        std::string caption = named != names_.end() ? named->second : controlCaption(o);
+        if (!caption.empty()) addCaption(o, std::move(caption), q, alpha, true);
+    }
+
     void addCaption(const DisplayObject& o, std::string text, const Quad& where, double alpha, bool control) {
         DrawItem item;
+        item.control = control;
         item.kind = DrawItem::Kind::Caption;
         item.object = &o;
         item.label = std::move(text);
         item.quad = where;
         item.colour = control ? Rgb{255, 255, 255} : Rgb{235, 235, 225};
         item.alpha = alpha;
-        out_.items.push_back(std::move(item));
+        onTop(std::move(item));
     }
 
+    // Words go over the art of the panel or control they belong to (the highest group that
+    // is not the size of the stage): a box placed later in the same panel doesn't hide them,
+    // while the next panel over the scene still does.
+    void onTop(DrawItem item) { (liftTo_ ? lifted_ : out_.items).push_back(std::move(item)); }
+    bool opensGroup(const DisplayObject& o, const Matrix& m) const {
+        if (liftTo_ || !o.box() || o.box()->isEmpty()) return false;
+        const Quad q = quadOf(m, *o.box());
+        const double w = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y), h = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
+        return w * h < 0.8 * stageArea_;
+    }
+
+    static constexpr Rgb kHintColour{255, 196, 40};
+    static constexpr double kSeeThrough = 0.15;
     DrawList& out_;
     std::unordered_set<const DisplayObject*> pressable_;
+    std::unordered_map<const DisplayObject*, std::string> names_;
+    std::unordered_set<const DisplayObject*> replaced_;
+    const DisplayObject* dragged_;
+    bool drawingDragged_ = false;
+    double stageArea_ = 1920.0 * 1080.0;
+    const DisplayObject* liftTo_ = nullptr;
+    std::vector<DrawItem> lifted_;
 };
 
 }  // namespace
@@ -142,7 +226,13 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
     return a.kind == b.kind && a.object == b.object && a.quad == b.quad && a.outer == b.outer &&
            a.colour == b.colour && a.alpha == b.alpha && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d &&
            m.tx == n.tx && m.ty == n.ty && a.line == b.line && a.clip == b.clip && a.textSize == b.textSize &&
-           a.label == b.label;
+           a.label == b.label && a.control == b.control;
+}
+
+Rgb boxColour(const DisplayObject& o) {
+    // A clip stopped on a frame shows a state; one that plays is an animation, drawn steady.
+    const auto* clip = dynamic_cast<const Clip*>(&o);
+    return clip && !clip->isPlaying() ? frameColour(o.className(), clip->currentFrame()) : classColour(o.className());
 }
 
 Quad quadOf(const Matrix& m, const Rect& r) {
@@ -151,16 +241,17 @@ Quad quadOf(const Matrix& m, const Rect& r) {
 }
 
 std::string controlCaption(const DisplayObject& o) {
-    if (!o.caption().empty()) return std::string(o.caption());
-    if (const auto* text = dynamic_cast<const TextField*>(&o); text && !text->text().empty()) return "";  // it shows
-    return o.name().empty() ? o.className() : o.name();
+    // A symbol's name ("mc", "mcHintPuzzle") means nothing to a player: a control without a
+    // caption shows its outline alone.
+    return std::string(o.caption());
 }
 
-DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable) {
+DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable, const WindowNotes& notes) {
     DrawList list;
-    Builder builder(list, pressable);
+    Builder builder(list, pressable, notes, stage.dragTarget());
     builder.walk(stage, Matrix{}, 1.0);
-    builder.addOutlinesAndCaptions(pressable);
+    builder.addHints(notes);
+    builder.walkDragged();
     return list;
 }
 

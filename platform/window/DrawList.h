@@ -29,6 +29,8 @@ struct DrawItem {
         Text,          // one line of a text field: line placed by matrix (field -> stage)
         Caption,       // label, in type of fixed size, centred on quad
         PressOutline,  // thin outline of quad
+        HintMark,      // a hint's outline and glow on the control (quad) it points at
+        HintPath,      // a hint's arrow from quad's centre to outer's centre
     };
     Kind kind = Kind::Box;
     const DisplayObject* object = nullptr;  // whose art this is
@@ -43,6 +45,7 @@ struct DrawItem {
     double textSize = 0;
     // Caption
     std::string label;
+    bool control = false;  // a control's caption (else art's)
     friend bool operator==(const DrawItem& a, const DrawItem& b);
 };
 
@@ -52,11 +55,36 @@ struct DrawList {
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
-// pressable: the objects a press reaches (the driver's pressableObjects), outlined on top.
-DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable);
+// What the game tells the window beyond what its tree shows: the names a player reads on
+// objects (a carried object's name in its slot, in place of the slot's own caption) and
+// where a shown hint points (the one control it marks, a path a carried object goes).
+struct WindowNotes {
+    struct Name {
+        const DisplayObject* object = nullptr;
+        std::string text;
+    };
+    struct Path {
+        const DisplayObject* from = nullptr;
+        const DisplayObject* to = nullptr;
+    };
+    std::vector<Name> names;
+    std::vector<const DisplayObject*> marks;
+    std::vector<Path> paths;
+    // The game's own art for the marks (a glow laid near its target): not drawn, the
+    // window's mark on the target says it.
+    std::vector<const DisplayObject*> replaced;
+};
 
-// What a control says on the window: its caption, else its name; "" for a text field whose
-// own text shows.
+// pressable: the objects a press reaches (the driver's pressableObjects), outlined, their
+// captions written on them, where they lie in the tree's order (a panel drawn later covers
+// them). The object being dragged is drawn last, above everything, with its name.
+DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable,
+                       const WindowNotes& notes = {});
+
+// The colour of an object's box: its class's, lighter on a state frame of a stopped clip.
+Rgb boxColour(const DisplayObject& o);
+
+// What a control says on the window: its caption ("" without one).
 std::string controlCaption(const DisplayObject& o);
 
 }  // namespace qm

@@ -5,9 +5,45 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/display/Utf8.h"
 #include "platform/window/SdlSession.h"
 
 namespace qm {
+
+std::vector<std::uint32_t> codePoints(std::string_view s) {
+    std::vector<std::uint32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = utf8CharLength(s, i);
+        const auto c0 = static_cast<unsigned char>(s[i]);
+        std::uint32_t c = 0xFFFD;
+        if (len == 1) c = c0 < 0x80 ? c0 : 0xFFFD;
+        else {
+            c = c0 & (0x7F >> len);
+            for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        out.push_back(c);
+        i += len;
+    }
+    return out;
+}
+
+TextScript scriptOf(std::string_view utf8) {
+    for (std::uint32_t c : codePoints(utf8)) {
+        if (c >= 0x0590 && c <= 0x05FF) return {"Hebr", true};
+        if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
+            (c >= 0xFE70 && c <= 0xFEFF))
+            return {"Arab", true};
+        if (c >= 0x0900 && c <= 0x097F) return {"Deva", false};
+        if (c >= 0x0E00 && c <= 0x0E7F) return {"Thai", false};
+        if (c >= 0xAC00 && c <= 0xD7AF) return {"Hang", false};
+        if ((c >= 0x3040 && c <= 0x30FF)) return {"Kana", false};
+        if (c >= 0x4E00 && c <= 0x9FFF) return {"Hani", false};
+        if (c >= 0x0400 && c <= 0x04FF) return {"Cyrl", false};
+        if (c >= 0x0370 && c <= 0x03FF) return {"Grek", false};
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x024F)) return {"Latn", false};
+    }
+    return {};
+}
 
 std::filesystem::path FontCache::resolve(const std::filesystem::path& chosen) {
     if (!chosen.empty()) return chosen;
@@ -15,26 +51,64 @@ std::filesystem::path FontCache::resolve(const std::filesystem::path& chosen) {
     return kDefaultFont;
 }
 
+std::vector<std::filesystem::path> FontCache::defaultFallbacks() {
+    return {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",  // Chinese, Japanese, Korean
+            "/usr/share/fonts/truetype/tlwg/Loma.ttf",          // Thai
+            "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf"};
+}
+
 int FontCache::clampPixels(int pixels) { return std::clamp(pixels, 1, kMaxPixels); }
 
-FontCache::FontCache(const std::filesystem::path& chosen) : path_(resolve(chosen)) {
+FontCache::FontCache(const std::filesystem::path& chosen, std::vector<std::filesystem::path> fallbacks)
+    : path_(resolve(chosen)) {
+    faces_.push_back(path_);
+    for (auto& f : fallbacks)
+        if (std::error_code ec; std::filesystem::exists(f, ec)) faces_.push_back(std::move(f));
     // Open one size now, so a missing font is an error at start-up, not a blank screen later.
     font(12);
 }
 
 FontCache::~FontCache() {
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* FontCache::open(std::size_t face, int pixels) {
+    pixels = clampPixels(pixels);
+    if (auto it = fonts_.find({face, pixels}); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(faces_[face].c_str(), pixels);
+    if (!f && face == 0)
+        throw WindowError("can't open the font " + path_.string() + " (" + TTF_GetError() +
+                          "); install fonts-dejavu-core or set QM_FONT to a TrueType file");
+    fonts_.emplace(std::pair{face, pixels}, f);
+    return f;
 }
 
 TTF_Font* FontCache::font(int pixels) {
-    pixels = clampPixels(pixels);
-    if (auto it = fonts_.find(pixels); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path_.c_str(), pixels);
-    if (!f)
-        throw WindowError("can't open the font " + path_.string() + " (" + TTF_GetError() +
-                          "); install fonts-dejavu-core or set QM_FONT to a TrueType file");
-    fonts_.emplace(pixels, f);
+    TTF_Font* f = open(0, pixels);
+    TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(f, "Latn");
     return f;
+}
+
+FontCache::Choice FontCache::faceFor(std::string_view utf8, int pixels) {
+    const std::vector<std::uint32_t> letters = codePoints(utf8);
+    auto hasAll = [&](TTF_Font* f) {
+        return std::all_of(letters.begin(), letters.end(),
+                           [&](std::uint32_t c) { return c < 0x20 || TTF_GlyphIsProvided32(f, c); });
+    };
+    Choice choice;
+    choice.script = scriptOf(utf8);
+    choice.font = open(0, pixels);
+    choice.complete = hasAll(choice.font);
+    for (std::size_t face = 1; !choice.complete && face < faces_.size(); ++face)
+        if (TTF_Font* f = open(face, pixels); f && hasAll(f)) {
+            choice.font = f;
+            choice.complete = true;
+        }
+    TTF_SetFontDirection(choice.font, choice.script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(choice.font, choice.script.name);
+    return choice;
 }
 
 }  // namespace qm

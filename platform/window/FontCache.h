@@ -1,36 +1,71 @@
 #pragma once
-// The one typeface of the placeholder art, opened once per pixel size as text needs it.
-// Which file: the one named in the window settings, else $QM_FONT, else Debian's DejaVu Sans.
+// The typefaces of the placeholder art, each opened once per pixel size as text needs it.
+// The main face draws Latin, Cyrillic, Greek, Hebrew and Arabic; a text it lacks letters for
+// is drawn in the first fallback face that has them all (Chinese, Japanese and Korean, Thai,
+// Devanagari), so every language's own name reads on the language screen. Right-to-left
+// scripts are shaped right to left, and each script is shaped by its own rules (Arabic
+// letters joined, Devanagari vowel signs placed).
+// Which main file: the one named in the window settings, else $QM_FONT, else DejaVu Sans.
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 struct _TTF_Font;
 
 namespace qm {
 
+// The script a text is shaped in, as ISO 15924 names it, and its direction.
+struct TextScript {
+    const char* name = "Latn";
+    bool rightToLeft = false;
+};
+// The script of the first letter that is not common to all scripts (digits, spaces, signs).
+TextScript scriptOf(std::string_view utf8);
+// The code points of a UTF-8 text (a stray byte reads as U+FFFD).
+std::vector<std::uint32_t> codePoints(std::string_view utf8);
+
 class FontCache {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // From the Debian packages tools/install-deps installs; those missing are skipped.
+    static std::vector<std::filesystem::path> defaultFallbacks();
     static constexpr int kMaxPixels = 400;  // larger text is drawn from this size, scaled
 
-    // Needs the font library started (SdlSession). Throws WindowError when the file
+    // Needs the font library started (SdlSession). Throws WindowError when the main file
     // can't be opened as a font, naming it and how to choose another.
-    explicit FontCache(const std::filesystem::path& chosen = {});
+    explicit FontCache(const std::filesystem::path& chosen = {},
+                       std::vector<std::filesystem::path> fallbacks = defaultFallbacks());
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // The face at a pixel size clamped to 1..kMaxPixels (never null).
+    // The main face at a pixel size clamped to 1..kMaxPixels (never null).
     _TTF_Font* font(int pixels);
     static int clampPixels(int pixels);
+
+    // The face to draw this text in, set to shape it in its script and direction: the main
+    // face if it has every letter, else the first fallback that does. complete: false when
+    // no face has them all (the main face then draws it, with boxes for what it lacks).
+    struct Choice {
+        _TTF_Font* font = nullptr;
+        bool complete = true;
+        TextScript script;
+    };
+    Choice faceFor(std::string_view utf8, int pixels);
 
     // The file to use: chosen if given, else $QM_FONT if set and not empty, else the default.
     static std::filesystem::path resolve(const std::filesystem::path& chosen);
 
 private:
+    _TTF_Font* open(std::size_t face, int pixels);  // null when a fallback won't open
+
+    std::vector<std::filesystem::path> faces_;  // the main face first
     std::filesystem::path path_;
-    std::map<int, _TTF_Font*> fonts_;
+    std::map<std::pair<std::size_t, int>, _TTF_Font*> fonts_;
 };
 
 }  // namespace qm

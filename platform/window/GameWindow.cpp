@@ -45,13 +45,23 @@ StageFit GameWindow::fit() const {
 
 bool GameWindow::step(double maxWaitMs) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    bool input = false;
+    while (SDL_PollEvent(&e)) {
+        handle(e);
+        input = true;
+    }
     loop_.runOnce(maxWaitMs);
-    if (loop_.redrawCount() == drawnRedraw_ && !needsPicture_) return !lifecycle_.quitRequested();
     // A still screen is not drawn again: after each of the loop's redraws the frame's draw
     // list is read from the tree (cheap), and painted only when it differs from the one on
-    // screen, or when the window was uncovered or resized.
+    // screen, or when the window was uncovered or resized. The tree also changes without a
+    // redraw: a paused game's clock redraws once in a hundred seconds, yet a click there
+    // opens its dialog at once. So the list is also read after input and at the stage's
+    // usual cadence whatever the loop's own rate is.
+    const bool redrawn = loop_.redrawCount() != drawnRedraw_;
+    const bool due = input || loop_.now() - lookedAtMs_ >= kLookEveryMs || loop_.now() < lookedAtMs_;
+    if (!redrawn && !due && !needsPicture_) return !lifecycle_.quitRequested();
     drawnRedraw_ = loop_.redrawCount();
+    lookedAtMs_ = loop_.now();
     DrawList list = drawList();
     if (needsPicture_ || list != shown_) paint(std::move(list));
     return !lifecycle_.quitRequested();
@@ -61,11 +71,12 @@ DrawList GameWindow::drawList() {
     const std::vector<DisplayObject*> pressable = config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
     pressable_.clear();
     for (DisplayObject* o : pressable) pressable_.push_back(o->weak_from_this());
-    return buildDrawList(stage_, pressable);
+    return buildDrawList(stage_, pressable, config_.notes ? config_.notes(stage_) : WindowNotes{});
 }
 
 void GameWindow::present() {
     drawnRedraw_ = loop_.redrawCount();
+    lookedAtMs_ = loop_.now();
     paint(drawList());
 }
 

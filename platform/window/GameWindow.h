@@ -41,6 +41,8 @@ struct WindowConfig {
     // The objects a press reaches (the driver's pressableObjects): outlined, and the hand
     // cursor over them. Empty: nothing is outlined and the cursor stays an arrow.
     std::function<std::vector<DisplayObject*>(Stage&)> pressable;
+    // What the game adds to the picture: names on objects, where a hint points. Empty: none.
+    std::function<WindowNotes(Stage&)> notes;
 };
 
 class GameWindow {
@@ -71,6 +73,9 @@ public:
     bool handCursor() const { return hand_; }
     // How many pictures the window has drawn.
     std::uint64_t pictures() const { return pictures_; }
+    // What the last picture shows: its draw list and every line of type in it.
+    const DrawList& shown() const { return shown_; }
+    const std::vector<DrawnText>& drawnTexts() const { return painter_->drawnTexts(); }
 
 private:
     void handle(const SDL_Event& e);
@@ -92,7 +97,11 @@ private:
     std::unique_ptr<Painter> painter_;
 
     std::uint64_t pictures_ = 0;
+    // The stage's usual frame time: how often the tree is looked at when the loop redraws
+    // more slowly (paused).
+    static constexpr double kLookEveryMs = 1000.0 / 24;
     std::uint64_t drawnRedraw_ = 0;  // the loop's redraw last looked at
+    double lookedAtMs_ = 0;           // the loop's clock when the tree was last looked at
     DrawList shown_;                   // what the window shows now
     bool needsPicture_ = true;
     bool closing_ = false;

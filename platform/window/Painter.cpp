@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window/CaptionFit.h"
+
 namespace qm {
 
 namespace {
@@ -65,6 +67,24 @@ Quad inset(const Quad& q, double pixels) {
 
 void strokeQuad(SDL_Renderer* r, const Quad& q, double pixels, SDL_Color c) { fillRing(r, inset(q, pixels), q, c); }
 
+Rect boundsOf(const Quad& q) {
+    double l = q[0].x, t = q[0].y, r = q[0].x, b = q[0].y;
+    for (const Point& p : q) {
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
+    return {l, t, r - l, b - t};
+}
+
+Quad quadOfRect(const Rect& r) {
+    return {Point{r.left(), r.top()}, Point{r.right(), r.top()}, Point{r.right(), r.bottom()},
+            Point{r.left(), r.bottom()}};
+}
+
+Point centreOf(const Quad& q) { return {(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2}; }
+
 void drawTexture(SDL_Renderer* r, SDL_Texture* t, const Quad& q, double u0, double v0, double u1, double v1, SDL_Color c) {
     const auto fu0 = static_cast<float>(u0), fv0 = static_cast<float>(v0);
     const auto fu1 = static_cast<float>(u1), fv1 = static_cast<float>(v1);
@@ -90,7 +110,10 @@ const Painter::Texture& Painter::textTexture(const std::string& text, int pixels
     Texture& t = it->second;
     t.usedAt = frame_;
     if (!added) return t;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.font(pixels), text.c_str(), SDL_Color{255, 255, 255, 255});
+    const FontCache::Choice face = fonts_.faceFor(text, pixels);
+    t.complete = face.complete;
+    t.rightToLeft = face.script.rightToLeft;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return t;  // a text the font can't draw shows as its box alone
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     t.width = s->w;
@@ -123,14 +146,18 @@ void Painter::paint(const DrawList& list, const StageFit& fit) {
     SDL_RenderSetClipRect(renderer_, &stageRect);
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
     SDL_RenderFillRect(renderer_, &stageRect);
-    for (const DrawItem& item : list.items) {
+    layOut(list, fit);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         switch (item.kind) {
             case DrawItem::Kind::Box: drawBox(item, fit); break;
             case DrawItem::Kind::TextBox: drawTextBox(item, fit); break;
             case DrawItem::Kind::Glow: drawGlow(item, fit); break;
-            case DrawItem::Kind::Text: drawText(item, fit); break;
-            case DrawItem::Kind::Caption: drawCaption(item, fit); break;
+            case DrawItem::Kind::Text:
+            case DrawItem::Kind::Caption: drawLines(i, item, fit); break;
             case DrawItem::Kind::PressOutline: drawOutline(item, fit); break;
+            case DrawItem::Kind::HintMark: drawHintMark(item, fit); break;
+            case DrawItem::Kind::HintPath: drawHintPath(item, fit); break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -153,37 +180,248 @@ void Painter::drawGlow(const DrawItem& item, const StageFit& fit) {
     fillRing(renderer_, toWindow(item.quad, fit), toWindow(item.outer, fit), colourOf(item.colour, item.alpha));
 }
 
-void Painter::drawText(const DrawItem& item, const StageFit& fit) {
-    // Field space to window space; the font is drawn at the pixel size the line ends up at.
-    const Matrix m = fit.matrix() * item.matrix;
-    const double pixelsPerUnit = std::hypot(m.c, m.d);
-    const int pixels = FontCache::clampPixels(static_cast<int>(std::lround(item.textSize * pixelsPerUnit)));
-    const Texture& t = textTexture(item.line.text, pixels);
-    if (!t.texture) return;
-    const double unitsPerPixel = item.textSize / pixels;
-    const LinePlacement p = placeLine(item.line, t.width * unitsPerPixel, t.height * unitsPerPixel, item.clip);
-    if (p.empty) return;
-    const Quad q = quadOf(m, p.dest);
-    // A one-pixel shadow keeps light type readable on light boxes.
-    Quad shadow = q;
-    for (Point& c : shadow) c = {c.x + 1, c.y + 1};
-    drawTexture(renderer_, t.texture, shadow, p.u0, p.v0, p.u1, p.v1, colourOf({0, 0, 0}, item.alpha * 0.6));
-    drawTexture(renderer_, t.texture, q, p.u0, p.v0, p.u1, p.v1, colourOf(item.colour, item.alpha));
+double Painter::textWidth(const std::string& text, int pixels) {
+    auto [it, added] = widths_.try_emplace({text, pixels}, 0.0);
+    if (!added) return it->second;
+    if (widths_.size() > 20000) widths_.clear();  // a long session's old texts
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(fonts_.faceFor(text, pixels).font, text.c_str(), &w, &h) != 0) w = 0;
+    return widths_[{text, pixels}] = w;
 }
 
-void Painter::drawCaption(const DrawItem& item, const StageFit& fit) {
-    const Texture& t = textTexture(item.label, kCaptionPixels);
-    if (!t.texture) return;
-    // Centred on the art, on a dark band so it reads on any colour.
-    Point centre{0, 0};
-    for (const Point& p : toWindow(item.quad, fit)) centre = {centre.x + p.x / 4, centre.y + p.y / 4};
-    const double x = std::round(centre.x - t.width / 2.0);
-    const double y = std::round(centre.y - t.height / 2.0);
-    const Quad back = {Point{x - 2, y}, Point{x + t.width + 2, y}, Point{x + t.width + 2, y + t.height},
-                       Point{x - 2, y + t.height}};
-    fillQuad(renderer_, back, colourOf({0, 0, 0}, item.alpha * 0.55));
-    const Quad q = {Point{x, y}, Point{x + t.width, y}, Point{x + t.width, y + t.height}, Point{x, y + t.height}};
-    drawTexture(renderer_, t.texture, q, 0, 0, 1, 1, colourOf(item.colour, item.alpha));
+double Painter::lineHeight(int pixels) { return TTF_FontHeight(fonts_.font(pixels)); }
+
+bool Painter::covered(std::size_t index, const Rect& r) const {
+    for (const auto& [at, box] : covers_)
+        if (at > index && box.left() <= r.left() && box.top() <= r.top() && box.right() >= r.right() &&
+            box.bottom() >= r.bottom())
+            return true;
+    return false;
+}
+
+void Painter::addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect,
+                      const Rect& clip, const Rect& box, int pixels, bool caption) {
+    const Rect shown = intersection(rect, clip);
+    if (shown.isEmpty() || rect.isEmpty()) return;
+    if (covered(index, shown)) {
+        drawn_.push_back({item.object, text, shown, box, caption, true, false, pixels, index, true, 0});
+        return;
+    }
+    Piece piece;
+    piece.text = text;
+    piece.pixels = pixels;
+    piece.quad = quadOfRect(shown);
+    piece.u0 = (shown.left() - rect.left()) / rect.width;
+    piece.u1 = (shown.right() - rect.left()) / rect.width;
+    piece.v0 = (shown.top() - rect.top()) / rect.height;
+    piece.v1 = (shown.bottom() - rect.top()) / rect.height;
+    placed_[index].pieces.push_back(piece);
+    const Texture& t = textTexture(text, pixels);
+    drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false, placed_[index].pieces.size() - 1});
+}
+
+void Painter::layOut(const DrawList& list, const StageFit& fit) {
+    placed_.assign(list.items.size(), {});
+    drawn_.clear();
+    // The opaque boxes in paint order: text that one drawn later covers whole is not written
+    // (the panel over a scene hides the scene's words), so what is listed is what shows.
+    covers_.clear();
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        const bool square = item.quad[0].y == item.quad[1].y && item.quad[1].x == item.quad[2].x;
+        if (item.kind == DrawItem::Kind::Box && item.alpha >= 0.99 && square)
+            covers_.push_back({i, boundsOf(toWindow(item.quad, fit))});
+    }
+    // A field's lines first, where the game laid them out; captions then find room around them.
+    for (std::size_t i = 0; i < list.items.size();) {
+        if (list.items[i].kind != DrawItem::Kind::Text) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < list.items.size() && list.items[end].kind == DrawItem::Kind::Text &&
+               list.items[end].object == list.items[i].object)
+            ++end;
+        layOutField(list, i, end, fit);
+        i = end;
+    }
+    // Where the game lays two fields over each other, the later one's letters are drawn over
+    // the earlier's: the earlier keeps only the part of its line left clear.
+    for (std::size_t a = 0; a < drawn_.size(); ++a)
+        for (std::size_t b = 0; b < drawn_.size(); ++b) {
+            DrawnText &under = drawn_[a], &over = drawn_[b];
+            if (under.hidden || over.hidden || over.item <= under.item || !overlaps(under.rect, over.rect)) continue;
+            const Rect left = freeArea(under.rect, {over.rect});
+            cutPiece(under, left);
+        }
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (list.items[i].kind == DrawItem::Kind::Caption) layOutCaption(list, i, fit);
+}
+
+void Painter::cutPiece(DrawnText& text, const Rect& keep) {
+    Piece& p = placed_[text.item].pieces[text.piece];
+    if (keep.width < 2 || keep.height < 2) {
+        text.hidden = true;
+        p.pixels = 0;
+        return;
+    }
+    const Rect r = boundsOf(p.quad);
+    const double du = (p.u1 - p.u0) / r.width, dv = (p.v1 - p.v0) / r.height;
+    const Rect k = intersection(keep, r);
+    const double u0 = p.u0 + (k.left() - r.left()) * du, u1 = p.u0 + (k.right() - r.left()) * du;
+    const double v0 = p.v0 + (k.top() - r.top()) * dv, v1 = p.v0 + (k.bottom() - r.top()) * dv;
+    p.u0 = u0, p.u1 = u1, p.v0 = v0, p.v1 = v1;
+    p.quad = quadOfRect(k);
+    text.rect = intersection(text.rect, k);
+}
+
+void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit) {
+    const DrawItem& head = list.items[first];
+    const Matrix m = fit.matrix() * head.matrix;
+    const double pixelsPerUnit = std::hypot(m.c, m.d);
+    const int pixels = FontCache::clampPixels(static_cast<int>(std::lround(head.textSize * pixelsPerUnit)));
+    const Rect box = intersection(boundsOf(quadOf(m, head.clip)), fit.stageArea());
+    if (box.isEmpty()) return;  // off the stage (a panel slid away)
+    if (pixels >= kMinPixels) {
+        for (std::size_t i = first; i < end; ++i) {
+            const DrawItem& item = list.items[i];
+            const Texture& t = textTexture(item.line.text, pixels);
+            if (!t.texture) continue;
+            const double unitsPerPixel = item.textSize / pixels;
+            const LinePlacement p = placeLine(item.line, t.width * unitsPerPixel, t.height * unitsPerPixel, item.clip);
+            if (p.empty) continue;
+            if (covered(i, boundsOf(quadOf(m, p.dest)))) {
+                drawn_.push_back({item.object, item.line.text, intersection(boundsOf(quadOf(m, p.dest)), box), box,
+                                  false, true, false, pixels, i, true, 0});
+                continue;
+            }
+            Piece piece;
+            piece.text = item.line.text;
+            piece.pixels = pixels;
+            piece.quad = quadOf(m, p.dest);
+            piece.u0 = p.u0, piece.v0 = p.v0, piece.u1 = p.u1, piece.v1 = p.v1;
+            placed_[i].pieces.push_back(piece);
+            drawn_.push_back({item.object, item.line.text, intersection(boundsOf(piece.quad), box), box, false,
+                              t.complete, t.rightToLeft, pixels, i, false, placed_[i].pieces.size() - 1});
+        }
+        return;
+    }
+    // Drawn smaller than a player can read: the field's words are laid out again at the least
+    // readable size inside the same box, shortened at its foot if they don't all fit.
+    std::string text;
+    for (std::size_t i = first; i < end; ++i) text += (text.empty() ? "" : " ") + list.items[i].line.text;
+    const Rect inner{box.x + 2, box.y + 1, box.width - 4, box.height - 2};
+    if (inner.isEmpty()) return;
+    const FittedText f = fitText(
+        text, inner.width, inner.height, kMinPixels, kMinPixels,
+        [this](const std::string& s, int px) { return textWidth(s, px); }, [this](int px) { return lineHeight(px); });
+    double y = inner.y;
+    for (const std::string& line : f.lines) {
+        const Texture& t = textTexture(line, f.pixels);
+        if (!t.texture) continue;
+        addLine(first, head, line, {inner.x, y, std::min<double>(t.width, inner.width), static_cast<double>(t.height)},
+                inner, box, f.pixels, false);
+        y += lineHeight(f.pixels);
+    }
+}
+
+void Painter::layOutCaption(const DrawList& list, std::size_t index, const StageFit& fit) {
+    const DrawItem& item = list.items[index];
+    const Rect box = intersection(boundsOf(toWindow(item.quad, fit)), fit.stageArea());
+    const Rect inner{box.x + 2, box.y + 1, box.width - 4, box.height - 2};
+    if (inner.isEmpty()) return;
+    // Said once: where the same words are already written in this box (a button's own text,
+    // the same caption on the art inside it), they are not written again.
+    for (const DrawnText& d : drawn_) {
+        if (d.hidden || !overlaps(d.rect, box)) continue;
+        bool same = d.text == item.label;
+        if (!same && d.caption)
+            for (std::size_t k = 0; k < index && !same; ++k)
+                same = list.items[k].kind == DrawItem::Kind::Caption && list.items[k].object == d.object &&
+                       list.items[k].label == item.label;
+        if (same) return;
+    }
+    // Room: the box but for what is written there already (a counter's value, another
+    // caption) and for the controls in front of or inside it.
+    std::vector<Rect> texts, controls;
+    for (const DrawnText& d : drawn_)
+        if (!d.hidden && overlaps(d.rect, inner)) texts.push_back(d.rect);
+    for (const DrawItem& other : list.items) {
+        if (other.kind != DrawItem::Kind::PressOutline || other.object == item.object) continue;
+        const Rect c = boundsOf(toWindow(other.quad, fit));
+        const bool holdsThis = c.left() <= box.left() + 0.5 && c.top() <= box.top() + 0.5 &&
+                               c.right() >= box.right() - 0.5 && c.bottom() >= box.bottom() - 0.5;
+        if (!holdsThis && overlaps(c, inner)) controls.push_back(c);
+    }
+    // And for what is drawn over it later (the inventory's scroll bar over a slot's foot).
+    for (const auto& [at, cover] : covers_)
+        if (at > index && overlaps(cover, inner)) controls.push_back(cover);
+    const double least = lineHeight(kMinPixels);
+    auto roomy = [&](const Rect& r) { return r.height >= least * 0.8 && r.width >= least * 2; };
+    std::vector<Rect> all = texts;
+    all.insert(all.end(), controls.begin(), controls.end());
+    Rect room = freeArea(inner, all);
+    if (!roomy(room)) room = freeArea(inner, texts);
+    if (!roomy(room)) return;  // its box is all written on: what is written there says it
+
+    const int pixels = std::clamp(static_cast<int>(std::lround(kCaptionUnits * fit.scale())), kMinPixels, 40);
+    const FittedText f = fitText(
+        item.label, room.width, room.height, pixels, kMinPixels,
+        [this](const std::string& s, int px) { return textWidth(s, px); }, [this](int px) { return lineHeight(px); });
+    const double height = lineHeight(f.pixels);
+    double y = std::round(room.y + std::max(0.0, (room.height - height * static_cast<double>(f.lines.size())) / 2));
+    for (const std::string& line : f.lines) {
+        const Texture& t = textTexture(line, f.pixels);
+        if (t.texture) {
+            const double w = std::min<double>(t.width, room.width);
+            const double x = std::round(room.x + (room.width - w) / 2);
+            addLine(index, item, line, {x, y, w, static_cast<double>(t.height)}, room, box, f.pixels, true);
+        }
+        y += height;
+    }
+}
+
+void Painter::drawLines(std::size_t index, const DrawItem& item, const StageFit&) {
+    for (const Piece& p : placed_[index].pieces) {
+        if (p.pixels == 0) continue;  // covered by a later field's line
+        const Texture& t = textTexture(p.text, p.pixels);
+        if (!t.texture) continue;
+        if (item.kind == DrawItem::Kind::Caption) {
+            // On a dark band, so it reads on any colour.
+            const Rect r = boundsOf(p.quad);
+            fillQuad(renderer_, quadOfRect({r.x - 2, r.y, r.width + 4, r.height}), colourOf({0, 0, 0}, item.alpha * 0.55));
+        } else {
+            // A one-pixel shadow keeps light type readable on light boxes.
+            Quad shadow = p.quad;
+            for (Point& c : shadow) c = {c.x + 1, c.y + 1};
+            drawTexture(renderer_, t.texture, shadow, p.u0, p.v0, p.u1, p.v1, colourOf({0, 0, 0}, item.alpha * 0.6));
+        }
+        drawTexture(renderer_, t.texture, p.quad, p.u0, p.v0, p.u1, p.v1, colourOf(item.colour, item.alpha));
+    }
+}
+
+void Painter::drawHintMark(const DrawItem& item, const StageFit& fit) {
+    const Quad q = toWindow(item.quad, fit);
+    fillRing(renderer_, q, toWindow(item.outer, fit), colourOf(item.colour, 0.35));
+    strokeQuad(renderer_, q, 3, colourOf(item.colour, 1));
+}
+
+void Painter::drawHintPath(const DrawItem& item, const StageFit& fit) {
+    // An arrow from the slot's centre to the target's, its head on the target.
+    const Point a = centreOf(toWindow(item.quad, fit)), b = centreOf(toWindow(item.outer, fit));
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len < 1) return;
+    const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
+    const double half = 3, head = 18;
+    const SDL_Color c = colourOf(item.colour, 0.95);
+    const Point tail{b.x - ux * head, b.y - uy * head};
+    fillQuad(renderer_, {Point{a.x + nx * half, a.y + ny * half}, Point{tail.x + nx * half, tail.y + ny * half},
+                         Point{tail.x - nx * half, tail.y - ny * half}, Point{a.x - nx * half, a.y - ny * half}},
+             c);
+    const SDL_Vertex v[3] = {vertex(b, c), vertex({tail.x + nx * head / 2, tail.y + ny * head / 2}, c),
+                             vertex({tail.x - nx * head / 2, tail.y - ny * head / 2}, c)};
+    SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+    strokeQuad(renderer_, toWindow(item.outer, fit), 3, c);
 }
 
 void Painter::drawOutline(const DrawItem& item, const StageFit& fit) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/window/DrawList.h"
 #include "platform/window/FontCache.h"
@@ -16,10 +17,28 @@ struct SDL_Texture;
 
 namespace qm {
 
+// One line of type as the painter drew it, in window pixels: for the tests and the tools
+// that check what a player can read.
+struct DrawnText {
+    const DisplayObject* object = nullptr;
+    std::string text;  // as drawn (shortened to its box, perhaps)
+    Rect rect;         // where its letters are drawn
+    Rect box;          // the box it was written in: its control's, its field's
+    bool caption = false;  // a caption the window writes (else a text field's own line)
+    bool complete = true;  // every letter in one of the faces
+    bool rightToLeft = false;
+    int pixels = 0;
+    std::size_t item = 0;  // the draw list's item it belongs to
+    bool hidden = false;   // covered whole by what is drawn later: not drawn
+    std::size_t piece = 0;  // which of the item's pieces
+};
+
 class Painter {
 public:
-    // Captions: big enough to read when the stage is drawn at 1280 x 720.
-    static constexpr int kCaptionPixels = 15;
+    // Captions: 22 stage units, 15 pixels when the stage is drawn at 1280 x 720, and never
+    // below the least size a player reads at, so that an 800 x 600 window plays.
+    static constexpr double kCaptionUnits = 22;
+    static constexpr int kMinPixels = 11;
     static constexpr Rgb kBackdrop{28, 31, 36};
     static constexpr Rgb kBars{0, 0, 0};  // the window outside the stage
 
@@ -31,6 +50,9 @@ public:
     // Clears to the backdrop and draws the list, the stage filling the renderer's output as
     // fit says. Does not present.
     void paint(const DrawList& list, const StageFit& fit);
+    // Every line of type the last paint laid out (those covered whole marked hidden): a
+    // field's lines first, then the captions.
+    const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
 
 private:
     struct Texture {
@@ -38,17 +60,47 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t usedAt = 0;
+        bool complete = true;
+        bool rightToLeft = false;
     };
     // The text drawn white at this pixel size (null texture when the font can't draw it).
     const Texture& textTexture(const std::string& text, int pixels);
     void dropUnused();
+    double textWidth(const std::string& text, int pixels);
+    double lineHeight(int pixels);
+    // Where each text item's lines and each caption go (index: the item's), before drawing.
+    void layOut(const DrawList& list, const StageFit& fit);
+    void layOutField(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit);
+    void layOutCaption(const DrawList& list, std::size_t index, const StageFit& fit);
+    // Puts a line's piece in place: rect in window pixels, cut to clip.
+    void addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect,
+                 const Rect& clip, const Rect& box, int pixels, bool caption);
 
     void drawBox(const DrawItem& item, const StageFit& fit);
     void drawTextBox(const DrawItem& item, const StageFit& fit);
     void drawGlow(const DrawItem& item, const StageFit& fit);
-    void drawText(const DrawItem& item, const StageFit& fit);
-    void drawCaption(const DrawItem& item, const StageFit& fit);
+    void drawLines(std::size_t index, const DrawItem& item, const StageFit& fit);
     void drawOutline(const DrawItem& item, const StageFit& fit);
+    void drawHintMark(const DrawItem& item, const StageFit& fit);
+    void drawHintPath(const DrawItem& item, const StageFit& fit);
+
+    // The laid-out lines of one item: which of drawn_ are its, and, for a field drawn by its
+    // own metric, the matrix and placement of each.
+    struct Piece {
+        std::string text;
+        int pixels = 0;
+        Quad quad{};  // window corners of the part of the line that shows
+        double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+    struct Placed {
+        std::vector<Piece> pieces;
+    };
+    bool covered(std::size_t index, const Rect& windowRect) const;
+    void cutPiece(DrawnText& text, const Rect& keep);
+    std::vector<Placed> placed_;
+    std::vector<std::pair<std::size_t, Rect>> covers_;
+    std::vector<DrawnText> drawn_;
+    std::map<std::pair<std::string, int>, double> widths_;
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;

@@ -153,7 +153,7 @@ TEST_F(DrawListTest, TextFieldsGiveTheirBoxAndOneItemPerLine) {
     EXPECT_EQ(items[2]->clip, *text->box());
 }
 
-TEST_F(DrawListTest, ControlsGetOutlineAndCaptionOnTopAndOnlyReadableArtSaysWhatItShows) {
+TEST_F(DrawListTest, ControlsAreOutlinedAndCaptionedInTreeOrderAndOnlyReadableArtSaysWhatItShows) {
     auto captions = [](std::vector<std::string> c) {
         return std::make_shared<const std::vector<std::string>>(std::move(c));
     };
@@ -172,22 +172,88 @@ TEST_F(DrawListTest, ControlsGetOutlineAndCaptionOnTopAndOnlyReadableArtSaysWhat
     stage.addChild(sign);
     auto hidden = shape("vase", "Vase", 50, 50);  // a named thing that can't be pressed
     stage.addChild(hidden);
-    auto lever = shape("lever", "Lever", 40, 40);  // a control with no caption: its name shows
+    auto lever = shape("lever", "Lever", 40, 40);  // a control with no caption: outlined, no name
     lever->setX(600);
     stage.addChild(lever);
+    auto panel = shape("panel", "Panel", 1000, 600);  // drawn over all of them
+    stage.addChild(panel);
 
     const DrawList list = buildDrawList(stage, {door.get(), lever.get()});
     std::vector<std::pair<const DisplayObject*, std::string>> captionsDrawn;
     for (const DrawItem& i : list.items)
         if (i.kind == DrawItem::Kind::Caption) captionsDrawn.emplace_back(i.object, i.label);
     const std::vector<std::pair<const DisplayObject*, std::string>> expected = {
-        {sign.get(), "Keep out"}, {door.get(), "The door, open"}, {lever.get(), "lever"}};
-    EXPECT_EQ(captionsDrawn, expected) << "the sign in display order; the controls on top; no name on the vase";
+        {door.get(), "The door, open"}, {sign.get(), "Keep out"}};
+    EXPECT_EQ(captionsDrawn, expected) << "in display order; no name on the vase or the lever";
 
-    ASSERT_GE(list.items.size(), 4u);
-    const DrawItem& outline = list.items[list.items.size() - 4];
-    EXPECT_EQ(outline.kind, DrawItem::Kind::PressOutline);
-    EXPECT_EQ(outline.object, door.get());
-    expectNear(outline.quad[2], {380, 360});
-    EXPECT_EQ(list.items[0].object, door.get()) << "the door's box is still painted in its place";
+    const auto outline = std::find_if(list.items.begin(), list.items.end(),
+                                      [](const DrawItem& i) { return i.kind == DrawItem::Kind::PressOutline; });
+    ASSERT_NE(outline, list.items.end());
+    EXPECT_EQ(outline->object, door.get());
+    expectNear(outline->quad[2], {380, 360});
+    EXPECT_EQ(list.items[0].object, door.get()) << "the door's box is painted first";
+    EXPECT_EQ(list.items.back().object, panel.get()) << "the panel covers the controls' outlines and captions";
+}
+
+TEST_F(DrawListTest, TheDraggedObjectIsDrawnLastWithItsNameAndHintsMarkTheirControls) {
+    auto scene = shape("scene", "Scene", 1920, 1080);
+    stage.addChild(scene);
+    auto item = shape("i1", "Item", 60, 60);
+    scene->addChild(item);
+    auto closeUp = shape("closeup", "CloseUp", 1000, 800);  // opened over the scene
+    stage.addChild(closeUp);
+    auto target = shape("lock", "Lock", 100, 100);
+    target->setX(300);
+    closeUp->addChild(target);
+
+    WindowNotes notes;
+    notes.names.push_back({item.get(), "The key"});
+    notes.marks.push_back(target.get());
+    notes.paths.push_back({item.get(), target.get()});
+    const DrawList still = buildDrawList(stage, {}, notes);
+    std::vector<DrawItem::Kind> kinds;
+    for (const DrawItem& i : still.items)
+        if (i.kind == DrawItem::Kind::HintMark || i.kind == DrawItem::Kind::HintPath) kinds.push_back(i.kind);
+    EXPECT_EQ(kinds, (std::vector<DrawItem::Kind>{DrawItem::Kind::HintMark, DrawItem::Kind::HintPath}));
+    const auto mark = std::find_if(still.items.begin(), still.items.end(),
+                                   [](const DrawItem& i) { return i.kind == DrawItem::Kind::HintMark; });
+    EXPECT_EQ(mark->object, target.get());
+    expectNear(mark->quad[0], {300, 0});
+    expectNear(mark->quad[2], {400, 100});
+    const auto named = std::find_if(still.items.begin(), still.items.end(),
+                                    [](const DrawItem& i) { return i.kind == DrawItem::Kind::Caption; });
+    ASSERT_NE(named, still.items.end());
+    EXPECT_EQ(named->label, "The key") << "the object's name in place of a caption";
+
+    item->startDrag(true);
+    const DrawList dragging = buildDrawList(stage, {}, notes);
+    ASSERT_GE(dragging.items.size(), 2u);
+    EXPECT_EQ(dragging.items[dragging.items.size() - 2].object, item.get()) << "the dragged object on top";
+    EXPECT_EQ(dragging.items.back().kind, DrawItem::Kind::Caption);
+    EXPECT_EQ(dragging.items.back().label, "The key");
+    const auto drawnOnce = std::count_if(dragging.items.begin(), dragging.items.end(), [&](const DrawItem& i) {
+        return i.object == item.get() && i.kind == DrawItem::Kind::Box;
+    });
+    EXPECT_EQ(drawnOnce, 1);
+    item->stopDrag();
+}
+
+TEST_F(DrawListTest, AClipShowsWhichFrameItIsOn) {
+    // Two buttons of one class, one chosen: the chosen one's frame is drawn apart.
+    auto make = [&](const std::string& name, double x) {
+        auto c = std::make_shared<Clip>();
+        c->setName(name);
+        c->setClassName("LanguageButton");
+        c->setTotalFrames(2);
+        c->setBox(100, 50);
+        c->setX(x);
+        stage.addChild(c);
+        return c;
+    };
+    auto chosen = make("l1", 0), other = make("l2", 200);
+    chosen->gotoAndStop(2);
+    const DrawList list = buildDrawList(stage, {});
+    const Rgb a = itemsOf(list, chosen.get()).front()->colour, b = itemsOf(list, other.get()).front()->colour;
+    EXPECT_FALSE(a == b) << "the chosen frame looks like the other";
+    EXPECT_EQ(b, classColour("LanguageButton"));
 }

@@ -59,8 +59,8 @@ TEST_F(ScreenshotTest, TheSceneIsDrawnWhereTheDisplayTreeSays) {
     const DisplayObject& button = *session->stage().find("root.btnNext");
     const Rect nb = button.getBounds();
     EXPECT_EQ(at(img, {nb.x + nb.width * 0.1, nb.y + nb.height / 2}), classColour("Button"));
-    // The control's name is written across its middle, on a dark band.
-    EXPECT_NE(at(img, centreOf(button)), classColour("Button"));
+    // A control without a caption has no symbol name written on it: its middle is its own.
+    EXPECT_EQ(at(img, centreOf(button)), classColour("Button"));
     EXPECT_EQ(at(img, {1900, 1060}), Painter::kBackdrop) << "nothing is drawn where nothing is";
     // The press outline runs along the button's edge.
     const Rect b = button.getBounds();

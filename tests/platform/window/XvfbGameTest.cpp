@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "FreshInstall.h"
 #include "PngReader.h"
 #include "WindowInput.h"
 #include "XvfbServer.h"
@@ -30,25 +31,7 @@ using namespace qm;
 
 namespace {
 
-class FreshInstall {
-public:
-    // from: a data folder to start with (a returning player's), or none for a first start.
-    explicit FreshInstall(const std::filesystem::path& from = {}) {
-        if (!from.empty()) std::filesystem::copy(from, dir_.path() / "data", std::filesystem::copy_options::recursive);
-        GameOptions o;
-        o.dataDir = dir_.path() / "data";
-        o.packageDir = std::filesystem::path(QM_SOURCE_DIR) / "data";
-        o.appVersion = "1.0.0";
-        o.builtInLevels = qm::registerLinkedInLevels;
-        session_ = std::make_unique<driver::GameSession>(o);
-    }
-    driver::GameSession& game() { return *session_; }
-    const std::filesystem::path& dir() const { return dir_.path(); }
-
-private:
-    test::TempFolder dir_;  // outlives the session, which writes into it
-    std::unique_ptr<driver::GameSession> session_;
-};
+using windowtest::FreshInstall;
 
 // The share of the box's pixels that show one of the colours.
 double shareOfColours(const Image& shot, const Rect& box, const std::vector<Rgb>& colours) {
@@ -60,12 +43,6 @@ double shareOfColours(const Image& shot, const Rect& box, const std::vector<Rgb>
             hits += std::find(colours.begin(), colours.end(), shot.at(x, y)) != colours.end();
         }
     return all ? static_cast<double>(hits) / all : 0;
-}
-
-// The colours of an object and of everything drawn inside it.
-void collectColours(const DisplayObject& object, std::vector<Rgb>& colours) {
-    colours.push_back(classColour(object.className()));
-    for (const auto& child : object.children()) collectColours(*child, colours);
 }
 
 // The game's window at 1280 x 720 on a server of our own, drawn in software.
@@ -116,13 +93,14 @@ TEST_F(XvfbGame, AFreshInstallShowsTheLanguageScreenAndItsContinueLeadsToTheTitl
 
     DisplayObject& button = driver::findObject(install.game().stage(), "Titlecontinue");
     const Rect b = button.getBounds();
-    const Point topLeft = window.fit().toWindow({b.x, b.y});
-    const Point bottomRight = window.fit().toWindow({b.x + b.width, b.y + b.height});
+    const Rect own = button.getBounds(&button);  // its own box, without its caption's
+    const Point topLeft = window.fit().toWindow(button.localToGlobal({own.x, own.y}));
+    const Point bottomRight = window.fit().toWindow(button.localToGlobal({own.x + own.width, own.y + own.height}));
     const Rect onScreen{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    // The button and its caption cover its box; only the thin press outline is another colour.
-    std::vector<Rgb> drawn;
-    collectColours(button, drawn);
-    EXPECT_GT(shareOfColours(shot, onScreen, drawn), 0.5)
+    // The button's box shows in its own colour (the see-through caption over it tints it a
+    // little); the panel round it is another colour.
+    const Rgb panel = shot.at(static_cast<int>(topLeft.x) - 20, static_cast<int>(topLeft.y) + 10);
+    EXPECT_LT(shareOfColours(shot, onScreen, {panel}), 0.2)
         << "the continue button is not drawn where the display tree puts it";
 
     const Point centre = window.fit().toWindow({b.x + b.width / 2, b.y + b.height / 2});

@@ -1,0 +1,94 @@
+#include "app/window/WindowNotes.h"
+
+#include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenPrinter.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HintEngine.h"
+#include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelObjects.h"
+
+namespace qm::app {
+
+namespace {
+
+LevelContainer* playingLevel(Stage& stage) {
+    for (DisplayObject* o : driver::objectsOnStage(stage))
+        if (auto* level = dynamic_cast<LevelContainer*>(o); level && level->gameMc && driver::effectivelyVisible(*level))
+            return level;
+    return nullptr;
+}
+
+// The control a press at the mark's centre reaches: the glow itself takes no input, so what
+// lies under it is what the hint means. None: the mark itself.
+const DisplayObject* controlUnder(Stage& stage, const DisplayObject& mark, const std::vector<DisplayObject*>& controls) {
+    const Rect b = mark.getBounds();
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    DisplayObject* hit = stage.objectUnderPoint(x, y);
+    const bool markTakesHit = hit && mark.contains(hit);
+    const DisplayObject* found = nullptr;
+    for (DisplayObject* c : controls) {
+        const Rect cb = c->getBounds();
+        const bool under = markTakesHit ? cb.contains(x, y) : hit && c->contains(hit);
+        if (under) found = c;  // the innermost or topmost: later in display order
+    }
+    return found ? found : &mark;
+}
+
+// Where a drag path ends: the drop zone itself where it takes no press of its own.
+const DisplayObject* dropZoneUnder(Stage& stage, const DisplayObject& mark, const std::vector<DisplayObject*>& controls) {
+    const Rect b = mark.getBounds();
+    DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+    const DisplayObject* control = nullptr;
+    for (DisplayObject* c : controls)
+        if (hit && c->contains(hit)) control = c;
+    if (hit && (!control || control->name() == "gameMc") && !mark.contains(hit) && hit->name() != "gameMc" &&
+        !hit->name().empty())
+        return hit;
+    return controlUnder(stage, mark, controls);
+}
+
+// The game's mark is not drawn where the window marks the control itself: the mark, and the
+// holder it alone sits in.
+void replace(WindowNotes& notes, const DisplayObject& mark) {
+    const DisplayObject* o = &mark;
+    while (o->parent() && o->parent()->numChildren() == 1 && o->parent()->name() != "gameMc") o = o->parent();
+    notes.replaced.push_back(o);
+}
+
+}  // namespace
+
+WindowNotes levelNotes(Stage& stage) {
+    WindowNotes notes;
+    LevelContainer* level = playingLevel(stage);
+    if (!level) return notes;
+    std::vector<HeldObject> carried;
+    if (LevelObjects* objects = level->objects()) carried = objects->carried();
+    auto slotItem = [&](int slot) { return art::at(level->gameMc, "mcContent.mcContainer.i" + std::to_string(slot)); };
+    for (const HeldObject& held : carried) {
+        if (held.nameKey.empty()) continue;
+        const std::string name = level->levelText(held.nameKey);
+        if (auto item = slotItem(held.slot); item && !name.empty()) notes.names.push_back({item.get(), name});
+    }
+
+    const HintDisplay hint = level->hints().display();
+    const std::vector<DisplayObject*> controls = driver::pressableObjects(stage);
+    for (const DisplayObject* glow : hint.glows)
+        if (driver::effectivelyVisible(*glow)) {
+            notes.marks.push_back(controlUnder(stage, *glow, controls));
+            if (notes.marks.back() != glow) replace(notes, *glow);
+        }
+    if (hint.pointer && driver::effectivelyVisible(*hint.pointer)) {
+        notes.marks.push_back(controlUnder(stage, *hint.pointer, controls));
+        if (notes.marks.back() != hint.pointer) replace(notes, *hint.pointer);
+    }
+    if (hint.slot > 0) {
+        const DisplayObject* from = hint.pathFrom;
+        std::shared_ptr<DisplayObject> item = slotItem(hint.slot);
+        if (!from) from = item.get();
+        if (from && hint.pathTo) notes.paths.push_back({from, dropZoneUnder(stage, *hint.pathTo, controls)});
+        else if (from) notes.marks.push_back(from);
+    }
+    return notes;
+}
+
+}  // namespace qm::app

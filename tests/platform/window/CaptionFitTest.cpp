@@ -1,0 +1,97 @@
+// Where a caption goes in its control and how it is cut to fit, measured by a stand-in font
+// whose every character is half as wide as the size and whose lines are 1.25 sizes high.
+#include <gtest/gtest.h>
+
+#include "platform/display/Utf8.h"
+#include "platform/window/CaptionFit.h"
+#include "platform/window/TextLayout.h"
+
+using namespace qm;
+
+namespace {
+
+double width(const std::string& s, int px) { return static_cast<double>(characterCount(s)) * px * 0.5; }
+double height(int px) { return px * 1.25; }
+
+FittedText fit(const std::string& text, double w, double h, int px = 20, int least = 10) {
+    return fitText(text, w, h, px, least, width, height);
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.left() >= outer.left() && inner.top() >= outer.top() && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+}  // namespace
+
+TEST(FreeArea, IsTheWholeBoxWithNothingInIt) {
+    const Rect box{10, 10, 200, 60};
+    EXPECT_EQ(freeArea(box, {}), box);
+    EXPECT_EQ(freeArea(box, {{300, 300, 10, 10}}), box);
+}
+
+TEST(FreeArea, LeavesOutACountersValueAndTheControlsInFront) {
+    const Rect box{0, 0, 200, 100};
+    struct Case {
+        std::vector<Rect> obstacles;
+        Rect expected;
+    } cases[] = {
+        {{{0, 60, 200, 40}}, {0, 0, 200, 60}},                  // a value along the foot
+        {{{150, 0, 50, 100}}, {0, 0, 150, 100}},                // a control on the right
+        {{{0, 0, 200, 30}, {0, 70, 200, 30}}, {0, 30, 200, 40}},  // lines above and below
+        {{{-10, -10, 300, 300}}, {}},                           // all of it covered
+    };
+    for (const Case& c : cases) {
+        const Rect free = freeArea(box, c.obstacles);
+        EXPECT_EQ(free, c.expected) << free.x << "," << free.y << " " << free.width << "x" << free.height;
+        for (const Rect& o : c.obstacles) EXPECT_FALSE(overlaps(free, o));
+        EXPECT_TRUE(free.isEmpty() || inside(free, box));
+    }
+}
+
+TEST(FitText, KeepsAShortCaptionWholeAtItsSize) {
+    const FittedText f = fit("Next", 200, 40);
+    EXPECT_EQ(f.pixels, 20);
+    EXPECT_EQ(f.lines, std::vector<std::string>{"Next"});
+    EXPECT_FALSE(f.shortened);
+}
+
+TEST(FitText, WrapsToTheBoxThenShrinksThenShortens) {
+    // 31 characters: 310 wide at 20 px.
+    const std::string caption = "Glitter: show what can be found";
+    struct Case {
+        double w, h;
+        int pixels;
+        std::size_t lines;
+        bool shortened;
+    } cases[] = {
+        {400, 30, 20, 1, false},  // fits on one line
+        {200, 60, 20, 2, false},  // wraps into two
+        {100, 40, 11, 2, false},  // smaller, then two lines
+        {60, 13, 10, 1, true},    // the least size, one line, shortened
+    };
+    for (const Case& c : cases) {
+        const FittedText f = fit(caption, c.w, c.h);
+        EXPECT_EQ(f.pixels, c.pixels) << c.w << "x" << c.h;
+        EXPECT_EQ(f.lines.size(), c.lines) << c.w << "x" << c.h;
+        EXPECT_EQ(f.shortened, c.shortened) << c.w << "x" << c.h;
+        for (const std::string& l : f.lines) EXPECT_LE(width(l, f.pixels), c.w) << l;
+        EXPECT_TRUE(!c.shortened || f.lines.back().ends_with("\u2026")) << f.lines.back();
+    }
+}
+
+TEST(FitText, BreaksAWordWithoutSpacesBetweenCharacters) {
+    // Six characters of three bytes each, as a Chinese name has none of the spaces words have.
+    const FittedText f = fit("\u4e2d\u6587\u7b80\u4f53\u5b57\u4f53", 30, 100);
+    ASSERT_EQ(f.lines.size(), 2u);
+    EXPECT_EQ(f.lines[0], "\u4e2d\u6587\u7b80");
+    EXPECT_EQ(f.pixels, 20);
+}
+
+TEST(FitText, AWordOfSpacedWritingShrinksBeforeItBreaks) {
+    // Nine letters in a box eight wide at 20 px: at 17 px they fit whole on one line.
+    const FittedText f = fit("Inventory", 80, 100);
+    EXPECT_EQ(f.lines, std::vector<std::string>{"Inventory"});
+    EXPECT_LT(f.pixels, 20);
+    EXPECT_FALSE(f.shortened);
+}
