@@ -6,6 +6,22 @@
 
 namespace qm {
 
+namespace {
+
+// Of a frame, placeholder art shows only its caption: children that enter and leave count
+// for themselves, so a timeline that loops under one caption changes nothing to be seen.
+bool showsAnotherCaption(const Clip& clip, int from) {
+    const DisplayObject::Captions& all = clip.captions();
+    if (!all || all->size() < 2) return false;
+    auto at = [&](int frame) {
+        const auto i = static_cast<std::size_t>(frame) - 1;
+        return i < all->size() ? std::string_view((*all)[i]) : std::string_view();
+    };
+    return at(from) != at(clip.currentFrame());
+}
+
+}  // namespace
+
 Clip::Clip() : scripts_(2) {}
 Clip::~Clip() = default;
 
@@ -169,8 +185,9 @@ void Clip::moveTo(int frame, bool play) {
     setPlaying(play);
     if (frame == currentFrame_) return;  // the frame already shown: nothing runs
     auto keep = weak_from_this().lock();
+    const int from = currentFrame_;
     currentFrame_ = frame;
-    touch();
+    if (showsAnotherCaption(*this, from)) touch();
     const unsigned long serial = ++moveSerial_;
     if (!syncPlacements()) return;
     runFrameEntry(serial);
@@ -254,8 +271,9 @@ void Clip::insertPlaced(std::size_t slot, std::shared_ptr<DisplayObject> child) 
 
 unsigned long Clip::advanceOneFrame() {
     if (!started_ || !playing_ || totalFrames_ <= 1) return 0;
+    const int from = currentFrame_;
     currentFrame_ = currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1;
-    touch();
+    if (showsAnotherCaption(*this, from)) touch();
     const unsigned long serial = ++moveSerial_;
     if (!syncPlacements() || moveSerial_ != serial) return 0;
     return serial;

@@ -97,6 +97,7 @@ TEST_F(DisplayTest, AScriptBoundToTheFrameShownRunsOnceWhereverItsClipIs) {
 TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen) {
     auto holder = makeBox("holder", 0, 0, 10, 10);
     auto clip = makeClip("clip", 3);
+    clip->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Closed", "Open", "Open"}));
     clip->stop();
     auto field = std::make_shared<TextField>();
     auto loose = makeBox("loose", 0, 0, 1, 1);  // never on the stage
@@ -120,14 +121,15 @@ TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen
         {"rotation", [&] { holder->setRotation(30); }, true},
         {"the box", [&] { holder->setBox(20, 20); }, true},
         {"a text", [&] { field->setText("Next"); }, true},
-        {"a frame", [&] { clip->gotoAndStop(2); }, true},
+        {"a frame with another caption", [&] { clip->gotoAndStop(2); }, true},
+        {"a frame with the same caption", [&] { clip->gotoAndStop(3); }, false},
         {"a child added", [&] { holder->addChild(makeBox("new", 0, 0, 1, 1)); }, true},
         {"a child removed", [&] { holder->removeChild(holder->getChildByName("new").get()); }, true},
         {"the order of children", [&] { holder->setChildIndex(field.get(), 0); }, true},
         {"a listener", [&] { clip->addEventListener(EventType::Click, "c", [](Event&) {}); }, true},
         {"mouse input", [&] { holder->setMouseChildren(false); }, true},
-        {"a playing timeline's redraw", [&] {
-             clip->play();
+        {"a playing timeline's redraw to another caption", [&] {
+             clip->play();  // from frame 3 to frame 1
              redraws(1);
          }, true},
     };
