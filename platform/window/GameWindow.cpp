@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/window/DrawList.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SdlSession.h"
@@ -25,9 +28,18 @@ GameWindow::GameWindow(EventLoop& loop, Stage& stage, Lifecycle& lifecycle, Wind
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     painter_ = std::make_unique<Painter>(renderer_, fonts_);
     drawnRedraw_ = loop_.redrawCount();
+    const std::uint32_t wakeType = SDL_RegisterEvents(1);
+    if (wakeType != static_cast<std::uint32_t>(-1)) {
+        loop_.setWakeListener([wakeType] {
+            SDL_Event wake{};
+            wake.type = wakeType;
+            SDL_PushEvent(&wake);
+        });
+    }
 }
 
 GameWindow::~GameWindow() {
+    loop_.setWakeListener({});
     painter_.reset();  // textures before their renderer
     if (handCursor_) SDL_FreeCursor(handCursor_);
     if (arrow_) SDL_FreeCursor(arrow_);
@@ -44,16 +56,31 @@ StageFit GameWindow::fit() const {
 }
 
 bool GameWindow::step(double maxWaitMs) {
+    // Asleep until input comes, the loop has something due (a timer, the next frame) or
+    // something is posted to it (the wake listener turns a post into an event of ours).
+    // In virtual time (tests) the loop's clock moves by the turn instead.
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
-    loop_.runOnce(maxWaitMs);
+    if (loop_.timeMode() == EventLoop::TimeMode::Virtual) {
+        while (SDL_PollEvent(&e)) handle(e);
+        loop_.runOnce(maxWaitMs);
+    } else {
+        const double sleepMs = std::clamp(std::min(maxWaitMs, loop_.msUntilDue()), 0.0, 1e6);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(sleepMs)))) {
+            handle(e);
+            while (SDL_PollEvent(&e)) handle(e);
+        }
+        loop_.runOnce(0);
+    }
     if (loop_.redrawCount() == drawnRedraw_ && !needsPicture_) return !lifecycle_.quitRequested();
     // A still screen is not drawn again: after each of the loop's redraws the frame's draw
-    // list is read from the tree (cheap), and painted only when it differs from the one on
-    // screen, or when the window was uncovered or resized.
+    // list is read from the tree, and painted only when it differs from the one on screen,
+    // or when the window was uncovered or resized. While the tree has not changed since the
+    // last picture, the list would be the same: it is not even read.
     drawnRedraw_ = loop_.redrawCount();
+    if (!needsPicture_ && stage_.changeCount() == drawnChanges_) return !lifecycle_.quitRequested();
     DrawList list = drawList();
     if (needsPicture_ || list != shown_) paint(std::move(list));
+    drawnChanges_ = stage_.changeCount();
     return !lifecycle_.quitRequested();
 }
 
@@ -66,6 +93,7 @@ DrawList GameWindow::drawList() {
 
 void GameWindow::present() {
     drawnRedraw_ = loop_.redrawCount();
+    drawnChanges_ = stage_.changeCount();
     paint(drawList());
 }
 
