@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/display/Stage.h"
+
 namespace qm {
 
 namespace {
@@ -48,7 +50,10 @@ void Clip::setPlaying(bool playing) {
     updatePlayingWork();
 }
 
-void Clip::updatePlayingWork() { setWork(kPlaying, started_ && playing_ && totalFrames_ > 1); }
+void Clip::updatePlayingWork() {
+    const bool playing = started_ && playing_ && totalFrames_ > 1;
+    if (setWork(kPlaying, playing) && playing && stage()) stage()->startedPlaying(*this);
+}
 
 void Clip::setPendingBoundScript(bool pending) {
     boundScriptPending_ = pending;

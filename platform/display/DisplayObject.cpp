@@ -63,9 +63,9 @@ void DisplayObject::setRotation(double deg) {
 
 void DisplayObject::noteChangeOnStage() { ++stage_->changes_; }
 
-void DisplayObject::setWork(Work kind, bool on) {
+bool DisplayObject::setWork(Work kind, bool on) {
     const std::uint8_t bit = static_cast<std::uint8_t>(1u << kind);
-    if (static_cast<bool>(work_ & bit) == on) return;
+    if (static_cast<bool>(work_ & bit) == on) return false;
     work_ = static_cast<std::uint8_t>(on ? work_ | bit : work_ & ~bit);
     for (DisplayObject* o = this; o; o = o->parent_) {
         if (on) ++o->workBelow_[kind];
@@ -73,6 +73,7 @@ void DisplayObject::setWork(Work kind, bool on) {
     }
     // A new listener of enter-frame on the stage joins this redraw's list of listeners.
     if (on && kind == kEnterFrame && stage_) ++stage_->workSerial_;
+    return true;
 }
 
 void DisplayObject::addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add) {
@@ -155,6 +156,7 @@ std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<Display
 void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
+    if (stage_ && stage_->advancing_) stage_->advancing_->joined.push_back(child.get());
     if (child->hasWork()) {
         addWorkUp(child->workBelow_, true);
         if (stage_) ++stage_->workSerial_;

@@ -190,7 +190,8 @@ protected:
     // (itself included) that have some, so that the redraw goes only down branches with work
     // and a screen on which nothing moves costs it nothing.
     enum Work : std::uint8_t { kPlaying = 0, kEnterFrame = 1, kBoundScript = 2, kWorkKinds = 3 };
-    void setWork(Work kind, bool on);
+    // True when the object's own work of that kind changed.
+    bool setWork(Work kind, bool on);
     // Something this object shows changed: the stage's count of changes moves on.
     void touch() {
         if (stage_) noteChangeOnStage();

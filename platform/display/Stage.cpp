@@ -42,6 +42,42 @@ void Stage::collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsign
     Walk::children(*this, out, wanted, below);
 }
 
+namespace {
+
+// Whether a comes before b in display-list order (parent before children, bottom child
+// before top); both on one tree.
+bool displaysBefore(const DisplayObject& a, const DisplayObject& b) {
+    std::vector<const DisplayObject*> pathA, pathB;
+    for (const DisplayObject* o = &a; o; o = o->parent()) pathA.push_back(o);
+    for (const DisplayObject* o = &b; o; o = o->parent()) pathB.push_back(o);
+    auto ia = pathA.rbegin(), ib = pathB.rbegin();
+    while (ia != pathA.rend() && ib != pathB.rend() && *ia == *ib) ++ia, ++ib;
+    if (ia == pathA.rend()) return ib != pathB.rend();  // a holds b
+    if (ib == pathB.rend()) return false;               // b holds a
+    const DisplayObject* parent = (*ia)->parent();
+    return parent->getChildIndex(*ia) < parent->getChildIndex(*ib);
+}
+
+}  // namespace
+
+void Stage::startedPlaying(Clip& clip) {
+    if (!advancing_ || clip.stage_ != this) return;
+    Advancing& a = *advancing_;
+    for (const DisplayObject* o = &clip; o; o = o->parent_)
+        for (const DisplayObject* j : a.joined)
+            if (j == o) return;  // put on the stage during this step: its first turn is the next redraw
+    std::vector<std::shared_ptr<DisplayObject>>& list = *a.list;
+    for (const auto& o : list)
+        if (o.get() == &clip) return;  // listed already; its turn looks at it again
+    const DisplayObject& now = *list[a.at];
+    if (now.stage_ != this || !displaysBefore(now, clip)) return;  // its turn has passed
+    std::shared_ptr<DisplayObject> keep = clip.weak_from_this().lock();
+    if (!keep) return;
+    std::size_t at = a.at + 1;
+    while (at < list.size() && (list[at]->stage_ != this || displaysBefore(*list[at], clip))) ++at;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(keep));
+}
+
 void Stage::redraw() {
     constexpr unsigned kPlayingBit = 1u << kPlaying;
     constexpr unsigned kEnterFrameBit = 1u << kEnterFrame;
@@ -77,12 +113,22 @@ void Stage::redraw() {
         unsigned long serial;
     };
     std::vector<Entered> entered;
-    for (auto& o : work) {
-        if (o->stage_ != this || !(o->work_ & kPlayingBit)) continue;
-        Clip* c = o->asClip();
-        unsigned long serial = 0;
-        guarded([&] { serial = c->advanceOneFrame(); });
-        if (serial) entered.push_back({o, c, serial});
+    {
+        Advancing advancing{&work, 0, {}};
+        advancing_ = &advancing;
+        struct Done {
+            Advancing*& slot;
+            ~Done() { slot = nullptr; }
+        } done{advancing_};
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            advancing.at = i;
+            std::shared_ptr<DisplayObject> o = work[i];  // the list may grow under the advance
+            if (o->stage_ != this || !(o->work_ & kPlayingBit)) continue;
+            Clip* c = o->asClip();
+            unsigned long serial = 0;
+            guarded([&] { serial = c->advanceOneFrame(); });
+            if (serial) entered.push_back({std::move(o), c, serial});
+        }
     }
 
     // 2. Enter-frame, to everything on the stage now that listens for it (tweens move here).

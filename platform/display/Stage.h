@@ -59,12 +59,13 @@ public:
     void redraw();
 
     // Counts every change to what the objects on the stage show or how they take input
-    // (properties, boxes, texts, frames, children, listeners). While it stands still, so does
-    // the picture of the stage.
+    // (properties, boxes, texts, children, listeners, a frame with another caption). While it
+    // stands still, so does the picture of the stage.
     std::uint64_t changeCount() const { return changes_; }
 
 private:
     friend class DisplayObject;
+    friend class Clip;
     struct Ref {  // a non-owning handle that knows when its object is gone or off the stage
         std::weak_ptr<DisplayObject> weak;
         DisplayObject* raw = nullptr;
@@ -80,6 +81,16 @@ private:
     // The objects on the stage with work of the given kinds (bits of 1 << Work), held, in
     // display-list order; the walk skips every branch without such work.
     void collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsigned kinds);
+    // While timelines advance (step 1): the list of step 1, the place of the clip advancing,
+    // and what was put on the stage meanwhile. A clip that another's advance sets playing is
+    // advanced in the same step when it was on the stage before the step and its turn in
+    // display order is still to come, as it would be had every clip been listed.
+    struct Advancing {
+        std::vector<std::shared_ptr<DisplayObject>>* list;
+        std::size_t at = 0;
+        std::vector<const DisplayObject*> joined;
+    };
+    void startedPlaying(Clip& clip);
 
     EventLoop& loop_;
     EventLoop::HookId hook_ = 0;
@@ -94,6 +105,7 @@ private:
     // it starts listening for enter-frame: a list of work taken before is then out of date.
     std::uint64_t workSerial_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> workList_;  // kept between redraws for its room
+    Advancing* advancing_ = nullptr;
 };
 
 }  // namespace qm

@@ -41,6 +41,38 @@ TEST_F(DisplayTest, TimelinesAdvanceWhereverTheyAreOnTheStageAndNowhereElse) {
     }
 }
 
+TEST_F(DisplayTest, AClipSetPlayingByAnotherTimelinesAdvanceAdvancesThenIfItsTurnIsStillToCome) {
+    // stage: earlier, parent, later (earlier and later stopped on frame 1). Parent's advance
+    // makes a child whose first frame plays both: later, whose turn comes after parent's,
+    // advances in this redraw, earlier, whose turn is past, at the next; the child itself, new
+    // on the stage, plays from the next redraw too.
+    auto earlier = makeClip("earlier", 3);
+    auto parent = makeClip("parent", 2);
+    auto later = makeClip("later", 3);
+    std::shared_ptr<Clip> made;
+    parent->addPlacement({"child", "Child", 2, 2, {}, [&] {
+                              made = makeClip("", 3);
+                              made->addFrameScript(1, [&] {
+                                  earlier->play();
+                                  later->play();
+                              });
+                              return made;
+                          }});
+    for (auto& c : {earlier, parent, later}) stage.addChild(c);
+    earlier->stop();
+    later->stop();
+    parent->stop();
+    parent->play();
+    redraws(1);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(later->currentFrame(), 2);
+    EXPECT_EQ(earlier->currentFrame(), 1);
+    EXPECT_EQ(made->currentFrame(), 1);
+    redraws(1);
+    EXPECT_EQ(later->currentFrame(), 3);
+    EXPECT_EQ(earlier->currentFrame(), 2);
+}
+
 TEST_F(DisplayTest, ABranchPutBackOnTheStageAdvancesAgain) {
     auto holder = makeBox("holder", 0, 0, 1, 1);
     auto clip = makeClip("clip", 5);
