@@ -30,6 +30,8 @@ test: build
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@bench/peer/amf3-peer.sh $(BUILD)
+	@bench/peer/window-idle.sh $(BUILD)
 
 sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF $(CMAKE_ARGS)

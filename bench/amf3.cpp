@@ -1,9 +1,13 @@
 // The save record is written after nearly every change of saved state, often several times in
 // one operation, and read once at start-up; this measures both on a record of the size a
-// player who has been through many levels carries.
+// player who has been through many levels carries, and on the record level 26's play-through
+// (examples/level26-yes.qms) leaves behind (bench/records/played.conf).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "bench/SaveRecord.h"
 #include "platform/values/Amf3.h"
@@ -39,5 +43,39 @@ void BM_DecodeSaveRecord(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_DecodeSaveRecord)->Unit(benchmark::kMicrosecond);
+
+std::vector<std::uint8_t> playedRecord() {
+    std::ifstream in(QM_SOURCE_DIR "/bench/records/played.conf", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_DecodePlayedRecord(benchmark::State& state) {
+    const auto bytes = playedRecord();
+    if (bytes.empty()) {
+        state.SkipWithError("bench/records/played.conf is missing");
+        return;
+    }
+    for (auto _ : state) {
+        Value v = qm::amf3::decode(bytes);
+        benchmark::DoNotOptimize(v);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DecodePlayedRecord)->Unit(benchmark::kMicrosecond);
+
+// A save as the game makes one after reading: the record decoded and written out again.
+void BM_DecodeEncodePlayedRecord(benchmark::State& state) {
+    const auto bytes = playedRecord();
+    if (bytes.empty()) {
+        state.SkipWithError("bench/records/played.conf is missing");
+        return;
+    }
+    for (auto _ : state) {
+        auto again = qm::amf3::encode(qm::amf3::decode(bytes));
+        benchmark::DoNotOptimize(again.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DecodeEncodePlayedRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

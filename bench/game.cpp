@@ -1,7 +1,8 @@
 // The game as the player runs it, each iteration one `quellmere run` process in virtual time
 // on a fresh copy of its data folder: start-up to the title of a returning player (one who
 // has started the game before), and level 1 played from a first start to its congratulation
-// screen (examples/level1-hot.qms). The time
+// screen (examples/level1-hot.qms), and level 26 played the same way, answering "Yes" at its
+// gate (examples/level26-yes.qms). The time
 // reported is the process's CPU time (user and system, the loader's work included); the
 // counters add the wall time and the largest resident size.
 #include <benchmark/benchmark.h>
@@ -104,5 +105,10 @@ void BM_Level1HotPlayThrough(benchmark::State& state) {
     measure(state, QM_SOURCE_DIR "/examples/level1-hot.qms", {});
 }
 BENCHMARK(BM_Level1HotPlayThrough)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Level26PlayThrough(benchmark::State& state) {
+    measure(state, QM_SOURCE_DIR "/examples/level26-yes.qms", {});
+}
+BENCHMARK(BM_Level26PlayThrough)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

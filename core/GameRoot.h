@@ -368,8 +368,8 @@ private:
     void onPress(std::string_view path, const std::string& key, std::function<void()> fn);
     // Step 9: one spend pop-up into its holder, hidden at frame 1.
     std::shared_ptr<DisplayObject> buildSpendPanel(const std::string& symbol, std::string_view holder);
-    void fillWalkthroughLinks();
-    void fillSkipVideoLinks();
+    // The walkthrough and solution video links, both from the one links file.
+    void fillVideoLinks();
     void setUpPush();
     std::unique_ptr<ModuleLoader> newLoader(const std::string& module) const;
     // The title's parts, shared by "Title1", "Title" and the level page.

@@ -30,16 +30,13 @@ std::string textAt(const nlohmann::json& list, std::size_t i) {
 
 }  // namespace
 
-void GameRoot::fillWalkthroughLinks() {
+void GameRoot::fillVideoLinks() {
     const nlohmann::json links = readLinks(context_.packageDir);
     const nlohmann::json& walk = links.contains("walkthrough") ? links["walkthrough"] : nlohmann::json();
     arrWalkthroughUrl = Value::array();
     arrWalkthroughUrl.push(Value(""));
     for (int n = 1; n <= kLevels; ++n) arrWalkthroughUrl.push(Value(textAt(walk, static_cast<std::size_t>(n))));
-}
 
-void GameRoot::fillSkipVideoLinks() {
-    const nlohmann::json links = readLinks(context_.packageDir);
     const nlohmann::json& solution = links.contains("solution") ? links["solution"] : nlohmann::json();
     Value table = Value::array();
     table.push(Value(""));

@@ -21,8 +21,9 @@ namespace qm::app {
 
 namespace {
 
-// How long one turn may wait for the loop: short enough that a click is taken at once.
-constexpr double kTurnMs = 5;
+// How long one turn may sleep at most: input and posts wake it, and the loop's next frame or
+// timer ends it sooner, so this only bounds a turn in which nothing at all is due.
+constexpr double kTurnMs = 1000;
 
 }  // namespace
 

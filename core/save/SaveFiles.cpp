@@ -61,6 +61,10 @@ SaveFiles::LoadReport SaveFiles::startupRead(RootFields& fields, const WalletRef
         report.recordIsMap = true;
         fields.sharedobj3 = stored.value;
         if (fields.sharedobj3.has("tcoin")) {
+            // The file holds the whole record already: what the restore adds to it (the
+            // balances, the opened levels' new form) reaches the file with the start's next
+            // write, the session count's, so a start costs one durable write, not two.
+            heldBack_ = true;
             retriveDatas1(fields, wallet);
             report.restored = true;
         } else {
@@ -95,6 +99,7 @@ SaveFiles::LoadReport SaveFiles::startupRead(RootFields& fields, const WalletRef
     }
 
     mainStorage(fields);
+    heldBack_ = false;
     return report;
 }
 
@@ -112,6 +117,7 @@ void SaveFiles::retriveDatas1(RootFields& fields, const WalletRefresh& wallet) {
 bool SaveFiles::mainStorage(RootFields& fields) {
     if (recordLocked_ || !fields.sharedobj3.isObject()) return false;
     SaveRecord::store(fields, fields.totalCoins);
+    if (heldBack_) return true;
     return storage_.writeValue(fields.f, fields.sharedobj3);
 }
 

@@ -53,7 +53,9 @@ public:
     // The load step: CompletedLevels and the record become new and empty; the record file is
     // read (restored when it holds tcoin, written back at once when it doesn't, set aside when
     // unusable); the five band files are read into the band maps (a missing one created
-    // empty); then MainStorage, always.
+    // empty); then MainStorage, always. A restored record is stored into but not written
+    // during the load step: the file already holds it whole, and the next MainStorage takes
+    // what the restore changed along.
     LoadReport startupRead(RootFields& fields, const WalletRefresh& wallet);
 
     // Restore, the migration, then the wallet refresh (its errors dropped).
@@ -90,6 +92,7 @@ private:
     PrivateStorage& storage_;
     // The record file held something we could not use and it could not be moved aside.
     bool recordLocked_ = false;
+    bool heldBack_ = false;  // inside the load step of a restored record: MainStorage writes nothing
     // Band files that held bytes but no band map, not yet set aside.
     std::array<bool, kBands> bandDamaged_{};
 };

@@ -51,10 +51,9 @@ void GameRoot::onMaintitleFrame() {
     isLevelEnoughCoinAvaiable = false;
     mcWalkthrough = buildSpendPanel("mcWalkthrough_mc", "Wmc1");
     isEnoughCoinAvaiable_Walkthrough = false;
-    fillWalkthroughLinks();
+    fillVideoLinks();
     mcVideoPuzzleContainer = buildSpendPanel("mcVideoPuzzleContainer_mc", "Vmc1");
     isEnoughCoinAvaiable1 = false;
-    fillSkipVideoLinks();
     mcHintPuzzleContainer = buildSpendPanel("mcHintPuzzleContainer_mc", "Hmc1");
     hintCHeck = false;
     HpuzzNo = 0;

@@ -4,7 +4,25 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/display/Stage.h"
+
 namespace qm {
+
+namespace {
+
+// Of a frame, placeholder art shows only its caption: children that enter and leave count
+// for themselves, so a timeline that loops under one caption changes nothing to be seen.
+bool showsAnotherCaption(const Clip& clip, int from) {
+    const DisplayObject::Captions& all = clip.captions();
+    if (!all || all->size() < 2) return false;
+    auto at = [&](int frame) {
+        const auto i = static_cast<std::size_t>(frame) - 1;
+        return i < all->size() ? std::string_view((*all)[i]) : std::string_view();
+    };
+    return at(from) != at(clip.currentFrame());
+}
+
+}  // namespace
 
 Clip::Clip() : scripts_(2) {}
 Clip::~Clip() = default;
@@ -23,6 +41,23 @@ void Clip::setTotalFrames(int n) {
     totalFrames_ = n;
     scripts_.resize(static_cast<std::size_t>(n) + 1);
     if (currentFrame_ > n) currentFrame_ = n;
+    updatePlayingWork();
+    touch();
+}
+
+void Clip::setPlaying(bool playing) {
+    playing_ = playing;
+    updatePlayingWork();
+}
+
+void Clip::updatePlayingWork() {
+    const bool playing = started_ && playing_ && totalFrames_ > 1;
+    if (setWork(kPlaying, playing) && playing && stage()) stage()->startedPlaying(*this);
+}
+
+void Clip::setPendingBoundScript(bool pending) {
+    boundScriptPending_ = pending;
+    setWork(kBoundScript, pending);
 }
 
 void Clip::addLabel(std::string name, int frame) {
@@ -86,7 +121,7 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
     scripts_[static_cast<std::size_t>(frame)] = std::move(script);
     if (bound && started_ && frame == currentFrame_) {
         // Runs once at the next redraw; binding again before then keeps that one run.
-        boundScriptPending_ = true;
+        setPendingBoundScript(true);
         pendingSerial_ = moveSerial_;
     }
 }
@@ -104,6 +139,8 @@ void Clip::initialise() {
     auto keep = weak_from_this().lock();
     started_ = true;
     currentFrame_ = 1;
+    updatePlayingWork();
+    touch();
     const unsigned long serial = ++moveSerial_;
     if (!syncPlacements()) return;
     runFrameEntry(serial);
@@ -133,27 +170,29 @@ void Clip::gotoAndPlay(std::string_view label) {
     moveTo(f, true);
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() { setPlaying(true); }
+void Clip::stop() { setPlaying(false); }
 
 void Clip::nextFrame() {
     initialise();
     if (currentFrame_ < totalFrames_) moveTo(currentFrame_ + 1, false);
-    else playing_ = false;
+    else setPlaying(false);
 }
 
 void Clip::prevFrame() {
     initialise();
     if (currentFrame_ > 1) moveTo(currentFrame_ - 1, false);
-    else playing_ = false;
+    else setPlaying(false);
 }
 
 void Clip::moveTo(int frame, bool play) {
     // Set before any script runs, so a script that stops or plays the clip has the last word.
-    playing_ = play;
+    setPlaying(play);
     if (frame == currentFrame_) return;  // the frame already shown: nothing runs
     auto keep = weak_from_this().lock();
+    const int from = currentFrame_;
     currentFrame_ = frame;
+    if (showsAnotherCaption(*this, from)) touch();
     const unsigned long serial = ++moveSerial_;
     if (!syncPlacements()) return;
     runFrameEntry(serial);
@@ -237,7 +276,9 @@ void Clip::insertPlaced(std::size_t slot, std::shared_ptr<DisplayObject> child) 
 
 unsigned long Clip::advanceOneFrame() {
     if (!started_ || !playing_ || totalFrames_ <= 1) return 0;
+    const int from = currentFrame_;
     currentFrame_ = currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1;
+    if (showsAnotherCaption(*this, from)) touch();
     const unsigned long serial = ++moveSerial_;
     if (!syncPlacements() || moveSerial_ != serial) return 0;
     return serial;
@@ -250,7 +291,7 @@ void Clip::runEnteredFrame(unsigned long serial) {
 
 void Clip::runPendingBoundScript() {
     if (!boundScriptPending_) return;
-    boundScriptPending_ = false;
+    setPendingBoundScript(false);
     if (pendingSerial_ != moveSerial_) return;  // moved since binding: the move ran it
     std::function<void()> script = scripts_[static_cast<std::size_t>(currentFrame_)];
     if (script) script();

@@ -137,6 +137,10 @@ private:
     void runEnteredFrame(unsigned long serial);
     bool hasPendingBoundScript() const { return boundScriptPending_; }
     void runPendingBoundScript();
+    // These keep the redraw's work counts (DisplayObject::Work) in step with the flags.
+    void setPlaying(bool playing);
+    void updatePlayingWork();
+    void setPendingBoundScript(bool pending);
 
     int totalFrames_ = 1;
     int currentFrame_ = 1;

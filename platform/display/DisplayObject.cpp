@@ -56,7 +56,32 @@ void DisplayObject::setRotation(double deg) {
         if (deg > 180) deg -= 360;
         if (deg <= -180) deg += 360;
     }
+    const bool differs = !(rotation_ == deg);
     rotation_ = deg;
+    if (differs) touch();
+}
+
+void DisplayObject::noteChangeOnStage() { ++stage_->changes_; }
+
+bool DisplayObject::setWork(Work kind, bool on) {
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << kind);
+    if (static_cast<bool>(work_ & bit) == on) return false;
+    work_ = static_cast<std::uint8_t>(on ? work_ | bit : work_ & ~bit);
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        if (on) ++o->workBelow_[kind];
+        else --o->workBelow_[kind];
+    }
+    // A new listener of enter-frame on the stage joins this redraw's list of listeners.
+    if (on && kind == kEnterFrame && stage_) ++stage_->workSerial_;
+    return true;
+}
+
+void DisplayObject::addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add) {
+    for (DisplayObject* o = this; o; o = o->parent_)
+        for (int k = 0; k < kWorkKinds; ++k) {
+            if (add) o->workBelow_[k] += counts[k];
+            else o->workBelow_[k] -= counts[k];
+        }
 }
 
 std::size_t DisplayObject::indexOf(const DisplayObject* child) const {
@@ -131,6 +156,12 @@ std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<Display
 void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
+    if (stage_ && stage_->advancing_) stage_->advancing_->joined.push_back(child.get());
+    if (child->hasWork()) {
+        addWorkUp(child->workBelow_, true);
+        if (stage_) ++stage_->workSerial_;
+    }
+    touch();
     child->onAttached();
     if (stage_ && child->parent_ == this && child->stage_ != stage_) {
         child->setStageTree(stage_);
@@ -143,6 +174,11 @@ void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_
 std::shared_ptr<DisplayObject> DisplayObject::detachAt(std::size_t index) {
     std::shared_ptr<DisplayObject> child = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (child->hasWork()) {
+        addWorkUp(child->workBelow_, false);
+        if (stage_) ++stage_->workSerial_;
+    }
+    touch();
     child->parent_ = nullptr;
     child->setStageTree(nullptr);
     return child;
@@ -213,6 +249,11 @@ void DisplayObject::setChildIndex(DisplayObject* child, std::size_t index) {
     std::shared_ptr<DisplayObject> keep = children_[from];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(from));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    if (from != index) {
+        // The redraw's lists keep display order: a branch with work that moves reorders them.
+        if (stage_ && keep->hasWork()) ++stage_->workSerial_;
+        touch();
+    }
 }
 
 void DisplayObject::moveToTop(DisplayObject* child) {

@@ -4,6 +4,7 @@
 //
 // Ownership: a parent owns its children (shared_ptr); parent() is a plain back pointer.
 // Objects are made with std::make_shared. The stage may live anywhere (it is the root).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,10 +31,16 @@ public:
 
     // ---- identity
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        touch();
+    }
     // The symbol class this object was made from ("" for plain objects); the symbol loader sets it.
     const std::string& className() const { return className_; }
-    void setClassName(std::string cls) { className_ = std::move(cls); }
+    void setClassName(std::string cls) {
+        className_ = std::move(cls);
+        touch();
+    }
     // "stage.gameMc.panel" style path from the root, for error messages and the driver.
     std::string path() const;
 
@@ -79,42 +86,45 @@ public:
     // ---- transform and look
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
+    void setX(double v) { change(x_, v); }
+    void setY(double v) { change(y_, v); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
+    void setScaleX(double v) { change(scaleX_, v); }
+    void setScaleY(double v) { change(scaleY_, v); }
     double rotation() const { return rotation_; }  // degrees
     void setRotation(double deg);                   // kept within -180..180 as the runtime does
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) { change(alpha_, v); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { change(visible_, v); }
 
     // ---- mouse input
     bool mouseEnabled() const { return mouseEnabled_; }    // this object may be a pointer target
     void setMouseEnabled(bool v) {
-        mouseEnabled_ = v;
+        change(mouseEnabled_, v);
         ++mouseSettings_;
     }
     bool mouseChildren() const { return mouseChildren_; }  // its descendants may be targets
     void setMouseChildren(bool v) {
-        mouseChildren_ = v;
+        change(mouseChildren_, v);
         ++mouseSettings_;
     }
     // Counts the settings of the two flags above, so whoever set them for a while can tell
     // whether anyone set them since.
     std::uint64_t mouseSettings() const { return mouseSettings_; }
     bool buttonMode() const { return buttonMode_; }        // shows the hand cursor
-    void setButtonMode(bool v) { buttonMode_ = v; }
+    void setButtonMode(bool v) { change(buttonMode_, v); }
 
     // ---- captions
     // What the art shows or does, in words: one caption for every frame, or one per frame of
     // a clip (the art's own, from its manifest). Our placeholder art has no pictures, so the
     // terminal and the window show these instead.
     using Captions = std::shared_ptr<const std::vector<std::string>>;
-    void setCaptions(Captions captions) { captions_ = std::move(captions); }
+    void setCaptions(Captions captions) {
+        captions_ = std::move(captions);
+        touch();
+    }
     const Captions& captions() const { return captions_; }
     // The caption of what shows now: the current frame's for a clip; "" without captions.
     std::string_view caption() const;
@@ -151,7 +161,10 @@ public:
 
     // ---- filters (copied in and out; an empty list removes them)
     const std::vector<GlowFilter>& filters() const { return filters_; }
-    void setFilters(std::vector<GlowFilter> filters) { filters_ = std::move(filters); }
+    void setFilters(std::vector<GlowFilter> filters) {
+        filters_ = std::move(filters);
+        touch();
+    }
 
     // ---- events
     // One listener per (type, key): adding a key that is already there for that type
@@ -182,6 +195,23 @@ protected:
     // Called once this object has been linked under a new parent (before the stage is told).
     virtual void onAttached() {}
 
+    // What a redraw has to do for this object. Each object counts the objects of its subtree
+    // (itself included) that have some, so that the redraw goes only down branches with work
+    // and a screen on which nothing moves costs it nothing.
+    enum Work : std::uint8_t { kPlaying = 0, kEnterFrame = 1, kBoundScript = 2, kWorkKinds = 3 };
+    // True when the object's own work of that kind changed.
+    bool setWork(Work kind, bool on);
+    // Something this object shows changed: the stage's count of changes moves on.
+    void touch() {
+        if (stage_) noteChangeOnStage();
+    }
+    template <class T>
+    void change(T& field, T v) {
+        const bool differs = !(field == v);
+        field = v;  // always: -0 and 0 compare equal but are not the same value
+        if (differs) touch();
+    }
+
 private:
     friend class Stage;
     struct ListenerEntry;
@@ -189,12 +219,11 @@ private:
     std::shared_ptr<DisplayObject> detachAt(std::size_t index);
     void setStageTree(Stage* stage);
     void collectTree(std::vector<std::shared_ptr<DisplayObject>>& out);
-    // The objects of this subtree (this one first, then in display-list order) for which
-    // wanted(object) holds, held so that a handler run later cannot free them. The walk runs
-    // no code of the game, so the tree cannot change under it; only what is picked is held.
-    template <class Wanted>
-    void collectWhere(std::vector<std::shared_ptr<DisplayObject>>& out, Wanted&& wanted);
     std::size_t indexOf(const DisplayObject* child) const;
+    void noteChangeOnStage();
+    // Adds a subtree's work counts to this object and its ancestors (or takes them away).
+    void addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add);
+    bool hasWork() const { return workBelow_[kPlaying] | workBelow_[kEnterFrame] | workBelow_[kBoundScript]; }
     std::shared_ptr<DisplayObject> self();
     void runListeners(Event& event);
 
@@ -215,21 +244,8 @@ private:
     std::vector<GlowFilter> filters_;
     Captions captions_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
+    std::uint8_t work_ = 0;                                  // bit per Work kind, this object's own
+    std::array<std::uint32_t, kWorkKinds> workBelow_{};       // per kind, in this subtree
 };
-
-template <class Wanted>
-void DisplayObject::collectWhere(std::vector<std::shared_ptr<DisplayObject>>& out, Wanted&& wanted) {
-    if (wanted(*this)) out.push_back(self());
-    // Children are taken from the list that owns them: a copy of the owning pointer, no lock.
-    struct Walk {
-        static void below(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out, Wanted& wanted) {
-            for (const std::shared_ptr<DisplayObject>& c : o.children_) {
-                if (wanted(*c)) out.push_back(c);
-                if (!c->children_.empty()) below(*c, out, wanted);
-            }
-        }
-    };
-    Walk::below(*this, out, wanted);
-}
 
 }  // namespace qm

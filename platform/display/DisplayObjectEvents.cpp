@@ -19,6 +19,9 @@ void DisplayObject::addEventListener(EventType type, std::string key, EventListe
     e->key = std::move(key);
     e->fn = std::move(fn);
     listeners_.push_back(std::move(e));
+    if (type == EventType::EnterFrame) setWork(kEnterFrame, true);
+    // What a press reaches depends on who listens.
+    touch();
 }
 
 void DisplayObject::removeEventListener(EventType type, std::string_view key) {
@@ -27,11 +30,15 @@ void DisplayObject::removeEventListener(EventType type, std::string_view key) {
     if (it == listeners_.end()) return;
     (*it)->removed = true;
     listeners_.erase(it);
+    if (type == EventType::EnterFrame) setWork(kEnterFrame, hasEventListener(EventType::EnterFrame));
+    touch();
 }
 
 void DisplayObject::removeAllEventListeners() {
     for (auto& e : listeners_) e->removed = true;
     listeners_.clear();
+    setWork(kEnterFrame, false);
+    touch();
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {

@@ -3,8 +3,15 @@
 
 namespace qm {
 
-void DisplayObject::setBox(const Rect& box) { box_ = box; }
-void DisplayObject::clearBox() { box_.reset(); }
+void DisplayObject::setBox(const Rect& box) {
+    box_ = box;
+    touch();
+}
+
+void DisplayObject::clearBox() {
+    box_.reset();
+    touch();
+}
 
 Matrix DisplayObject::localMatrix() const {
     return Matrix::fromProps(x_, y_, scaleX_, scaleY_, rotation_);
@@ -34,12 +41,12 @@ double DisplayObject::height() const { return localMatrix().mapRect(contentBound
 
 void DisplayObject::setWidth(double w) {
     const double own = contentBounds().width;
-    if (own > 0) scaleX_ = w / own;
+    if (own > 0) setScaleX(w / own);
 }
 
 void DisplayObject::setHeight(double h) {
     const double own = contentBounds().height;
-    if (own > 0) scaleY_ = h / own;
+    if (own > 0) setScaleY(h / own);
 }
 
 Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {

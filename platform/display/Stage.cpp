@@ -18,7 +18,73 @@ Stage::~Stage() {
     for (auto& c : children_) c->setStageTree(nullptr);
 }
 
+void Stage::collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsigned kinds) {
+    auto wanted = [kinds](const DisplayObject& o) { return (o.work_ & kinds) != 0; };
+    auto below = [kinds](const DisplayObject& o) {
+        for (int k = 0; k < kWorkKinds; ++k)
+            if ((kinds & (1u << k)) && o.workBelow_[k]) return true;
+        return false;
+    };
+    if (!below(*this)) return;
+    if (wanted(*this)) out.push_back(self());
+    // Children are taken from the list that owns them: a copy of the owning pointer, no lock.
+    // The walk runs no code of the game, so the tree cannot change under it.
+    struct Walk {
+        static void children(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out,
+                             decltype(wanted)& wanted, decltype(below)& below) {
+            for (const std::shared_ptr<DisplayObject>& c : o.children_) {
+                if (!below(*c)) continue;
+                if (wanted(*c)) out.push_back(c);
+                children(*c, out, wanted, below);
+            }
+        }
+    };
+    Walk::children(*this, out, wanted, below);
+}
+
+namespace {
+
+// Whether a comes before b in display-list order (parent before children, bottom child
+// before top); both on one tree.
+bool displaysBefore(const DisplayObject& a, const DisplayObject& b) {
+    std::vector<const DisplayObject*> pathA, pathB;
+    for (const DisplayObject* o = &a; o; o = o->parent()) pathA.push_back(o);
+    for (const DisplayObject* o = &b; o; o = o->parent()) pathB.push_back(o);
+    auto ia = pathA.rbegin(), ib = pathB.rbegin();
+    while (ia != pathA.rend() && ib != pathB.rend() && *ia == *ib) ++ia, ++ib;
+    if (ia == pathA.rend()) return ib != pathB.rend();  // a holds b
+    if (ib == pathB.rend()) return false;               // b holds a
+    const DisplayObject* parent = (*ia)->parent();
+    return parent->getChildIndex(*ia) < parent->getChildIndex(*ib);
+}
+
+}  // namespace
+
+void Stage::startedPlaying(Clip& clip) {
+    if (!advancing_ || clip.stage_ != this) return;
+    Advancing& a = *advancing_;
+    for (const DisplayObject* o = &clip; o; o = o->parent_)
+        for (const DisplayObject* j : a.joined)
+            if (j == o) return;  // put on the stage during this step: its first turn is the next redraw
+    std::vector<std::shared_ptr<DisplayObject>>& list = *a.list;
+    for (const auto& o : list)
+        if (o.get() == &clip) return;  // listed already; its turn looks at it again
+    const DisplayObject& now = *list[a.at];
+    if (now.stage_ != this || !displaysBefore(now, clip)) return;  // its turn has passed
+    std::shared_ptr<DisplayObject> keep = clip.weak_from_this().lock();
+    if (!keep) return;
+    std::size_t at = a.at + 1;
+    while (at < list.size() && (list[at]->stage_ != this || displaysBefore(*list[at], clip))) ++at;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(keep));
+}
+
 void Stage::redraw() {
+    constexpr unsigned kPlayingBit = 1u << kPlaying;
+    constexpr unsigned kEnterFrameBit = 1u << kEnterFrame;
+    constexpr unsigned kBoundBit = 1u << kBoundScript;
+    // Nothing plays, listens for frames or waits to run its frame's script: nothing to do.
+    if (!hasWork()) return;
+
     // One script that throws must not cost the others their turn; the first error goes on
     // to the loop once the redraw is done.
     std::exception_ptr firstError;
@@ -30,31 +96,49 @@ void Stage::redraw() {
         }
     };
 
-    // Each step walks the tree once and holds only the objects it has work for, so that a
-    // handler that takes objects away cannot free one before its turn; an object no longer on
-    // the stage when its turn comes is passed over, and one put on the stage during a step
-    // waits for the next.
+    // The steps hold only the objects they have work for, so that a handler that takes
+    // objects away cannot free one before its turn; an object no longer on the stage when its
+    // turn comes is passed over, and one put on the stage during a step waits for the next.
+    // The list is the redraw's own (a handler may run a nested loop that redraws).
+    std::vector<std::shared_ptr<DisplayObject>> work;
+    work.swap(workList_);
+    work.clear();
+    collectWork(work, kPlayingBit | kEnterFrameBit);
+    std::uint64_t listedAt = workSerial_;
 
     // 1. Playing timelines advance; children made by the advance wait for the next redraw.
-    std::vector<std::shared_ptr<DisplayObject>> work;
-    collectWhere(work, [](DisplayObject& o) { return o.asClip() != nullptr; });
     struct Entered {
         std::shared_ptr<DisplayObject> keep;
         Clip* clip;
         unsigned long serial;
     };
     std::vector<Entered> entered;
-    for (auto& o : work) {
-        if (o->stage_ != this) continue;
-        Clip* c = o->asClip();
-        unsigned long serial = 0;
-        guarded([&] { serial = c->advanceOneFrame(); });
-        if (serial) entered.push_back({std::move(o), c, serial});
+    {
+        Advancing advancing{&work, 0, {}};
+        advancing_ = &advancing;
+        struct Done {
+            Advancing*& slot;
+            ~Done() { slot = nullptr; }
+        } done{advancing_};
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            advancing.at = i;
+            std::shared_ptr<DisplayObject> o = work[i];  // the list may grow under the advance
+            if (o->stage_ != this || !(o->work_ & kPlayingBit)) continue;
+            Clip* c = o->asClip();
+            unsigned long serial = 0;
+            guarded([&] { serial = c->advanceOneFrame(); });
+            if (serial) entered.push_back({std::move(o), c, serial});
+        }
     }
 
     // 2. Enter-frame, to everything on the stage now that listens for it (tweens move here).
-    work.clear();
-    collectWhere(work, [](DisplayObject& o) { return o.hasEventListener(EventType::EnterFrame); });
+    //    The list of step 1 still holds them in display order unless step 1 moved a branch
+    //    with work or wired a new listener.
+    if (workSerial_ != listedAt) {
+        work.clear();
+        collectWork(work, kEnterFrameBit);
+        listedAt = workSerial_;
+    }
     for (auto& o : work) {
         if (o->stage_ != this || !o->hasEventListener(EventType::EnterFrame)) continue;
         guarded([&] {
@@ -71,15 +155,18 @@ void Stage::redraw() {
 
     // 4. Scripts bound to the frame a clip already stood on, up to now; what these scripts
     //    bind in turn waits for the next redraw.
-    work.clear();
-    collectWhere(work, [](DisplayObject& o) {
-        Clip* c = o.asClip();
-        return c && c->hasPendingBoundScript();
-    });
-    for (auto& o : work) {
-        if (o->stage_ != this) continue;
-        guarded([&] { o->asClip()->runPendingBoundScript(); });
+    if (workBelow_[kBoundScript]) {
+        work.clear();
+        collectWork(work, kBoundBit);
+        for (auto& o : work) {
+            if (o->stage_ != this) continue;
+            guarded([&] { o->asClip()->runPendingBoundScript(); });
+        }
     }
+
+    // Let go of what the steps held before the list is kept for its room.
+    work.clear();
+    if (work.capacity() > workList_.capacity()) work.swap(workList_);
 
     if (firstError) std::rethrow_exception(firstError);
 }

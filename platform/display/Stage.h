@@ -10,8 +10,12 @@
 //   4. runs the scripts bound since the previous redraw to the frames clips stand on.
 // Handlers may add and remove objects during a redraw: an object taken off the stage before
 // its turn is passed over, one put on the stage waits for the next redraw.
+// The redraw goes only down the branches that have work (a playing timeline, an enter-frame
+// listener, a script bound to the frame shown), which every object counts for its subtree:
+// a stage on which nothing plays or listens for frames costs a redraw nothing at all.
 // A script that throws does not stop the others; the first error is rethrown at the end of
 // the redraw, so the loop traces it.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -54,8 +58,14 @@ public:
     // One redraw, as described above (the loop calls it; benchmarks may call it directly).
     void redraw();
 
+    // Counts every change to what the objects on the stage show or how they take input
+    // (properties, boxes, texts, children, listeners, a frame with another caption). While it
+    // stands still, so does the picture of the stage.
+    std::uint64_t changeCount() const { return changes_; }
+
 private:
     friend class DisplayObject;
+    friend class Clip;
     struct Ref {  // a non-owning handle that knows when its object is gone or off the stage
         std::weak_ptr<DisplayObject> weak;
         DisplayObject* raw = nullptr;
@@ -68,6 +78,19 @@ private:
     void updateHover(DisplayObject* target);
     void sendPointer(EventType type, DisplayObject* target);
     std::shared_ptr<DisplayObject> pick(double x, double y);
+    // The objects on the stage with work of the given kinds (bits of 1 << Work), held, in
+    // display-list order; the walk skips every branch without such work.
+    void collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsigned kinds);
+    // While timelines advance (step 1): the list of step 1, the place of the clip advancing,
+    // and what was put on the stage meanwhile. A clip that another's advance sets playing is
+    // advanced in the same step when it was on the stage before the step and its turn in
+    // display order is still to come, as it would be had every clip been listed.
+    struct Advancing {
+        std::vector<std::shared_ptr<DisplayObject>>* list;
+        std::size_t at = 0;
+        std::vector<const DisplayObject*> joined;
+    };
+    void startedPlaying(Clip& clip);
 
     EventLoop& loop_;
     EventLoop::HookId hook_ = 0;
@@ -77,6 +100,12 @@ private:
     Ref dragged_;
     Point dragOffset_{};
     std::optional<Rect> dragBounds_;
+    std::uint64_t changes_ = 0;
+    // Moves on when a branch with work joins, leaves or moves on the stage, or an object on
+    // it starts listening for enter-frame: a list of work taken before is then out of date.
+    std::uint64_t workSerial_ = 0;
+    std::vector<std::shared_ptr<DisplayObject>> workList_;  // kept between redraws for its room
+    Advancing* advancing_ = nullptr;
 };
 
 }  // namespace qm

@@ -101,6 +101,7 @@ void EventLoop::post(std::function<void()> fn, OwnerId owner) {
         impl_->posts.push_back(std::move(p));
     }
     impl_->cv.notify_all();
+    impl_->tellWakeListener();
 }
 
 void EventLoop::setFrameRate(double fps) {
@@ -206,6 +207,24 @@ void EventLoop::wake() {
         impl_->woken = true;
     }
     impl_->cv.notify_all();
+    impl_->tellWakeListener();
+}
+
+double EventLoop::msUntilDue() const {
+    Impl& m = *impl_;
+    if (m.mode == TimeMode::Virtual) return 0;
+    double until = m.nextRedraw();
+    if (!m.order.empty()) until = std::min(until, std::get<0>(*m.order.begin()));
+    {
+        std::lock_guard<std::mutex> lock(m.mu);
+        if (!m.posts.empty() || m.woken) return 0;
+    }
+    return std::max(0.0, until - m.realNow());
+}
+
+void EventLoop::setWakeListener(std::function<void()> listener) {
+    std::lock_guard<std::mutex> lock(impl_->wakeListenerMu);
+    impl_->wakeListener = std::move(listener);
 }
 
 }  // namespace qm

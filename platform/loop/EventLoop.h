@@ -120,6 +120,14 @@ class EventLoop {
     // Wakes a runOnce that is waiting (thread-safe).
     void wake();
 
+    // Real time: how long until the next timer or redraw is due, 0 when something is due or
+    // posted already (virtual time: 0). A front end that waits for its own events (the
+    // window, for input) sleeps at most this long.
+    double msUntilDue() const;
+    // Runs after every post and wake, on the thread that made it, so that such a front end
+    // can be woken from its own wait. Set it before any other thread posts; empty to remove.
+    void setWakeListener(std::function<void()> listener);
+
   private:
     struct Impl;
     Impl* impl_;

@@ -78,6 +78,8 @@ struct EventLoop::Impl {
     std::condition_variable cv;
     std::deque<Posted> posts;
     bool woken = false;
+    std::mutex wakeListenerMu;  // a worker may post while the listener is set or removed
+    std::function<void()> wakeListener;
     int externalWork = 0;
     std::atomic<std::uint64_t> nextSeq{1};
 
@@ -87,6 +89,10 @@ struct EventLoop::Impl {
     double now() const { return mode == TimeMode::Virtual ? virtualNow.load() : realNow(); }
     // Computed from the frame index rather than summed, so redraw times do not drift and a
     // timer due at, say, 125 ms meets the third redraw at 24 per second exactly.
+    void tellWakeListener() {
+        std::lock_guard<std::mutex> lock(wakeListenerMu);
+        if (wakeListener) wakeListener();
+    }
     double nextRedraw() const { return frameBase + static_cast<double>(frameIndex) * 1000.0 / fps; }
     void advanceTo(double t) {
         if (mode == TimeMode::Virtual && t > virtualNow.load()) virtualNow.store(t);

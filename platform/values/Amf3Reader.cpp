@@ -37,7 +37,12 @@ std::string hex(std::uint8_t b) {
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
+    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {
+        // Room for what a save record holds, so that the tables seldom grow while it is read;
+        // kept small enough to come from memory the last read gave back.
+        strings_.reserve(std::min<std::size_t>(in.size() / 8, 1024));
+        pending_.reserve(std::min<std::size_t>(in.size() / 16, 512));
+    }
 
     Value readAll() {
         if (in_.size() > kMaxEncodedBytes) {
@@ -54,10 +59,19 @@ public:
     }
 
 private:
+    // Names are views into the input, as the string table's are.
     struct Traits {
-        std::string className;
-        std::vector<std::string> sealed;
+        std::string_view className;
+        std::vector<std::string_view> sealed;
         bool dynamic = false;
+    };
+    // A member read but not yet in its map: an object's members go into the map at once when
+    // its last one is read, so the map is made to their number and never grows on the way.
+    struct Member {
+        std::string_view key;
+        Value value;
+        std::size_t at;  // where an error about the key points
+        bool sealed;
     };
 
     std::span<const std::uint8_t> in_;
@@ -70,10 +84,12 @@ private:
     std::vector<std::string_view> strings_;
     std::vector<Value> objects_;  // arrays, objects, byte arrays and dates, in order of appearance
     std::vector<Traits> traits_;
+    std::vector<Member> pending_;  // the members of every object being read, innermost last
 
     // A refused file may already have built objects that refer to one another; shared
     // ownership cannot free such a cycle, so everything read is emptied before it is let go.
     void releaseAll() {
+        pending_.clear();
         for (const Value& v : objects_) {
             if (ValueObject* o = v.asObject()) o->members.clear();
             if (ValueArray* a = v.asArray()) {
@@ -235,22 +251,32 @@ private:
         return v;
     }
 
-    // Keyed members until the empty key.
-    void members(ValueMap& into) {
+    // Keyed members until the empty key, onto the pending list.
+    void members() {
         for (;;) {
             const std::size_t at = pos_;
             std::string_view key = text();
             if (key.empty()) return;
             counts_.key(at);
-            // Records hold tens of keys: spare the first few regrowths of a map.
-            if (into.empty()) into.reserve(8);
             charge(kEntryCost, at);
-            // No writer the game knows repeats a key; keeping one of the two would silently
-            // drop the other. The value is read first (it must be whole in any case), then the
-            // key goes in with one lookup that also tells a repeat.
             Value member = value();
-            if (!into.add(key, std::move(member))) fail("key \"" + std::string(key) + "\" appears twice", at);
+            pending_.emplace_back(key, std::move(member), at, false);
         }
+    }
+
+    // The members pending from `first` on go into the map, which is made to hold them all.
+    // No writer the game knows repeats a key; keeping one of the two would silently drop the
+    // other, so a repeat is refused, found by the one lookup that puts each key in.
+    void settle(ValueMap& into, std::size_t first) {
+        into.reserve(into.size() + (pending_.size() - first));
+        for (std::size_t i = first; i < pending_.size(); ++i) {
+            Member& m = pending_[i];
+            if (!into.add(m.key, std::move(m.value))) {
+                fail(std::string(m.sealed ? "sealed member" : "key") + " \"" + std::string(m.key) + "\" appears twice",
+                     m.at);
+            }
+        }
+        pending_.resize(first);
     }
 
     Value array() {
@@ -265,7 +291,9 @@ private:
         v = Value::array();
         objects_.push_back(v);  // before the content, which may refer back to it
         ValueArray& a = *v.asArray();
-        members(a.associative);
+        const std::size_t first = pending_.size();
+        members();
+        settle(a.associative, first);
         // The count is already known to fit in the input; the budget bounds it further.
         a.dense.reserve(std::min({std::size_t{count}, budget_ / kEntryCost, counts_.valuesLeft()}));
         for (std::uint32_t i = 0; i < count; ++i) a.dense.push_back(value());
@@ -285,9 +313,10 @@ private:
             return index;
         }
         Traits t;
-        t.className = std::string(text());
+        t.className = text();
         if (header & kExternalizable) {
-            fail("externalizable class \"" + t.className + "\" cannot be read: its content has no AMF 3 form", at);
+            fail("externalizable class \"" + std::string(t.className) + "\" cannot be read: its content has no AMF 3 form",
+                 at);
         }
         t.dynamic = (header & kDynamic) != 0;
         std::uint32_t sealedCount = header >> 4;
@@ -298,7 +327,7 @@ private:
             std::string_view name = text();
             // An unnamed member could not be written back as a key of the object.
             if (name.empty()) fail("sealed member without a name", nameAt);
-            t.sealed.emplace_back(name);
+            t.sealed.push_back(name);
         }
         traits_.push_back(std::move(t));
         return traits_.size() - 1;
@@ -314,19 +343,20 @@ private:
         enter(at);
         counts_.object(at);
         charge(traits_[t].className.size(), at);
-        v = Value::object(traits_[t].className);
+        v = Value::object(std::string(traits_[t].className));
         objects_.push_back(v);
         ValueMap& m = v.asObject()->members;
+        const std::size_t first = pending_.size();
         for (std::size_t i = 0; i < traits_[t].sealed.size(); ++i) {
             // Each object holds its own copy of the member names its traits share.
             const std::size_t memberAt = pos_;
             counts_.key(memberAt);
             charge(kEntryCost + traits_[t].sealed[i].size(), memberAt);
             Value member = value();
-            if (!m.add(traits_[t].sealed[i], std::move(member)))
-                fail("sealed member \"" + traits_[t].sealed[i] + "\" appears twice", memberAt);
+            pending_.emplace_back(traits_[t].sealed[i], std::move(member), memberAt, true);
         }
-        if (traits_[t].dynamic) members(m);
+        if (traits_[t].dynamic) members();
+        settle(m, first);
         --depth_;
         return v;
     }

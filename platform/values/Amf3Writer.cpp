@@ -3,21 +3,67 @@
 // shared by two keys reads back as one list), anonymous objects as dynamic with no sealed
 // members, and their traits once and then by reference.
 #include <bit>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/values/Amf3.h"
 #include "platform/values/Amf3Format.h"
+#include "platform/values/TextHash.h"
 
 namespace qm::amf3 {
 
 namespace {
 
+// A table of what was written already, by key, to the place it took in its reference table:
+// open addressing in one flat list, since a record is written after nearly every change and
+// most of its texts are new to the table each time.
+template <class Key>
+class WrittenTable {
+public:
+    explicit WrittenTable(std::size_t slots) : slots_(slots) {}
+
+    // The place of a key met before, or -1 after giving the key the next place.
+    std::int64_t findOrAdd(Key key, std::uint64_t hash) {
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+            Slot& slot = slots_[s];
+            if (!slot.used) {
+                slot = Slot{key, hash, static_cast<std::uint32_t>(count_), true};
+                if (++count_ * 2 > slots_.size()) grow();
+                return -1;
+            }
+            if (slot.hash == hash && slot.key == key) return slot.place;
+        }
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    struct Slot {
+        Key key{};
+        std::uint64_t hash = 0;
+        std::uint32_t place = 0;
+        bool used = false;
+    };
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.used) continue;
+            std::size_t s = slot.hash & mask;
+            while (slots_[s].used) s = (s + 1) & mask;
+            slots_[s] = slot;
+        }
+    }
+    std::vector<Slot> slots_;  // a power of two, at most half full
+    std::size_t count_ = 0;
+};
+
 class Writer {
 public:
     std::vector<std::uint8_t> run(const Value& v) {
-        // Sized for a save record, to spare the rehashing and regrowth of the first writes.
-        strings_.reserve(1024);
+        // Sized for a save record, to spare the regrowth of the first writes.
         out_.reserve(4096);
         value(v);
         if (out_.size() > kMaxEncodedBytes) {
@@ -30,10 +76,11 @@ public:
 private:
     std::vector<std::uint8_t> out_;
     // Views into the value being written, which stays unchanged while it is written.
-    std::unordered_map<std::string_view, std::uint32_t> strings_;
-    std::unordered_map<std::string_view, std::uint32_t> traits_;  // by class name; all dynamic, none sealed
-    std::unordered_map<const void*, std::uint32_t> objects_;
+    WrittenTable<std::string_view> strings_{1024};
+    WrittenTable<std::string_view> traits_{8};  // by class name; all dynamic, none sealed
+    WrittenTable<const void*> objects_{128};
     std::uint32_t objectCount_ = 0;  // dates take a place in the table too
+    std::vector<std::uint32_t> objectPlaces_;  // by order met: the reference number of each
     int depth_ = 0;
 
     [[noreturn]] void fail(const std::string& what) const { throw Amf3Error(what, out_.size()); }
@@ -68,26 +115,25 @@ private:
 
     void text(std::string_view s) {
         if (!s.empty()) {
-            auto it = strings_.find(s);
-            if (it != strings_.end()) {
-                u29(it->second << 1);
+            const std::int64_t place = strings_.findOrAdd(s, hashText(s));
+            if (place >= 0) {
+                u29(static_cast<std::uint32_t>(place) << 1);
                 return;
             }
         }
         length(s.size(), "text");
         out_.insert(out_.end(), s.begin(), s.end());
-        if (!s.empty()) strings_.emplace(s, static_cast<std::uint32_t>(strings_.size()));
     }
 
     // Writes the reference when the container was met before; otherwise gives it its place in
     // the table, before its content, so that content referring back to it finds it.
     bool reference(const void* id) {
-        auto [it, added] = objects_.emplace(id, objectCount_);
-        if (!added) {
-            u29(it->second << 1);
+        const std::int64_t place = objects_.findOrAdd(id, mixHash(reinterpret_cast<std::uintptr_t>(id)));
+        if (place >= 0) {
+            u29(objectPlaces_[static_cast<std::size_t>(place)] << 1);
             return true;
         }
-        ++objectCount_;
+        objectPlaces_.push_back(objectCount_++);
         return false;
     }
 
@@ -158,13 +204,12 @@ private:
                 const ValueObject& o = *v.asObject();
                 if (reference(&o)) return;
                 enter();
-                auto it = traits_.find(o.className);
-                if (it != traits_.end()) {
-                    u29((it->second << 2) | kInlineObject);
+                const std::int64_t place = traits_.findOrAdd(o.className, hashText(o.className));
+                if (place >= 0) {
+                    u29((static_cast<std::uint32_t>(place) << 2) | kInlineObject);
                 } else {
                     u29(kDynamic | kInlineTraits | kInlineObject);  // no sealed members
                     text(o.className);
-                    traits_.emplace(o.className, static_cast<std::uint32_t>(traits_.size()));
                 }
                 members(o.members);
                 --depth_;

@@ -1,20 +1,14 @@
 #include "platform/values/ValueMap.h"
 
+#include <algorithm>
 #include <tuple>
 
+#include "platform/values/TextHash.h"
 
 namespace qm {
 
 namespace {
-// FNV-1a: keys are short names, for which it is both quick and well spread.
-std::uint64_t hashKey(std::string_view key) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : key) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h ^ (h >> 29);
-}
+std::uint64_t hashKey(std::string_view key) { return hashText(key); }
 
 constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000ull;
 
@@ -23,6 +17,13 @@ std::uint64_t slotFor(std::uint64_t hash, std::size_t position) {
 }
 
 std::uint32_t positionIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
+
+// A quarter full when made, so the map can double before the index is made again.
+std::size_t indexSizeFor(std::size_t entries) {
+    std::size_t size = 64;
+    while (size < entries * 4) size *= 2;
+    return size;
+}
 }  // namespace
 
 std::ptrdiff_t ValueMap::position(std::string_view key) const {
@@ -140,11 +141,16 @@ void ValueMap::indexLast() {
     slots_[s] = slotFor(hash, entries_.size() - 1);
 }
 
-void ValueMap::rebuildIndex() {
+void ValueMap::reserve(std::size_t entries) {
+    entries_.reserve(entries);
+    if (entries > kIndexFrom && slots_.size() < indexSizeFor(entries)) rebuildIndex(entries);
+}
+
+void ValueMap::rebuildIndex(std::size_t entries) {
     slots_.clear();
-    if (entries_.size() <= kIndexFrom) return;
-    std::size_t size = 64;
-    while (size < entries_.size() * 4) size *= 2;
+    entries = std::max(entries, entries_.size());
+    if (entries <= kIndexFrom) return;
+    const std::size_t size = indexSizeFor(entries);
     slots_.assign(size, kEmptySlot);
     const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {

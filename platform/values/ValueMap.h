@@ -30,7 +30,9 @@ public:
     // Puts a key that is not there yet last, with one lookup; when the key is there already,
     // nothing changes and the answer is false (a reader that refuses repeated keys).
     bool add(std::string_view key, Value&& v);
-    void reserve(std::size_t entries) { entries_.reserve(entries); }
+    // Room for this many entries, and an index made for them, so that adding up to that many
+    // keys never grows either.
+    void reserve(std::size_t entries);
     bool erase(std::string_view key);
     void clear();
     std::vector<std::string> keys() const;
@@ -53,7 +55,8 @@ private:
 
     std::ptrdiff_t position(std::string_view key) const;
     void indexLast();
-    void rebuildIndex();
+    // Sized for at least `entries` entries (and those there are).
+    void rebuildIndex(std::size_t entries = 0);
 };
 
 class ValueObject {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/window/DrawList.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SdlSession.h"
@@ -24,10 +27,18 @@ GameWindow::GameWindow(EventLoop& loop, Stage& stage, Lifecycle& lifecycle, Wind
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     painter_ = std::make_unique<Painter>(renderer_, fonts_);
-    drawnRedraw_ = loop_.redrawCount();
+    const std::uint32_t wakeType = SDL_RegisterEvents(1);
+    if (wakeType != static_cast<std::uint32_t>(-1)) {
+        loop_.setWakeListener([wakeType] {
+            SDL_Event wake{};
+            wake.type = wakeType;
+            SDL_PushEvent(&wake);
+        });
+    }
 }
 
 GameWindow::~GameWindow() {
+    loop_.setWakeListener({});
     painter_.reset();  // textures before their renderer
     if (handCursor_) SDL_FreeCursor(handCursor_);
     if (arrow_) SDL_FreeCursor(arrow_);
@@ -44,26 +55,30 @@ StageFit GameWindow::fit() const {
 }
 
 bool GameWindow::step(double maxWaitMs) {
+    // Asleep until input comes, the loop has something due (a timer, the next frame) or
+    // something is posted to it (the wake listener turns a post into an event of ours).
+    // In virtual time (tests) the loop's clock moves by the turn instead.
     SDL_Event e;
-    bool input = false;
-    while (SDL_PollEvent(&e)) {
-        handle(e);
-        input = true;
+    if (loop_.timeMode() == EventLoop::TimeMode::Virtual) {
+        while (SDL_PollEvent(&e)) handle(e);
+        loop_.runOnce(maxWaitMs);
+    } else {
+        const double sleepMs = std::clamp(std::min(maxWaitMs, loop_.msUntilDue()), 0.0, 1e6);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(sleepMs)))) {
+            handle(e);
+            while (SDL_PollEvent(&e)) handle(e);
+        }
+        loop_.runOnce(0);
     }
-    loop_.runOnce(maxWaitMs);
-    // A still screen is not drawn again: after each of the loop's redraws the frame's draw
-    // list is read from the tree (cheap), and painted only when it differs from the one on
-    // screen, or when the window was uncovered or resized. The tree also changes without a
-    // redraw: a paused game's clock redraws once in a hundred seconds, yet a click there
-    // opens its dialog at once. So the list is also read after input and at the stage's
-    // usual cadence whatever the loop's own rate is.
-    const bool redrawn = loop_.redrawCount() != drawnRedraw_;
-    const bool due = input || loop_.now() - lookedAtMs_ >= kLookEveryMs || loop_.now() < lookedAtMs_;
-    if (!redrawn && !due && !needsPicture_) return !lifecycle_.quitRequested();
-    drawnRedraw_ = loop_.redrawCount();
-    lookedAtMs_ = loop_.now();
+    // A still screen is not drawn again: the frame's draw list is read from the tree only
+    // when the tree changed since the last picture, and painted only when it differs from
+    // the one on screen, or when the window was uncovered or resized. What decides is the
+    // tree, not the loop's redraws: a paused game redraws once in a hundred seconds, yet a
+    // click there opens its dialog at once.
+    if (!needsPicture_ && stage_.changeCount() == drawnChanges_) return !lifecycle_.quitRequested();
     DrawList list = drawList();
     if (needsPicture_ || list != shown_) paint(std::move(list));
+    drawnChanges_ = stage_.changeCount();
     return !lifecycle_.quitRequested();
 }
 
@@ -75,8 +90,7 @@ DrawList GameWindow::drawList() {
 }
 
 void GameWindow::present() {
-    drawnRedraw_ = loop_.redrawCount();
-    lookedAtMs_ = loop_.now();
+    drawnChanges_ = stage_.changeCount();
     paint(drawList());
 }
 

@@ -54,8 +54,9 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // One turn: input, then loop.runOnce(maxWaitMs), then, after a redraw, a new picture if
-    // what the stage shows changed (or the window needs one). False once the game has quit.
+    // One turn: asleep for at most maxWaitMs until input, a post or what the loop has due,
+    // then what is due, then, after a redraw, a new picture if what the stage shows changed
+    // (or the window needs one). False once the game has quit.
     bool step(double maxWaitMs);
     // Draws the stage now.
     void present();
@@ -97,11 +98,7 @@ private:
     std::unique_ptr<Painter> painter_;
 
     std::uint64_t pictures_ = 0;
-    // The stage's usual frame time: how often the tree is looked at when the loop redraws
-    // more slowly (paused).
-    static constexpr double kLookEveryMs = 1000.0 / 24;
-    std::uint64_t drawnRedraw_ = 0;  // the loop's redraw last looked at
-    double lookedAtMs_ = 0;           // the loop's clock when the tree was last looked at
+    std::uint64_t drawnChanges_ = 0;  // the stage's change count the picture was read at
     DrawList shown_;                   // what the window shows now
     bool needsPicture_ = true;
     bool closing_ = false;

@@ -45,12 +45,17 @@ TEST(StartupRead, FirstStartWritesARecordOfTcoinAloneAndFiveEmptyBands) {
 TEST(StartupRead, SecondStartRestoresMigratesOnceAndReadsEmptyBands) {
     SaveFolder dir;
     dir.start();
+    const auto firstRecord = dir.bytes("quellmere.conf");
     const auto report = dir.start();
 
     EXPECT_TRUE(report.restored);
     for (const auto status : report.bands) EXPECT_EQ(status, StoredValue::Empty);
     for (const char* band : kBandFiles) EXPECT_TRUE(dir.bytes(band).empty()) << band;  // read, not rewritten
     EXPECT_TRUE(dir.fields.ArrayChecked1);
+    // The file holds the record whole: the load step writes nothing, the next write takes
+    // what the restore changed along.
+    EXPECT_EQ(dir.bytes("quellmere.conf"), firstRecord);
+    ASSERT_TRUE(dir.saves().mainStorage(dir.fields));
 
     const Value record = dir.decoded("quellmere.conf");
     EXPECT_EQ(record.get("ArrayChecked1"), Value(true));
@@ -178,7 +183,9 @@ TEST(StartupRead, AWalletRefreshThatThrowsIsDroppedAndTheStartGoesOn) {
     EXPECT_TRUE(report.restored);
     EXPECT_EQ(dir.fields.ssst, 12);
     EXPECT_TRUE(dir.fields.ArrayChecked1);
-    EXPECT_EQ(dir.decoded("quellmere.conf").get("ArrayChecked1"), Value(true));  // written at the end all the same
+    EXPECT_EQ(dir.fields.sharedobj3.get("ArrayChecked1"), Value(true));  // stored all the same
+    ASSERT_TRUE(dir.saves().mainStorage(dir.fields));
+    EXPECT_EQ(dir.decoded("quellmere.conf").get("ArrayChecked1"), Value(true));  // and written with the next save
 }
 
 // A file may hold a record that refers to itself. What the game keeps is released with the

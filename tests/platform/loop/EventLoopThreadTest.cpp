@@ -114,3 +114,41 @@ TEST(ExternalWork, HeldTimeResumesOnceTheWorkEnds) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// A front end that sleeps in its own wait (the window, for input) asks the loop how long it
+// may sleep and is told of every post and wake, from whichever thread makes it.
+TEST(FrontEndWait, SleepsUntilTheNextDueItemAndIsToldOfPostsAndWakes) {
+    EventLoop loop(EventLoop::TimeMode::Real);
+    loop.setFrameRate(0.01);  // the next redraw is 100 s away
+    EXPECT_GT(loop.msUntilDue(), 50000);
+    loop.setTimeout(30000, [] {});
+    EXPECT_LE(loop.msUntilDue(), 30000);
+    EXPECT_GT(loop.msUntilDue(), 20000);
+
+    std::atomic<int> told{0};
+    loop.setWakeListener([&] { ++told; });
+    std::thread worker([&] { loop.post([] {}); });
+    worker.join();
+    EXPECT_EQ(told.load(), 1);
+    EXPECT_EQ(loop.msUntilDue(), 0) << "a post is due at once";
+    loop.runOnce(0);
+    EXPECT_GT(loop.msUntilDue(), 20000);
+    loop.wake();
+    EXPECT_EQ(told.load(), 2);
+
+    loop.setWakeListener({});
+    loop.post([] {});
+    EXPECT_EQ(told.load(), 2) << "a removed listener is not told";
+}
+
+TEST(FrontEndWait, VirtualTimeNeverSleeps) {
+    EventLoop loop;
+    loop.setTimeout(30000, [] {});
+    EXPECT_EQ(loop.msUntilDue(), 0);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,178 @@
+// The redraw goes only where there is work: what starts, stops, moves or leaves the stage
+// between redraws is found all the same, and the stage's change count tells a still screen
+// from one that changed.
+#include <functional>
+
+#include "platform/display/TextField.h"
+#include "tests/platform/display/DisplayTestSupport.h"
+
+namespace qm::test {
+namespace {
+
+TEST_F(DisplayTest, TimelinesAdvanceWhereverTheyAreOnTheStageAndNowhereElse) {
+    struct Case {
+        const char* what;
+        std::function<void(Clip& clip, DisplayObject& holder, DisplayObject& other)> between;
+        int frameAfter;  // the clip starts on frame 1 of 5, under holder, playing
+    };
+    const Case cases[] = {
+        {"left playing", [](Clip&, DisplayObject&, DisplayObject&) {}, 2},
+        {"stopped", [](Clip& c, DisplayObject&, DisplayObject&) { c.stop(); }, 1},
+        {"stopped, then played", [](Clip& c, DisplayObject&, DisplayObject&) { c.stop(); c.play(); }, 2},
+        {"sent to a frame and played", [](Clip& c, DisplayObject&, DisplayObject&) { c.stop(); c.gotoAndPlay(3); }, 4},
+        {"moved to another branch", [](Clip& c, DisplayObject&, DisplayObject& other) { other.addChild(c.shared_from_this()); }, 2},
+        {"its branch taken off the stage", [](Clip&, DisplayObject& holder, DisplayObject&) { holder.removeFromParent(); }, 1},
+        {"a one-frame clip", [](Clip& c, DisplayObject&, DisplayObject&) { c.setTotalFrames(1); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto holder = makeBox("holder", 0, 0, 1, 1);
+        auto other = makeBox("other", 0, 0, 1, 1);
+        auto deep = makeBox("deep", 0, 0, 1, 1);
+        auto clip = makeClip("clip", 5);
+        stage.addChild(holder);
+        stage.addChild(other);
+        holder->addChild(deep);
+        deep->addChild(clip);
+        c.between(*clip, *holder, *other);
+        redraws(1);
+        EXPECT_EQ(clip->currentFrame(), c.frameAfter);
+        stage.removeChildren();
+    }
+}
+
+TEST_F(DisplayTest, AClipSetPlayingByAnotherTimelinesAdvanceAdvancesThenIfItsTurnIsStillToCome) {
+    // stage: earlier, parent, later (earlier and later stopped on frame 1). Parent's advance
+    // makes a child whose first frame plays both: later, whose turn comes after parent's,
+    // advances in this redraw, earlier, whose turn is past, at the next; the child itself, new
+    // on the stage, plays from the next redraw too.
+    auto earlier = makeClip("earlier", 3);
+    auto parent = makeClip("parent", 2);
+    auto later = makeClip("later", 3);
+    std::shared_ptr<Clip> made;
+    parent->addPlacement({"child", "Child", 2, 2, {}, [&] {
+                              made = makeClip("", 3);
+                              made->addFrameScript(1, [&] {
+                                  earlier->play();
+                                  later->play();
+                              });
+                              return made;
+                          }});
+    for (auto& c : {earlier, parent, later}) stage.addChild(c);
+    earlier->stop();
+    later->stop();
+    parent->stop();
+    parent->play();
+    redraws(1);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(later->currentFrame(), 2);
+    EXPECT_EQ(earlier->currentFrame(), 1);
+    EXPECT_EQ(made->currentFrame(), 1);
+    redraws(1);
+    EXPECT_EQ(later->currentFrame(), 3);
+    EXPECT_EQ(earlier->currentFrame(), 2);
+}
+
+TEST_F(DisplayTest, ABranchPutBackOnTheStageAdvancesAgain) {
+    auto holder = makeBox("holder", 0, 0, 1, 1);
+    auto clip = makeClip("clip", 5);
+    holder->addChild(clip);
+    stage.addChild(holder);
+    stage.removeChild(holder.get());
+    redraws(1);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    stage.addChild(holder);
+    redraws(2);
+    EXPECT_EQ(clip->currentFrame(), 3);
+}
+
+TEST_F(DisplayTest, ListenersWiredWhileTimelinesAdvanceHearThatRedrawsEnterFrame) {
+    // A placement made at the advance that listens from the start, and one whose added-to-stage
+    // handler wires its listener: both hear enter-frame in the redraw that made them, below an
+    // object that listened before.
+    auto parent = makeClip("parent", 2);
+    auto before = makeBox("before", 0, 0, 1, 1);
+    before->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("before"); });
+    parent->addPlacement({"wired", "W", 2, 2, {}, [&] {
+                              auto o = makeBox("", 0, 0, 1, 1);
+                              o->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("wired"); });
+                              return o;
+                          }});
+    parent->addPlacement({"late", "L", 2, 2, {}, [&] {
+                              auto o = makeBox("", 0, 0, 1, 1);
+                              DisplayObject* raw = o.get();
+                              o->addEventListener(EventType::AddedToStage, "a", [&, raw](Event&) {
+                                  raw->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("late"); });
+                              });
+                              return o;
+                          }});
+    stage.addChild(before);
+    stage.addChild(parent);
+    redraws(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "wired", "late"}));
+}
+
+TEST_F(DisplayTest, AScriptBoundToTheFrameShownRunsOnceWhereverItsClipIs) {
+    auto holder = makeBox("holder", 0, 0, 1, 1);
+    auto clip = makeClip("clip", 3);
+    clip->stop();
+    holder->addChild(clip);
+    // Bound while off the stage: it waits until the clip is on it.
+    clip->addFrameScript(1, logs("bound"));
+    redraws(1);
+    EXPECT_TRUE(log.empty());
+    stage.addChild(holder);
+    redraws(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"bound"}));
+}
+
+TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen) {
+    auto holder = makeBox("holder", 0, 0, 10, 10);
+    auto clip = makeClip("clip", 3);
+    clip->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Closed", "Open", "Open"}));
+    clip->stop();
+    auto field = std::make_shared<TextField>();
+    auto loose = makeBox("loose", 0, 0, 1, 1);  // never on the stage
+    stage.addChild(holder);
+    holder->addChild(clip);
+    holder->addChild(field);
+    redraws(1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"a redraw of the still screen", [&] { redraws(3); }, false},
+        {"x set to the x it has", [&] { holder->setX(holder->x()); }, false},
+        {"something off the stage", [&] { loose->setX(50); }, false},
+        {"x", [&] { holder->setX(5); }, true},
+        {"alpha", [&] { holder->setAlpha(0.5); }, true},
+        {"visible", [&] { clip->setVisible(false); }, true},
+        {"rotation", [&] { holder->setRotation(30); }, true},
+        {"the box", [&] { holder->setBox(20, 20); }, true},
+        {"a text", [&] { field->setText("Next"); }, true},
+        {"a frame with another caption", [&] { clip->gotoAndStop(2); }, true},
+        {"a frame with the same caption", [&] { clip->gotoAndStop(3); }, false},
+        {"a child added", [&] { holder->addChild(makeBox("new", 0, 0, 1, 1)); }, true},
+        {"a child removed", [&] { holder->removeChild(holder->getChildByName("new").get()); }, true},
+        {"the order of children", [&] { holder->setChildIndex(field.get(), 0); }, true},
+        {"a listener", [&] { clip->addEventListener(EventType::Click, "c", [](Event&) {}); }, true},
+        {"mouse input", [&] { holder->setMouseChildren(false); }, true},
+        {"a playing timeline's redraw to another caption", [&] {
+             clip->play();  // from frame 3 to frame 1
+             redraws(1);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = stage.changeCount();
+        c.change();
+        if (c.counts) EXPECT_GT(stage.changeCount(), before);
+        else EXPECT_EQ(stage.changeCount(), before);
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
