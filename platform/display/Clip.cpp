@@ -46,6 +46,9 @@ void Clip::setTotalFrames(int n) {
 }
 
 void Clip::setPlaying(bool playing) {
+    // The window draws a stopped clip in the colour of its frame (a state) and a playing one
+    // steady, so stopping or starting one changes what is shown.
+    if (playing_ != playing) touch();
     playing_ = playing;
     updatePlayingWork();
 }
@@ -192,7 +195,9 @@ void Clip::moveTo(int frame, bool play) {
     auto keep = weak_from_this().lock();
     const int from = currentFrame_;
     currentFrame_ = frame;
-    if (showsAnotherCaption(*this, from)) touch();
+    // A stopped clip shows its frame (the window colours it by frame); a playing one shows
+    // news only when its caption changes.
+    if (!play || showsAnotherCaption(*this, from)) touch();
     const unsigned long serial = ++moveSerial_;
     if (!syncPlacements()) return;
     runFrameEntry(serial);

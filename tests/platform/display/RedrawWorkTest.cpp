@@ -154,7 +154,7 @@ TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen
         {"the box", [&] { holder->setBox(20, 20); }, true},
         {"a text", [&] { field->setText("Next"); }, true},
         {"a frame with another caption", [&] { clip->gotoAndStop(2); }, true},
-        {"a frame with the same caption", [&] { clip->gotoAndStop(3); }, false},
+        {"a stopped clip on another frame, drawn in that frame's colour", [&] { clip->gotoAndStop(3); }, true},
         {"a child added", [&] { holder->addChild(makeBox("new", 0, 0, 1, 1)); }, true},
         {"a child removed", [&] { holder->removeChild(holder->getChildByName("new").get()); }, true},
         {"the order of children", [&] { holder->setChildIndex(field.get(), 0); }, true},
