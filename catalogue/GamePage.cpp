@@ -70,7 +70,7 @@ void GamePage::cancelLoads() {
 void GamePage::CheckFileValidate() {
     RootFields& f = root_.fields();
     f.adsshow = true;
-    root_.storeKey("adsshow");
+    root_.store(f.adsshow);
     ++visit_;
     cancelLoads();
     errorShown_ = false;

@@ -114,7 +114,7 @@ void LanguageScreen::Titlecontinuefun1(HostedLevel* level, const std::shared_ptr
         if (!f.playertype && !f.adsshow) root_.economy().playerfun();
     }
     f.LangPanelSaw = true;
-    root_.storeKey("LangPanelSaw");
+    root_.store(f.LangPanelSaw);
     root_.online().CheckNetBeforeSave();
 }
 

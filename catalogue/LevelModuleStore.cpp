@@ -41,7 +41,7 @@ void LevelModuleStore::raiseStamp(int level) {
     RootFields& f = root_.fields();
     if (!listed || *listed <= f.L[level]) return;
     f.L[level] = static_cast<std::int32_t>(*listed);
-    root_.storeKey("L" + std::to_string(level));
+    root_.store(f.L[level]);
 }
 
 void LevelModuleStore::DeleteFile(int level) {
@@ -60,7 +60,7 @@ void LevelModuleStore::DeleteFileCheck(int level) {
         if (k == level || !listHoldsLevel(f.DeleteCheckArray, k)) continue;
         DeleteFile(k);
         forgetDownload(k);
-        root_.storeKey("download_completedArr");
+        root_.store(f.download_completedArr);
     }
 }
 
@@ -72,7 +72,7 @@ void LevelModuleStore::Deletelevel(int level) {
 void LevelModuleStore::Deleteleve2(int level) {
     if (level <= root_.fields().offcount || !isLevelNumber(level)) return;
     forgetDownload(level);
-    root_.storeKey("download_completedArr");
+    root_.store(root_.fields().download_completedArr);
     DeleteFile(level);
 }
 

@@ -92,7 +92,7 @@ void DailyReward::htmlLoaded1(double seconds) {
     if (!acceptable(seconds, f.gift_opened_server_Time)) return;
     f.numCurrentTime = seconds;
     f.gift_opened_server_Time = seconds;
-    e_.host().storeKey("gift_opened_server_Time");
+    e_.host().store(f.gift_opened_server_Time);
 }
 
 // ---- the panel
@@ -103,7 +103,7 @@ void DailyReward::DailyRewardFun() {
     RootFields& f = e_.fields();
     if (!f.isDailyRewardShow) {
         f.isDailyRewardShow = true;
-        e_.host().storeKey("isDailyRewardShow");
+        e_.host().store(f.isDailyRewardShow);
     }
     gettime1();
     p->setVisible(true);

@@ -52,8 +52,8 @@ void LevelSkip::mcSkiplevelAction(const std::string& pressed) {
         if (f.isLevelEnoughCoinAvaiable && f.NewTotalSkipCount >= f.REQUIRED_SKIP_LEVEL_COINS) {
             f.levelComplete = true;
             f.levelSkipCount += 1;
-            e_.host().storeKey("levelComplete");
-            e_.host().storeKey("levelSkipCount");
+            e_.host().store(f.levelComplete);
+            e_.host().store(f.levelSkipCount);
             e_.host().MainStorage();
             LeveldeductCoins();
         } else if (f.isLevelEnoughCoinAvaiable) {

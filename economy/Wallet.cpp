@@ -75,7 +75,7 @@ void Wallet::funDetCoinHInt1(double n) {
     const double after = f.TotalGemCount - n;
     if (!std::isfinite(n) || !std::isfinite(after) || after < 0) return;
     f.TotalGemCount = after;
-    host_.storeKey("TotalGemCount");
+    host_.store(f.TotalGemCount);
     host_.MainStorage();
     updateCoins();
 }

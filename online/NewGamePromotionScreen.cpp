@@ -127,7 +127,7 @@ void NewGamePromotionScreen::downloadComplete_handler(const std::vector<std::uin
     if (fromBucket) host_.analytics().logGameCLOUDserver("ingamepromotion");
     else host_.analytics().logGameULOserver("ingamepromotion");
     f.FullPromotion = std::stoi(pendingVersion_.empty() ? "0" : pendingVersion_);
-    host_.storeKey("FullPromotion");
+    host_.store(f.FullPromotion);
 }
 
 void NewGamePromotionScreen::newGameSwfLoad() {
@@ -139,7 +139,7 @@ void NewGamePromotionScreen::newGameSwfLoad() {
         // No pop-up, and the campaign stays new; the next level exit downloads the module again.
         storage.remove(kFile);
         host_.fields().FullPromotion = 0;
-        host_.storeKey("FullPromotion");
+        host_.store(host_.fields().FullPromotion);
         return;
     }
     NewgameComplete(*content);

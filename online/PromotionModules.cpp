@@ -298,6 +298,6 @@ void PromotionModules::promo_variable_save() {
         host_.storeKey(key);
 }
 
-void PromotionModules::Rewardpromo_variable_save() { host_.storeKey("Rewardnewrelease_promo_count"); }
+void PromotionModules::Rewardpromo_variable_save() { host_.store(host_.fields().Rewardnewrelease_promo_count); }
 
 }  // namespace qm

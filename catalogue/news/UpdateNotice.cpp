@@ -67,7 +67,7 @@ void UpdateNotice::feedRead(std::optional<AppVersionFeed> parsed) {
     putOnLanguage(art::at(notice, "txt2"), f.Language);
     art::onPress(art::at(notice, "goStoreBtn"), "Func", [this] { Func(); });
     f.IsUpdateClicked = true;
-    host_.storeKey("IsUpdateClicked");
+    host_.store(f.IsUpdateClicked);
 }
 
 void UpdateNotice::Func() {

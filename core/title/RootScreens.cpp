@@ -58,7 +58,7 @@ void GameRoot::onGamePageFrame() {
     load_error = false;
     obj = Value::object();
     lastEntryNo = ssst;
-    storeKey("lastEntryNo");
+    store(lastEntryNo);
 }
 
 // ---- "selectionLevel": each visit
@@ -104,8 +104,8 @@ void GameRoot::onSelectionLevelFrame() {
         addLevelOnce(RarrWaitingRemove, level);
         addLevelOnce(LevelOpenedArr, level);
     }
-    storeKey("RarrWaitingRemove");
-    storeKey("LevelOpenedArr");
+    store(RarrWaitingRemove);
+    store(LevelOpenedArr);
     MainStorage();
     st1 = 0;
 
