@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/state/LevelLists.h"
+#include "core/text/LevelModuleName.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/RootFrames.h"
@@ -43,7 +44,7 @@ GamePage::GamePage(RootHost& root, LevelHost& host, LevelModuleStore& store, Bui
       store_(store),
       config_(std::move(config)),
       owner_(root.loop().newOwner()),
-      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }}, builtIns,
+      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }, &levelModuleName}, builtIns,
               config_.signingKeyHex),
       onDemand_(root.http()),
       nextLevel_(root.http()) {}

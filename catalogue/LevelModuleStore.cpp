@@ -1,6 +1,7 @@
 #include "catalogue/LevelModuleStore.h"
 
 #include "core/state/LevelLists.h"
+#include "core/text/LevelModuleName.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "platform/storage/PrivateStorage.h"
@@ -14,7 +15,7 @@ constexpr int kSecondChapterFirst = 26;
 LevelModuleStore::LevelModuleStore(RootHost& root, std::function<std::optional<double>(int)> listed)
     : root_(root), listed_(std::move(listed)) {}
 
-std::string LevelModuleStore::fileName(int level) { return "QM_" + std::to_string(level); }
+std::string LevelModuleStore::fileName(int level) { return levelModuleName(level); }
 
 bool LevelModuleStore::packaged(int level) const {
     return level == kSecondChapterFirst || (level >= 1 && level <= root_.fields().offcount);
