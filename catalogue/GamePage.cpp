@@ -277,17 +277,7 @@ void GamePage::FileAfterloaded() {
     const int n = f.ssst;
     root_.online().DatabaseRequest(n, 1);
     root_.online().DatabaseRequest1(n, "started");
-    // Glitter: on where it was switched on; on the first level ever, on and free.
-    f.glitter_on = listHoldsLevel(f.arrGliterEnabled, n);
-    if (!f.initialGliter_show) {
-        f.glitter_on = true;
-        f.initialGliter_show = true;
-        f.freeGlow = n;
-        addLevelOnce(f.arrGliterEnabled, n);
-        addLevelOnce(f.arrGlitercoindeducted, n);
-        for (const char* key : {"arrGliterEnabled", "arrGlitercoindeducted", "initialGliter_show", "freeGlow"})
-            root_.storeKey(key);
-    }
+    root_.economy().glitterAtLevelStart(n);
     f.initial_level_loaded = true;
     addLevelOnce(f.RarrWaitingRemove, n);
     addLevelOnce(f.LevelOpenedArr, n);

@@ -89,9 +89,8 @@ void StartupCatalogue::titleShown() {
 
 void StartupCatalogue::earn(StoreTab tab) {
     host_.panelSoundFun();
-    RootFields& f = host_.fields();
-    f.LevelID = 0;
-    if (tab != kKeysTab) f.gemsvalue = tab;
+    host_.economy().setLevelID(0);
+    if (tab != kKeysTab) host_.economy().setGemsvalue(tab);
     EconomyServices& economy = host_.economy();
     economy.earnCoins(0);
     switch (tab) {
@@ -104,31 +103,29 @@ void StartupCatalogue::earn(StoreTab tab) {
 
 void StartupCatalogue::onclcikmcearn() {
     host_.ClickSound();
-    host_.fields().LevelID = 0;
+    host_.economy().setLevelID(0);
     host_.economy().earnCoins(0);
 }
 
 void StartupCatalogue::onclcikmcearn22() {
     host_.ClickSound();
-    RootFields& f = host_.fields();
-    f.LevelID = 0;
-    f.gemsvalue = kVideosTab;
+    host_.economy().setLevelID(0);
+    host_.economy().setGemsvalue(kVideosTab);
     host_.economy().earnCoins(0);
     host_.economy().visibleskippanell();
 }
 
 void StartupCatalogue::onclcikmcearn11() {
     host_.ClickSound();
-    RootFields& f = host_.fields();
-    f.LevelID = 0;
-    f.gemsvalue = kSkipsTab;
+    host_.economy().setLevelID(0);
+    host_.economy().setGemsvalue(kSkipsTab);
     host_.economy().earnCoins(0);
     host_.economy().visibleenergypanel();
 }
 
 void StartupCatalogue::onclcikmcearn13() {
     host_.ClickSound();
-    host_.fields().LevelID = 0;
+    host_.economy().setLevelID(0);
     host_.economy().earnCoins(0);
     host_.economy().visiblekeypanell();
 }

@@ -80,7 +80,7 @@ void LockedLevelPanel::openfunn() {
     host.store(f.LevelOpenedArr);
     CatalogueServices& catalogue = host.catalogue();
     if (host.rootFrame() == root_frame::SelectionLevel) {
-        f.st1 = level;
+        catalogue.setSt1(level);
         catalogue.levelCheck_fun2();
         catalogue.LoadCheck2();
         return;

@@ -2,6 +2,7 @@
 
 #include "core/RootFrames.h"
 #include "core/RootHost.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
@@ -157,7 +158,7 @@ void NewGamePromotionScreen::requestIcon() {
         const PromotionPicture& size = content->pictures.at(content->icon);
         icon_ = part("newgame1", 0, 0, size.width, size.height, content->newGameName);
         icon_->setClassName("newgame1");
-        host_.fields().newgameswf = true;
+        host_.catalogue().setNewgameswf(true);
     };
     handlers.onError = [](const HttpError&) {};
     host_.http().getBytes(url, std::move(handlers));

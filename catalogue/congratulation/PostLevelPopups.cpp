@@ -35,7 +35,7 @@ void PostLevelPopups::congpanelvisible() {
         const Milestone& row = kMilestones[k - 1];
         if (f.totalstarcount < row.stars || f.hcount[k]) continue;
         f.hcount[k] = true;
-        f.Plpanx = row.stripX;
+        host_.economy().setPlpanx(row.stripX);
         host_.store(f.hcount[k]);
         host_.store(f.Plpanx);
         services_->piggypopfun();
@@ -46,7 +46,7 @@ void PostLevelPopups::congpanelvisible() {
 
     if (grantsFreeSpin(n) && n >= 1 && n <= 50 && !f.levelfinish[n]) {
         f.levelfinish[n] = true;
-        f.spincountfree = 1;
+        host_.economy().setSpincountfree(1);
         host_.store(f.levelfinish[n]);
         host_.store(f.spincountfree);
         host_.loop().setTimeout(
