@@ -101,7 +101,9 @@ void CompletionBookkeeping::shared_object(int level, double) {
         addLevelOnce(f.LevelOpenedArr, level + 1);
         addLevelOnce(f.RarrWaitingRemove, level + 1);
     }
-    for (const char* key : {"LastEntryLevel", "LevelOpenedArr", "RarrWaitingRemove"}) root_.storeKey(key);
+    root_.store(f.LastEntryLevel);
+    root_.store(f.LevelOpenedArr);
+    root_.store(f.RarrWaitingRemove);
     // 15.
     f.starplay = false;
     analytics.log_LEVEL_EVENT("Level " + std::to_string(n) + " Completed", n);

@@ -282,8 +282,10 @@ void GamePage::FileAfterloaded() {
     addLevelOnce(f.RarrWaitingRemove, n);
     addLevelOnce(f.LevelOpenedArr, n);
     f.lastEntryNo = n;
-    for (const char* key : {"initial_level_loaded", "RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"})
-        root_.storeKey(key);
+    root_.store(f.initial_level_loaded);
+    root_.store(f.RarrWaitingRemove);
+    root_.store(f.LevelOpenedArr);
+    root_.store(f.lastEntryNo);
 
     auto holder = root_.instance("MC1");
     if (!holder || !rootClip_) {

@@ -78,7 +78,10 @@ void DailyReward::resetvalues() {
     f.hintcollect = false;
     f.skipcollect = false;
     f.keycollect = false;
-    for (const char* key : {"isDailyRewardShow", "hintcollect", "skipcollect", "keycollect"}) e_.host().storeKey(key);
+    e_.host().store(f.isDailyRewardShow);
+    e_.host().store(f.hintcollect);
+    e_.host().store(f.skipcollect);
+    e_.host().store(f.keycollect);
 }
 
 // ---- the stamp

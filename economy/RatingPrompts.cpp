@@ -95,7 +95,9 @@ void RatingPrompts::Selecttypefun(int stt) {
     f.ExpertPlayer = stt == 1;
     f.BiginnerPlayer = stt != 1;
     f.playertype = true;
-    for (const char* key : {"ExpertPlayer", "BiginnerPlayer", "playertype"}) host.storeKey(key);
+    host.store(f.ExpertPlayer);
+    host.store(f.BiginnerPlayer);
+    host.store(f.playertype);
     art::visible(host.instance("playerpopup"), false);
     host.analytics().logPlayerTypeEvent(f.ExpertPlayer ? "EXPERT_PLAYER" : "BIGINNER_PLAYER");
 }

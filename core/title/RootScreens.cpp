@@ -66,8 +66,11 @@ void GameRoot::onGamePageFrame() {
 void GameRoot::onSelectionLevelFrame() {
     catalogue_->randomLevelFun();
     wireDownloadButton("downlolad_btn");
-    if (sharedobj3.isObject() && !sharedobj3.has("catlevlId1"))
-        for (const char* key : {"catlevlId1", "catlevlId2", "catlevlId3"}) storeKey(key);
+    if (sharedobj3.isObject() && !sharedobj3.has("catlevlId1")) {
+        store(catlevlId1);
+        store(catlevlId2);
+        store(catlevlId3);
+    }
 
     setMouseEnabled(true);
     setMouseChildren(true);
