@@ -16,6 +16,7 @@
 #include "app/driver/FixtureSession.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
+#include "app/game/GameName.h"
 #include "app/window_loader/WindowModule.h"
 #include "levels/ShippedLevels.h"
 #include "platform/storage/PrivateStorage.h"
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
     const bool virtualFirst = options.mode == Options::Mode::Run || window.script;
     const auto timeMode = virtualFirst ? qm::EventLoop::TimeMode::Virtual : qm::EventLoop::TimeMode::Real;
     try {
-        const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot());
+        const auto dataDir = options.dataDir.value_or(qm::PrivateStorage::defaultRoot(qm::kApplicationId));
         if (const std::string why = qm::driver::unusableDataFolder(dataDir); !why.empty()) {
             std::cerr << "quellmere: the data folder " << dataDir << " can't be used: " << why << "\n";
             return 2;

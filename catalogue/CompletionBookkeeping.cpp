@@ -51,7 +51,7 @@ void CompletionBookkeeping::shared_object(int level, double) {
     f.UseCoinCount1 = static_cast<std::int32_t>(levelEntry(f.SpentCountskip, n));
     // 3. The stored modules of the other completed levels.
     addLevelOnce(f.DeleteCheckArray, n);
-    root_.storeKey("DeleteCheckArray");
+    root_.store(f.DeleteCheckArray);
     if (f.completed_levels_delete) store_.DeleteFileCheck(n);
     // 4. First completion.
     Value& completed = f.sharedobj.data;
@@ -76,7 +76,7 @@ void CompletionBookkeeping::shared_object(int level, double) {
     completed.set(gameKey(level), Value(true));
     if ((level == kCatalogueLevels && !f.levelComplete) || completed.get("Rew" + std::to_string(level)).asBool())
         completed.set("S" + gameKey(level), Value(true));
-    root_.storeKey("completed");
+    root_.store(f.sharedobj.data);
     // 9.
     const int spent = static_cast<int>(levelEntry(f.SpentCount, n));
     analytics.log_LEVEL_EVENT("Level " + std::to_string(n) + " Coins Spent " + std::to_string(spent), n);
@@ -85,13 +85,13 @@ void CompletionBookkeeping::shared_object(int level, double) {
     for (int k = 1; k <= kCatalogueLevels; ++k)
         if (completed.get(gameKey(k)).asBool()) ++count;
     f.LearderValue = count;
-    root_.storeKey("LearderValue");
+    root_.store(f.LearderValue);
     // 11, 12.
     analytics.logSpendCoinsEvent(std::to_string(spent), std::to_string(n));
     setLevelEntry(f.SpentCount, n, Value(0));
     setLevelEntry(f.SpentCountskip, n, Value(0));
-    root_.storeKey("SpentCount");
-    root_.storeKey("SpentCountskip");
+    root_.store(f.SpentCount);
+    root_.store(f.SpentCountskip);
     f.nextBtnClick = false;
     // 13.
     if (steps) steps->promouter(c);
@@ -101,14 +101,16 @@ void CompletionBookkeeping::shared_object(int level, double) {
         addLevelOnce(f.LevelOpenedArr, level + 1);
         addLevelOnce(f.RarrWaitingRemove, level + 1);
     }
-    for (const char* key : {"LastEntryLevel", "LevelOpenedArr", "RarrWaitingRemove"}) root_.storeKey(key);
+    root_.store(f.LastEntryLevel);
+    root_.store(f.LevelOpenedArr);
+    root_.store(f.RarrWaitingRemove);
     // 15.
     f.starplay = false;
     analytics.log_LEVEL_EVENT("Level " + std::to_string(n) + " Completed", n);
     // 16. At the completion label.
     if (container && container->screenLabel() == "cong") {
         setLevelEntry(f.PROGRESS_COUNT, level, Value(kCompleted));
-        root_.storeKey("PROGRESS_COUNT");
+        root_.store(f.PROGRESS_COUNT);
         if (steps) steps->fillTimeAndBalances(c);
     }
     // 17. The play clock stops.
@@ -159,7 +161,7 @@ void CompletionBookkeeping::SttarCountFun() {
     // With no flag set the stored total keeps what it was.
     if (count == 0) return;
     f.totalstarcount = count;
-    root_.storeKey("totalstarcount");
+    root_.store(f.totalstarcount);
 }
 
 }  // namespace qm

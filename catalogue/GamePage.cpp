@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/state/LevelLists.h"
+#include "core/text/LevelModuleName.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
 #include "core/RootFrames.h"
@@ -43,7 +44,7 @@ GamePage::GamePage(RootHost& root, LevelHost& host, LevelModuleStore& store, Bui
       store_(store),
       config_(std::move(config)),
       owner_(root.loop().newOwner()),
-      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }}, builtIns,
+      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }, &levelModuleName}, builtIns,
               config_.signingKeyHex),
       onDemand_(root.http()),
       nextLevel_(root.http()) {}
@@ -70,7 +71,7 @@ void GamePage::cancelLoads() {
 void GamePage::CheckFileValidate() {
     RootFields& f = root_.fields();
     f.adsshow = true;
-    root_.storeKey("adsshow");
+    root_.store(f.adsshow);
     ++visit_;
     cancelLoads();
     errorShown_ = false;
@@ -276,23 +277,15 @@ void GamePage::FileAfterloaded() {
     const int n = f.ssst;
     root_.online().DatabaseRequest(n, 1);
     root_.online().DatabaseRequest1(n, "started");
-    // Glitter: on where it was switched on; on the first level ever, on and free.
-    f.glitter_on = listHoldsLevel(f.arrGliterEnabled, n);
-    if (!f.initialGliter_show) {
-        f.glitter_on = true;
-        f.initialGliter_show = true;
-        f.freeGlow = n;
-        addLevelOnce(f.arrGliterEnabled, n);
-        addLevelOnce(f.arrGlitercoindeducted, n);
-        for (const char* key : {"arrGliterEnabled", "arrGlitercoindeducted", "initialGliter_show", "freeGlow"})
-            root_.storeKey(key);
-    }
+    root_.economy().glitterAtLevelStart(n);
     f.initial_level_loaded = true;
     addLevelOnce(f.RarrWaitingRemove, n);
     addLevelOnce(f.LevelOpenedArr, n);
     f.lastEntryNo = n;
-    for (const char* key : {"initial_level_loaded", "RarrWaitingRemove", "LevelOpenedArr", "lastEntryNo"})
-        root_.storeKey(key);
+    root_.store(f.initial_level_loaded);
+    root_.store(f.RarrWaitingRemove);
+    root_.store(f.LevelOpenedArr);
+    root_.store(f.lastEntryNo);
 
     auto holder = root_.instance("MC1");
     if (!holder || !rootClip_) {

@@ -65,7 +65,10 @@ void LanguageScreen::selectLanguageFun(int k) {
     f.Langstr = std::to_string(k);
     f.Language = std::string(kLanguageNames[static_cast<std::size_t>(k - 1)]);
     f.str3 = k;
-    for (const char* key : {"strlanguageno", "Language", "Langstr", "str3"}) root_.storeKey(key);
+    root_.store(f.strlanguageno);
+    root_.store(f.Language);
+    root_.store(f.Langstr);
+    root_.store(f.str3);
     root_.ClickSound();
     if (auto panel = panel_.lock())
         for (int i = 1; i <= kLanguages; ++i) art::frame(panel->find("l" + std::to_string(i)), i == k ? 2 : 1);
@@ -114,7 +117,7 @@ void LanguageScreen::Titlecontinuefun1(HostedLevel* level, const std::shared_ptr
         if (!f.playertype && !f.adsshow) root_.economy().playerfun();
     }
     f.LangPanelSaw = true;
-    root_.storeKey("LangPanelSaw");
+    root_.store(f.LangPanelSaw);
     root_.online().CheckNetBeforeSave();
 }
 

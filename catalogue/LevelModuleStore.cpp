@@ -1,6 +1,7 @@
 #include "catalogue/LevelModuleStore.h"
 
 #include "core/state/LevelLists.h"
+#include "core/text/LevelModuleName.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "platform/storage/PrivateStorage.h"
@@ -14,7 +15,7 @@ constexpr int kSecondChapterFirst = 26;
 LevelModuleStore::LevelModuleStore(RootHost& root, std::function<std::optional<double>(int)> listed)
     : root_(root), listed_(std::move(listed)) {}
 
-std::string LevelModuleStore::fileName(int level) { return "QM_" + std::to_string(level); }
+std::string LevelModuleStore::fileName(int level) { return levelModuleName(level); }
 
 bool LevelModuleStore::packaged(int level) const {
     return level == kSecondChapterFirst || (level >= 1 && level <= root_.fields().offcount);
@@ -41,7 +42,7 @@ void LevelModuleStore::raiseStamp(int level) {
     RootFields& f = root_.fields();
     if (!listed || *listed <= f.L[level]) return;
     f.L[level] = static_cast<std::int32_t>(*listed);
-    root_.storeKey("L" + std::to_string(level));
+    root_.store(f.L[level]);
 }
 
 void LevelModuleStore::DeleteFile(int level) {
@@ -60,7 +61,7 @@ void LevelModuleStore::DeleteFileCheck(int level) {
         if (k == level || !listHoldsLevel(f.DeleteCheckArray, k)) continue;
         DeleteFile(k);
         forgetDownload(k);
-        root_.storeKey("download_completedArr");
+        root_.store(f.download_completedArr);
     }
 }
 
@@ -72,7 +73,7 @@ void LevelModuleStore::Deletelevel(int level) {
 void LevelModuleStore::Deleteleve2(int level) {
     if (level <= root_.fields().offcount || !isLevelNumber(level)) return;
     forgetDownload(level);
-    root_.storeKey("download_completedArr");
+    root_.store(root_.fields().download_completedArr);
     DeleteFile(level);
 }
 

@@ -22,7 +22,7 @@ public:
     // has not arrived or names no version for it).
     LevelModuleStore(RootHost& root, std::function<std::optional<double>(int)> listed);
 
-    // "QM_<n>".
+    // levelModuleName(level): "QM_<n>".
     static std::string fileName(int level);
     // Levels that come with the application: 1 and 26 (and up to offcount).
     bool packaged(int level) const;

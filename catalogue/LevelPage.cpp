@@ -84,7 +84,7 @@ void LevelPage::levelCheck_fun2() {
     auto lpan = pages();
     if (!c || !lpan) return;
     f.TLevelSelectNO = c;
-    root_.storeKey("TLevelSelectNO");
+    root_.store(f.TLevelSelectNO);
     f.FE1 = (c - 1) * kChapterLevels + 1;
     f.FE2 = c * kChapterLevels;
     for (int n = f.FE1; n <= f.FE2; ++n) {
@@ -201,7 +201,7 @@ void LevelPage::onTouchUp() {
     auto panel = root_.instance("mMc2.levePanel");
     if (!panel) return;
     root_.fields().lpanx = panel->x();
-    root_.storeKey("lpanx");
+    root_.store(root_.fields().lpanx);
 }
 
 void LevelPage::onSlideChange(int level) {
@@ -247,12 +247,12 @@ void LevelPage::LoadCheck1() {
 void LevelPage::LoadCheck2() {
     RootFields& f = root_.fields();
     f.ssst = f.st1;
-    root_.storeKey("ssst");
+    root_.store(f.ssst);
     root_.MainStorage();
     addLevelOnce(f.LevelOpenedArr, f.st1);
     addLevelOnce(f.PlayingLevel, f.st1);
-    root_.storeKey("LevelOpenedArr");
-    root_.storeKey("PlayingLevel");
+    root_.store(f.LevelOpenedArr);
+    root_.store(f.PlayingLevel);
     root_.MainStorage();
     root_.catalogue().GameLoadfun1();
 }

@@ -53,4 +53,12 @@ void LevelRoad::GameLoadfun() {
     menus_->GameLoadfun1();
 }
 
+// ---- what the economy and the online services set
+
+void LevelRoad::setLevelComplete(bool complete) { root_.fields().levelComplete = complete; }
+void LevelRoad::setSt1(std::int32_t level) { root_.fields().st1 = level; }
+void LevelRoad::setNewgameswf(bool loaded) { root_.fields().newgameswf = loaded; }
+void LevelRoad::setAdloaded(bool loaded) { root_.fields().adloaded = loaded; }
+void LevelRoad::setLevelRewardPromo(bool shown) { root_.fields().LevelRewardPromo = shown; }
+
 }  // namespace qm

@@ -140,6 +140,12 @@ public:
     }
     void GameLoadfun() override;
 
+    void setLevelComplete(bool complete) override;
+    void setSt1(std::int32_t level) override;
+    void setNewgameswf(bool loaded) override;
+    void setAdloaded(bool loaded) override;
+    void setLevelRewardPromo(bool shown) override;
+
 private:
     RootHost& root_;
     LevelHost& host_;

@@ -89,9 +89,8 @@ void StartupCatalogue::titleShown() {
 
 void StartupCatalogue::earn(StoreTab tab) {
     host_.panelSoundFun();
-    RootFields& f = host_.fields();
-    f.LevelID = 0;
-    if (tab != kKeysTab) f.gemsvalue = tab;
+    host_.economy().setLevelID(0);
+    if (tab != kKeysTab) host_.economy().setGemsvalue(tab);
     EconomyServices& economy = host_.economy();
     economy.earnCoins(0);
     switch (tab) {
@@ -104,31 +103,29 @@ void StartupCatalogue::earn(StoreTab tab) {
 
 void StartupCatalogue::onclcikmcearn() {
     host_.ClickSound();
-    host_.fields().LevelID = 0;
+    host_.economy().setLevelID(0);
     host_.economy().earnCoins(0);
 }
 
 void StartupCatalogue::onclcikmcearn22() {
     host_.ClickSound();
-    RootFields& f = host_.fields();
-    f.LevelID = 0;
-    f.gemsvalue = kVideosTab;
+    host_.economy().setLevelID(0);
+    host_.economy().setGemsvalue(kVideosTab);
     host_.economy().earnCoins(0);
     host_.economy().visibleskippanell();
 }
 
 void StartupCatalogue::onclcikmcearn11() {
     host_.ClickSound();
-    RootFields& f = host_.fields();
-    f.LevelID = 0;
-    f.gemsvalue = kSkipsTab;
+    host_.economy().setLevelID(0);
+    host_.economy().setGemsvalue(kSkipsTab);
     host_.economy().earnCoins(0);
     host_.economy().visibleenergypanel();
 }
 
 void StartupCatalogue::onclcikmcearn13() {
     host_.ClickSound();
-    host_.fields().LevelID = 0;
+    host_.economy().setLevelID(0);
     host_.economy().earnCoins(0);
     host_.economy().visiblekeypanell();
 }
@@ -149,7 +146,7 @@ void StartupCatalogue::game_selection(int chapter) {
     RootFields& f = host_.fields();
     f.gameno = chapter;
     f.chaptergloww = chapter;
-    host_.storeKey("chaptergloww");
+    host_.store(f.chaptergloww);
     frameOf(host_, "game_select.game" + std::to_string(chapter), 2);
     setVisible(host_, "game_select", false);
     host_.gotoScreen("selectionLevel");
@@ -166,8 +163,8 @@ void StartupCatalogue::levelCompleted() {
     f.ct3 = completedIn(1, kChapterLevels);
     f.ct2 = completedIn(kChapterLevels + 1, kLevels);
     // A chapter without a completed level leaves the record without its count.
-    if (f.ct3 >= 1) host_.storeKey("ct3");
-    if (f.ct2 >= 1) host_.storeKey("ct2");
+    if (f.ct3 >= 1) host_.store(f.ct3);
+    if (f.ct2 >= 1) host_.store(f.ct2);
     if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game1.ltxt1"))) t->setText(twoDigits(f.ct3));
     if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game2.ltxt1"))) t->setText(twoDigits(f.ct2));
 
@@ -189,7 +186,7 @@ void StartupCatalogue::levelCompleted() {
 void StartupCatalogue::randomLevelFun() {
     RootFields& f = host_.fields();
     f.isRandomLevel = true;
-    host_.storeKey("isRandomLevel");
+    host_.store(f.isRandomLevel);
     auto holds = [](const Value& list, int level) {
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list.at(i).isNumeric() && list.at(i).asNumber() == level) return true;
@@ -199,8 +196,8 @@ void StartupCatalogue::randomLevelFun() {
         if (!holds(f.RarrWaitingRemove, n)) f.RarrWaitingRemove.push(Value(n));
         if (!holds(f.LevelOpenedArr, n)) f.LevelOpenedArr.push(Value(n));
     }
-    host_.storeKey("RarrWaitingRemove");
-    host_.storeKey("LevelOpenedArr");
+    host_.store(f.RarrWaitingRemove);
+    host_.store(f.LevelOpenedArr);
     host_.MainStorage();
 }
 
@@ -239,7 +236,7 @@ void StartupCatalogue::FromccodeNplayagnfn() {
 void StartupCatalogue::GameLoadfun1() {
     RootFields& f = host_.fields();
     f.levelComplete = false;
-    host_.storeKey("levelComplete");
+    host_.store(f.levelComplete);
     host_.MainStorage();
     host_.gotoScreen("game page");
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/SaveRecord.h"
+
 namespace qm {
 
 class AnalyticsCatalogue;
@@ -55,7 +57,12 @@ public:
     virtual std::shared_ptr<DisplayObject> getClass(const std::string& name) = 0;
 
     // Copies a saved field into the save record under its key (the record reaches the file
-    // with the next MainStorage).
+    // with the next MainStorage). Pass the field itself, `store(fields().levelComplete)`, so a
+    // misspelt name does not compile; storeKey is for a key composed at run time.
+    template <class T>
+    void store(const T& field) {
+        SaveRecord::store(fields(), field);
+    }
     virtual void storeKey(std::string_view key) = 0;
     // Writes the whole save record.
     virtual void MainStorage() = 0;

@@ -34,8 +34,8 @@ void GameRoot::pauseGame() {
     context_.sound.stopAll();
     if (currentFrame() >= kPauseFromFrame && levelAttached()) freezeLevel(true);
     if (currentFrame() >= kPauseFromFrame) {
-        storeKey("bgsoundon");
-        storeKey("effctsound");
+        store(bgsoundon);
+        store(effctsound);
         MainStorage();
     }
     context_.sound.stopAll();
@@ -51,8 +51,8 @@ void GameRoot::deActivate() {
     }
     if (currentFrame() >= kPauseFromFrame && levelAttached()) freezeLevel(false);
     if (currentFrame() >= kPauseFromFrame) {
-        storeKey("bgsoundon");
-        storeKey("effctsound");
+        store(bgsoundon);
+        store(effctsound);
         MainStorage();
     }
     context_.sound.stopAll();
@@ -81,7 +81,7 @@ void GameRoot::freezeLevel(bool byPauseButton) {
 void GameRoot::recordProgress(std::int32_t count) {
     if (ssst < 1 || ssst > 50 || !PROGRESS_COUNT.isArray()) return;
     PROGRESS_COUNT.setAt(static_cast<std::size_t>(ssst), Value(count));
-    storeKey("PROGRESS_COUNT");
+    store(PROGRESS_COUNT);
 }
 
 void GameRoot::Activate() {

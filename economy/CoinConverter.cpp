@@ -108,7 +108,7 @@ void CoinConverter::convert(Row row) {
     const std::int32_t units = f.*art.units;
     if (units < 1 || !(f.TotalHintCount >= coins)) return;
     f.TotalHintCount -= coins;
-    host.storeKey("TotalHintCount");
+    host.store(f.TotalHintCount);
     double& target = art.currency == Currency::Hints  ? f.NewTotalHintCount
                      : art.currency == Currency::Skips ? f.NewTotalSkipCount
                                                        : f.TotalGemCount;

@@ -78,7 +78,10 @@ void DailyReward::resetvalues() {
     f.hintcollect = false;
     f.skipcollect = false;
     f.keycollect = false;
-    for (const char* key : {"isDailyRewardShow", "hintcollect", "skipcollect", "keycollect"}) e_.host().storeKey(key);
+    e_.host().store(f.isDailyRewardShow);
+    e_.host().store(f.hintcollect);
+    e_.host().store(f.skipcollect);
+    e_.host().store(f.keycollect);
 }
 
 // ---- the stamp
@@ -92,7 +95,7 @@ void DailyReward::htmlLoaded1(double seconds) {
     if (!acceptable(seconds, f.gift_opened_server_Time)) return;
     f.numCurrentTime = seconds;
     f.gift_opened_server_Time = seconds;
-    e_.host().storeKey("gift_opened_server_Time");
+    e_.host().store(f.gift_opened_server_Time);
 }
 
 // ---- the panel
@@ -103,7 +106,7 @@ void DailyReward::DailyRewardFun() {
     RootFields& f = e_.fields();
     if (!f.isDailyRewardShow) {
         f.isDailyRewardShow = true;
-        e_.host().storeKey("isDailyRewardShow");
+        e_.host().store(f.isDailyRewardShow);
     }
     gettime1();
     p->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include "core/state/LevelLists.h"
 #include <chrono>
 
 #include "economy/CoinConverter.h"
@@ -190,5 +191,29 @@ void Economy::deductnewvideohintCoins(Granted answer, int level, int hintKind) {
     specialHints_->deductnewvideohintCoins(std::move(answer), level, hintKind);
 }
 void Economy::reduceHint1(Granted answer, int, int) { specialHints_->reduceHint1(std::move(answer)); }
+
+// ---- what the menus set
+
+void Economy::setLevelID(std::int32_t level) { host_.fields().LevelID = level; }
+void Economy::setGemsvalue(std::int32_t tab) { host_.fields().gemsvalue = tab; }
+
+void Economy::glitterAtLevelStart(int level) {
+    RootFields& f = host_.fields();
+    f.glitter_on = listHoldsLevel(f.arrGliterEnabled, level);
+    if (!f.initialGliter_show) {
+        f.glitter_on = true;
+        f.initialGliter_show = true;
+        f.freeGlow = level;
+        addLevelOnce(f.arrGliterEnabled, level);
+        addLevelOnce(f.arrGlitercoindeducted, level);
+        host_.store(f.arrGliterEnabled);
+        host_.store(f.arrGlitercoindeducted);
+        host_.store(f.initialGliter_show);
+        host_.store(f.freeGlow);
+    }
+}
+
+void Economy::setPlpanx(double x) { host_.fields().Plpanx = x; }
+void Economy::setSpincountfree(std::int32_t spins) { host_.fields().spincountfree = spins; }
 
 }  // namespace qm

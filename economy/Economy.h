@@ -139,6 +139,12 @@ public:
     void deductnewvideohintCoins(Granted answer, int level, int hintKind) override;
     void reduceHint1(Granted answer, int level, int hintKind) override;
 
+    void setLevelID(std::int32_t level) override;
+    void setGemsvalue(std::int32_t tab) override;
+    void glitterAtLevelStart(int level) override;
+    void setPlpanx(double x) override;
+    void setSpincountfree(std::int32_t spins) override;
+
 private:
     RootHost& host_;
     OwnerId owner_ = 0;

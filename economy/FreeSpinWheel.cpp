@@ -264,7 +264,7 @@ void FreeSpinWheel::coinanimationspin(int k) {
     RootFields& f = e_.fields();
     const Segment& row = segments()[k - 1];
     f.spincountfree = std::max(0, f.spincountfree - 1);
-    e_.host().storeKey("spincountfree");
+    e_.host().store(f.spincountfree);
     art::counterText(art::at(wheel(), "spinner.ssr.sptxt"), std::to_string(f.spincountfree));
     e_.host().Playsound("coinsmovement");
     e_.wallet().add(row.currency, row.value);
@@ -295,7 +295,7 @@ void FreeSpinWheel::coincollect1free(int) {
     if (f.freespinwatchadcount >= 1) {
         // The advert spin was the grant's last.
         f.freespinwatchadcount = 0;
-        e_.host().storeKey("freespinwatchadcount");
+        e_.host().store(f.freespinwatchadcount);
         art::visible(e_.host().instance(kWheelHolder), false);
         closespinpanelfree();
     }
@@ -305,8 +305,8 @@ void FreeSpinWheel::advertSpin() {
     RootFields& f = e_.fields();
     f.spincountfree = 1;
     f.freespinwatchadcount = 1;
-    e_.host().storeKey("spincountfree");
-    e_.host().storeKey("freespinwatchadcount");
+    e_.host().store(f.spincountfree);
+    e_.host().store(f.freespinwatchadcount);
     e_.host().MainStorage();
     art::frame(art::at(wheel(), "spinner"), kSpinFace);
     rootInput(true);

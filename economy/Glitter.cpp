@@ -82,7 +82,7 @@ void Glitter::deductCoinsGliter() {
         e_.store().earnCoins(0);
         return;
     }
-    if (paid::addLevel(f.arrGlitercoindeducted, level)) e_.host().storeKey("arrGlitercoindeducted");
+    if (paid::addLevel(f.arrGlitercoindeducted, level)) e_.host().store(f.arrGlitercoindeducted);
     if (auto attached = e_.host().hostedLevel()) art::counterText(art::at(attached->hud(), "Glow_btn.txt"), "0");
     gotoGliterON();
     e_.host().analytics().logGliterGlowYES("Gliter On Level " + std::to_string(level));
@@ -98,12 +98,12 @@ void Glitter::showOnLevel(bool on) {
 void Glitter::gotoGliterON() {
     RootFields& f = e_.fields();
     paid::addLevel(f.arrGliterEnabled, f.gliter_levelNUM);
-    e_.host().storeKey("arrGliterEnabled");
+    e_.host().store(f.arrGliterEnabled);
     e_.host().MainStorage();
     e_.wallet().updateCoins();
     e_.panels().hide(SpendKind::Glitter);
     f.glitter_on = true;
-    e_.host().storeKey("glitter_on");
+    e_.host().store(f.glitter_on);
     showOnLevel(true);
 }
 
@@ -111,12 +111,12 @@ void Glitter::gotoGliterOFF() {
     RootFields& f = e_.fields();
     e_.host().analytics().logGliterGlowOFF("Gliter OFF " + std::to_string(f.gliter_levelNUM));
     paid::removeLevel(f.arrGliterEnabled, f.gliter_levelNUM);
-    e_.host().storeKey("arrGliterEnabled");
+    e_.host().store(f.arrGliterEnabled);
     e_.host().MainStorage();
     e_.wallet().updateCoins();
     e_.panels().hide(SpendKind::Glitter);
     f.glitter_on = false;
-    e_.host().storeKey("glitter_on");
+    e_.host().store(f.glitter_on);
     showOnLevel(false);
 }
 

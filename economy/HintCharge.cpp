@@ -109,7 +109,7 @@ void HintCharge::mcHintPuzzleAction(const std::string& pressed) {
         const bool tick = art::currentFrame(box) != 2;
         art::frame(box, tick ? 2 : 1);
         f.dontshow_hintvar2 = tick;
-        e_.host().storeKey("dontshow_hintvar2");
+        e_.host().store(f.dontshow_hintvar2);
         e_.host().MainStorage();
     }
 }

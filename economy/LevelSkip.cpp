@@ -1,6 +1,7 @@
 #include "economy/LevelSkip.h"
 
 #include "core/RootHost.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "level_runtime/Art.h"
@@ -50,10 +51,10 @@ void LevelSkip::mcSkiplevelAction(const std::string& pressed) {
     if (pressed == "btnConfirm") {
         e_.host().ClickSound();
         if (f.isLevelEnoughCoinAvaiable && f.NewTotalSkipCount >= f.REQUIRED_SKIP_LEVEL_COINS) {
-            f.levelComplete = true;
+            e_.host().catalogue().setLevelComplete(true);
             f.levelSkipCount += 1;
-            e_.host().storeKey("levelComplete");
-            e_.host().storeKey("levelSkipCount");
+            e_.host().store(f.levelComplete);
+            e_.host().store(f.levelSkipCount);
             e_.host().MainStorage();
             LeveldeductCoins();
         } else if (f.isLevelEnoughCoinAvaiable) {

@@ -76,11 +76,11 @@ void LockedLevelPanel::openfunn() {
     host.MainStorage();
     addOnce(f.RarrWaitingRemove, level);
     addOnce(f.LevelOpenedArr, level);
-    host.storeKey("RarrWaitingRemove");
-    host.storeKey("LevelOpenedArr");
+    host.store(f.RarrWaitingRemove);
+    host.store(f.LevelOpenedArr);
     CatalogueServices& catalogue = host.catalogue();
     if (host.rootFrame() == root_frame::SelectionLevel) {
-        f.st1 = level;
+        catalogue.setSt1(level);
         catalogue.levelCheck_fun2();
         catalogue.LoadCheck2();
         return;
@@ -109,7 +109,7 @@ void LockedLevelPanel::advertReward() {
     RootHost& host = e_.host();
     RootFields& f = host.fields();
     f.NewTotalKeyCount += 1;
-    host.storeKey("NewTotalKeyCount");
+    host.store(f.NewTotalKeyCount);
     host.MainStorage();
     e_.wallet().updateCoins();
     if (art::currentFrame(lockedPanel(host)) == kNotReleasedFrame) return;

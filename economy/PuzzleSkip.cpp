@@ -129,7 +129,7 @@ void PuzzleSkip::mcSkipPuzzleAction(const std::string& pressed) {
         f.dontshow_skipvar = tick;
         if (auto level = e_.host().hostedLevel()) art::frame(level->settingsCheckBox(), tick ? 2 : 1);
         art::frame(e_.host().instance("settingPanels.chk_box"), tick ? 2 : 1);
-        e_.host().storeKey("dontshow_skipvar");
+        e_.host().store(f.dontshow_skipvar);
         e_.host().MainStorage();
     }
 }

@@ -47,7 +47,7 @@ void RatingPrompts::yesfunn() {
     ReviewPrompt* review = host.services().review.get();
     if (!review || !review->isSupported()) return;
     host.fields().ratemeshowyes = true;
-    host.storeKey("ratemeshowyes");
+    host.store(host.fields().ratemeshowyes);
     review->requestReview();
 }
 
@@ -95,7 +95,9 @@ void RatingPrompts::Selecttypefun(int stt) {
     f.ExpertPlayer = stt == 1;
     f.BiginnerPlayer = stt != 1;
     f.playertype = true;
-    for (const char* key : {"ExpertPlayer", "BiginnerPlayer", "playertype"}) host.storeKey(key);
+    host.store(f.ExpertPlayer);
+    host.store(f.BiginnerPlayer);
+    host.store(f.playertype);
     art::visible(host.instance("playerpopup"), false);
     host.analytics().logPlayerTypeEvent(f.ExpertPlayer ? "EXPERT_PLAYER" : "BIGINNER_PLAYER");
 }
@@ -123,7 +125,7 @@ void RatingPrompts::ratefunnn(int stars) {
     RootHost& host = e_.host();
     RootFields& f = host.fields();
     f.ULrateusstar = true;
-    host.storeKey("ULrateusstar");
+    host.store(f.ULrateusstar);
     host.MainStorage();
     art::frame(art::at(rateuspanel_, "starrate"), stars + 1);
     // Only the first choice counts.
@@ -139,7 +141,7 @@ void RatingPrompts::ratefunnn(int stars) {
             const std::string& language = f.Language;
             if (stars <= 3) {
                 f.ULrateusstar11 += 1;
-                e_.host().storeKey("ULrateusstar11");
+                e_.host().store(f.ULrateusstar11);
                 art::frame(p, kLowRatingFrame);
                 for (const char* name : {"emailbtn.txt2", "txt3", "txt4"}) art::label(art::at(p, name), language);
                 art::onPress(art::at(p, "emailbtn"), "emailfun", [this] { emailfun(); });
@@ -168,7 +170,7 @@ void RatingPrompts::ratfunnn() {
     rateusFun();
     art::visible(rateuspanel_, false);
     host.fields().ULrateusstar = true;
-    host.storeKey("ULrateusstar");
+    host.store(host.fields().ULrateusstar);
     host.MainStorage();
     host.analytics().logRatingEvent("RatePop_in_L" + std::to_string(host.fields().ssst));
 }

@@ -50,7 +50,10 @@ void RewardPanels::DailyRewardCheck() {
     f.rewarddays = today.tm_mday;
     f.rewardmonth = today.tm_mon + 1;
     f.rewardyear = today.tm_year + 1900;
-    for (const char* key : {"Dayvalue4", "rewarddays", "rewardmonth", "rewardyear"}) host_.storeKey(key);
+    host_.store(f.Dayvalue4);
+    host_.store(f.rewarddays);
+    host_.store(f.rewardmonth);
+    host_.store(f.rewardyear);
 }
 
 void RewardPanels::claimPanel() { host_.fields().ExtraGet = false; }

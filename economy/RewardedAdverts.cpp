@@ -1,6 +1,7 @@
 #include "economy/RewardedAdverts.h"
 
 #include "core/RootHost.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/RootPopups.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
@@ -53,7 +54,7 @@ void RewardedAdverts::spinners(bool playing) {
 
 void RewardedAdverts::displayIncentivizedAd() {
     RootHost& host = e_.host();
-    host.fields().rewardbtnclk = true;
+    host.online().setRewardbtnclk(true);
     host.analytics().logFull_IRON_RewardedVideoRequest();
     Adverts* adverts = host.services().adverts.get();
     if (!adverts || !adverts->isSupported() || !adverts->isRewardedVideoAvailable()) {
@@ -102,7 +103,7 @@ void RewardedAdverts::onRewardedVideoAdRewarded() {
 
 void RewardedAdverts::onRewardedVideoAdClosed() {
     // The task adverts wait their 8 minutes from here too (on the loop's steady clock).
-    e_.host().fields().numLastAdsSeenTime = e_.host().loop().now();
+    e_.host().online().setNumLastAdsSeenTime(e_.host().loop().now());
     art::visible(e_.host().instance("adspanel"), false);
     spinners(false);
     e_.host().continueFun();
@@ -126,7 +127,7 @@ void RewardedAdverts::showNoVideoNotice() {
     if (notice && notice->parent()) notice->parent()->addChild(notice);
     art::visible(notice, true);
     for (const char* text : {"txt77", "txt78", "txt79"}) art::label(art::at(notice, text), f.Language);
-    f.rewardbtnclk = false;
+    host.online().setRewardbtnclk(false);
     spinners(false);
 }
 

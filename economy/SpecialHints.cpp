@@ -156,7 +156,7 @@ void SpecialHints::mcHintPuzzle1Action1(const std::string& pressed) {
         // The settings' boxes of the level and of the title show the same.
         if (auto level = host.hostedLevel()) art::frame(level->settingsCheckBox(), tick ? 2 : 1);
         art::frame(host.instance("settingPanels.chk_box"), tick ? 2 : 1);
-        host.storeKey("dontshow_hintvar1");
+        host.store(f.dontshow_hintvar1);
         host.MainStorage();
     }
 }
@@ -181,7 +181,7 @@ void SpecialHints::charge(int price) {
             return;
         }
         if (!paid::holdsKey(f.ZnewSarrShownHint, sceneKey())) paid::addKey(f.ZnewSarrShownHint, sceneKey());
-        host.storeKey("ZnewSarrShownHint");
+        host.store(f.ZnewSarrShownHint);
         e_.core().TweencoinDecrese(price);
         e_.wallet().take(Currency::Hints, price);
         host.MainStorage();

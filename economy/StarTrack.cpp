@@ -145,7 +145,7 @@ void StarTrack::ponTouchUp(double upX) {
     RootFields& f = e_.fields();
     f.Plpanx = strip_->x();
     positioned_ = true;
-    e_.host().storeKey("Plpanx");
+    e_.host().store(f.Plpanx);
 }
 
 void StarTrack::hpiggypurchase(int k) {
@@ -161,7 +161,7 @@ void StarTrack::claim(int k) {
     art::playToEnd(art::at(piggy_, row.animation), [] {});
     e_.host().Playsound("coin");
     f.Hpsuccess[flagNumber(k)] = true;
-    e_.host().storeKey("Hp" + std::to_string(flagNumber(k)) + "success");
+    e_.host().store(f.Hpsuccess[flagNumber(k)]);
     art::frame(art::at(strip_, "ha" + std::to_string(k)), 3);
     for (const Grant& grant : row.grants)
         if (grant.amount > 0) e_.wallet().grant(grant.currency, grant.amount);

@@ -281,7 +281,7 @@ void StorePage::adrewardpopupanim() {
         host.storeKey(Wallet::key(c));
         if (c == Currency::Videos) {
             f.videoadcount = 0;
-            host.storeKey("videoadcount");
+            host.store(f.videoadcount);
         }
     }
     host.Playsound("coin");

@@ -75,7 +75,7 @@ void Wallet::funDetCoinHInt1(double n) {
     const double after = f.TotalGemCount - n;
     if (!std::isfinite(n) || !std::isfinite(after) || after < 0) return;
     f.TotalGemCount = after;
-    host_.storeKey("TotalGemCount");
+    host_.store(f.TotalGemCount);
     host_.MainStorage();
     updateCoins();
 }
@@ -151,7 +151,10 @@ void Wallet::hintchange() {
     f.panelvis = 1;
     f.NewTotalHintCount += f.TotalHintCount / 5;
     f.TotalHintCount = 0;
-    for (const char* k : {"panelvis", "NewTotalHintCount", "TotalHintCount", "TotalGemCount"}) host_.storeKey(k);
+    host_.store(f.panelvis);
+    host_.store(f.NewTotalHintCount);
+    host_.store(f.TotalHintCount);
+    host_.store(f.TotalGemCount);
     host_.MainStorage();
     updateCoins();
     host_.online().CheckNetBeforeSave();

@@ -91,7 +91,7 @@ void GameSignIn::signedInSteps(bool askedFor) {
     // run's own mark keeps a second signed-in report from checking again.
     if (!f.CloudCheck1 && !f.firstCloudCheckStarted) {
         f.CloudCheck1 = true;
-        host_.storeKey("CloudCheck1");
+        host_.store(f.CloudCheck1);
         f.isAutoCheck = true;
         if (firstCloudCheck_) firstCloudCheck_();
     } else {
@@ -142,7 +142,7 @@ void GameSignIn::submitScore() {
     RootFields& f = host_.fields();
     // The record keeps the count as a number, as the completion writes it: the start's restore
     // and the cloud copy's checks take numbers only.
-    host_.storeKey("LearderValue");
+    host_.store(f.LearderValue);
     GameServices* g = games();
     if (g && g->leaderboardsSupported()) g->submitScore(f.Lead_ID, f.LearderValue);
 }

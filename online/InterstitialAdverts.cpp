@@ -136,7 +136,7 @@ void InterstitialAdverts::ShowIronsourceInterstitials() {
     }
     // Asked for while none is ready: the advert shows when the load answers, if that comes
     // within the stage's time limit.
-    f.adloaded = true;
+    host_.catalogue().setAdloaded(true);
     LoadIronsourceInterstitials();
 }
 
@@ -165,7 +165,7 @@ void InterstitialAdverts::stopAnswerLimit() {
 // The service has not opened the advert: the stage is over, and an advert that turns up late
 // must not start in the middle of play.
 void InterstitialAdverts::answerLimitPassed() {
-    host_.fields().adloaded = false;
+    host_.catalogue().setAdloaded(false);
     host_.loop().clearTimer(pendingShow_);
     pendingShow_ = 0;
     if (host_.fields()._isTaskCompletionStage) endStageUnshown();
@@ -176,7 +176,7 @@ void InterstitialAdverts::answerLimitPassed() {
 void InterstitialAdverts::onInterstitialAdReady() {
     RootFields& f = host_.fields();
     if (!f.adloaded) return;
-    f.adloaded = false;
+    host_.catalogue().setAdloaded(false);
     ShowIronsourceInterstitials();
 }
 
@@ -198,7 +198,7 @@ void InterstitialAdverts::onInterstitialAdClosed() {
 void InterstitialAdverts::onInterstitialAdLoadFailed() {
     RootFields& f = host_.fields();
     host_.analytics().logFull_ironsource_VideoRequestFailed();
-    f.adloaded = false;
+    host_.catalogue().setAdloaded(false);
     stopAnswerLimit();
     // As after a close, without the resume and without a new load: no advert until the next
     // stage or the network's return.

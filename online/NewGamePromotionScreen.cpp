@@ -2,6 +2,7 @@
 
 #include "core/RootFrames.h"
 #include "core/RootHost.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
@@ -127,7 +128,7 @@ void NewGamePromotionScreen::downloadComplete_handler(const std::vector<std::uin
     if (fromBucket) host_.analytics().logGameCLOUDserver("ingamepromotion");
     else host_.analytics().logGameULOserver("ingamepromotion");
     f.FullPromotion = std::stoi(pendingVersion_.empty() ? "0" : pendingVersion_);
-    host_.storeKey("FullPromotion");
+    host_.store(f.FullPromotion);
 }
 
 void NewGamePromotionScreen::newGameSwfLoad() {
@@ -139,7 +140,7 @@ void NewGamePromotionScreen::newGameSwfLoad() {
         // No pop-up, and the campaign stays new; the next level exit downloads the module again.
         storage.remove(kFile);
         host_.fields().FullPromotion = 0;
-        host_.storeKey("FullPromotion");
+        host_.store(host_.fields().FullPromotion);
         return;
     }
     NewgameComplete(*content);
@@ -157,7 +158,7 @@ void NewGamePromotionScreen::requestIcon() {
         const PromotionPicture& size = content->pictures.at(content->icon);
         icon_ = part("newgame1", 0, 0, size.width, size.height, content->newGameName);
         icon_->setClassName("newgame1");
-        host_.fields().newgameswf = true;
+        host_.catalogue().setNewgameswf(true);
     };
     handlers.onError = [](const HttpError&) {};
     host_.http().getBytes(url, std::move(handlers));

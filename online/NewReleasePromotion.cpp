@@ -54,7 +54,7 @@ std::shared_ptr<DisplayObject> NewReleasePromotion::content() const {
 
 void NewReleasePromotion::storeSlot() {
     host_.fields().LastClickPromFull = PromNumFull_;
-    host_.storeKey("LastClickPromFull");
+    host_.store(host_.fields().LastClickPromFull);
 }
 
 void NewReleasePromotion::CheckPromoNumFull() {
@@ -66,7 +66,7 @@ void NewReleasePromotion::CheckPromoNumFull() {
     storeSlot();
     if (firstEver) {
         f.PromNumFullSD = 1;
-        host_.storeKey("PromNumFullSD");
+        host_.store(f.PromNumFullSD);
     }
 }
 
@@ -114,7 +114,7 @@ void NewReleasePromotion::load_PromotionFull() {
     // Saved before the module is obtained: after a failed download the file is missing, so
     // the next try downloads again.
     f.CurChangeFull = ChangeIDFull_;
-    host_.storeKey("CurChangeFull");
+    host_.store(f.CurChangeFull);
     host_.MainStorage();
     if (host_.storage().exists(kCachedFile)) {
         loadPromotionFull();

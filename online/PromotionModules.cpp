@@ -5,6 +5,7 @@
 
 #include "core/RootFrames.h"
 #include "core/RootHost.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "core/text/XmlFeed.h"
@@ -198,7 +199,7 @@ void PromotionModules::fillSlot(const std::shared_ptr<DisplayObject>& slot, Prom
     f.deactivate_promo = false;
     f.congrate_promo = place == PromotionPlace::Congratulation || place == PromotionPlace::RewardPanel;
     f.Exit_promo = place == PromotionPlace::ExitPanel;
-    if (place == PromotionPlace::Congratulation) f.LevelRewardPromo = false;
+    if (place == PromotionPlace::Congratulation) host_.catalogue().setLevelRewardPromo(false);
     module->getAccessToPromotion(*this);
 }
 
@@ -298,6 +299,6 @@ void PromotionModules::promo_variable_save() {
         host_.storeKey(key);
 }
 
-void PromotionModules::Rewardpromo_variable_save() { host_.storeKey("Rewardnewrelease_promo_count"); }
+void PromotionModules::Rewardpromo_variable_save() { host_.store(host_.fields().Rewardnewrelease_promo_count); }
 
 }  // namespace qm

@@ -160,7 +160,7 @@ void ReferralRewards::gettingRefferalurl() {
         // request that never answers leaves the flag, and the next start asks again.
         RootFields& f = host_.fields();
         f.callOnlyOnce = true;
-        host_.storeKey("callOnlyOnce");
+        host_.store(f.callOnlyOnce);
         host_.MainStorage();
     });
     referrer->unavailable.listen(kReferrerUnavailable, [](const std::string&) {});
@@ -312,7 +312,7 @@ void ReferralRewards::ShareFunForRefferal() {
     host_.analytics().loginvitefrends();
     // The reward check starts with the press, whether or not the share goes through.
     f.isShareRefferal = true;
-    host_.storeKey("isShareRefferal");
+    host_.store(f.isShareRefferal);
     host_.MainStorage();
     ShareSheet* share = host_.services().share.get();
     if (!share || !share->isSupported()) return;

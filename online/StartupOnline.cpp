@@ -62,4 +62,9 @@ void StartupOnline::Application_Rater_init() {
     if (review) review->setApplicationId(host_.fields()._appId);
 }
 
+// ---- what the economy sets
+
+void StartupOnline::setRewardbtnclk(bool clicked) { host_.fields().rewardbtnclk = clicked; }
+void StartupOnline::setNumLastAdsSeenTime(double ms) { host_.fields().numLastAdsSeenTime = ms; }
+
 }  // namespace qm

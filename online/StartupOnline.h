@@ -75,6 +75,9 @@ public:
     void NoAdArea() override {}
     void Application_Rater_init() override;
 
+    void setRewardbtnclk(bool clicked) override;
+    void setNumLastAdsSeenTime(double ms) override;
+
 private:
     RootHost& host_;
     TrackingRequests tracking_;

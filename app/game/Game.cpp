@@ -1,9 +1,11 @@
 #include "app/game/Game.h"
 
 #include <cmath>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
+#include "app/game/GameName.h"
 #include "app/game/GameSubsystems.h"
 #include "core/level_host/RootLevelHost.h"
 #include "platform/net/ScriptedHttp.h"
@@ -15,7 +17,8 @@ namespace {
 GameOptions withDefaults(GameOptions options) {
     if (!options.settings)
         options.settings = [](const std::filesystem::path& package, PrivateStorage& storage) {
-            return Settings::load(package / "settings.json", storage);
+            return Settings::load(package / "settings.json", storage,
+                                  [](const std::string& p) { std::cerr << kApplicationId << ": " << p << '\n'; });
         };
     // Without a network a scripted client with no answers fails every request, as a device
     // without a connection does.
@@ -41,7 +44,7 @@ Game::Game(GameOptions o)
                 const auto& level = root ? root->levelHost().levelSpace() : nullptr;
                 return (level ? level : sharedSpace)->soundLengthMs(name);
             }),
-      lifecycle(loop, storage),
+      lifecycle(loop, storage, kApplicationId),
       context{loop,       storage,     settings,  services,          *httpClient,
               links,      sound,       lifecycle, mainSpace,         sharedSpace,
               options.packageDir,      options.appVersion,           options.deviceServiceAvailable,

@@ -3,6 +3,7 @@
 #include "catalogue/LevelRoad.h"
 #include "catalogue/StartupCatalogue.h"
 #include "core/level_host/RootLevelHost.h"
+#include "core/text/LevelModuleName.h"
 #include "economy/Economy.h"
 #include "level_runtime/library/CommonCode.h"
 #include "online/StartupOnline.h"
@@ -39,7 +40,7 @@ LevelRoad::Config levelRoadConfig(GameRoot& root) {
     config.mainMenu = [&root] { root.MainMenu(); };
     config.builtInLevels = context.builtInLevels;
     config.storageLoadMs = [&context](int level) {
-        return context.moduleArrivalMs ? context.moduleArrivalMs("QM_" + std::to_string(level)) : 0.0;
+        return context.moduleArrivalMs ? context.moduleArrivalMs(levelModuleName(level)) : 0.0;
     };
     return config;
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/driver/ScreenPrinter.h"
+#include "app/game/GameName.h"
 #include "app/window/WindowNotes.h"
 #include "app/window_loader/WindowModule.h"
 #include "platform/window/GameWindow.h"
@@ -31,6 +32,7 @@ int runWindow(EventLoop& loop, Stage& stage, Lifecycle& lifecycle, const WindowO
     try {
         SdlSession sdl;
         WindowConfig config;
+        config.title = kGameTitle;
         config.width = options.width;
         config.height = options.height;
         config.font = options.font;

@@ -84,7 +84,7 @@ void CongratulationScreen::promouter(const Completion& c) {
         if (!c.skipped && ratings.isArray() && c.level >= 1 && n < ratings.size() &&
             ratings.at(n).asNumber() != 5) {
             ratings.setAt(n, Value(f.starCount));
-            host_.storeKey("StarArray1");
+            host_.store(f.StarArray1);
         }
         art::text(art::at(panel(), "scorepan.score1"),
                   congratulation::displayScore(f.starCount, c.container->score(), c.skipped));
@@ -161,7 +161,7 @@ void CongratulationScreen::recordStarFlags() {
     if (skipped_ || n < 1 || n > 50 || stars < 1 || stars > 3) return;
     for (int k = 1; k <= stars; ++k) {
         f.LevelStar[n][k] = true;
-        host_.storeKey("Level" + std::to_string(n) + "star" + std::to_string(k));
+        host_.store(f.LevelStar[n][k]);
     }
 }
 
@@ -208,8 +208,8 @@ void CongratulationScreen::promotionStrip(const Completion& c) {
     art::frame(strip, static_cast<int>(f.fpromo1));
     f.fpromo1 = f.fpromo1 >= kStripFrames ? 1 : f.fpromo1 + 1;
     f.fpromo2 = f.fpromo2 >= kSecondCounter ? 1 : f.fpromo2 + 1;
-    host_.storeKey("fpromo1");
-    host_.storeKey("fpromo2");
+    host_.store(f.fpromo1);
+    host_.store(f.fpromo2);
     art::onPress(art::at(strip, "btn"), "newpromocongfun", [this] { newpromocongfun(); });
 }
 
@@ -225,12 +225,12 @@ void CongratulationScreen::NextlevelFun() {
         return;
     }
     f.nextBtnClick = true;
-    host_.storeKey("chapterNum");
+    host_.store(f.chapterNum);
     level_.MainMenu();
     if (!f.nextlvl) {
         f.nextlvl = true;
         f.ssst += 1;
-        host_.storeKey("ssst");
+        host_.store(f.ssst);
     }
     textTables_.request(f.ssst);
     if (listHoldsLevel(f.LevelOpenedArr, f.ssst)) {
@@ -250,7 +250,7 @@ void CongratulationScreen::Nplayagnfn() {
     host_.ClickSound();
     RootFields& f = host_.fields();
     f.lastEntryNo = f.ssst;
-    host_.storeKey("lastEntryNo");
+    host_.store(f.lastEntryNo);
     host_.MainStorage();
     host_.sound().stopAll();
     if (HostedLevel* level = level_.attachedLevel()) {

@@ -33,8 +33,8 @@ void LevelReward::firstCompletion(int level) {
     // Owed from this moment: whatever happens before the panel opens, the refund stays.
     f.LevelRewardHintPending += congratulation::NumofHintRewardsGiven(f.UseCoinCount, level);
     f.LevelRewardSkipPending += congratulation::NumofSkipRewardsGiven(f.UseCoinCount1, level);
-    host_.storeKey("LevelRewardHintPending");
-    host_.storeKey("LevelRewardSkipPending");
+    host_.store(f.LevelRewardHintPending);
+    host_.store(f.LevelRewardSkipPending);
     keyanimation();
 }
 
@@ -149,8 +149,8 @@ void LevelReward::rowClaimed(int row) {
         f.LevelRewardSkipPending = std::max(0, f.LevelRewardSkipPending - amount);
         f.g2 = true;
     }
-    host_.storeKey("LevelRewardHintPending");
-    host_.storeKey("LevelRewardSkipPending");
+    host_.store(f.LevelRewardHintPending);
+    host_.store(f.LevelRewardSkipPending);
     // The grant refreshes every balance display and writes the record, the row's part of
     // what is owed taken off with it.
     host_.economy().addToBalance(row == 1 ? Currency::Hints : Currency::Skips, amount);

@@ -35,9 +35,9 @@ void PostLevelPopups::congpanelvisible() {
         const Milestone& row = kMilestones[k - 1];
         if (f.totalstarcount < row.stars || f.hcount[k]) continue;
         f.hcount[k] = true;
-        f.Plpanx = row.stripX;
-        host_.storeKey("hcount" + std::to_string(k));
-        host_.storeKey("Plpanx");
+        host_.economy().setPlpanx(row.stripX);
+        host_.store(f.hcount[k]);
+        host_.store(f.Plpanx);
         services_->piggypopfun();
     }
     const bool teaserFree = !services_->teaserShowing();
@@ -46,9 +46,9 @@ void PostLevelPopups::congpanelvisible() {
 
     if (grantsFreeSpin(n) && n >= 1 && n <= 50 && !f.levelfinish[n]) {
         f.levelfinish[n] = true;
-        f.spincountfree = 1;
-        host_.storeKey("levelfinish" + std::to_string(n));
-        host_.storeKey("spincountfree");
+        host_.economy().setSpincountfree(1);
+        host_.store(f.levelfinish[n]);
+        host_.store(f.spincountfree);
         host_.loop().setTimeout(
             kFreeWheelDelayMs, [this] { services_->showFreeWheel(); }, owner_);
     }

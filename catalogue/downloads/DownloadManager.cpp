@@ -228,7 +228,7 @@ void DownloadManager::levelArrived(int level, ModuleDownload::Result result) {
         return;
     }
     addLevelOnce(f.download_completedArr, level);
-    root_.storeKey("download_completedArr");
+    root_.store(f.download_completedArr);
     root_.analytics().logLeveldownload("level_download :" + std::to_string(level));
     if (firstLevel(f.download_progressArr) == level) removeLevelOnce(f.download_progressArr, level);
     stateChange();

@@ -110,7 +110,7 @@ void DownloadManager::chk_box_clicked() {
     f.completed_levels_delete = !f.completed_levels_delete;
     art::frame(root_.instance("download_popup.chk_box"), f.completed_levels_delete ? kBoxTicked : kBoxClear);
     // Written when the pop-up closes.
-    root_.storeKey("completed_levels_delete");
+    root_.store(f.completed_levels_delete);
 }
 
 void DownloadManager::Downloadlevelpopup_close() {
@@ -132,7 +132,7 @@ void DownloadManager::level_download_check(int g) {
     for (int n = levels.first; n <= levels.last; ++n)
         if (store_.stored(n)) ++count;
     f.loader_count[static_cast<std::size_t>(g)] = count;
-    root_.storeKey("loader_count" + std::to_string(g));
+    root_.store(f.loader_count[static_cast<std::size_t>(g)]);
     if (g < f.starting_point || g > f.ending_point) return;
     auto loader = row("loader", g);
     art::frame(loader, count < 1 ? 1 : count);
@@ -249,7 +249,7 @@ void DownloadManager::resetRow(int g) {
     art::text(row("txt", g), "0");
     art::visible(row("delete_btn", g), false);
     root_.fields().loader_count[static_cast<std::size_t>(g)] = 0;
-    root_.storeKey("loader_count" + std::to_string(g));
+    root_.store(root_.fields().loader_count[static_cast<std::size_t>(g)]);
 }
 
 }  // namespace qm

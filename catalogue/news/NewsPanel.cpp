@@ -140,7 +140,7 @@ void NewsPanel::gamebar1Fun() {
     openStripRow(strips_.strip1, art::currentFrame(part("gamebar1.m1")));
     if (f.fpromonews1 >= static_cast<int>(NewsStrips::kStrip1Rows)) fillUpdateRow(true);
     else ++f.fpromonews1;
-    host_.storeKey("fpromonews1");
+    host_.store(f.fpromonews1);
     // Frame 3 of the art takes the panel back to its hidden first frame; NewsFun shows it anew.
     art::frame(panel_, 1);
     panel_->setVisible(false);
@@ -154,7 +154,7 @@ void NewsPanel::gamebar2Fun() {
     openStripRow(strips_.strip2, art::currentFrame(part("gamebar2.m1")));
     if (f.fpromonews2 < static_cast<int>(NewsStrips::kStrip2Rows)) {
         ++f.fpromonews2;
-        host_.storeKey("fpromonews2");
+        host_.store(f.fpromonews2);
     }
     NewsFun();
 }

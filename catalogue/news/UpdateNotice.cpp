@@ -58,7 +58,11 @@ void UpdateNotice::feedRead(std::optional<AppVersionFeed> parsed) {
     if (!parsed) return;
     feed_ = std::move(parsed);
     feed_->applyTo(f);
-    for (const char* key : {"upcoming1", "upcoming2", "cate2", "cate3", "swftotal"}) host_.storeKey(key);
+    host_.store(f.upcoming1);
+    host_.store(f.upcoming2);
+    host_.store(f.cate2);
+    host_.store(f.cate3);
+    host_.store(f.swftotal);
 
     auto notice = panel();
     if (!notice || !updateOffered(f) || !feed_->updatePanel) return;
@@ -67,7 +71,7 @@ void UpdateNotice::feedRead(std::optional<AppVersionFeed> parsed) {
     putOnLanguage(art::at(notice, "txt2"), f.Language);
     art::onPress(art::at(notice, "goStoreBtn"), "Func", [this] { Func(); });
     f.IsUpdateClicked = true;
-    host_.storeKey("IsUpdateClicked");
+    host_.store(f.IsUpdateClicked);
 }
 
 void UpdateNotice::Func() {

@@ -128,7 +128,7 @@ void TitleSettingsPanel::settingFFun1() {
     auto pop = part("instapop");
     if (!f.instapopshow) {
         f.instapopshow = true;
-        host_.storeKey("instapopshow");
+        host_.store(f.instapopshow);
         art::visible(pop, true);
         putOnLanguage(pop, language);
         art::onPress(art::at(pop, "cbtn"), "ipopclose", [this] { ipopclose(); });
@@ -212,7 +212,7 @@ void TitleSettingsPanel::serverSELECT() {
         default: return;  // the two later positions are shown only
     }
     // Saved, not written: the next write takes it along; srcUrl lasts only for this run.
-    host_.storeKey("server");
+    host_.store(f.server);
 }
 
 void TitleSettingsPanel::SwitchBetweenAccounts() {

@@ -60,8 +60,8 @@ void GameRoot::quitFun() {
         level->setPaused(true);
         procount = level->progressPoints();
     }
-    storeKey("effctsound");
-    storeKey("bgsoundon");
+    store(effctsound);
+    store(bgsoundon);
     MainMenu();
     panelfalse();
     online_->newGamePromotion();

@@ -22,7 +22,7 @@ void GameRoot::MainMenu() {
     context_.sound.stopAll();
     economy_->LanSet();
     LastEntryLevel = ssst;
-    storeKey("LastEntryLevel");
+    store(LastEntryLevel);
     if (levelAttached()) {
         if (auto level = hostedLevel()) {
             if (level->screenLabel() == "cong") {
@@ -41,8 +41,8 @@ void GameRoot::MainMenu() {
         detachLevel();
         online_->CheckNetBeforeSave();
     }
-    storeKey("bgsoundon");
-    storeKey("effctsound");
+    store(bgsoundon);
+    store(effctsound);
     if (currentFrame() == root_frame::GamePage) show("bgg");
     gamesound1();
     MainStorage();

@@ -7,9 +7,9 @@ namespace qm {
 void GameRoot::onPromoteFrame() {
     notifycD("promote");
     SessionNumber += 1;
-    storeKey("SessionNumber");
+    store(SessionNumber);
     SignInSessionNumber += 1;
-    storeKey("SignInSessionNumber");
+    store(SignInSessionNumber);
     MainStorage();
     setUpPush();
     online_->Application_Rater_init();
@@ -54,7 +54,7 @@ void GameRoot::setUpPush() {
             break;
         case PushAuthorisation::Denied:
             isNotificationDenied = true;
-            storeKey("isNotificationDenied");
+            store(isNotificationDenied);
             MainStorage();
             break;
         case PushAuthorisation::Unavailable:

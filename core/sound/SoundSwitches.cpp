@@ -26,7 +26,7 @@ void GameRoot::showSwitch(std::string_view titleName, std::string_view levelName
 void GameRoot::bgsoundcheck() {
     bgsoundon = !bgsoundon;
     showSwitch("btnMute", "gbtnMute", !bgsoundon);
-    storeKey("bgsoundon");
+    store(bgsoundon);
     MainStorage();
     if (!bgsoundon) {
         context_.sound.stopAll();
@@ -46,7 +46,7 @@ void GameRoot::effectsoundcheck() {
     showSwitch("btnMute1", "gbtnMute1", !effctsound);
     // Back on, the title's panel clicks once more: the click of the tap itself was silent.
     if (effctsound && !levelAttached()) ClickSound();
-    storeKey("effctsound");
+    store(effctsound);
     MainStorage();
 }
 
@@ -54,7 +54,7 @@ void GameRoot::voicesoundcheck() {
     voicesound = !voicesound;
     showSwitch("btnMute2", "gbtnMute2", !voicesound);
     if (voicesound && !levelAttached()) ClickSound();
-    storeKey("voicesound");
+    store(voicesound);
     MainStorage();
 }
 
@@ -62,31 +62,31 @@ void GameRoot::panelsoundcheck() {
     dontshow_hintvar2 = !dontshow_hintvar2;
     showSwitch("chk_box", "chk_box", dontshow_hintvar2);
     if (!dontshow_hintvar2 && !levelAttached()) ClickSound();
-    storeKey("dontshow_hintvar2");
+    store(dontshow_hintvar2);
     MainStorage();
 }
 
 void GameRoot::bgsoundvarcheck() {
     bgsoundon = !bgsoundon;
-    storeKey("bgsoundon");
+    store(bgsoundon);
     MainStorage();
 }
 
 void GameRoot::effectsoundvarcheck() {
     effctsound = !effctsound;
-    storeKey("effctsound");
+    store(effctsound);
     MainStorage();
 }
 
 void GameRoot::voicesoundvarcheck() {
     voicesound = !voicesound;
-    storeKey("voicesound");
+    store(voicesound);
     MainStorage();
 }
 
 void GameRoot::panelsoundvarcheck() {
     dontshow_hintvar2 = !dontshow_hintvar2;
-    storeKey("dontshow_hintvar2");
+    store(dontshow_hintvar2);
     MainStorage();
 }
 

@@ -118,7 +118,7 @@ void GameRoot::gotoLanguage1() {
         // The legacy coin conversion of "ganalytics" (this run or an earlier one) is told once.
         if (panelvis >= 1 && panelvis < 2) {
             panelvis = 2;
-            storeKey("panelvis");
+            store(panelvis);
             show("updatepop");
         }
         online_->newgamepromotionHandler();

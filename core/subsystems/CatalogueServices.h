@@ -3,6 +3,7 @@
 // cards, the language screen's continue, the level page's set-up and buttons, and the game
 // page's steps before a level loads. The root screens call these from their entry scripts;
 // the handlers of presses take no argument (the press itself is never read).
+#include <cstdint>
 #include <memory>
 
 namespace qm {
@@ -97,6 +98,16 @@ public:
     virtual void MainMenu() {}
     // Click, then GameLoadfun1.
     virtual void GameLoadfun() {}
+
+    // ---- what the economy and the online services set
+    // A level skipped counts as completed; the locked level the selection opens.
+    virtual void setLevelComplete(bool complete) = 0;
+    virtual void setSt1(std::int32_t level) = 0;
+    // The new-game promotion's module is loaded; an interstitial is ready; the congratulation's
+    // promotion is taken.
+    virtual void setNewgameswf(bool loaded) = 0;
+    virtual void setAdloaded(bool loaded) = 0;
+    virtual void setLevelRewardPromo(bool shown) = 0;
 };
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 //   host.economy().HintGet1(1);                        // a reward that resumes a waiting spend
 //   host.economy().addToBalance(Currency::Skips, 2);   // a reward that only adds and saves
 // Both refuse an amount that is not a finite number (nothing changes, false / no effect).
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -153,6 +154,17 @@ public:
     virtual void deductnewHintPuzzleCoins(Granted answer, int level, int hintKind) = 0;
     virtual void deductnewvideohintCoins(Granted answer, int level, int hintKind) = 0;
     virtual void reduceHint1(Granted answer, int level, int hintKind) = 0;
+
+    // ================================================================ what the menus set
+    // The store page opened from the menus: the level it is for (0: none) and its tab.
+    virtual void setLevelID(std::int32_t level) = 0;
+    virtual void setGemsvalue(std::int32_t tab) = 0;
+    // A level starts: glitter on where it was switched on; on the first level ever, on and
+    // free, and saved so.
+    virtual void glitterAtLevelStart(int level) = 0;
+    // The star track's strip at a milestone; the free spins a finished level grants.
+    virtual void setPlpanx(double x) = 0;
+    virtual void setSpincountfree(std::int32_t spins) = 0;
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 // referrals, tracking, the country, the network monitor, adverts and the rating service.
 // Every call is fire-and-forget: it starts what it starts and returns; answers come later
 // through the loop, and a missing service or network simply means no answer.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,11 @@ public:
     virtual void AdArea() = 0;
     virtual void NoAdArea() = 0;
     virtual void Application_Rater_init() = 0;
+
+    // ---- what the economy sets
+    // A rewarded advert was asked for by a button; when the last advert closed (loop time).
+    virtual void setRewardbtnclk(bool clicked) = 0;
+    virtual void setNumLastAdsSeenTime(double ms) = 0;
 };
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "core/text/LevelVersionCheck.h"
 
+#include "core/text/LevelModuleName.h"
 #include "core/state/TextTableFields.h"
 #include "platform/storage/PrivateStorage.h"
 
@@ -38,7 +39,7 @@ void LevelVersionCheck::arrived(std::optional<LevelVersionList> parsed) {
 
 std::vector<int> LevelVersionCheck::purgeOutdated() { return deleteOutdatedModules(list_, fields_.L, offcount_, storage_); }
 
-std::string LevelVersionCheck::moduleFile(int level) { return "QM_" + std::to_string(level); }
+std::string LevelVersionCheck::moduleFile(int level) { return levelModuleName(level); }
 
 bool LevelVersionCheck::downloadedLevel(int level, int offcount) {
     return level > offcount && level >= 1 && level <= LevelVersionList::kLevels;

@@ -57,7 +57,7 @@ public:
     // The levels deleted by the pass that ran on the list's arrival.
     const std::vector<int>& deletedOnArrival() const { return deletedOnArrival_; }
 
-    // "QM_<n>".
+    // levelModuleName(level): "QM_<n>".
     static std::string moduleFile(int level);
     // A level whose stored module may be deleted: above offcount, up to 50.
     static bool downloadedLevel(int level, int offcount);

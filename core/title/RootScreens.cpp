@@ -58,7 +58,7 @@ void GameRoot::onGamePageFrame() {
     load_error = false;
     obj = Value::object();
     lastEntryNo = ssst;
-    storeKey("lastEntryNo");
+    store(lastEntryNo);
 }
 
 // ---- "selectionLevel": each visit
@@ -66,8 +66,11 @@ void GameRoot::onGamePageFrame() {
 void GameRoot::onSelectionLevelFrame() {
     catalogue_->randomLevelFun();
     wireDownloadButton("downlolad_btn");
-    if (sharedobj3.isObject() && !sharedobj3.has("catlevlId1"))
-        for (const char* key : {"catlevlId1", "catlevlId2", "catlevlId3"}) storeKey(key);
+    if (sharedobj3.isObject() && !sharedobj3.has("catlevlId1")) {
+        store(catlevlId1);
+        store(catlevlId2);
+        store(catlevlId3);
+    }
 
     setMouseEnabled(true);
     setMouseChildren(true);
@@ -104,8 +107,8 @@ void GameRoot::onSelectionLevelFrame() {
         addLevelOnce(RarrWaitingRemove, level);
         addLevelOnce(LevelOpenedArr, level);
     }
-    storeKey("RarrWaitingRemove");
-    storeKey("LevelOpenedArr");
+    store(RarrWaitingRemove);
+    store(LevelOpenedArr);
     MainStorage();
     st1 = 0;
 

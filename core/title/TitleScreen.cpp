@@ -107,7 +107,7 @@ void GameRoot::onTitle1Frame() {
     // all the same.
     if (!UniqueDatabaseVar) {
         UniqueDatabaseVar = true;
-        storeKey("UniqueDatabaseVar");
+        store(UniqueDatabaseVar);
         online_->uniqplayerDatabaseRequest();
     }
     catalogue_->FFun();
@@ -123,7 +123,7 @@ void GameRoot::onTitle1Frame() {
     if (sharedobj3.isObject() && !sharedobj3.has("StarArray1")) {
         StarArray1 = Value::array();
         for (int n = 0; n <= totalLevels; ++n) StarArray1.push(Value(0));
-        storeKey("StarArray1");
+        store(StarArray1);
     }
 
     LanguageArray = Value::array();

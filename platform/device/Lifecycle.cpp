@@ -29,8 +29,8 @@ const char* buildProcessorWord() {
 
 }  // namespace
 
-Lifecycle::Lifecycle(EventLoop& loop, PrivateStorage& storage)
-    : loop_(loop), storage_(storage), applicationId_(kApplicationId), version_(QM_VERSION),
+Lifecycle::Lifecycle(EventLoop& loop, PrivateStorage& storage, std::string applicationId)
+    : loop_(loop), storage_(storage), applicationId_(std::move(applicationId)), version_(QM_VERSION),
       processorWord_(buildProcessorWord()) {}
 
 Lifecycle::ListenerId Lifecycle::add(Listener l) {

@@ -34,9 +34,9 @@ public:
 
     // The private-storage file that holds the device identifier.
     static constexpr const char* kDeviceIdFile = "device-id";
-    static constexpr const char* kApplicationId = "quellmere";
 
-    Lifecycle(EventLoop& loop, PrivateStorage& storage);
+    // applicationId: the id the game gives itself.
+    Lifecycle(EventLoop& loop, PrivateStorage& storage, std::string applicationId);
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
 

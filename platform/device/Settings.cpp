@@ -163,7 +163,7 @@ Settings Settings::load(const std::filesystem::path& shippedDefaults, const Priv
         if (report) {
             report(p);
         } else {
-            std::cerr << "quellmere: " << p << '\n';
+            std::cerr << p << '\n';
         }
     }
     return Settings(std::make_shared<const json>(std::move(values)), std::move(problems));

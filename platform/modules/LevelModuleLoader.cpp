@@ -12,8 +12,9 @@ namespace qm {
 
 namespace {
 
-std::string levelName(int level) {
-    return "QM_" + std::to_string(level);
+// The game names its levels' modules; a host that gives no names gets plain ones.
+std::string levelName(const LevelModuleHost& host, int level) {
+    return host.moduleName ? host.moduleName(level) : "level " + std::to_string(level);
 }
 
 LevelModuleLoad refused(ModuleError error, std::string detail) {
@@ -47,7 +48,7 @@ LevelModuleLoad start(const LevelModuleHost& host, int level, LevelModule::Origi
     parts.loop = host.loop;
     parts.owner = host.loop->newOwner();
     parts.instances = std::make_shared<InstanceTracker>();
-    parts.space = ClassSpace::create(levelName(level), host.shared);
+    parts.space = ClassSpace::create(levelName(host, level), host.shared);
     parts.library = std::move(library);
 
     ModuleFailure failure;
@@ -111,7 +112,7 @@ LevelModuleLoad LevelModuleLoader::loadBundle(int level, std::span<const std::ui
         return refused(ModuleError::LevelMismatch, "asked for level " + std::to_string(level) +
                                                        ", the bundle is level " + std::to_string(bundle.level) + "'s");
 
-    SharedLibrary::Opened opened = SharedLibrary::fromBytes(bundle.library, levelName(level));
+    SharedLibrary::Opened opened = SharedLibrary::fromBytes(bundle.library, levelName(host_, level));
     if (!opened.library) return {nullptr, opened.failure};
     auto entryPoint = reinterpret_cast<LevelModuleEntryFunction>(opened.library->symbol(kLevelModuleEntrySymbol));
     if (!entryPoint)
@@ -120,7 +121,7 @@ LevelModuleLoad LevelModuleLoader::loadBundle(int level, std::span<const std::ui
     const LevelModuleEntry* entry = entryPoint();
     if (ModuleFailure f = checkEntry(entry, level)) return {nullptr, f};
 
-    const std::string source = levelName(level) + " (downloaded)";
+    const std::string source = levelName(host_, level) + " (downloaded)";
     const std::string_view manifest = bundle.manifest;
     return start(host_, level, LevelModule::Origin::Downloaded, *entry,
                  [&](std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours classes) {

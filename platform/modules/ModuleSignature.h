@@ -1,6 +1,6 @@
 #pragma once
 // Signing and checking level module bundles with Ed25519. The studio keeps the secret key
-// outside the game and signs each level at release (tools/quellmere-sign); the game carries
+// outside the game and signs each level at release (the signing tool in tools/); the game carries
 // only the public key, as hex text in its settings (`moduleSigningKey`), and checks every
 // downloaded bundle against it at every load. Without a usable key nothing downloaded is
 // trusted: a missing key never means "accept".

@@ -47,14 +47,14 @@ PrivateStorage::PrivateStorage(std::filesystem::path root, std::shared_ptr<FileS
     removeStaleTemporaries();
 }
 
-std::filesystem::path PrivateStorage::defaultRoot() {
+std::filesystem::path PrivateStorage::defaultRoot(const std::string& application) {
     // A relative XDG_DATA_HOME is to be ignored, not resolved against wherever we were started.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) {
         std::filesystem::path base(xdg);
-        if (base.is_absolute()) return base / "quellmere";
+        if (base.is_absolute()) return base / application;
     }
-    return homeFolder() / ".local" / "share" / "quellmere";
+    return homeFolder() / ".local" / "share" / application;
 }
 
 bool PrivateStorage::exists(const std::string& name) const {

@@ -48,9 +48,9 @@ class PrivateStorage {
     explicit PrivateStorage(std::filesystem::path root,
                             std::shared_ptr<FileSystem> fileSystem = realFileSystem());
 
-    // $XDG_DATA_HOME/quellmere when that is set to an absolute path, else
-    // ~/.local/share/quellmere. Throws std::runtime_error when no home folder can be found.
-    static std::filesystem::path defaultRoot();
+    // $XDG_DATA_HOME/<application> when that is set to an absolute path, else
+    // ~/.local/share/<application>. Throws std::runtime_error when no home folder can be found.
+    static std::filesystem::path defaultRoot(const std::string& application);
 
     const std::filesystem::path& root() const { return root_; }
 

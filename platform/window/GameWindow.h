@@ -36,7 +36,7 @@ namespace qm {
 struct WindowConfig {
     int width = 1280;
     int height = 720;
-    std::string title = "Quellmere";
+    std::string title;  // the game's name
     std::filesystem::path font;  // empty: $QM_FONT, else DejaVu Sans
     // The objects a press reaches (the driver's pressableObjects): outlined, and the hand
     // cursor over them. Empty: nothing is outlined and the cursor stays an arrow.

@@ -35,7 +35,7 @@ TEST(CloudSave, TheRecordGoesUpAfterSignInAndAfterAChange) {
     EXPECT_EQ(cloudRecord(folder).get("tcoin").asInt(), 40);
 
     root.NewTotalHintCount = 23;
-    root.storeKey("NewTotalHintCount");
+    root.store(root.fields().NewTotalHintCount);
     root.online().CheckNetBeforeSave();
     game.loop.runFor(1000);
     EXPECT_EQ(cloudRecord(folder).get("NewTotalHintCount").asInt(), 23);

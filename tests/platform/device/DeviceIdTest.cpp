@@ -28,14 +28,14 @@ TEST(DeviceId, MadeOnceAndTheSameForEveryRunOnOneInstall) {
     std::string first;
     {
         PrivateStorage storage{folder.path()};
-        Lifecycle life{loop, storage};
+        Lifecycle life{loop, storage, "quellmere"};
         first = life.deviceId();
         EXPECT_TRUE(isDeviceId(first)) << first;
         EXPECT_EQ(life.deviceId(), first);
         EXPECT_EQ(fileText(storage), first);
     }
     PrivateStorage again{folder.path()};
-    Lifecycle nextRun{loop, again};
+    Lifecycle nextRun{loop, again, "quellmere"};
     EXPECT_EQ(nextRun.deviceId(), first);
 }
 
@@ -88,7 +88,7 @@ TEST(DeviceId, StorageThatFailsStillGivesOneIdForTheRun) {
         fs->failWrites = c.failWrites;
         PrivateStorage storage{folder.path(), fs};
         EventLoop loop;
-        Lifecycle life{loop, storage};
+        Lifecycle life{loop, storage, "quellmere"};
         const std::string id = life.deviceId();
         EXPECT_TRUE(isDeviceId(id)) << id;
         EXPECT_EQ(life.deviceId(), id);

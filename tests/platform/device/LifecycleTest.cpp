@@ -20,7 +20,7 @@ protected:
     test::TempFolder folder;
     EventLoop loop;
     PrivateStorage storage{folder.path()};
-    Lifecycle life{loop, storage};
+    Lifecycle life{loop, storage, "quellmere"};
     std::vector<std::string> events;
 };
 
@@ -75,7 +75,7 @@ TEST_F(LifecycleTest, BackKeyQuitsUnlessAListenerPreventsTheDefault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PrivateStorage fresh{folder.path()};
-        Lifecycle device{loop, fresh};
+        Lifecycle device{loop, fresh, "quellmere"};
         int seen = 0;
         for (bool prevent : c.listenersPrevent) {
             device.onBackKey([&seen, prevent](BackKeyEvent& e) {

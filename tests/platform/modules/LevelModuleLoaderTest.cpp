@@ -42,6 +42,9 @@ std::string fileText(const std::string& path) {
     return std::string(b.begin(), b.end());
 }
 
+// The game's name of a level's module, as the game gives it to the loader.
+inline std::string moduleName(int level) { return "QM_" + std::to_string(level); }
+
 // The game's side: its loop and stage, the libraries' shared space, the studio's key pair
 // (the public half in the settings) and a count of the host's sound stops.
 struct Host {
@@ -54,7 +57,7 @@ struct Host {
     int soundStops = 0;
 
     LevelModuleLoader loader(const std::string& key) {
-        return LevelModuleLoader(LevelModuleHost{&loop, shared, [this] { ++soundStops; }}, builtIns, key);
+        return LevelModuleLoader(LevelModuleHost{&loop, shared, [this] { ++soundStops; }, &moduleName}, builtIns, key);
     }
     LevelModuleLoader loader() { return loader(moduleKeyHex(keys.publicKey)); }
 

@@ -268,7 +268,7 @@ TEST(PrivateStorage, DefaultRootFollowsXdgDataHomeElseHome) {
     for (const Case& c : cases) {
         EnvSetting xdg("XDG_DATA_HOME", c.xdg);
         EnvSetting home("HOME", c.home);
-        EXPECT_EQ(PrivateStorage::defaultRoot(), std::filesystem::path(c.expected))
+        EXPECT_EQ(PrivateStorage::defaultRoot("quellmere"), std::filesystem::path(c.expected))
             << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)");
     }
 }
