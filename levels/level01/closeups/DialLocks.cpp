@@ -17,22 +17,30 @@
 namespace qm {
 
 const DialLockRow& panel15Lock() {
-    static const DialLockRow row{15,
-                                 10,
-                                 "puzzle15",
-                                 {5, 2, 3, 1, 4, 4, 6, 2, 5, 3},
-                                 "puzzle14",
-                                 "puzzle14a",
-                                 1,
-                                 "cupboard",
-                                 "the cupboard",
-                                 6};
+    static const DialLockRow row{.panel = 15,
+                                 .dials = 10,
+                                 .variable = "puzzle15",
+                                 .answer = {5, 2, 3, 1, 4, 4, 6, 2, 5, 3},
+                                 .clue = "puzzle14",
+                                 .hintClue = "puzzle14a",
+                                 .hintAt = 1,
+                                 .sound = "cupboard",
+                                 .what = "the cupboard",
+                                 .faces = 6};
     return row;
 }
 
 const DialLockRow& panel25Lock() {
-    static const DialLockRow row{25,         4, "puzzle25", {2, 3, 5, 7},      "puzzle24",
-                                 "puzzle24", 4, "drawer",   "the desk drawer", 7};
+    static const DialLockRow row{.panel = 25,
+                                 .dials = 4,
+                                 .variable = "puzzle25",
+                                 .answer = {2, 3, 5, 7},
+                                 .clue = "puzzle24",
+                                 .hintClue = "puzzle24",
+                                 .hintAt = 4,
+                                 .sound = "drawer",
+                                 .what = "the desk drawer",
+                                 .faces = 7};
     return row;
 }
 
