@@ -16,8 +16,7 @@ LevelObjectLayer::LevelObjectLayer(LevelContainer& level, const ObjectRows& rows
       pickups_(std::make_unique<PickupFlight>(*this)),
       drag_(std::make_unique<ItemDrag>(*this)),
       drops_(std::make_unique<DropWalk>(*this)),
-      trigger_(std::make_unique<ClickTrigger>(*this)),
-      lock_(std::make_unique<CombinationLock>(*this)) {}
+      trigger_(std::make_unique<ClickTrigger>(*this)) {}
 
 LevelObjectLayer::~LevelObjectLayer() = default;
 
@@ -54,7 +53,6 @@ void LevelObjectLayer::Click_Movefun(const std::shared_ptr<DisplayObject>& anim,
     trigger_->Click_Movefun(anim, press, variable, label, sound, value);
 }
 
-void LevelObjectLayer::openLock(const LockSpec& spec) { lock_->openLock(spec); }
 
 void LevelObjectLayer::savesharedobj(const std::string& variable, int value) {
     level_.setVar(variable, value);

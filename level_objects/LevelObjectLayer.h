@@ -1,7 +1,7 @@
 #pragma once
 // LevelObjectLayer: a level's objects, the part of the level engine that every level
 // carries: the inventory bar, picking scene objects up, pressing, dragging and dropping
-// inventory objects onto the level's drop table, one-shot click triggers and dial locks.
+// inventory objects onto the level's drop table and one-shot click triggers.
 // It implements the engine's LevelObjects contract; a level makes one with its rows and
 // hands it to its container:
 //
@@ -18,15 +18,13 @@
 //   objects.visiblefalse(4);                       // take one away
 //   objects.clickFunction(27, "ipuzzle7", level.var("ipuzzle7"));   // a flight started by code
 //   objects.Click_Movefun(mc, mc, "puzzle21", "a1", "leafcup", level.var("puzzle21"));
-//   objects.openLock({mc15a, 10, "puzzle15", {5,2,3,1,4,4,6,2,5,3}, "puzzle14", "a2", "a", "cupboard",
-//                     level.var("puzzle15"), "", "a", art::at(mc15a, "lock1")});
 //
 // The state record is the container's (fcall, resets, sharedfun, clean, var, setVar): every
 // saved value this layer changes goes through LevelContainer::setVar, which sets memory and
 // record together. The input lock is the container's too (enablefalse, enabletrue: one
 // switch, no count).
 //
-// What the layer starts (the flight's tweens and delays, the lock's delays, the 500 ms label
+// What the layer starts (the flight's tweens and delays, the 500 ms label
 // clean-up after an inner window opens, a multi-part target's 150 ms completion) runs under
 // the level's owner (LevelContainer::after, tween), so leaving the level cancels it.
 //
@@ -35,7 +33,6 @@
 #include <string>
 
 #include "level_objects/ClickTrigger.h"
-#include "level_objects/CombinationLock.h"
 #include "level_objects/DropWalk.h"
 #include "level_objects/InventoryBar.h"
 #include "level_objects/ItemDrag.h"
@@ -63,10 +60,9 @@ public:
     ItemDrag& drag() { return *drag_; }
     DropWalk& drops() { return *drops_; }
     ClickTrigger& trigger() { return *trigger_; }
-    CombinationLock& lock() { return *lock_; }
 
-    // The highlight glow shared by a pressed item and the dial presses (a press sets only its
-    // colour, so a dial press's blur stays on the next pressed item).
+    // The highlight glow shared by a pressed item and a level's dial presses (a press sets only
+    // its colour, so a dial press's blur stays on the next pressed item).
     GlowFilter glow{0xFFFF00};
 
     // ---- the engine's contract (LevelObjects)
@@ -92,7 +88,6 @@ public:
                          int value);
     void Click_Movefun(const std::shared_ptr<DisplayObject>& anim, const std::shared_ptr<DisplayObject>& press,
                        const std::string& variable, const std::string& label, const std::string& sound, int value);
-    void openLock(const LockSpec& spec);
     // Sets the named saved value and takes one progress step (a host service of the engine).
     void savesharedobj(const std::string& variable, int value);
 
@@ -110,7 +105,6 @@ private:
     std::unique_ptr<ItemDrag> drag_;
     std::unique_ptr<DropWalk> drops_;
     std::unique_ptr<ClickTrigger> trigger_;
-    std::unique_ptr<CombinationLock> lock_;
 };
 
 }  // namespace qm

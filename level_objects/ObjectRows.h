@@ -51,8 +51,6 @@ struct ObjectRows {
     std::vector<int> dragWithoutGlow{};
     // Objects whose `txt` shows when their drag is cancelled over a HUD zone (level 26: 6).
     std::vector<int> cancelShowsText{};
-    // The message of a dial lock checked with wrong dials (level 1: 15, level 26: 14).
-    int lockFailMessage = 0;
 };
 
 }  // namespace qm

@@ -10,9 +10,13 @@
 
 namespace qm {
 
-ReelLock::ReelLock(ReelLockRows rows) : rows_(std::move(rows)) { reset(); }
+ReelLock::ReelLock(ReelLockRows rows) : rows_(std::move(rows)) {
+    reset();
+}
 
-void ReelLock::reset() { positions_ = rows_.start; }
+void ReelLock::reset() {
+    positions_ = rows_.start;
+}
 
 void ReelLock::press(int k) {
     if (k < 1 || k > rows_.reels()) return;
@@ -33,7 +37,8 @@ std::shared_ptr<DisplayObject> ReelLockControls::child(const std::string& prefix
 }
 
 void ReelLockControls::showPositions() const {
-    for (int k = 1; k <= model_.rows().reels(); ++k) art::frame(child(model_.rows().facePrefix, k), model_.position(k));
+    for (int k = 1; k <= model_.rows().reels(); ++k)
+        art::frame(child(model_.rows().facePrefix, k), model_.position(k));
 }
 
 void ReelLockControls::arm(const std::shared_ptr<DisplayObject>& lock, std::function<void()> onOpen) {
@@ -43,13 +48,23 @@ void ReelLockControls::arm(const std::shared_ptr<DisplayObject>& lock, std::func
     model_.reset();
     const ReelLockRows& rows = model_.rows();
     showPositions();
-    art::frame(art::at(lock, rows.lockButton), 1);
     for (int k = 1; k <= rows.reels(); ++k) {
         auto button = child(rows.buttonPrefix, k);
         if (rows.buttonPrefix != rows.facePrefix) art::frame(button, 1);
+        if (button && rows.showsButtons) button->setButtonMode(true);
         art::onPress(button, "reelPress", [this, k] { press(k); });
     }
-    art::onPress(art::at(lock, rows.lockButton), "reelTest", [this] { test(); });
+    if (auto button = lockButton()) {
+        art::frame(button, 1);
+        if (rows.showsButtons) button->setButtonMode(true);
+        button->addEventListener(rows.testOn, "reelTest", [this](Event&) { test(); });
+    }
+}
+
+std::shared_ptr<DisplayObject> ReelLockControls::lockButton() const {
+    // A lock that tests on every press has no lock button.
+    if (model_.rows().lockButton.empty()) return nullptr;
+    return art::at(lock_.lock(), model_.rows().lockButton);
 }
 
 void ReelLockControls::press(int k) {
@@ -58,30 +73,43 @@ void ReelLockControls::press(int k) {
         art::frame(child(rows.buttonPrefix, k), 2);
         level_.after(rows.pressedLookMs, [this, weak = lock_] {
             if (weak.expired() || lock_.lock() != weak.lock()) return;
-            for (int b = 1; b <= model_.rows().reels(); ++b) art::frame(child(model_.rows().buttonPrefix, b), 1);
+            for (int b = 1; b <= model_.rows().reels(); ++b)
+                art::frame(child(model_.rows().buttonPrefix, b), 1);
         });
     }
+    if (rows.onPress) rows.onPress(level_);
     if (rows.pressClearsHints) level_.hints().GlowVisFalseFun();
     if (!rows.clickSound.empty()) level_.sounds().playsoundk(rows.clickSound);
     model_.press(k);
     showPositions();
+    if (rows.testOnPress && model_.open()) open();
 }
 
 void ReelLockControls::test() {
-    auto lock = lock_.lock();
-    if (!lock) return;
-    const ReelLockRows& rows = model_.rows();
+    if (!lock_.lock()) return;
     if (!model_.open()) {
-        if (rows.wrongMessage > 0) level_.texts().MFuntxt(rows.wrongMessage);
+        if (model_.rows().wrongMessage > 0) level_.texts().MFuntxt(model_.rows().wrongMessage);
         return;
     }
+    open();
+}
+
+void ReelLockControls::open() {
+    const ReelLockRows& rows = model_.rows();
+    if (!lock_.lock() || !rows.openWhen.holds(level_)) return;
     if (!rows.openSound.empty()) level_.sounds().playsoundk(rows.openSound);
-    art::frame(art::at(lock, rows.lockButton), 2);
     // The open lock takes no more presses.
     for (int k = 1; k <= rows.reels(); ++k) {
-        if (auto button = child(rows.buttonPrefix, k)) button->removeEventListener(EventType::PointerDown, "reelPress");
+        if (auto button = child(rows.buttonPrefix, k)) {
+            button->removeEventListener(EventType::PointerDown, "reelPress");
+            if (rows.showsButtons) button->setButtonMode(false);
+        }
     }
-    if (auto button = art::at(lock, rows.lockButton)) button->removeEventListener(EventType::PointerDown, "reelTest");
+    if (auto button = lockButton()) {
+        art::frame(button, 2);
+        button->removeEventListener(rows.testOn, "reelTest");
+        if (rows.showsButtons) button->setButtonMode(false);
+    }
     if (onOpen_) onOpen_();
 }
 

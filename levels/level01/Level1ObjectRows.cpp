@@ -16,7 +16,6 @@ ObjectRows makeRows() {
     r.pickupEnds = level1PickupEndRows();
     r.drops = level1DropRows();
     r.everyPressStopsEffects = true;
-    r.lockFailMessage = 15;
     return r;
 }
 

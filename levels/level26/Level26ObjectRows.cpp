@@ -43,7 +43,6 @@ ObjectRows makeRows() {
     r.windowPressClearsSelection = true;
     r.dragWithoutGlow = {17};
     r.cancelShowsText = {6};
-    r.lockFailMessage = 14;
     return r;
 }
 

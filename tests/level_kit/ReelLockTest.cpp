@@ -124,5 +124,76 @@ TEST_F(ReelLockOnClips, ArmingAgainStartsAfreshAndArmsOnce) {
     EXPECT_EQ(art::currentFrame(child("b3")), 1);
 }
 
+// A lock without a lock button: the press that brings the reels to the code opens it; the
+// presses before show nothing and the reels stay armed. Without the option the same presses
+// open nothing until the lock button.
+TEST_F(ReelLockOnClips, ALockThatTestsOnEveryPressOpensOnThePressThatMakesTheCode) {
+    auto message = makeClip("Mtxt", 10);
+    gameMc->addChild(message);
+    for (const bool everyPress : {true, false}) {
+        message->setVisible(false);
+        SCOPED_TRACE(everyPress ? "tests on every press" : "tests on its lock button");
+        ReelLockRows rows = threeReels();
+        rows.testOnPress = everyPress;
+        if (everyPress) rows.lockButton = "";
+        rows.wrongMessage = 7;
+        ReelLockControls controls(*level, rows);
+        opened = 0;
+        controls.arm(lock, [this] { ++opened; });
+        // 1, 4, 2 -> 2, 1, 4: the code is one press on reel 1, one on reel 2, two on reel 3.
+        for (const char* button : {"b1", "b2", "b3"}) {
+            press(child(button));
+            EXPECT_EQ(opened, 0) << button;
+        }
+        // A wrong code: the lock button shows the message; a lock without one shows nothing.
+        press(child("lockk"));
+        EXPECT_EQ(message->visible(), !everyPress);
+        if (!everyPress) {
+            EXPECT_EQ(message->currentFrame(), 7);
+        }
+        press(child("b3"));
+        EXPECT_EQ(opened, everyPress ? 1 : 0);
+        if (everyPress) {
+            EXPECT_EQ(art::currentFrame(child("lockk")), 1)
+                << "a lock without a button leaves that child alone";
+            press(child("b3"));
+            EXPECT_EQ(faces(), (std::vector<int>{2, 1, 4})) << "open, the reels take no more presses";
+            EXPECT_EQ(opened, 1);
+        }
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(child("b" + std::to_string(k))->hasEventListener(EventType::PointerDown, "reelPress"),
+                      !everyPress);
+        }
+    }
+}
+
+// A right code while the clue is still missing does nothing at all: no sound, the lock stays
+// shut and armed; found, the same code opens it. The lock button tests on its click, and the
+// buttons show as buttons only while the lock is armed.
+TEST_F(ReelLockOnClips, ARightCodeWaitsForTheClueAndAClickTestsIt) {
+    ReelLockRows rows = threeReels();
+    rows.openWhen = VarTest{{ge("clue", 1)}};
+    rows.testOn = EventType::Click;
+    rows.showsButtons = true;
+    ReelLockControls controls(*level, rows);
+    controls.arm(lock, [this] { ++opened; });
+    EXPECT_TRUE(child("b1")->buttonMode());
+    EXPECT_TRUE(child("lockk")->buttonMode());
+    for (const char* button : {"b1", "b2", "b3", "b3"}) press(child(button));
+    press(child("lockk"));
+    EXPECT_EQ(opened, 0) << "a press is no click";
+    Event click(EventType::Click);
+    child("lockk")->dispatchEvent(click);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(plays("open_1"), 0);
+    EXPECT_EQ(art::currentFrame(child("lockk")), 1);
+    level->setVar("clue", 1);
+    child("lockk")->dispatchEvent(click);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(plays("open_1"), 1);
+    EXPECT_FALSE(child("b1")->buttonMode());
+    EXPECT_FALSE(child("lockk")->buttonMode());
+}
+
 }  // namespace
 }  // namespace qm::kit_test

@@ -164,21 +164,5 @@ INSTANTIATE_TEST_SUITE_P(Level1, WindowPresses,
                                            WindowCase{23, 0, "iner6"}, WindowCase{8, 2, ""},
                                            WindowCase{8, 3, "iner5"}, WindowCase{12, 0, ""}));
 
-TEST_F(ItemDragTest, ADialPressLeavesItsBlurOnTheNextPressedObject) {
-    start();
-    give({12});
-    openPanel("a15");
-    auto lock = level->gameMc->find("panell.n15.mc15.mc15a");
-    objects->openLock({lock, 10, "puzzle15", {5, 2, 3, 1, 4, 4, 6, 2, 5, 3}, "puzzle14", "a2", "a", "cupboard", 1, "",
-                       "a", lock->find("lock1")});
-    tap(lock->find("a1"));
-    pressItem(1);
-    auto oc = bar().item(1)->find("oc");
-    ASSERT_EQ(oc->filters().size(), 1u);
-    EXPECT_DOUBLE_EQ(oc->filters()[0].blurX, 10);
-    EXPECT_EQ(oc->filters()[0].color, 0xFFFF00u);
-    release();
-}
-
 }  // namespace
 }  // namespace qm::objects_test

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "level_runtime/Art.h"
+#include "levels/level01/puzzles/TileSwapRows.h"
 
 namespace qm::level1_boards {
 
@@ -59,32 +60,32 @@ std::string maze(const SlidingBlockMaze& m) {
     return out.str();
 }
 
-std::string tiles(const TileSwapPuzzle& p) {
-    using T = TileSwapPuzzle;
+std::string tiles(const SwapBoard& p) {
+    using namespace tile_swap;
     std::ostringstream out;
     out << "The picture tiles: tap a tile, then one beside it in its row or column, and the two swap "
            "pictures. Every tile must show its own picture.\n";
     auto grid = [&](const char* title, auto pictureOf) {
         out << title << "\n      1    2    3\n";
-        for (int r = 0; r < T::kRows; ++r) {
+        for (int r = 0; r < kRows; ++r) {
             out << static_cast<char>('A' + r) << "  ";
-            for (int c = 0; c < T::kColumns; ++c) {
-                const int tile = r * T::kColumns + c + 1;
+            for (int c = 0; c < kColumns; ++c) {
+                const int tile = r * kColumns + c + 1;
                 const std::string pic = std::to_string(pictureOf(tile));
-                const bool chosen = p.firstTile() == tile || p.secondTile() == tile;
+                const bool chosen = p.first() == tile || p.second() == tile;
                 out << std::string(pic.size() < 2 ? 3 : 2, ' ') << pic << (chosen ? "*" : " ");
             }
             out << "\n";
         }
     };
-    grid("Now (the picture on each tile):", [&](int tile) { return p.picture(tile); });
-    grid("Wanted:", [](int tile) { return T::goalPicture(tile); });
-    auto tilePlace = [](int tile) { return place((tile - 1) / T::kColumns, (tile - 1) % T::kColumns + 1); };
-    if (p.isSolved()) out << "Every tile shows its own picture.";
-    else if (p.swapping()) out << "Swapping " << tilePlace(*p.firstTile()) << " and " << tilePlace(*p.secondTile());
-    else if (p.firstTile()) {
-        out << "Chosen (*): " << tilePlace(*p.firstTile()) << "; it swaps with ";
-        const std::vector<int> next = T::neighbours(*p.firstTile());
+    grid("Now (the picture on each tile):", [&](int tile) { return p.face(tile); });
+    grid("Wanted:", [&](int tile) { return p.goalFace(tile); });
+    auto tilePlace = [](int tile) { return place((tile - 1) / kColumns, (tile - 1) % kColumns + 1); };
+    if (p.solved()) out << "Every tile shows its own picture.";
+    else if (p.swapping()) out << "Swapping " << tilePlace(*p.first()) << " and " << tilePlace(*p.second());
+    else if (p.first()) {
+        out << "Chosen (*): " << tilePlace(*p.first()) << "; it swaps with ";
+        const std::vector<int> next = p.neighbours(*p.first());
         for (std::size_t i = 0; i < next.size(); ++i) out << (i ? (i + 1 == next.size() ? " or " : ", ") : "") << tilePlace(next[i]);
     } else out << "Nothing chosen.";
     return out.str();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/puzzles/SwapBoard.h"
 #include "levels/level01/puzzles/SlidingBlockMaze.h"
-#include "levels/level01/puzzles/TileSwapPuzzle.h"
 
 namespace qm {
 
@@ -22,7 +22,8 @@ namespace level1_boards {
 std::string place(int row, int column);
 
 std::string maze(const SlidingBlockMaze& maze);
-std::string tiles(const TileSwapPuzzle& puzzle);
+// The picture tiles (the swap board on TileSwapRows).
+std::string tiles(const SwapBoard& puzzle);
 // The dials as they stand, each value 1 to `faces`; `what` names the lock ("the cupboard").
 std::string dials(const std::string& what, const std::vector<int>& shown, int faces);
 // The five buttons, `in[k]` true while button k+1 stays pressed in.

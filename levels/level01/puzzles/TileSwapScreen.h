@@ -10,18 +10,14 @@
 //                  200 ms later input is back and the goal test runs
 //   puz44_check()  solved: the presses go and 150 ms later the level shows "zoom58"
 //
-// The board itself is TileSwapPuzzle; nothing of it is saved. Input stays locked from the
+// The board is the kit's swap board on the rows of TileSwapRows; nothing of it is saved. Input stays locked from the
 // second press of a swap to its end.
-#include <array>
-#include <memory>
-#include <string>
-
-#include "levels/level01/puzzles/TileSwapPuzzle.h"
+#include "level_kit/puzzles/SwapBoard.h"
+#include "level_kit/puzzles/SwapBoardView.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
 
-class DisplayObject;
 class LevelContainer;
 
 class TileSwapScreen {
@@ -41,18 +37,15 @@ public:
     void tweenEndFun6533();
     void puz44_check();
 
-    const TileSwapPuzzle& board() const { return puzzle_; }
+    const SwapBoard& board() const { return puzzle_; }
     static GlowFilter selectionGlow();
 
 private:
-    std::shared_ptr<DisplayObject> tile(int n) const;
-    void glow(int n, bool on);
     void startSwap(unsigned round);
 
     LevelContainer& level_;
-    TileSwapPuzzle puzzle_;
-    std::array<std::pair<double, double>, TileSwapPuzzle::kTileCount> home_{};
-    int tweensDone_ = 0;
+    SwapBoard puzzle_;
+    SwapBoardView view_;
     // Each set-up starts a new round; waits of an earlier round do nothing.
     unsigned round_ = 0;
 };

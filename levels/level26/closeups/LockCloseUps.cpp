@@ -152,6 +152,71 @@ const std::vector<Level26LockRow>& level26LockRows() {
     return rows;
 }
 
+namespace {
+
+constexpr int kPostbox = 28;
+
+ReelLockRows postboxWheels() {
+    ReelLockRows r;
+    r.positions = 10;
+    r.start = {5, 5, 5, 5, 5};
+    r.code = {1, 8, 8, 1, 7};
+    r.facePrefix = "s";
+    r.buttonPrefix = "s";
+    r.lockButton = "";
+    r.testOnPress = true;
+    r.pressClearsHints = true;
+    r.clickSound = "metalclick";
+    return r;
+}
+
+void drawPostbox(const std::shared_ptr<DisplayObject>& wheels) {
+    std::vector<int> shows;
+    for (int k = 1; k <= 5; ++k) shows.push_back(art::currentFrame(art::at(wheels, "s" + std::to_string(k))));
+    boards::write(wheels,
+                  boards::lock("The postbox's lock of five wheels, each 1 to 10: turn them to the code, it "
+                               "opens by itself.",
+                               "wheel", shows));
+}
+
+void postboxOpened(CloseUpPanels& panels, LevelContainer& level) {
+    // Input stays off until the postbox's next step, or comes back with the lock's clip gone.
+    InputLockHandle input = level.lockInput("the postbox opens");
+    level.hints().GlowVisFalseFun();
+    art::visible(art::at(panels.container(kPostbox), "slide4"), false);
+    removePanelHintButton(panels, level, kPostbox);
+    level.setVar("puzzle28", 2);
+    level.after(Level26LockRow::kPlayOnMs,
+                [&panels, input, weak = std::weak_ptr<Clip>(panels.stepClip(kPostbox))] {
+                    auto clip = weak.lock();
+                    if (!clip || clip != panels.stepClip(kPostbox)) return;
+                    input->keep();
+                    clip->gotoAndPlay("a2");
+                });
+}
+
+}  // namespace
+
+LevelAction postboxLockStep(CloseUpPanels& panels) {
+    std::shared_ptr<ReelLockControls> controls;
+    return [&panels, controls](LevelContainer& level) mutable {
+        auto wheels = art::at(panels.stepClip(kPostbox), "solvingn28f");
+        if (!wheels || level.var("puzzle28") >= 2) return;
+        if (!controls) controls = std::make_shared<ReelLockControls>(level, postboxWheels());
+        controls->arm(wheels, [&panels, &level] { postboxOpened(panels, level); });
+        for (int k = 1; k <= 5; ++k) {
+            auto wheel = art::at(wheels, "s" + std::to_string(k));
+            if (!wheel) continue;
+            wheel->setCaptions(boards::numbered(wheel->captions(), k));
+            // The board follows every turn, after the lock has turned the wheel.
+            art::onPress(wheel, "postboxBoard", [weak = std::weak_ptr<DisplayObject>(wheels)] {
+                if (auto w = weak.lock()) drawPostbox(w);
+            });
+        }
+        drawPostbox(wheels);
+    };
+}
+
 void addLockCloseUps(CloseUpPanels& panels, LevelContainer& level) {
     for (const Level26LockRow& row : level26LockRows()) panels.add(lockPanel(panels, level, row));
 }

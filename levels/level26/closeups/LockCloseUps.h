@@ -1,6 +1,7 @@
 #pragma once
 // The rows of level 26's three lock close-ups (9, 19 and 37), read by their panels
-// (LockCloseUps.cpp, added by addLockCloseUps) and by the tests.
+// (LockCloseUps.cpp, added by addLockCloseUps) and by the tests, and the postbox's wheels of
+// close-up 28 (a step of that panel).
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "level_runtime/EngineRows.h"
 
 namespace qm {
+
+class CloseUpPanels;
 
 struct Level26LockRow {
     static constexpr double kPlayOnMs = 250;
@@ -25,5 +28,13 @@ struct Level26LockRow {
 };
 
 const std::vector<Level26LockRow>& level26LockRows();
+
+// Close-up 28's postbox lock: five wheels s1 to s5 of ten positions in the lock clip
+// mc28.solvingn28f, each on 5 at every opening of the shut lock; a press clears the hint
+// displays, clicks ("metalclick") and steps the wheel on. There is no lock button: the press
+// that brings the wheels to 1, 8, 8, 1, 7 opens the lock, with input off, the clue card and
+// the in-panel hint button gone and puzzle28 at 2 (saved), and 250 ms later the postbox plays
+// on from "a2". A wrong position shows nothing. The step action that arms it:
+LevelAction postboxLockStep(CloseUpPanels& panels);
 
 }  // namespace qm

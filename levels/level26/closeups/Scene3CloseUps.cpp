@@ -16,7 +16,7 @@
 #include "level_runtime/LevelTexts.h"
 #include "levels/level26/closeups/GateQuestion.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
-#include "levels/level26/closeups/PostboxLock.h"
+#include "levels/level26/closeups/LockCloseUps.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
 #include "platform/display/Clip.h"
 
@@ -89,11 +89,10 @@ PanelSpec clue() {
     return p;
 }
 
-// Close-up 28: the postbox opens by a tap, its five wheels take the code (the hint button
+// Close-up 28: the postbox opens by a tap, its five wheels (postboxLockStep) take the code (the hint button
 // and no `hit` over them once the clue was seen), two taps open the letter, object 25.
-PanelSpec postbox(CloseUpPanels& panels, LevelContainer& level) {
-    auto lock = std::make_shared<PostboxLock>(level, panels);
-    PanelSpec p = yardPanel(PostboxLock::kPanel);
+PanelSpec postbox(CloseUpPanels& panels) {
+    PanelSpec p = yardPanel(28);
     p.decoration = false;
     p.soundCues = {"postboxopen", "letteropen"};
     // The clue card shows once earned, while the lock is shut and the clue has been seen.
@@ -111,7 +110,7 @@ PanelSpec postbox(CloseUpPanels& panels, LevelContainer& level) {
                                            showPanelHintButton(panels, l, 28);
                                            art::visible(art::at(panels.stepClip(28), "hit"), false);
                                        }),
-                .then = [lock](LevelContainer&) { lock->reset(); }},
+                .then = postboxLockStep(panels)},
         clickOn("puzzle28", 3),
         clickOn("puzzle28", 4),
         StepRow{.pickups = {level26Pickup(25, "a28")}, .enter = pictureAtRest(panels, 28)},
@@ -219,7 +218,7 @@ void addScene3CloseUps(CloseUpPanels& panels, LevelContainer& level) {
     panels.add(bird(panels));
     panels.add(gate(panels, level));
     panels.add(clue());
-    panels.add(postbox(panels, level));
+    panels.add(postbox(panels));
     panels.add(fuseBox(panels));
     panels.add(cable(panels));
     panels.add(shutter(panels));

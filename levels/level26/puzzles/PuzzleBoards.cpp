@@ -4,10 +4,11 @@
 #include <cctype>
 #include <utility>
 
+#include "level_kit/puzzles/SwapBoard.h"
 #include "level_runtime/Art.h"
 #include "levels/level26/puzzles/ButtonPairPuzzle.h"
 #include "levels/level26/puzzles/SlidingBoardPuzzle.h"
-#include "levels/level26/windows/RingSwapPuzzle.h"
+#include "levels/level26/windows/RingSwapRows.h"
 
 namespace qm::boards {
 
@@ -100,11 +101,11 @@ Captions slidingBoardCaptions(int cell) {
     return captions;
 }
 
-std::string ringSwap(const RingSwapPuzzle& puzzle) {
+std::string ringSwap(const SwapBoard& puzzle) {
     std::string out =
         "The toolbox's lock: eight rings on a circle, ring 1 at the top and on clockwise; each shows a face 1 to 8. "
         "Tap a ring, then a ring beside it on the circle: the two swap their faces.\n";
-    const auto selected = puzzle.firstRing();
+    const auto selected = puzzle.first();
     for (const char* line : kRingLayout) {
         std::string row = line;
         const std::size_t at = row.find('{');
@@ -122,7 +123,7 @@ std::string ringSwap(const RingSwapPuzzle& puzzle) {
     }
     if (puzzle.solved()) return out + "Every ring shows its face: the toolbox opens.";
     if (selected) {
-        const auto beside = RingSwapPuzzle::neighbours(*selected);
+        const auto beside = puzzle.neighbours(*selected);
         return out + "Ring " + std::to_string(*selected) + " is selected (*): tap ring " + std::to_string(beside[0]) +
                " or ring " + std::to_string(beside[1]) + " to swap with it.";
     }
@@ -131,7 +132,7 @@ std::string ringSwap(const RingSwapPuzzle& puzzle) {
 
 Captions ringCaptions(int ring) {
     auto captions = std::make_shared<std::vector<std::string>>();
-    for (int face = 1; face <= RingSwapPuzzle::kRings; ++face)
+    for (int face = 1; face <= ring_swap::kRings; ++face)
         captions->push_back("Ring " + std::to_string(ring) + " shows face " + std::to_string(face));
     return captions;
 }

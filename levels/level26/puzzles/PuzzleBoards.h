@@ -11,7 +11,7 @@ namespace qm {
 
 class ButtonPairPuzzle;
 class DisplayObject;
-class RingSwapPuzzle;
+class SwapBoard;
 class SlidingBoardPuzzle;
 
 namespace boards {
@@ -20,7 +20,8 @@ std::string slidingBoard(const SlidingBoardPuzzle& puzzle);
 // Captions of the sliding board's place `cell`, one for each frame of its art.
 std::shared_ptr<const std::vector<std::string>> slidingBoardCaptions(int cell);
 
-std::string ringSwap(const RingSwapPuzzle& puzzle);
+// The toolbox's rings (the swap board on RingSwapRows).
+std::string ringSwap(const SwapBoard& puzzle);
 std::shared_ptr<const std::vector<std::string>> ringCaptions(int ring);
 
 std::string buttonPairs(const ButtonPairPuzzle& puzzle);

@@ -9,6 +9,7 @@
 #include "level_runtime/PlayClock.h"
 #include "level_runtime/PuzzleHelp.h"
 #include "levels/level26/puzzles/PuzzleBoards.h"
+#include "levels/level26/windows/RingSwapRows.h"
 #include "platform/display/Clip.h"
 
 namespace qm {
@@ -18,13 +19,17 @@ namespace {
 constexpr const char* kPressKey = "puz123_fun";
 constexpr const char* kClosedKey = "ringSwapClosed";
 
-void drawBoard(const std::shared_ptr<Clip>& content, const RingSwapPuzzle& puzzle) {
+void drawBoard(const std::shared_ptr<Clip>& content, const SwapBoard& puzzle) {
     boards::write(content, boards::ringSwap(puzzle));
 }
 
 }  // namespace
 
-RingSwapWindow::RingSwapWindow(LevelContainer& level) : level_(level) {}
+RingSwapWindow::RingSwapWindow(LevelContainer& level)
+    : level_(level),
+      puzzle_(ring_swap::rows()),
+      view_(level, puzzle_, SwapBoardLook{"n", kPressKey, selectionGlow(), kSwapMs, Ease::QuadOut},
+            [this] { return art::at(content(), "puz123"); }) {}
 
 GlowFilter RingSwapWindow::selectionGlow() {
     GlowFilter g;
@@ -37,15 +42,6 @@ GlowFilter RingSwapWindow::selectionGlow() {
 
 std::shared_ptr<Clip> RingSwapWindow::content() const {
     return content_.lock();
-}
-
-std::shared_ptr<DisplayObject> RingSwapWindow::ring(int n) const {
-    return art::at(art::at(content(), "puz123"), "n" + std::to_string(n));
-}
-
-void RingSwapWindow::glowOff() {
-    for (int n = 1; n <= RingSwapPuzzle::kRings; ++n)
-        if (auto r = ring(n)) r->setFilters({});
 }
 
 void RingSwapWindow::later(double ms, void (RingSwapWindow::*step)()) {
@@ -81,40 +77,34 @@ void RingSwapWindow::puz123funz41() {
     if (!board) return;
     // A restart drops whatever the last round had going.
     cancelDelays();
-    for (int n = 1; n <= RingSwapPuzzle::kRings; ++n) level_.stopTweens(ring(n));
+    view_.stopSlides();
     swapLock_.reset();
     solvePending_ = false;
-    tweensDone_ = 0;
     art::frame(board, 1);
-    puzzle_.restart();
-    for (int n = 1; n <= RingSwapPuzzle::kRings; ++n) {
-        auto r = ring(n);
-        if (!r) continue;
-        r->setCaptions(boards::ringCaptions(n));
-        art::frame(r, puzzle_.face(n));
-        r->setButtonMode(true);
-        r->setFilters({});
-        r->addEventListener(EventType::PointerDown, kPressKey, [this, n](Event&) { puz123_fun(n); });
-        home_[static_cast<std::size_t>(n - 1)] = {r->x(), r->y()};
-    }
+    puzzle_.reset();
+    view_.arm([this](int n) { puz123_fun(n); },
+              [](DisplayObject& r, int n) {
+                  r.setCaptions(boards::ringCaptions(n));
+                  r.setButtonMode(true);
+              });
     drawBoard(content(), puzzle_);
 }
 
 void RingSwapWindow::resetfun65() {
     swapLock_.reset();
     level_.enabletrue();
-    glowOff();
+    view_.glowOff();
     drawBoard(content(), puzzle_);
 }
 
 void RingSwapWindow::puz123_fun(int n) {
     auto board = art::at(content(), "puz123");
-    auto tapped = ring(n);
+    auto tapped = view_.piece(n);
     if (!board || !tapped || level_.detached()) return;
     board->moveToTop(tapped.get());
-    const bool second = puzzle_.firstRing().has_value();
+    const bool second = puzzle_.first().has_value();
     if (!second) {
-        if (puzzle_.tap(n) != RingSwapPuzzle::Tap::Selected) return;
+        if (puzzle_.press(n) != SwapBoard::Press::Selected) return;
         level_.sounds().playsoundk("buttonclick");
         tapped->setFilters({selectionGlow()});
         drawBoard(content(), puzzle_);
@@ -122,44 +112,17 @@ void RingSwapWindow::puz123_fun(int n) {
     }
     tapped->setFilters({selectionGlow()});
     swapLock_ = level_.lockInput("the rings swap");
-    const int first = *puzzle_.firstRing();
-    if (puzzle_.tap(n) != RingSwapPuzzle::Tap::Swapping) {
+    if (puzzle_.press(n) != SwapBoard::Press::Swapping) {
         resetfun65();
         return;
     }
     level_.sounds().playsoundk("swoosh");
-    tweensDone_ = 0;
-    auto to = [this](int k) {
-        const auto& [x, y] = home_[static_cast<std::size_t>(k - 1)];
-        TweenTo t;
-        t.x = x;
-        t.y = y;
-        return t;
-    };
-    TweenOptions options;
-    options.ease = Ease::QuadOut;
-    options.onComplete = [this, weak = content_] {
-        if (weak.expired() || weak.lock() != content()) return;
-        if (++tweensDone_ == 2) tweenEndFun65();
-    };
-    level_.tween(ring(first), kSwapMs, to(n), options);
-    level_.tween(tapped, kSwapMs, to(first), options);
+    view_.slide([this, weak = content_] { return !weak.expired() && weak.lock() == content(); },
+                [this] { tweenEndFun65(); });
 }
 
 void RingSwapWindow::tweenEndFun65() {
-    if (!puzzle_.swapping()) return;
-    tweensDone_ = 0;
-    const int a = *puzzle_.firstRing(), b = *puzzle_.secondRing();
-    for (int n : {a, b})
-        if (auto r = ring(n)) {
-            const auto& [x, y] = home_[static_cast<std::size_t>(n - 1)];
-            r->setX(x);
-            r->setY(y);
-        }
-    puzzle_.finishSwap();
-    art::frame(ring(a), puzzle_.face(a));
-    art::frame(ring(b), puzzle_.face(b));
-    glowOff();
+    if (!view_.settle()) return;
     drawBoard(content(), puzzle_);
     later(kReleaseMs, &RingSwapWindow::puz123_check);
 }
@@ -168,8 +131,7 @@ void RingSwapWindow::puz123_check() {
     swapLock_.reset();
     level_.enabletrue();
     if (!puzzle_.solved()) return;
-    for (int n = 1; n <= RingSwapPuzzle::kRings; ++n)
-        if (auto r = ring(n)) r->removeEventListener(EventType::PointerDown, kPressKey);
+    view_.disarm();
     solvePending_ = true;
     later(kSolvedMs, &RingSwapWindow::afterSolve);
 }
@@ -210,13 +172,13 @@ void RingSwapWindow::skipGranted() {
 
 void RingSwapWindow::closed() {
     cancelDelays();
-    for (int n = 1; n <= RingSwapPuzzle::kRings; ++n) level_.stopTweens(ring(n));
+    view_.stopSlides();
     // Solved just before the close: the solve counts, though its delay never came.
     if (solvePending_ && !level_.detached()) level_.setVar("ipuzzle1", 1);
     solvePending_ = false;
     takeHelpOut();
     swapLock_.reset();
-    puzzle_.restart();
+    puzzle_.reset();
     content_.reset();
 }
 

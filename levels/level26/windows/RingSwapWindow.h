@@ -1,5 +1,5 @@
 #pragma once
-// The toolbox's ring-swap puzzle (RingSwapPuzzle) on its art: the clip puz123 of the content
+// The toolbox's ring-swap puzzle (the kit's swap board on RingSwapRows) on its art: the clip puz123 of the content
 // of inner window "iner1", rings n1..n8 whose frame is their face.
 //
 //   imc1fun1(content)  the unsolved window's first step: the hint button into hintUI2, the
@@ -19,19 +19,18 @@
 //
 // Every delay and slide belongs to the window: closing it (or the level leaving) cancels
 // them. A solve already made is saved at the close rather than lost with its delay.
-#include <array>
 #include <map>
 #include <memory>
 
 #include "level_runtime/InputLock.h"
-#include "levels/level26/windows/RingSwapPuzzle.h"
+#include "level_kit/puzzles/SwapBoard.h"
+#include "level_kit/puzzles/SwapBoardView.h"
 #include "platform/display/Filter.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
 
 class Clip;
-class DisplayObject;
 class LevelContainer;
 
 class RingSwapWindow {
@@ -51,15 +50,13 @@ class RingSwapWindow {
     void puz123_check();
     void skipGranted();
 
-    const RingSwapPuzzle& puzzle() const { return puzzle_; }
+    const SwapBoard& puzzle() const { return puzzle_; }
     // Delays of the window still to come (the tests' view of what a close cancels).
     std::size_t pendingDelays() const { return timers_.size(); }
     static GlowFilter selectionGlow();
 
   private:
     std::shared_ptr<Clip> content() const;
-    std::shared_ptr<DisplayObject> ring(int n) const;
-    void glowOff();
     void later(double ms, void (RingSwapWindow::*step)());
     void cancelDelays();
     void afterSolve();
@@ -69,9 +66,8 @@ class RingSwapWindow {
 
     LevelContainer& level_;
     std::weak_ptr<Clip> content_;
-    RingSwapPuzzle puzzle_;
-    std::array<std::pair<double, double>, RingSwapPuzzle::kRings> home_{};
-    int tweensDone_ = 0;
+    SwapBoard puzzle_;
+    SwapBoardView view_;
     bool solvePending_ = false;
     InputLockHandle swapLock_;
     std::map<unsigned, TimerId> timers_;

@@ -8,7 +8,6 @@
 
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_runtime/LevelTexts.h"
-#include "levels/level26/closeups/PostboxLock.h"
 #include "tests/levels/level26/Level26PlayFixture.h"
 
 namespace qm::shell_test {
@@ -64,7 +63,8 @@ protected:
     bool questionShows() { return shownIn("atxt"); }
     // Wheel k of the postbox turned until it shows `to`.
     void turnWheel(int k, int to) {
-        for (int i = 0; i < PostboxLock::kPositions && art::currentFrame(gameAt(in(28, "solvingn28f.s" + std::to_string(k)))) != to; ++i)
+        for (int i = 0;
+             i < 10 && art::currentFrame(gameAt(in(28, "solvingn28f.s" + std::to_string(k)))) != to; ++i)
             tap(in(28, "solvingn28f.s" + std::to_string(k)));
     }
     void setCode(const std::array<int, 5>& code) {

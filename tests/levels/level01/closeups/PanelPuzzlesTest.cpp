@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/SecretDrawer.h"
 #include "levels/level01/closeups/DialLocks.h"
 #include "tests/levels/level01/closeups/CloseUpsFixture.h"
@@ -153,6 +154,23 @@ TEST_F(DialLockPlay, ADialPastItsLastFrameShowsFrameOneAndReopeningSetsTheDialsB
     settle(100);
     openIn("main3", 25);
     EXPECT_EQ(frameOf(inSteps(25, "a1")), 1);
+}
+
+// A dial press rattles and gives the level objects' shared glow the dial's blur, which the
+// next pressed item in the bar shows.
+TEST_F(DialLockPlay, ADialPressRattlesAndSetsTheSharedGlowToItsBlur) {
+    level->setVar("puzzle25", 1);
+    openIn("main3", 25);
+    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    ASSERT_TRUE(objects);
+    objects->glow = GlowFilter{};
+    const int rattles = played("Marrowsnd");
+    tap(inSteps(25, "a1"));
+    EXPECT_EQ(played("Marrowsnd"), rattles + 1);
+    EXPECT_DOUBLE_EQ(objects->glow.blurX, 10);
+    EXPECT_DOUBLE_EQ(objects->glow.blurY, 10);
+    EXPECT_EQ(objects->glow.color, 0xFFFF00u);
+    EXPECT_TRUE(inSteps(25, "a1")->buttonMode());
 }
 
 TEST_F(DialLockPlay, TheHintButtonShowsOnlyWithTheWholeClue) {

@@ -179,7 +179,7 @@ TEST_F(PuzzleScreens, TheSameTileTwiceOrATileFarAwayDropsTheSelection) {
     for (auto [a, b] : {std::pair{1, 1}, std::pair{1, 5}, std::pair{1, 3}}) {
         SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
         swap(a, b);
-        EXPECT_EQ(puzzles().tiles().board().pictures(), (std::array<int, 12>{1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11}));
+        EXPECT_EQ(puzzles().tiles().board().faces(), (std::vector<int>{1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11}));
         EXPECT_TRUE(at("puz44.q" + std::to_string(a))->filters().empty());
         EXPECT_TRUE(level->gameMc->mouseEnabled());
     }

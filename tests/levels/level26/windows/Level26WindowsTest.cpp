@@ -63,7 +63,7 @@ TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes
     EXPECT_EQ(step(), "a1");
     EXPECT_EQ(level->hintUI->parent(), gameAt("panell.mc.hintUI2").get());
     EXPECT_EQ(level->solveUI1->parent(), gameAt("panell.mc.solveUI2").get());
-    for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), RingSwapPuzzle::startFace(n));
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
     const int before = level->procount;
 
     tapRing(1);
@@ -81,7 +81,7 @@ TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes
     EXPECT_TRUE(inputOn());
 
     for (std::size_t i = 1; i < kShortestSolution.size(); ++i) swapRings(kShortestSolution[i]);
-    for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), RingSwapPuzzle::goalFace(n));
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), rings().puzzle().goalFace(n));
     EXPECT_EQ(level->var("ipuzzle1"), 0) << "saved when the solve has shown for a moment";
     loop.runFor(RingSwapWindow::kSolvedMs);
     EXPECT_EQ(saved("ipuzzle1"), 1);
@@ -110,7 +110,7 @@ TEST_F(Level26WindowPlay, WrongSecondTapsSwapNothingAndClearTheGlow) {
         tapRing(c.second);
         EXPECT_TRUE(inputOn());
         for (int n = 1; n <= 8; ++n) {
-            EXPECT_EQ(faceOf(n), RingSwapPuzzle::startFace(n));
+            EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
             EXPECT_FALSE(glows(n));
         }
         loop.runFor(kSwapDoneMs);
@@ -129,13 +129,13 @@ TEST_F(Level26WindowPlay, HelpPanelRestartsTheRingsAndOffersAFreeTextHint) {
     tapRing(6);
     tapAt(level->solveUI1->find("n2"));
     for (int n = 1; n <= 8; ++n) {
-        EXPECT_EQ(faceOf(n), RingSwapPuzzle::startFace(n));
+        EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
         EXPECT_FALSE(glows(n));
     }
     tapRing(7);  // a new first ring, not a second one
     tapRing(1);
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(faceOf(7), RingSwapPuzzle::startFace(7));
+    EXPECT_EQ(faceOf(7), rings().puzzle().startFace(7));
 
     tapAt(level->solveUI1->find("n1"));
     EXPECT_TRUE(shownIn("mcHintContainer"));
@@ -155,7 +155,7 @@ TEST_F(Level26WindowPlay, ClosedHalfWayTheNextOpeningStartsAfresh) {
 
     openToolbox();
     loop.runFor(kRedrawMs);
-    for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), RingSwapPuzzle::startFace(n));
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
     tapRing(7);  // a first ring: the selection went with the close
     EXPECT_TRUE(glows(7));
     EXPECT_FALSE(glows(6));

@@ -1,26 +1,31 @@
-// The tile-swap puzzle of "zoom52": neighbours, the selection, swaps that change pictures only
-// when the animation ends, a full solution, refusal once solved, the reset and the skip.
+// The picture tiles of "zoom52" on the kit's swap board: neighbours, the selection, swaps that
+// change pictures only when the animation ends, a full solution, refusal once solved, the reset
+// and the skip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "levels/level01/puzzles/TileSwapPuzzle.h"
+#include "levels/level01/puzzles/TileSwapRows.h"
 
 namespace qm {
 namespace {
 
-using Press = TileSwapPuzzle::Press;
-using Pictures = std::array<int, TileSwapPuzzle::kTileCount>;
+using Press = SwapBoard::Press;
+using Pictures = std::vector<int>;
 
-constexpr Pictures kStart{1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11};
-constexpr Pictures kGoal{3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
+const Pictures kStart{1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11};
+const Pictures kGoal{3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
+
+// The board as the screen holds it.
+struct TileSwapPuzzle : SwapBoard {
+    TileSwapPuzzle() : SwapBoard(tile_swap::rows()) {}
+};
 
 // One whole swap as the screen drives it: two presses, then the end of the tweens.
 void swapTiles(TileSwapPuzzle& puzzle, int a, int b) {
@@ -37,13 +42,13 @@ const std::vector<std::pair<int, int>> kSolution{
 
 TEST(TileSwapPuzzle, StartsOnTheStartPictures) {
     TileSwapPuzzle puzzle;
-    EXPECT_EQ(puzzle.pictures(), kStart);
+    EXPECT_EQ(puzzle.faces(), kStart);
     for (int tile = 1; tile <= 12; ++tile) {
-        EXPECT_EQ(TileSwapPuzzle::startPicture(tile), kStart[tile - 1]);
-        EXPECT_EQ(TileSwapPuzzle::goalPicture(tile), kGoal[tile - 1]);
+        EXPECT_EQ(puzzle.startFace(tile), kStart[tile - 1]);
+        EXPECT_EQ(puzzle.goalFace(tile), kGoal[tile - 1]);
     }
-    EXPECT_FALSE(puzzle.isSolved());
-    EXPECT_FALSE(puzzle.firstTile());
+    EXPECT_FALSE(puzzle.solved());
+    EXPECT_FALSE(puzzle.first());
 }
 
 TEST(TileSwapPuzzle, NeighboursShareARowOrAColumn) {
@@ -54,7 +59,7 @@ TEST(TileSwapPuzzle, NeighboursShareARowOrAColumn) {
     const Row rows[] = {{1, {2, 4}},     {3, {2, 6}},   {5, {2, 4, 6, 8}},
                         {7, {4, 8, 10}}, {10, {7, 11}}, {12, {9, 11}}};
     for (const Row& row : rows)
-        EXPECT_EQ(TileSwapPuzzle::neighbours(row.tile), row.neighbours) << "q" << row.tile;
+        EXPECT_EQ(TileSwapPuzzle{}.neighbours(row.tile), row.neighbours) << "q" << row.tile;
 }
 
 TEST(TileSwapPuzzle, TheSecondPressSwapsOnlyWithANeighbour) {
@@ -67,13 +72,13 @@ TEST(TileSwapPuzzle, TheSecondPressSwapsOnlyWithANeighbour) {
     };
     const Row rows[] = {
         {"first press selects", {5}, Press::Selected, 5, std::nullopt},
-        {"the same tile twice", {5, 5}, Press::Cleared, std::nullopt, std::nullopt},
-        {"two apart in a row", {1, 3}, Press::Cleared, std::nullopt, std::nullopt},
-        {"two apart in a column", {2, 8}, Press::Cleared, std::nullopt, std::nullopt},
-        {"diagonal", {1, 5}, Press::Cleared, std::nullopt, std::nullopt},
-        {"diagonal the other way", {6, 8}, Press::Cleared, std::nullopt, std::nullopt},
+        {"the same tile twice", {5, 5}, Press::Dropped, std::nullopt, std::nullopt},
+        {"two apart in a row", {1, 3}, Press::Dropped, std::nullopt, std::nullopt},
+        {"two apart in a column", {2, 8}, Press::Dropped, std::nullopt, std::nullopt},
+        {"diagonal", {1, 5}, Press::Dropped, std::nullopt, std::nullopt},
+        {"diagonal the other way", {6, 8}, Press::Dropped, std::nullopt, std::nullopt},
         // Tiles 3 and 4 follow each other in number but not on the board.
-        {"end of one row and start of the next", {3, 4}, Press::Cleared, std::nullopt, std::nullopt},
+        {"end of one row and start of the next", {3, 4}, Press::Dropped, std::nullopt, std::nullopt},
         {"row neighbour", {5, 6}, Press::Swapping, 5, 6},
         {"column neighbour", {5, 2}, Press::Swapping, 5, 2},
         {"a dropped pair lets the next press select", {1, 5, 9}, Press::Selected, 9, std::nullopt},
@@ -84,9 +89,9 @@ TEST(TileSwapPuzzle, TheSecondPressSwapsOnlyWithANeighbour) {
         Press last = Press::Refused;
         for (int tile : row.presses) last = puzzle.press(tile);
         EXPECT_EQ(last, row.last);
-        EXPECT_EQ(puzzle.firstTile(), row.first);
-        EXPECT_EQ(puzzle.secondTile(), row.second);
-        EXPECT_EQ(puzzle.pictures(), kStart);  // no picture changes before a swap ends
+        EXPECT_EQ(puzzle.first(), row.first);
+        EXPECT_EQ(puzzle.second(), row.second);
+        EXPECT_EQ(puzzle.faces(), kStart);  // no picture changes before a swap ends
     }
 }
 
@@ -98,11 +103,11 @@ TEST(TileSwapPuzzle, PicturesChangePlacesWhenTheSwapEnds) {
     EXPECT_TRUE(puzzle.finishSwap());
     Pictures expected = kStart;
     std::swap(expected[4], expected[7]);
-    EXPECT_EQ(puzzle.pictures(), expected);
+    EXPECT_EQ(puzzle.faces(), expected);
     EXPECT_FALSE(puzzle.swapping());
-    EXPECT_FALSE(puzzle.firstTile());
+    EXPECT_FALSE(puzzle.first());
     EXPECT_FALSE(puzzle.finishSwap());  // a second tween end changes nothing
-    EXPECT_EQ(puzzle.pictures(), expected);
+    EXPECT_EQ(puzzle.faces(), expected);
 }
 
 TEST(TileSwapPuzzle, PressesDuringASwapAreRefused) {
@@ -110,8 +115,8 @@ TEST(TileSwapPuzzle, PressesDuringASwapAreRefused) {
     puzzle.press(5);
     puzzle.press(8);
     for (int tile : {1, 5, 8, 9}) EXPECT_EQ(puzzle.press(tile), Press::Refused) << tile;
-    EXPECT_EQ(puzzle.firstTile(), 5);
-    EXPECT_EQ(puzzle.secondTile(), 8);
+    EXPECT_EQ(puzzle.first(), 5);
+    EXPECT_EQ(puzzle.second(), 8);
 }
 
 TEST(TileSwapPuzzle, TilesShowingTheSamePictureMaySwap) {
@@ -121,23 +126,23 @@ TEST(TileSwapPuzzle, TilesShowingTheSamePictureMaySwap) {
     swapTiles(puzzle, 10, 7);
     swapTiles(puzzle, 7, 8);
     swapTiles(puzzle, 6, 9);
-    ASSERT_EQ(puzzle.picture(8), 3);
-    ASSERT_EQ(puzzle.picture(9), 3);
-    const Pictures before = puzzle.pictures();
+    ASSERT_EQ(puzzle.face(8), 3);
+    ASSERT_EQ(puzzle.face(9), 3);
+    const Pictures before = puzzle.faces();
     swapTiles(puzzle, 8, 9);
-    EXPECT_EQ(puzzle.pictures(), before);
+    EXPECT_EQ(puzzle.faces(), before);
 }
 
 TEST(TileSwapPuzzle, TheSolutionSolvesItOnlyAtItsLastSwap) {
     TileSwapPuzzle puzzle;
     for (const auto& [a, b] : kSolution) {
-        EXPECT_FALSE(puzzle.isSolved());
+        EXPECT_FALSE(puzzle.solved());
         swapTiles(puzzle, a, b);
     }
-    EXPECT_TRUE(puzzle.isSolved());
-    EXPECT_EQ(puzzle.pictures(), kGoal);
-    EXPECT_EQ(puzzle.picture(1), 3);
-    EXPECT_EQ(puzzle.picture(3), 3);
+    EXPECT_TRUE(puzzle.solved());
+    EXPECT_EQ(puzzle.faces(), kGoal);
+    EXPECT_EQ(puzzle.face(1), 3);
+    EXPECT_EQ(puzzle.face(3), 3);
     // The tiles are unbound once solved.
     for (int tile = 1; tile <= 12; ++tile) EXPECT_EQ(puzzle.press(tile), Press::Refused);
 }
@@ -149,12 +154,12 @@ TEST(TileSwapPuzzle, TheSolutionSolvesItOnlyAtItsLastSwap) {
 class FewestSwaps {
   public:
     FewestSwaps() {
-        for (int a = 1; a <= TileSwapPuzzle::kTileCount; ++a) {
-            for (int b : TileSwapPuzzle::neighbours(a)) {
+        for (int a = 1; a <= tile_swap::kTiles; ++a) {
+            for (int b : TileSwapPuzzle{}.neighbours(a)) {
                 if (b > a) pairs_.emplace_back(a, b);
             }
-            for (int home = 1; home <= TileSwapPuzzle::kTileCount; ++home) {
-                int& d = nearest_[a - 1][TileSwapPuzzle::goalPicture(home)];
+            for (int home = 1; home <= tile_swap::kTiles; ++home) {
+                int& d = nearest_[a - 1][TileSwapPuzzle{}.goalFace(home)];
                 d = std::min(d, distance(a, home));
             }
         }
@@ -174,8 +179,8 @@ class FewestSwaps {
     }
     int lowerBound(const TileSwapPuzzle& p) const {
         int sum = 0;
-        for (int tile = 1; tile <= TileSwapPuzzle::kTileCount; ++tile)
-            sum += nearest_[tile - 1][p.picture(tile)];
+        for (int tile = 1; tile <= tile_swap::kTiles; ++tile)
+            sum += nearest_[tile - 1][p.face(tile)];
         return (sum + 1) / 2;
     }
     bool disjoint(int i, int j) const {
@@ -185,12 +190,12 @@ class FewestSwaps {
     }
     bool search(const TileSwapPuzzle& p, int left, int last) {
         if (++nodes_ > kNodeLimit) return false;
-        if (p.isSolved()) return true;
+        if (p.solved()) return true;
         if (lowerBound(p) > left) return false;
         for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
             if (i == last || (last >= 0 && i < last && disjoint(i, last))) continue;
             const auto [a, b] = pairs_[i];
-            if (p.picture(a) == p.picture(b)) continue;
+            if (p.face(a) == p.face(b)) continue;
             TileSwapPuzzle next = p;
             next.press(a);
             next.press(b);
@@ -202,8 +207,8 @@ class FewestSwaps {
 
     std::vector<std::pair<int, int>> pairs_;
     // Steps from a tile to the nearest tile whose goal is the picture; pictures are 1 to 12.
-    std::array<std::array<int, 13>, TileSwapPuzzle::kTileCount> nearest_ = [] {
-        std::array<std::array<int, 13>, TileSwapPuzzle::kTileCount> far{};
+    std::array<std::array<int, 13>, tile_swap::kTiles> nearest_ = [] {
+        std::array<std::array<int, 13>, tile_swap::kTiles> far{};
         for (auto& row : far) row.fill(99);
         return far;
     }();
@@ -230,8 +235,9 @@ TEST(TileSwapPuzzle, ResetBringsBackTheStartAndDropsAnySelection) {
         swapTiles(puzzle, 11, 12);
         for (int tile : row.presses) puzzle.press(tile);
         puzzle.reset();
-        EXPECT_EQ(puzzle, TileSwapPuzzle{});
-        EXPECT_EQ(puzzle.pictures(), kStart);
+        EXPECT_EQ(puzzle.faces(), TileSwapPuzzle{}.faces());
+        EXPECT_FALSE(puzzle.first());
+        EXPECT_EQ(puzzle.faces(), kStart);
         EXPECT_FALSE(puzzle.finishSwap());  // a tween that ends after the reset changes nothing
         EXPECT_EQ(puzzle.press(4), Press::Selected);
     }
@@ -241,9 +247,9 @@ TEST(TileSwapPuzzle, ResetAfterTheGoalMakesItPlayableAgain) {
     TileSwapPuzzle puzzle;
     puzzle.solve();
     puzzle.reset();
-    EXPECT_EQ(puzzle.pictures(), kStart);
+    EXPECT_EQ(puzzle.faces(), kStart);
     for (const auto& [a, b] : kSolution) swapTiles(puzzle, a, b);
-    EXPECT_TRUE(puzzle.isSolved());
+    EXPECT_TRUE(puzzle.solved());
 }
 
 TEST(TileSwapPuzzle, SkipSetsEveryGoalPictureEvenDuringASwap) {
@@ -252,21 +258,22 @@ TEST(TileSwapPuzzle, SkipSetsEveryGoalPictureEvenDuringASwap) {
     puzzle.press(5);
     puzzle.press(8);
     puzzle.solve();
-    EXPECT_TRUE(puzzle.isSolved());
-    EXPECT_EQ(puzzle.pictures(), kGoal);
+    EXPECT_TRUE(puzzle.solved());
+    EXPECT_EQ(puzzle.faces(), kGoal);
     EXPECT_FALSE(puzzle.swapping());
     EXPECT_FALSE(puzzle.finishSwap());
     EXPECT_EQ(puzzle.press(1), Press::Refused);
 }
 
-TEST(TileSwapPuzzle, TileNumbersOffTheBoardAreRefusedWithAClearError) {
+TEST(TileSwapPuzzle, TileNumbersOffTheBoardAreRefused) {
     TileSwapPuzzle puzzle;
     for (int tile : {0, 13, -1}) {
-        EXPECT_THROW(puzzle.press(tile), std::out_of_range) << tile;
-        EXPECT_THROW(puzzle.picture(tile), std::out_of_range) << tile;
-        EXPECT_THROW(TileSwapPuzzle::neighbours(tile), std::out_of_range) << tile;
+        EXPECT_EQ(puzzle.press(tile), Press::Refused) << tile;
+        EXPECT_EQ(puzzle.face(tile), 0) << tile;
+        EXPECT_TRUE(puzzle.neighbours(tile).empty()) << tile;
     }
-    EXPECT_EQ(puzzle, TileSwapPuzzle{});
+    EXPECT_EQ(puzzle.faces(), kStart);
+    EXPECT_FALSE(puzzle.first());
 }
 
 }  // namespace
