@@ -161,5 +161,16 @@ TEST(Level26Texts, EveryBagSlotFrameNamesItsObject) {
     EXPECT_EQ(named, 35);
 }
 
+// The button board's stages say which buttons to light without a word a player reads as a side.
+TEST(Level26Texts, TheButtonBoardsStagesAskForTheCorrectButtons) {
+    std::ifstream json(kSource / "data" / "QM_26.json");
+    ASSERT_TRUE(json);
+    const std::string art((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(art.find("right buttons"), std::string::npos);
+    for (int stage = 1; stage <= 5; ++stage)
+        EXPECT_NE(art.find("Stage " + std::to_string(stage) + " of 5: light the two correct buttons"), std::string::npos)
+            << "stage " << stage;
+}
+
 }  // namespace
 }  // namespace qm::shell_test
