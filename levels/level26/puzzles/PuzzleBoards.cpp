@@ -140,7 +140,7 @@ Captions ringCaptions(int ring) {
 std::string buttonPairs(const ButtonPairPuzzle& puzzle) {
     if (puzzle.solved()) return "Button board of five buttons: solved, it lights up.";
     std::string out = "Button board of five buttons, stage " + std::to_string(puzzle.stage()) +
-                      " of 5: light the two right buttons; a wrong button sends the board back to stage 1.\n";
+                      " of 5: light the two correct buttons; a wrong button sends the board back to stage 1.\n";
     for (int b = 1; b <= ButtonPairPuzzle::kButtons; ++b)
         out += std::string(b > 1 ? " " : "") + "[button " + std::to_string(b) + (puzzle.lit(b) ? ": LIT]" : ": unlit]");
     return out;

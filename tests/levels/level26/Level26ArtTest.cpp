@@ -130,5 +130,47 @@ TEST(Level26Texts, NoTextOfTheLevelsTableIsAnInternalName) {
     EXPECT_GT(rows, 50);
 }
 
+// Each slot of the bag names the object it shows, frame by frame, with the object's own name.
+TEST(Level26Texts, EveryBagSlotFrameNamesItsObject) {
+    std::ifstream json(kSource / "data" / "QM_26.json");
+    ASSERT_TRUE(json);
+    const std::string art((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+    const std::string head = R"("class": "L26InventoryItem", "caption": [")";
+    const std::size_t at = art.find(head);
+    ASSERT_NE(at, std::string::npos) << "the bag slot has no caption per frame";
+    const std::size_t end = art.find("\"]", at);
+    std::vector<std::string> captions;
+    std::stringstream list(art.substr(at + head.size(), end - at - head.size()));
+    for (std::string c; std::getline(list, c, '"');) {
+        if (c != ", ") captions.push_back(c);
+    }
+    std::ifstream csv(kSource / "data" / "text" / "Quellmere_Language - Level_26.csv");
+    ASSERT_TRUE(csv);
+    int named = 0;
+    for (std::string line; std::getline(csv, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, std::regex(R"(^L26_object_(\d+),([^,]+),)"))) continue;
+        const std::size_t k = std::stoul(m[1]);
+        std::string name = m[2];
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        ASSERT_LE(k, captions.size());
+        EXPECT_NE(captions[k - 1].find("The " + name + " in the bag"), std::string::npos)
+            << "frame " << k << ": " << captions[k - 1];
+        ++named;
+    }
+    EXPECT_EQ(named, 35);
+}
+
+// The button board's stages say which buttons to light without a word a player reads as a side.
+TEST(Level26Texts, TheButtonBoardsStagesAskForTheCorrectButtons) {
+    std::ifstream json(kSource / "data" / "QM_26.json");
+    ASSERT_TRUE(json);
+    const std::string art((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(art.find("right buttons"), std::string::npos);
+    for (int stage = 1; stage <= 5; ++stage)
+        EXPECT_NE(art.find("Stage " + std::to_string(stage) + " of 5: light the two correct buttons"), std::string::npos)
+            << "stage " << stage;
+}
+
 }  // namespace
 }  // namespace qm::shell_test
