@@ -67,14 +67,18 @@ Matrix Matrix::inverted() const {
 Rect Matrix::mapRect(const Rect& r) const {
     const Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
                         apply({r.right(), r.bottom()})};
-    double l = p[0].x, t = p[0].y, rt = p[0].x, bt = p[0].y;
-    for (const Point& q : p) {
+    return pointBounds(p);
+}
+
+Rect pointBounds(std::span<const Point> points) {
+    double l = points[0].x, t = points[0].y, r = points[0].x, b = points[0].y;
+    for (const Point& q : points) {
         l = std::min(l, q.x);
         t = std::min(t, q.y);
-        rt = std::max(rt, q.x);
-        bt = std::max(bt, q.y);
+        r = std::max(r, q.x);
+        b = std::max(b, q.y);
     }
-    return {l, t, rt - l, bt - t};
+    return {l, t, r - l, b - t};
 }
 
 }  // namespace qm

@@ -2,6 +2,8 @@
 // Points, axis-aligned rectangles and the 2D affine transform of a display object.
 // Coordinates are in pixels of the 1920 x 1080 stage; y grows downwards.
 
+#include <span>
+
 namespace qm {
 
 struct Point {
@@ -50,5 +52,8 @@ struct Matrix {
     // The axis-aligned box around the four transformed corners of r.
     Rect mapRect(const Rect& r) const;
 };
+
+// The smallest upright box around the points (at least one).
+Rect pointBounds(std::span<const Point> points);
 
 }  // namespace qm

@@ -67,16 +67,7 @@ Quad inset(const Quad& q, double pixels) {
 
 void strokeQuad(SDL_Renderer* r, const Quad& q, double pixels, SDL_Color c) { fillRing(r, inset(q, pixels), q, c); }
 
-Rect boundsOf(const Quad& q) {
-    double l = q[0].x, t = q[0].y, r = q[0].x, b = q[0].y;
-    for (const Point& p : q) {
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        r = std::max(r, p.x);
-        b = std::max(b, p.y);
-    }
-    return {l, t, r - l, b - t};
-}
+Rect boundsOf(const Quad& q) { return pointBounds(q); }
 
 Quad quadOfRect(const Rect& r) {
     return {Point{r.left(), r.top()}, Point{r.right(), r.top()}, Point{r.right(), r.bottom()},

@@ -11,6 +11,7 @@
 
 #include "app/driver/Command.h"
 #include "app/driver/GameSession.h"
+#include "tests/app/Level1Session.h"
 #include "levels/ShippedLevels.h"
 
 using namespace qm;
@@ -26,12 +27,7 @@ protected:
         data = std::filesystem::temp_directory_path() / ("qm-level-look-" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
-        GameOptions o;
-        o.dataDir = data;
-        o.packageDir = kSource / "data";
-        o.appVersion = "0.1.0";
-        o.builtInLevels = qm::registerLinkedInLevels;
-        session = std::make_unique<GameSession>(o);
+        session = std::make_unique<GameSession>(qm::test::level1Options(data));
     }
     void TearDown() override {
         session.reset();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/driver/GameSession.h"
+#include "tests/app/Level1Session.h"
 #include "levels/ShippedLevels.h"
 
 using namespace qm;
@@ -21,7 +22,6 @@ using namespace qm::driver;
 
 namespace {
 
-const std::filesystem::path kSource = QM_SOURCE_DIR;
 
 const char* const kFirstStartToTitle =
     "wait 5777\n"
@@ -68,12 +68,7 @@ protected:
         data = std::filesystem::temp_directory_path() / ("qm-menu-captions-" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
-        GameOptions o;
-        o.dataDir = data;
-        o.packageDir = kSource / "data";
-        o.appVersion = "0.1.0";
-        o.builtInLevels = qm::registerLinkedInLevels;
-        session = std::make_unique<GameSession>(o);
+        session = std::make_unique<GameSession>(qm::test::level1Options(data));
     }
     void TearDown() override {
         session.reset();

@@ -15,6 +15,7 @@
 #include "FreshInstall.h"
 #include "PngReader.h"
 #include "WindowInput.h"
+#include "XvfbFixture.h"
 #include "XvfbServer.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/ObjectPaths.h"
@@ -46,18 +47,8 @@ double shareOfColours(const Image& shot, const Rect& box, const std::vector<Rgb>
 }
 
 // The game's window at 1280 x 720 on a server of our own, drawn in software.
-class XvfbGame : public ::testing::Test {
+class XvfbGame : public windowtest::XvfbFixture {
 protected:
-    void SetUp() override {
-        if (!x.ready()) {
-            if (x.failedToStart()) FAIL() << x.whyNot();
-            GTEST_SKIP() << x.whyNot();
-        }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        sdl = std::make_unique<SdlSession>();
-    }
     std::unique_ptr<GameWindow> open(FreshInstall& install) {
         WindowConfig config;
         config.width = 1280;
@@ -67,8 +58,6 @@ protected:
                                             config);
     }
 
-    windowtest::XvfbServer x;
-    std::unique_ptr<SdlSession> sdl;
 };
 
 }  // namespace

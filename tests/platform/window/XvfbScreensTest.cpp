@@ -18,6 +18,7 @@
 
 #include "FreshInstall.h"
 #include "WindowInput.h"
+#include "XvfbFixture.h"
 #include "XvfbServer.h"
 #include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
@@ -93,18 +94,8 @@ std::vector<std::string> section(const std::string& screen, const std::string& h
     return out;
 }
 
-class XvfbScreens : public ::testing::Test {
+class XvfbScreens : public windowtest::XvfbFixture {
 protected:
-    void SetUp() override {
-        if (!x.ready()) {
-            if (x.failedToStart()) FAIL() << x.whyNot();
-            GTEST_SKIP() << x.whyNot();
-        }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        sdl = std::make_unique<SdlSession>();
-    }
 
     // The game after the script, in a window of the game's own front end.
     std::unique_ptr<GameWindow> play(FreshInstall& install, const std::string& script) {
@@ -136,8 +127,6 @@ protected:
         window.present();
     }
 
-    windowtest::XvfbServer x;
-    std::unique_ptr<SdlSession> sdl;
 };
 
 // What the window wrote on this screen, checked against the window and against `look`.
