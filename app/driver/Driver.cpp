@@ -211,17 +211,26 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             Point to = centreOf(cmd.args[1]);
             DisplayObject& dragged = findObject(stage, cmd.args[0]);
             const std::optional<std::string> object = carriedObject(stage, dragged);
+            const bool windowBefore = innerWindowOpen(stage);
             deliver([&stage, from] {
                 stage.pointerMove(from.x, from.y);
                 stage.pointerDown(from.x, from.y);
             });
+            const double pressedX = dragged.x(), pressedY = dragged.y();
             for (int i = 1; i <= kDragSteps; ++i) {
                 stepRedraw();
                 double t = static_cast<double>(i) / kDragSteps;
                 Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
                 deliver([&stage, p] { stage.pointerMove(p.x, p.y); });
             }
+            // An object with a close-up of its own opens it on the press and stays in its slot:
+            // the finger moves on without it, so its release is tried where it lies.
+            const bool followed = dragged.x() != pressedX || dragged.y() != pressedY;
             deliver([&stage, to] { stage.pointerUp(to.x, to.y); });
+            if (object && !followed && !windowBefore && innerWindowOpen(stage)) {
+                out << "= " << *object << " is not dragged: a press on it opens its close-up\n";
+                break;
+            }
             // The game lets an object that fits nothing go back to its slot without a word; a
             // player sees it fly back. Taken, it leaves the bag or locks input while it is used.
             if (object && stillCarried(stage, *object) && levelWait(stage).empty())

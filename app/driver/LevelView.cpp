@@ -141,6 +141,13 @@ bool stillCarried(Stage& stage, const std::string& object) {
     return false;
 }
 
+bool innerWindowOpen(Stage& stage) {
+    LevelContainer* level = playingLevel(stage);
+    if (!level) return false;
+    auto panel = std::dynamic_pointer_cast<Clip>(art::at(level->gameMc, "panell"));
+    return panel && effectivelyVisible(*panel) && panel->currentLabel().starts_with("iner");
+}
+
 LevelLook levelLook(Stage& stage, const PathIndex& names) {
     LevelLook look;
     LevelContainer* level = playingLevel(stage);

@@ -113,8 +113,8 @@ TEST_F(LevelLookTest, ALockSaysWhyAndForHowLongWhileItHolds) {
     EXPECT_EQ(look().find("\nwait:"), std::string::npos) << look();
 }
 
-// What a pick-up changes is told once: the object now in the bag; a drag that fits nothing
-// is said to go back to the bag.
+// What a pick-up changes is told once: the object now in the bag; a drag of the wooden box,
+// which opens its close-up on the press, says it was not dragged.
 TEST_F(LevelLookTest, PlayTellsTheObjectTakenAndTheDragThatFitsNothing) {
     walkTo("tap obj1");
     look();  // what the script tells next is told from here
@@ -129,7 +129,8 @@ TEST_F(LevelLookTest, PlayTellsTheObjectTakenAndTheDragThatFitsNothing) {
     // picked up has gone from what is offered.
     EXPECT_NE(told.find("press:\n  - obj1 "), std::string::npos) << told;
     EXPECT_EQ(told.find("+ mov1 "), std::string::npos) << told;
-    EXPECT_NE(told.find(" fits nothing there: it goes back to the bag\n"), std::string::npos) << told;
+    EXPECT_NE(told.find("= 1 \"Wooden box\" is not dragged: a press on it opens its close-up\n"), std::string::npos)
+        << told;
 }
 
 TEST_F(LevelLookTest, TheBarListsEachCarriedObjectByNumberAndNameInBarOrder) {
@@ -167,3 +168,37 @@ TEST(PlayCommands, HelpListsEveryCommand) {
 }
 
 }  // namespace
+
+namespace {
+std::string told(GameSession& session, const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out, err;
+    EXPECT_EQ(session.driver().runScript(in, out, err), 0) << err.str();
+    return out.str();
+}
+}  // namespace
+
+// An object with a close-up of its own opens it on the press, as a finger on the device does,
+// and stays in its slot: a drag of it says so rather than that it fits nothing. An object of
+// that list that the level lets move (object 8 before its window is needed) drags as any
+// other: onto a wrong target it goes back, onto its true one it is used. A tap opens the
+// close-up as before.
+TEST_F(LevelLookTest, AnObjectWithItsOwnCloseUpOpensItOnThePressAndDragsOnlyWhereTheLevelLetsIt) {
+    walkTo("expect mcContainer.i9 frame 4");
+    std::string out = told(*session, "drag mcContainer.i9 mov6\n");
+    EXPECT_NE(out.find("= 4 \"Leather purse\" is not dragged: a press on it opens its close-up\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("fits nothing"), std::string::npos) << out;
+    run("expect panell label iner1\nexpect mcContainer.i9 frame 4\n");
+    walkTo("expect mcContainer.i11 frame 1");
+    run("tap mcContainer.i11\nexpect panell label iner2\n");
+    walkTo("expect mcContainer.i9 frame 8");
+    out = told(*session, "expect mcContainer.i9 frame 8\ndrag mcContainer.i9 mcContainer.i1\n");
+    EXPECT_NE(out.find("= 8 \""), std::string::npos) << out;
+    EXPECT_NE(out.find("fits nothing there: it goes back to the bag\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("is not dragged"), std::string::npos) << out;
+    out = told(*session, "drag mcContainer.i9 panell.mc\n");
+    EXPECT_EQ(out.find("fits nothing"), std::string::npos) << out;
+    EXPECT_EQ(out.find("is not dragged"), std::string::npos) << out;
+    EXPECT_NE(out.find("inventory:\n"), std::string::npos) << "object 8 was not used: " << out;
+}
