@@ -91,6 +91,11 @@ void ReelLockControls::test() {
         if (model_.rows().wrongMessage > 0) level_.texts().MFuntxt(model_.rows().wrongMessage);
         return;
     }
+    // The right code before its clue is found: the lock stays shut, and says why.
+    if (!model_.rows().openWhen.holds(level_)) {
+        if (model_.rows().clueMissingMessage > 0) level_.texts().MFuntxt(model_.rows().clueMissingMessage);
+        return;
+    }
     open();
 }
 

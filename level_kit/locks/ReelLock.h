@@ -49,6 +49,7 @@ struct ReelLockRows {
     EventType testOn = EventType::PointerDown;  // the lock button's event that tests the code
     bool showsButtons = false;                  // the buttons are drawn as buttons while the lock is armed
     VarTest openWhen{};                         // a right code opens only while this holds
+    int clueMissingMessage = 0;                 // message of a right code tested while openWhen does not hold
     // The level's own share of a press, before the reel turns.
     std::function<void(LevelContainer&)> onPress{};
 

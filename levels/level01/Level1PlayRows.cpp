@@ -55,6 +55,9 @@ DrawerRows drawerRows() {
     d.dropTarget = "n27.mc27";
     d.completionItem = 5;
     d.completionSets = {{"puzzle27", 2}};
+    // Only the key the player lets go of is tried: a key left in the drawer whose box happens
+    // to touch the fireplace must not be used up in its place (that lost key 6 when key 5 went in).
+    d.releaseTriesDraggedOnly = true;
     d.itemSounds = {"keymelting", "keymelting", "keymelting", "keymelting", "tap", "keymelting"};
     d.itemAnimation = "n27.mc27.mc27a.a<k>";
     d.gateRefusal = 16;

@@ -77,6 +77,9 @@ void nameDials(const std::shared_ptr<Clip>& steps, const DialLockRow& row) {
 
 // The message a wrong code shows.
 constexpr int kWrongCodeMessage = 15;
+// The message a right code shows while its clue is not found yet: the one the close-up's own
+// picture gives.
+constexpr int kClueMissingMessage = 2;
 
 // The dials as a reel lock: each dial is pressed itself and turns from its last face back to
 // the first; the lock button tests the code on a click, and only once the clue is found.
@@ -93,6 +96,7 @@ ReelLockRows dialRows(const DialLockRow& row) {
     r.openWhen = VarTest{{ge(row.clue, 1)}};
     r.openSound = "locks";
     r.wrongMessage = kWrongCodeMessage;
+    r.clueMissingMessage = kClueMissingMessage;
     r.onPress = [](LevelContainer& level) {
         if (LevelObjectLayer* objects = closeups::objectsOf(level)) {
             GlowFilter& glow = objects->glow;

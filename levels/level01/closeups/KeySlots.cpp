@@ -56,6 +56,7 @@ void slotEnd(CloseUpPanels& panels, LevelContainer& level, int k) {
     auto steps = panels.stepClip(KeySlots::kPanel);
     art::visible(art::at(steps, "objtext"), false);
     art::visible(art::at(level.gameMc, "handmc"), false);
+    art::visible(art::at(steps, "obj43"), true);
     closeups::offerObject(panels, level, KeySlots::kPanel, "mc27.mc27a.obj43", 43, "puzzle27", 3);
     level.drawer().slideClosed();
 }
@@ -70,6 +71,9 @@ void KeySlots::arm(CloseUpPanels& panels, LevelContainer& level) {
     auto drawer = art::at(level.gameMc, "hiddenbox");
     if (hand && drawer && drawer->x() <= 0 && level.var("puzzle75") < 1 && level.var("HidPuzvar") >= 2)
         hand->setVisible(true);
+    // The large gear lies behind the locked back of the fireplace: it shows, and can be taken,
+    // only once the right key has opened it.
+    if (level.var("puzzle27") < 2) art::visible(art::at(panels.stepClip(kPanel), "obj43"), false);
     for (int k = 1; k <= kSlots; ++k) {
         auto s = slot(panels, k);
         if (!s) continue;

@@ -3,6 +3,7 @@
 // and the two-part fit of close-up 28.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/SecretDrawer.h"
 #include "levels/level01/closeups/DialLocks.h"
+#include "levels/level01/closeups/KeySlots.h"
 #include "tests/levels/level01/closeups/CloseUpsFixture.h"
 
 namespace qm::shell_test {
@@ -107,11 +109,11 @@ TEST_F(DialLockPlay, TheRightDialsOpenOnlyOnceTheClueIsFound) {
     const LockCase cases[] = {
         {"panel 15 with the flip book's last page", 15, "main2", "puzzle14", 1, 0, true, ""},
         {"panel 15 with a dial once round its six frames", 15, "main2", "puzzle14", 1, 6, true, ""},
-        {"panel 15 before the clue", 15, "main2", "puzzle14", 0, 0, false, ""},
+        {"panel 15 before the clue", 15, "main2", "puzzle14", 0, 0, false, "L1_interacttext_2"},
         {"panel 15 with dial 3 wrong", 15, "main2", "puzzle14", 1, 1, false, "L1_interacttext_19"},
         {"panel 25 after the first object of panel 24", 25, "main3", "puzzle24", 1, 0, true, ""},
         {"panel 25 with a dial once round its seven frames", 25, "main3", "puzzle24", 1, 7, true, ""},
-        {"panel 25 before the clue", 25, "main3", "puzzle24", 0, 0, false, ""},
+        {"panel 25 before the clue", 25, "main3", "puzzle24", 0, 0, false, "L1_interacttext_2"},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,6 +297,46 @@ TEST_F(KeySlotPlay, AWrongKeyMeltsAndIsLostForGoodThenKeyFiveOpens) {
     EXPECT_EQ(level->var("puzzle27"), 3);
     EXPECT_EQ(held(43), 1);
 }
+
+// Whatever order the keys go into their keyholes, each drop uses the key dropped and no other,
+// and key 5 opens the back of the fireplace on the large gear, which shows only then.
+class KeyOrderPlay : public KeySlotPlay, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(KeyOrderPlay, EachKeyOrderUsesOnlyTheDroppedKeyAndReachesTheGear) {
+    const std::vector<int>& order = GetParam();
+    {
+        openDrawer();
+        ASSERT_TRUE(inSteps(27, "obj43"));
+        EXPECT_FALSE(inSteps(27, "obj43")->visible()) << "the gear shows before the fireplace opens";
+        std::vector<int> used;
+        for (int k : order) {
+            if (at("hiddenbox")->x() != SecretDrawer::kOpenX) openDrawer();
+            ASSERT_TRUE(at("hiddenbox.i" + std::to_string(k))->visible()) << "key " << k << " is gone";
+            dragFrom(at("hiddenbox.i" + std::to_string(k)), inSteps(27, "a" + std::to_string(k)));
+            used.push_back(k);
+            for (int j = 1; j <= 6; ++j) {
+                const bool isUsed = std::find(used.begin(), used.end(), j) != used.end();
+                EXPECT_EQ(level->var("puzzle7" + std::to_string(j)), isUsed ? 1 : 0) << "after key " << k << ", key " << j;
+            }
+            settle(2000);
+            if (k != KeySlots::kRightKey) {
+                EXPECT_FALSE(inSteps(27, "obj43")->visible()) << "after key " << k;
+            }
+        }
+        settle(SecretDrawer::kCloseMs);
+        EXPECT_EQ(level->var("puzzle27"), 2);
+        ASSERT_TRUE(inSteps(27, "obj43")->visible());
+        tap(inSteps(27, "obj43"));
+        settle(2000);
+        EXPECT_EQ(level->var("puzzle27"), 3);
+        EXPECT_EQ(held(43), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, KeyOrderPlay,
+                         ::testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{1, 2, 3, 4, 6, 5},
+                                           std::vector<int>{6, 5}, std::vector<int>{5},
+                                           std::vector<int>{2, 4, 6, 1, 3, 5}, std::vector<int>{6, 4, 3, 2, 1, 5}));
 
 TEST_F(KeySlotPlay, AKeyReleasedAwayFromThePanelGoesBackUnused) {
     openDrawer();
