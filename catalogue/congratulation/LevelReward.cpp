@@ -97,7 +97,7 @@ void LevelReward::open() {
     art::onPress(art::at(p, "Claim1"), "claim11", [this] { claim11(); });
     art::onPress(art::at(p, "Claim2"), "claim22", [this] { claim22(); });
     art::onPress(art::at(p, "Claim3"), "claim33", [this] { claim33(); });
-    art::onPress(art::at(p, "btnclose"), "keyrewardsclose", [this] { close(); });
+    art::onPress(art::at(p, "rewardclose"), "keyrewardsclose", [this] { close(); });
     for (int k = 1; k <= 3; ++k) {
         const std::string row = std::to_string(k);
         auto animation = art::at(p, "key" + row + row);

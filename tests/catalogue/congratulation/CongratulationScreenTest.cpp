@@ -160,7 +160,7 @@ TEST_F(CongratulationTest, ClaimBothGrantsBothRowsAndCloseLeavesTheRefundOwed) {
     game->loop.runFor(2001);
     ASSERT_TRUE(shown(*root, "keyrewards"));
 
-    tap(*game, "keyrewards.btnclose");
+    tap(*game, "keyrewards.rewardclose");
     EXPECT_FALSE(shown(*root, "keyrewards"));
     EXPECT_EQ(written("LevelRewardHintPending"), Value(1));
     EXPECT_EQ(written("LevelRewardSkipPending"), Value(1));
