@@ -90,9 +90,21 @@ double FreeSpinWheel::getRandomNumberfree() {
 
 // ---- the faces
 
+// A face says what it wins, in the names the balances use.
+std::string FreeSpinWheel::faceText(const Segment& row) {
+    const char* unit = "";
+    switch (row.currency) {
+        case Currency::Hints: unit = row.value == 1 ? "hint coin" : "hint coins"; break;
+        case Currency::Skips: unit = row.value == 1 ? "skip" : "skips"; break;
+        case Currency::Videos: unit = row.value == 1 ? "video" : "videos"; break;
+        case Currency::Keys: unit = row.value == 1 ? "key" : "keys"; break;
+    }
+    return std::to_string(row.value) + " " + unit;
+}
+
 void FreeSpinWheel::faceValues() {
     for (int k = 1; k <= 8; ++k)
-        art::counterText(art::at(wheel(), "spinner1.ss" + std::to_string(k)), std::to_string(segments()[k - 1].value));
+        art::counterText(art::at(wheel(), "spinner1.ss" + std::to_string(k)), faceText(segments()[k - 1]));
     showBalances();
 }
 

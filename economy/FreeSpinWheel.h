@@ -10,6 +10,7 @@
 // reaches the game; input comes back however the chain ends (a zone the pointer misses
 // takes the segment the drawn angle stands for).
 #include <array>
+#include <string>
 #include <memory>
 #include <random>
 
@@ -31,6 +32,7 @@ public:
         const char* fly;    // the fly animation inside the prize clip
     };
     static const std::array<Segment, 8>& segments();
+    static std::string faceText(const Segment& row);
     static constexpr double kSpinMs = 1500;
     static constexpr int kPrizeFrame = 10;
     static constexpr double kInputGuardMs = 10000;

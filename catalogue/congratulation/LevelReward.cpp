@@ -51,17 +51,22 @@ void LevelReward::check() {
 }
 
 void LevelReward::offerPending() {
+    // The title's chapter buttons are never covered: what is still owed waits for the level page.
+    if (host_.rootFrame() == root_frame::Title) {
+        art::visible(panel(), false);
+        return;
+    }
     // A check still on its way opens the panel itself.
     if (host_.fields().getkey) return;
     if (canShowNow()) open();
 }
 
-// Over the congratulation screen, the title or the level page, never over a level that is
+// Over the congratulation screen or the level page, never over the title or a level that is
 // loading or being played.
 bool LevelReward::canShowNow() const {
     if (!panel()) return false;
     const int frame = host_.rootFrame();
-    if (frame == root_frame::Title || frame == root_frame::SelectionLevel) return true;
+    if (frame == root_frame::SelectionLevel) return true;
     if (frame != root_frame::GamePage || !host_.levelAttached()) return false;
     auto timeline = host_.levelTimeline();
     return timeline && timeline->currentLabel() == "cong";
@@ -92,6 +97,7 @@ void LevelReward::open() {
     art::onPress(art::at(p, "Claim1"), "claim11", [this] { claim11(); });
     art::onPress(art::at(p, "Claim2"), "claim22", [this] { claim22(); });
     art::onPress(art::at(p, "Claim3"), "claim33", [this] { claim33(); });
+    art::onPress(art::at(p, "rewardclose"), "keyrewardsclose", [this] { close(); });
     for (int k = 1; k <= 3; ++k) {
         const std::string row = std::to_string(k);
         auto animation = art::at(p, "key" + row + row);
@@ -118,8 +124,18 @@ void LevelReward::claim11() {
 void LevelReward::claim22() {
     claim(2);
 }
+// Row 3 claims at once whatever of rows 1 and 2 is still unclaimed; its own animation grants
+// nothing more.
 void LevelReward::claim33() {
     claim(3);
+    const RootFields& f = host_.fields();
+    if (!f.g1) claim(1);
+    if (!f.g2) claim(2);
+}
+
+// Closing leaves what is unclaimed owed: the level page offers it again.
+void LevelReward::close() {
+    art::visible(panel(), false);
 }
 
 void LevelReward::claim(int row) {

@@ -5,18 +5,18 @@
 //
 //   firstCompletion(level)  the refund is owed from now on (saved), the check scheduled
 //   keyanimation()          a check 2000 ms later; only one that finds getkey set opens
-//   offerPending()          the title and the level page offer a refund still owed
+//   offerPending()          the level page offers a refund still owed; the title hides it
 //
 // What is owed lives in the save record (LevelRewardHintPending / ...SkipPending) from the
 // completion on and each claim takes its row off, so a player who leaves the congratulation
-// screen before the panel opens, or closes the game with the panel open, gets it the next
-// time the title or the level page shows. The panel opens only over the congratulation screen,
-// the title or the level page; a check that finds the game elsewhere (the next level loading)
-// leaves the refund owed.
+// screen before the panel opens, closes the panel, or closes the game with the panel open, gets
+// it the next time the level page shows. The panel opens only over the congratulation screen or
+// the level page, never over the title's chapter buttons; a check that finds the game elsewhere
+// (the title, the next level loading) leaves the refund owed.
 //
 // A claim plays its row's animation; at its end the row's currency is granted and the row
 // goes; 300 ms after a claim ends with both rows claimed the panel closes and the post-level
-// pop-ups run. Row 3 only plays its animation.
+// pop-ups run. Row 3 claims whichever of rows 1 and 2 is left; its own animation grants nothing.
 #include <memory>
 
 #include "platform/loop/EventLoop.h"
@@ -48,6 +48,7 @@ class LevelReward {
     void claim11();
     void claim22();
     void claim33();
+    void close();
     void keyrewardfun1();
     void keyrewardfun2();
     void keyrewardfun3() {}

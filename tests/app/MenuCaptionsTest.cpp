@@ -119,10 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"StoreOnHintCoins", "tap mcearn\n", {}},
         MenuCase{"StoreOnKeys", "tap mcearn4\n", {}},
         MenuCase{"News", "tap newsbtn\n", {}},
-        MenuCase{"LevelOnesHeadsUpDisplay", "tap levelse1\ntap levels1.lpan.L1\nwait 1200\n",
-                 {"Videos: open the store on videos"}},
-        MenuCase{"TheInLevelMenu", "tap levelse1\ntap levels1.lpan.L1\nwait 1200\ntap [MfGamePlayUI5].Menu\nwait 3000\n",
-                 {"Videos: open the store on videos"}}),
+        MenuCase{"LevelOnesHeadsUpDisplay", "tap levelse1\ntap levels1.lpan.L1\nwait 1200\n", {}},
+        MenuCase{"TheInLevelMenu", "tap levelse1\ntap levels1.lpan.L1\nwait 1200\ntap [MfGamePlayUI5].Menu\nwait 3000\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -75,12 +75,8 @@ TEST_F(CongratulationTest, FirstCompletionFillsThePanelAndRefundsATenthOfTheHelp
     EXPECT_FALSE(shown(*root, "keyrewards.Claim1"));
     EXPECT_TRUE(shown(*root, "keyrewards")) << "one row claimed keeps the panel open";
 
-    // Row 3 only plays its animation.
+    // Row 3 claims the row still left.
     tap(*game, "keyrewards.Claim3");
-    game->loop.runFor(1000);
-    EXPECT_TRUE(shown(*root, "keyrewards"));
-
-    tap(*game, "keyrewards.Claim2");
     ASSERT_TRUE(game->loop.runUntil([this, skips] { return root->NewTotalSkipCount == skips + 1; }, 2000));
     game->loop.runFor(299);
     EXPECT_TRUE(shown(*root, "keyrewards"));
@@ -153,7 +149,43 @@ TEST_F(CongratulationTest, LeavingBeforeThePanelOpensKeepsTheRefundForTheLevelPa
     EXPECT_EQ(root->NewTotalHintCount, hints + 1);
 }
 
-TEST_F(CongratulationTest, ARefundOwedWhenTheGameClosedIsOfferedOnTheTitle) {
+// Claim both at once, from the congratulation screen and again from the level page after a
+// close; the panel never covers the title's chapter buttons.
+TEST_F(CongratulationTest, ClaimBothGrantsBothRowsAndCloseLeavesTheRefundOwed) {
+    start();
+    openLevel1();
+    const double hints = root->NewTotalHintCount;
+    const double skips = root->NewTotalSkipCount;
+    complete(100);
+    game->loop.runFor(2001);
+    ASSERT_TRUE(shown(*root, "keyrewards"));
+
+    tap(*game, "keyrewards.rewardclose");
+    EXPECT_FALSE(shown(*root, "keyrewards"));
+    EXPECT_EQ(written("LevelRewardHintPending"), Value(1));
+    EXPECT_EQ(written("LevelRewardSkipPending"), Value(1));
+
+    tapPanel("Home_btn");
+    EXPECT_EQ(root->currentLabel(), "selectionLevel");
+    ASSERT_TRUE(shown(*root, "keyrewards")) << "the level page offers it again";
+    tap(*game, "home");
+    EXPECT_EQ(root->currentLabel(), "Title");
+    EXPECT_FALSE(shown(*root, "keyrewards")) << "the title's chapter buttons stay free";
+    game->loop.runFor(3000);
+    EXPECT_FALSE(shown(*root, "keyrewards"));
+
+    tap(*game, "game_select.game1.levelse1");
+    ASSERT_TRUE(shown(*root, "keyrewards"));
+    tap(*game, "keyrewards.Claim3");
+    game->loop.runFor(1000);
+    EXPECT_FALSE(shown(*root, "keyrewards"));
+    EXPECT_EQ(root->NewTotalHintCount, hints + 1);
+    EXPECT_EQ(root->NewTotalSkipCount, skips + 1);
+    EXPECT_EQ(written("LevelRewardHintPending"), Value(0));
+    EXPECT_EQ(written("LevelRewardSkipPending"), Value(0));
+}
+
+TEST_F(CongratulationTest, ARefundOwedWhenTheGameClosedIsOfferedOnTheLevelPageNotTheTitle) {
     start();
     openLevel1();
     const double skips = root->NewTotalSkipCount;
@@ -165,6 +197,8 @@ TEST_F(CongratulationTest, ARefundOwedWhenTheGameClosedIsOfferedOnTheTitle) {
     game.reset();
 
     start(record);
+    EXPECT_FALSE(shown(*root, "keyrewards"));
+    tap(*game, "game_select.game1.levelse1");
     ASSERT_TRUE(shown(*root, "keyrewards"));
     EXPECT_EQ(text("keyrewards.keytxt2.ctxt"), "1");
     tap(*game, "keyrewards.Claim2");
