@@ -260,7 +260,7 @@ private:
             counts_.key(at);
             charge(kEntryCost, at);
             Value member = value();
-            pending_.emplace_back(key, std::move(member), at, false);
+            pending_.push_back(Member{key, std::move(member), at, false});
         }
     }
 
@@ -353,7 +353,7 @@ private:
             counts_.key(memberAt);
             charge(kEntryCost + traits_[t].sealed[i].size(), memberAt);
             Value member = value();
-            pending_.emplace_back(traits_[t].sealed[i], std::move(member), memberAt, true);
+            pending_.push_back(Member{traits_[t].sealed[i], std::move(member), memberAt, true});
         }
         if (traits_[t].dynamic) members();
         settle(m, first);
