@@ -11,30 +11,6 @@ void collect(DisplayObject& o, std::vector<DisplayObject*>& out) {
     for (const auto& child : o.children()) collect(*child, out);
 }
 
-std::vector<std::string> components(const std::string& path) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t dot = path.find('.', start);
-        parts.push_back(path.substr(start, dot - start));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return parts;
-}
-
-// "a.b.c" -> "c", "b.c", "a.b.c"
-std::vector<std::string> tails(const std::string& path) {
-    std::vector<std::string> parts = components(path);
-    std::vector<std::string> out;
-    std::string tail;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-        tail = tail.empty() ? *it : *it + "." + tail;
-        out.push_back(tail);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::vector<DisplayObject*> objectsOnStage(Stage& stage) {
@@ -56,11 +32,6 @@ bool effectivelyVisible(const DisplayObject& object) {
     return true;
 }
 
-PathIndex::PathIndex(Stage& stage) {
-    for (DisplayObject* o : objectsOnStage(stage))
-        for (const std::string& t : tails(wholePath(*o))) ++tailCounts_[t];
-}
-
 namespace {
 
 // The name an object's path gives it: its instance name, else its class in brackets.
@@ -69,6 +40,20 @@ std::string_view label(const DisplayObject& o, std::string& scratch) {
     scratch = o.className().empty() ? "?" : "[" + o.className() + "]";
     return scratch;
 }
+
+}  // namespace
+
+PathIndex::PathIndex(Stage& stage) : stage_(&stage) {
+    std::string scratch;
+    for (DisplayObject* o : objectsOnStage(stage)) {
+        std::string_view name = label(*o, scratch);
+        // An unnamed object's label is made here; keep it for as long as the index.
+        if (o->name().empty()) name = madeLabels_.emplace_back(name);
+        byLabel_[name].push_back(o);
+    }
+}
+
+namespace {
 
 // Whether the object's path (below the stage) ends with `tail` at a dot, or, when `whole`,
 // is exactly `tail`. Walks up from the object comparing names, so no path is built.
@@ -118,12 +103,33 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
 }
 
 std::string PathIndex::shortName(const DisplayObject& object) const {
-    std::vector<std::string> all = tails(wholePath(object));
-    for (const std::string& t : all) {
-        auto it = tailCounts_.find(t);
-        if (it != tailCounts_.end() && it->second == 1) return t;
+    // The objects whose path ends as this one's does, one more name up each round: a tail
+    // that leaves only this object names it alone.
+    std::string scratch;
+    const auto found = byLabel_.find(label(object, scratch));
+    std::vector<const DisplayObject*> same;
+    if (found != byLabel_.end()) same.assign(found->second.begin(), found->second.end());
+    std::vector<const DisplayObject*> ups(same);  // each one's ancestor at the tail's top
+    std::string tail(label(object, scratch));
+    const DisplayObject* up = &object;
+    while (true) {
+        if (same.size() == 1 && same.front() == &object) return tail;
+        up = up->parent();
+        if (!up || up == stage_) return tail;
+        const std::string name(label(*up, scratch));
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < same.size(); ++i) {
+            const DisplayObject* next = ups[i]->parent();
+            if (!next || next == stage_) continue;
+            std::string other;
+            if (label(*next, other) != name) continue;
+            same[kept] = same[i];
+            ups[kept++] = next;
+        }
+        same.resize(kept);
+        ups.resize(kept);
+        tail = name + "." + tail;
     }
-    return all.back();
 }
 
 }  // namespace qm::driver

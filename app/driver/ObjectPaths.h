@@ -4,8 +4,10 @@
 // (optionally starting with "stage.") or as any tail of it that names one object only
 // ("btnPlay"). The screen prints the shortest such tail, so what a reader sees can be typed
 // back as it stands.
-#include <map>
+#include <deque>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -37,7 +39,9 @@ public:
     std::string shortName(const DisplayObject& object) const;
 
 private:
-    std::map<std::string, int> tailCounts_;
+    const Stage* stage_;
+    std::unordered_map<std::string_view, std::vector<DisplayObject*>> byLabel_;
+    std::deque<std::string> madeLabels_;  // the labels of unnamed objects, "[Class]"
 };
 
 }  // namespace qm::driver
