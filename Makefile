@@ -6,6 +6,11 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 FUZZ_SECONDS ?= 30
+# The tests' temporary folders: in memory where /dev/shm has room, since every save the games
+# under test write is flushed to disk, and on a busy disk those flushes are most of the time.
+TEST_TMP   ?= $(shell d=/dev/shm; [ -d $$d ] && [ -w $$d ] && \
+                [ "$$(df -Pk $$d | awk 'NR==2 {print $$4}')" -gt 262144 ] 2>/dev/null && echo $$d)
+TEST_ENV    = $(if $(TEST_TMP),TMPDIR=$(TEST_TMP))
 
 .PHONY: all deps configure build play test bench sanitize fuzz trial-kill clean
 
@@ -26,7 +31,7 @@ play: build
 	$(BUILD)/quellmere play --prefer-window
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(TEST_ENV) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
@@ -36,7 +41,7 @@ bench: build
 sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	$(TEST_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The kill trial at full length: 1,000 kills of a play that writes saves (CI runs 30).
 trial-kill: build
