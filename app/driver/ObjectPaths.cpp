@@ -11,30 +11,6 @@ void collect(DisplayObject& o, std::vector<DisplayObject*>& out) {
     for (const auto& child : o.children()) collect(*child, out);
 }
 
-std::vector<std::string> components(const std::string& path) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t dot = path.find('.', start);
-        parts.push_back(path.substr(start, dot - start));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return parts;
-}
-
-// "a.b.c" -> "c", "b.c", "a.b.c"
-std::vector<std::string> tails(const std::string& path) {
-    std::vector<std::string> parts = components(path);
-    std::vector<std::string> out;
-    std::string tail;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-        tail = tail.empty() ? *it : *it + "." + tail;
-        out.push_back(tail);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::vector<DisplayObject*> objectsOnStage(Stage& stage) {
@@ -56,9 +32,70 @@ bool effectivelyVisible(const DisplayObject& object) {
     return true;
 }
 
+namespace {
+
+// Each tail of a path (the part after each dot, and the whole), shortest first.
+std::vector<std::string_view> tailsOf(std::string_view path) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = path.size(); i-- > 0;)
+        if (path[i] == '.') out.push_back(path.substr(i + 1));
+    out.push_back(path);
+    return out;
+}
+
+bool endsWithTail(std::string_view path, std::string_view tail) {
+    if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
+    return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '.';
+}
+
+struct TextHash {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void add(std::string_view text) {
+        for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
+    }
+};
+
+}  // namespace
+
+// The part of the path after its last dot, as DisplayObject::path() labels an object below
+// the stage: its name, else its class in brackets, else "?".
+std::uint64_t PathIndex::lastPartHash(const DisplayObject& o) {
+    TextHash h;
+    auto afterDot = [](std::string_view s) {
+        const std::size_t dot = s.rfind('.');
+        return dot == std::string_view::npos ? s : s.substr(dot + 1);
+    };
+    if (!o.name().empty()) {
+        h.add(afterDot(o.name()));
+    } else if (!o.className().empty()) {
+        const std::string_view cls = o.className();
+        if (cls.find('.') == std::string_view::npos) h.add("[");
+        h.add(afterDot(cls));
+        h.add("]");
+    } else {
+        h.add("?");
+    }
+    return h.h;
+}
+
 PathIndex::PathIndex(Stage& stage) {
-    for (DisplayObject* o : objectsOnStage(stage))
-        for (const std::string& t : tails(wholePath(*o))) ++tailCounts_[t];
+    std::vector<const DisplayObject*> pending;
+    for (auto it = stage.children().rbegin(); it != stage.children().rend(); ++it) pending.push_back(it->get());
+    while (!pending.empty()) {
+        const DisplayObject* o = pending.back();
+        pending.pop_back();
+        entries_.push_back({o, lastPartHash(*o), kNone});
+        const auto& children = o->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
+    }
+    std::size_t size = 16;
+    while (size < entries_.size() * 2) size *= 2;
+    slots_.assign(size, kNone);
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        std::uint32_t& head = slots_[entries_[i].hash & (size - 1)];
+        entries_[i].next = head;
+        head = i;
+    }
 }
 
 namespace {
@@ -118,12 +155,23 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
 }
 
 std::string PathIndex::shortName(const DisplayObject& object) const {
-    std::vector<std::string> all = tails(wholePath(object));
-    for (const std::string& t : all) {
-        auto it = tailCounts_.find(t);
-        if (it != tailCounts_.end() && it->second == 1) return t;
+    const std::string path = wholePath(object);
+    const std::vector<std::string_view> tails = tailsOf(path);
+    // The paths of the other objects whose last part is the same: only they can share a tail.
+    std::vector<std::string> alike;
+    bool indexed = false;  // an object off the stage counts for none of its tails
+    const std::uint64_t hash = lastPartHash(object);
+    for (std::uint32_t i = slots_[hash & (slots_.size() - 1)]; i != kNone; i = entries_[i].next) {
+        const Entry& e = entries_[i];
+        if (e.object == &object) indexed = true;
+        else if (e.hash == hash) alike.push_back(wholePath(*e.object));
     }
-    return all.back();
+    for (std::string_view t : tails) {
+        int count = indexed ? 1 : 0;
+        for (const std::string& other : alike) count += endsWithTail(other, t) ? 1 : 0;
+        if (count == 1) return std::string(t);
+    }
+    return path;
 }
 
 }  // namespace qm::driver

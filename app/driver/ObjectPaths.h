@@ -4,7 +4,7 @@
 // (optionally starting with "stage.") or as any tail of it that names one object only
 // ("btnPlay"). The screen prints the shortest such tail, so what a reader sees can be typed
 // back as it stands.
-#include <map>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,10 @@ bool effectivelyVisible(const DisplayObject& object);
 // one fits; of several that fit, a single visible one is taken (a finger only reaches those).
 DisplayObject& findObject(Stage& stage, const std::string& path);
 
-// The short names the printed screen uses: built once for a whole screen, since it counts
-// every tail of every path on the stage.
+// The short names the printed screen uses: made for a whole screen (after every command of a
+// script). A tail of a path always ends with the object's own label, so only objects whose path
+// ends the same way can share one: the index keeps every object on the stage under a hash of
+// that last part, and a short name compares the object's path with those few.
 class PathIndex {
 public:
     explicit PathIndex(Stage& stage);
@@ -37,7 +39,16 @@ public:
     std::string shortName(const DisplayObject& object) const;
 
 private:
-    std::map<std::string, int> tailCounts_;
+    struct Entry {
+        const DisplayObject* object;
+        std::uint64_t hash;  // of the path's last part
+        std::uint32_t next;  // the next entry in the same slot, or kNone
+    };
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    static std::uint64_t lastPartHash(const DisplayObject& object);
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;  // a power of two; the first entry of each slot
 };
 
 }  // namespace qm::driver
