@@ -1,5 +1,8 @@
 #include "app/driver/ObjectPaths.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "app/driver/Command.h"
 
 namespace qm::driver {
@@ -19,10 +22,44 @@ std::vector<DisplayObject*> objectsOnStage(Stage& stage) {
     return out;
 }
 
+namespace {
+
+// DisplayObject::path() without "stage." in front, written straight into `out`: the screen
+// names hundreds of objects after every command.
+void wholePathInto(const DisplayObject& object, std::string& out) {
+    const DisplayObject* chain[64];
+    std::size_t depth = 0;
+    std::vector<const DisplayObject*> deeper;
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (depth < std::size(chain)) chain[depth++] = o;
+        else deeper.push_back(o);
+    }
+    out.clear();
+    auto label = [&out](const DisplayObject& o) {
+        if (!out.empty()) out += '.';
+        if (!o.name().empty()) {
+            out += o.name();
+        } else if (!o.parent() && dynamic_cast<const Stage*>(&o)) {
+            out += "stage";
+        } else if (!o.className().empty()) {
+            out += '[';
+            out += o.className();
+            out += ']';
+        } else {
+            out += '?';
+        }
+    };
+    for (std::size_t i = deeper.size(); i-- > 0;) label(*deeper[i]);
+    for (std::size_t i = depth; i-- > 0;) label(*chain[i]);
+    constexpr std::string_view prefix = "stage.";
+    if (std::string_view(out).substr(0, prefix.size()) == prefix) out.erase(0, prefix.size());
+}
+
+}  // namespace
+
 std::string wholePath(const DisplayObject& object) {
-    std::string p = object.path();
-    const std::string prefix = "stage.";
-    if (p.compare(0, prefix.size(), prefix) == 0) return p.substr(prefix.size());
+    std::string p;
+    wholePathInto(object, p);
     return p;
 }
 
@@ -158,17 +195,23 @@ std::string PathIndex::shortName(const DisplayObject& object) const {
     const std::string path = wholePath(object);
     const std::vector<std::string_view> tails = tailsOf(path);
     // The paths of the other objects whose last part is the same: only they can share a tail.
-    std::vector<std::string> alike;
+    std::vector<const DisplayObject*> alike;
     bool indexed = false;  // an object off the stage counts for none of its tails
     const std::uint64_t hash = lastPartHash(object);
     for (std::uint32_t i = slots_[hash & (slots_.size() - 1)]; i != kNone; i = entries_[i].next) {
         const Entry& e = entries_[i];
         if (e.object == &object) indexed = true;
-        else if (e.hash == hash) alike.push_back(wholePath(*e.object));
+        else if (e.hash == hash) alike.push_back(e.object);
     }
+    // Each of their paths is made once, for all the tails compared with it.
+    std::vector<std::string> alikePaths;
     for (std::string_view t : tails) {
+        if (alikePaths.size() < alike.size()) {
+            alikePaths.resize(alike.size());
+            for (std::size_t i = 0; i < alike.size(); ++i) wholePathInto(*alike[i], alikePaths[i]);
+        }
         int count = indexed ? 1 : 0;
-        for (const std::string& other : alike) count += endsWithTail(other, t) ? 1 : 0;
+        for (const std::string& other : alikePaths) count += endsWithTail(other, t) ? 1 : 0;
         if (count == 1) return std::string(t);
     }
     return path;
