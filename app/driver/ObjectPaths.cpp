@@ -1,5 +1,8 @@
 #include "app/driver/ObjectPaths.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "app/driver/Command.h"
 
 namespace qm::driver {
@@ -19,10 +22,44 @@ std::vector<DisplayObject*> objectsOnStage(Stage& stage) {
     return out;
 }
 
+namespace {
+
+// DisplayObject::path() without "stage." in front, written straight into `out`: the screen
+// names hundreds of objects after every command.
+void wholePathInto(const DisplayObject& object, std::string& out) {
+    const DisplayObject* chain[64];
+    std::size_t depth = 0;
+    std::vector<const DisplayObject*> deeper;
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (depth < std::size(chain)) chain[depth++] = o;
+        else deeper.push_back(o);
+    }
+    out.clear();
+    auto label = [&out](const DisplayObject& o) {
+        if (!out.empty()) out += '.';
+        if (!o.name().empty()) {
+            out += o.name();
+        } else if (!o.parent() && dynamic_cast<const Stage*>(&o)) {
+            out += "stage";
+        } else if (!o.className().empty()) {
+            out += '[';
+            out += o.className();
+            out += ']';
+        } else {
+            out += '?';
+        }
+    };
+    for (std::size_t i = deeper.size(); i-- > 0;) label(*deeper[i]);
+    for (std::size_t i = depth; i-- > 0;) label(*chain[i]);
+    constexpr std::string_view prefix = "stage.";
+    if (std::string_view(out).substr(0, prefix.size()) == prefix) out.erase(0, prefix.size());
+}
+
+}  // namespace
+
 std::string wholePath(const DisplayObject& object) {
-    std::string p = object.path();
-    const std::string prefix = "stage.";
-    if (p.compare(0, prefix.size(), prefix) == 0) return p.substr(prefix.size());
+    std::string p;
+    wholePathInto(object, p);
     return p;
 }
 
@@ -34,26 +71,78 @@ bool effectivelyVisible(const DisplayObject& object) {
 
 namespace {
 
+// Each tail of a path (the part after each dot, and the whole), shortest first.
+std::vector<std::string_view> tailsOf(std::string_view path) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = path.size(); i-- > 0;)
+        if (path[i] == '.') out.push_back(path.substr(i + 1));
+    out.push_back(path);
+    return out;
+}
+
+bool endsWithTail(std::string_view path, std::string_view tail) {
+    if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
+    return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '.';
+}
+
+struct TextHash {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void add(std::string_view text) {
+        for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
+    }
+};
+
+}  // namespace
+
+// The part of the path after its last dot, as DisplayObject::path() labels an object below
+// the stage: its name, else its class in brackets, else "?".
+std::uint64_t PathIndex::lastPartHash(const DisplayObject& o) {
+    TextHash h;
+    auto afterDot = [](std::string_view s) {
+        const std::size_t dot = s.rfind('.');
+        return dot == std::string_view::npos ? s : s.substr(dot + 1);
+    };
+    if (!o.name().empty()) {
+        h.add(afterDot(o.name()));
+    } else if (!o.className().empty()) {
+        const std::string_view cls = o.className();
+        if (cls.find('.') == std::string_view::npos) h.add("[");
+        h.add(afterDot(cls));
+        h.add("]");
+    } else {
+        h.add("?");
+    }
+    return h.h;
+}
+
+PathIndex::PathIndex(Stage& stage) {
+    std::vector<const DisplayObject*> pending;
+    for (auto it = stage.children().rbegin(); it != stage.children().rend(); ++it) pending.push_back(it->get());
+    while (!pending.empty()) {
+        const DisplayObject* o = pending.back();
+        pending.pop_back();
+        entries_.push_back({o, lastPartHash(*o), kNone});
+        const auto& children = o->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
+    }
+    std::size_t size = 16;
+    while (size < entries_.size() * 2) size *= 2;
+    slots_.assign(size, kNone);
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        std::uint32_t& head = slots_[entries_[i].hash & (size - 1)];
+        entries_[i].next = head;
+        head = i;
+    }
+}
+
+namespace {
+
 // The name an object's path gives it: its instance name, else its class in brackets.
 std::string_view label(const DisplayObject& o, std::string& scratch) {
     if (!o.name().empty()) return o.name();
     scratch = o.className().empty() ? "?" : "[" + o.className() + "]";
     return scratch;
 }
-
-}  // namespace
-
-PathIndex::PathIndex(Stage& stage) : stage_(&stage) {
-    std::string scratch;
-    for (DisplayObject* o : objectsOnStage(stage)) {
-        std::string_view name = label(*o, scratch);
-        // An unnamed object's label is made here; keep it for as long as the index.
-        if (o->name().empty()) name = madeLabels_.emplace_back(name);
-        byLabel_[name].push_back(o);
-    }
-}
-
-namespace {
 
 // Whether the object's path (below the stage) ends with `tail` at a dot, or, when `whole`,
 // is exactly `tail`. Walks up from the object comparing names, so no path is built.
@@ -103,33 +192,29 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
 }
 
 std::string PathIndex::shortName(const DisplayObject& object) const {
-    // The objects whose path ends as this one's does, one more name up each round: a tail
-    // that leaves only this object names it alone.
-    std::string scratch;
-    const auto found = byLabel_.find(label(object, scratch));
-    std::vector<const DisplayObject*> same;
-    if (found != byLabel_.end()) same.assign(found->second.begin(), found->second.end());
-    std::vector<const DisplayObject*> ups(same);  // each one's ancestor at the tail's top
-    std::string tail(label(object, scratch));
-    const DisplayObject* up = &object;
-    while (true) {
-        if (same.size() == 1 && same.front() == &object) return tail;
-        up = up->parent();
-        if (!up || up == stage_) return tail;
-        const std::string name(label(*up, scratch));
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < same.size(); ++i) {
-            const DisplayObject* next = ups[i]->parent();
-            if (!next || next == stage_) continue;
-            std::string other;
-            if (label(*next, other) != name) continue;
-            same[kept] = same[i];
-            ups[kept++] = next;
-        }
-        same.resize(kept);
-        ups.resize(kept);
-        tail = name + "." + tail;
+    const std::string path = wholePath(object);
+    const std::vector<std::string_view> tails = tailsOf(path);
+    // The paths of the other objects whose last part is the same: only they can share a tail.
+    std::vector<const DisplayObject*> alike;
+    bool indexed = false;  // an object off the stage counts for none of its tails
+    const std::uint64_t hash = lastPartHash(object);
+    for (std::uint32_t i = slots_[hash & (slots_.size() - 1)]; i != kNone; i = entries_[i].next) {
+        const Entry& e = entries_[i];
+        if (e.object == &object) indexed = true;
+        else if (e.hash == hash) alike.push_back(e.object);
     }
+    // Each of their paths is made once, for all the tails compared with it.
+    std::vector<std::string> alikePaths;
+    for (std::string_view t : tails) {
+        if (alikePaths.size() < alike.size()) {
+            alikePaths.resize(alike.size());
+            for (std::size_t i = 0; i < alike.size(); ++i) wholePathInto(*alike[i], alikePaths[i]);
+        }
+        int count = indexed ? 1 : 0;
+        for (const std::string& other : alikePaths) count += endsWithTail(other, t) ? 1 : 0;
+        if (count == 1) return std::string(t);
+    }
+    return path;
 }
 
 }  // namespace qm::driver

@@ -4,10 +4,8 @@
 // (optionally starting with "stage.") or as any tail of it that names one object only
 // ("btnPlay"). The screen prints the shortest such tail, so what a reader sees can be typed
 // back as it stands.
-#include <deque>
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -29,8 +27,10 @@ bool effectivelyVisible(const DisplayObject& object);
 // one fits; of several that fit, a single visible one is taken (a finger only reaches those).
 DisplayObject& findObject(Stage& stage, const std::string& path);
 
-// The short names the printed screen uses: built once for a whole screen, since it counts
-// every tail of every path on the stage.
+// The short names the printed screen uses: made for a whole screen (after every command of a
+// script). A tail of a path always ends with the object's own label, so only objects whose path
+// ends the same way can share one: the index keeps every object on the stage under a hash of
+// that last part, and a short name compares the object's path with those few.
 class PathIndex {
 public:
     explicit PathIndex(Stage& stage);
@@ -39,9 +39,16 @@ public:
     std::string shortName(const DisplayObject& object) const;
 
 private:
-    const Stage* stage_;
-    std::unordered_map<std::string_view, std::vector<DisplayObject*>> byLabel_;
-    std::deque<std::string> madeLabels_;  // the labels of unnamed objects, "[Class]"
+    struct Entry {
+        const DisplayObject* object;
+        std::uint64_t hash;  // of the path's last part
+        std::uint32_t next;  // the next entry in the same slot, or kNone
+    };
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    static std::uint64_t lastPartHash(const DisplayObject& object);
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;  // a power of two; the first entry of each slot
 };
 
 }  // namespace qm::driver

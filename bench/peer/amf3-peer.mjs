@@ -14,20 +14,26 @@ const record = (name) => Array.from(readFileSync(path.join(recordsDir, name)));
 const played = record('played.conf');
 const big = record('record-402.conf');
 
-// Microseconds per call: runs of at least 300 ms after a warm-up, the median of five.
+// Microseconds of CPU per call (user and system, as ours are counted, so that a machine busy
+// with other work slows neither side's figure): runs of at least 300 ms after a warm-up, the
+// median of five.
+function cpuMicros() {
+    const u = process.cpuUsage();
+    return u.user + u.system;
+}
 function time(fn) {
     for (let i = 0; i < 200; ++i) fn();
     const runs = [];
     for (let r = 0; r < 5; ++r) {
         let calls = 0;
-        const start = process.hrtime.bigint();
-        let elapsed = 0n;
-        while (elapsed < 300_000_000n) {
+        const start = cpuMicros();
+        let elapsed = 0;
+        while (elapsed < 300_000) {
             for (let i = 0; i < 50; ++i) fn();
             calls += 50;
-            elapsed = process.hrtime.bigint() - start;
+            elapsed = cpuMicros() - start;
         }
-        runs.push(Number(elapsed) / 1000 / calls);
+        runs.push(elapsed / calls);
     }
     runs.sort((a, b) => a - b);
     return runs[2];

@@ -355,9 +355,13 @@ private:
 };
 
 JsonTree::JsonTree(std::string_view text) {
-    nodes_.reserve(text.size() / 16 + 1);
-    children_.reserve(text.size() / 16 + 1);
-    keys_.reserve(text.size() / 16 + 1);
+    // The art manifests hold a value every 11 to 14 bytes. Room for one every 8 is made at
+    // once: the lists then never move while the tree is made, and the part left unused is
+    // never touched, so it costs the process no pages.
+    const std::size_t values = text.size() / 8 + 1;
+    nodes_.reserve(values);
+    children_.reserve(values);
+    keys_.reserve(values);
     JsonTreeParser(*this, text).parse();
 }
 

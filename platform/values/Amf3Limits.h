@@ -31,9 +31,14 @@ public:
     std::size_t valuesLeft() const { return kMaxValues - values_; }
 
 private:
+    // Counted for every value read: the refusal is kept out of line.
     static void count(std::size_t& n, std::size_t limit, const char* what, std::size_t at) {
-        if (n >= limit) throw Amf3Error("more than " + std::to_string(limit) + " " + what + " in one value", at);
+        if (n >= limit) [[unlikely]]
+            refuse(limit, what, at);
         ++n;
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void refuse(std::size_t limit, const char* what, std::size_t at) {
+        throw Amf3Error("more than " + std::to_string(limit) + " " + what + " in one value", at);
     }
 
     std::size_t objects_ = 0;

@@ -100,23 +100,34 @@ private:
         objects_.clear();
     }
 
-    [[noreturn]] static void fail(const std::string& what, std::size_t at) { throw Amf3Error(what, at); }
+    [[noreturn, gnu::noinline, gnu::cold]] static void fail(const std::string& what, std::size_t at) {
+        throw Amf3Error(what, at);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void endsInside(const char* inside, std::size_t at) {
+        fail(std::string("input ends inside ") + inside, at);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void overBudget(std::size_t at) {
+        fail("decoded value grows past the limit of " + byteCount(kMaxDecodedBytes), at);
+    }
 
     std::size_t left() const { return in_.size() - pos_; }
 
     void charge(std::size_t bytes, std::size_t at) {
-        if (bytes > budget_) {
-            fail("decoded value grows past the limit of " + byteCount(kMaxDecodedBytes), at);
-        }
+        if (bytes > budget_) [[unlikely]]
+            overBudget(at);
         budget_ -= bytes;
     }
 
     std::uint8_t byte(const char* inside) {
-        if (pos_ >= in_.size()) fail(std::string("input ends inside ") + inside, pos_);
+        if (pos_ >= in_.size()) [[unlikely]]
+            endsInside(inside, pos_);
         return in_[pos_++];
     }
 
     std::uint32_t u29(const char* inside) {
+        // Most are one byte: a small length, a reference, a short integer.
+        if (pos_ < in_.size() && in_[pos_] < 0x80) [[likely]]
+            return in_[pos_++];
         std::uint32_t v = 0;
         for (int i = 0; i < 3; ++i) {
             std::uint8_t b = byte(inside);
@@ -127,7 +138,8 @@ private:
     }
 
     double dbl(const char* inside) {
-        if (left() < 8) fail(std::string("input ends inside ") + inside, pos_);
+        if (left() < 8) [[unlikely]]
+            endsInside(inside, pos_);
         std::uint64_t bits = 0;
         for (int i = 0; i < 8; ++i) bits = (bits << 8) | in_[pos_++];
         return std::bit_cast<double>(bits);
@@ -135,21 +147,25 @@ private:
 
     // A length that follows a U29 header must fit in what is left.
     void needBytes(std::uint32_t count, const char* what, std::size_t at) {
-        if (count > left()) {
-            fail(std::string(what) + " of " + byteCount(count) + " runs past the end (" + std::to_string(left()) +
-                     " left)",
-                 at);
-        }
+        if (count > left()) [[unlikely]]
+            runsPast(count, what, at);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void runsPast(std::uint32_t count, const char* what, std::size_t at) const {
+        fail(std::string(what) + " of " + byteCount(count) + " runs past the end (" + std::to_string(left()) +
+                 " left)",
+             at);
     }
 
     // Every entry takes at least one byte, so a count larger than what is left cannot be real;
     // checking it here keeps a forged count from costing anything.
     void needEntries(std::uint32_t count, const char* what, std::size_t at) {
-        if (count > left()) {
-            fail(std::string(what) + " of " + std::to_string(count) + " entries is longer than the " +
-                     byteCount(left()) + " left",
-                 at);
-        }
+        if (count > left()) [[unlikely]]
+            tooManyEntries(count, what, at);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void tooManyEntries(std::uint32_t count, const char* what, std::size_t at) const {
+        fail(std::string(what) + " of " + std::to_string(count) + " entries is longer than the " +
+                 byteCount(left()) + " left",
+             at);
     }
 
     // A text as a view into the input (the table's texts are views too), so that a key or a
@@ -212,7 +228,7 @@ private:
                 return Value(i);
             }
             case kDouble: return Value(dbl("a double"));
-            case kString: return Value(std::string(text()));
+            case kString: return Value(text());
             case kDate: return date();
             case kArray: return array();
             case kObject: return object();

@@ -2,7 +2,9 @@
 // by reference, every array, object and byte array once and then by reference (so a list
 // shared by two keys reads back as one list), anonymous objects as dynamic with no sealed
 // members, and their traits once and then by reference.
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -16,56 +18,63 @@ namespace qm::amf3 {
 namespace {
 
 // A table of what was written already, by key, to the place it took in its reference table:
-// open addressing in one flat list, since a record is written after nearly every change and
-// most of its texts are new to the table each time.
+// open addressing over one word a slot (the high half of the key's hash beside the place), the
+// keys themselves listed apart by place, since a record is written after nearly every change
+// and most of its texts are new to the table each time.
 template <class Key>
 class WrittenTable {
 public:
-    explicit WrittenTable(std::size_t slots) : slots_(slots) {}
+    explicit WrittenTable(std::size_t slots) : slots_(slots, kEmpty) { keys_.reserve(slots / 2); }
 
     // The place of a key met before, or -1 after giving the key the next place.
     std::int64_t findOrAdd(Key key, std::uint64_t hash) {
-        std::size_t mask = slots_.size() - 1;
+        const std::uint64_t tag = hash & kTagMask;
+        const std::size_t mask = slots_.size() - 1;
         for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-            Slot& slot = slots_[s];
-            if (!slot.used) {
-                slot = Slot{key, hash, static_cast<std::uint32_t>(count_), true};
-                if (++count_ * 2 > slots_.size()) grow();
+            const std::uint64_t slot = slots_[s];
+            if (slot == kEmpty) {
+                slots_[s] = tag | keys_.size();
+                keys_.push_back(key);
+                if (keys_.size() * 2 > slots_.size()) grow();
                 return -1;
             }
-            if (slot.hash == hash && slot.key == key) return slot.place;
+            if ((slot & kTagMask) == tag && keys_[static_cast<std::uint32_t>(slot)] == key) {
+                return static_cast<std::uint32_t>(slot);
+            }
         }
     }
-    std::size_t size() const { return count_; }
 
 private:
-    struct Slot {
-        Key key{};
-        std::uint64_t hash = 0;
-        std::uint32_t place = 0;
-        bool used = false;
-    };
+    static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000ull;
+    // No place reaches 2^32 - 1: the output is far smaller.
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+
     void grow() {
-        std::vector<Slot> old(slots_.size() * 2);
+        std::vector<std::uint64_t> old(slots_.size() * 2, kEmpty);
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (!slot.used) continue;
-            std::size_t s = slot.hash & mask;
-            while (slots_[s].used) s = (s + 1) & mask;
+        for (const std::uint64_t slot : old) {
+            if (slot == kEmpty) continue;
+            // The tag is the hash's high half; the slot it started from is found from the key.
+            std::size_t s = hashOf(keys_[static_cast<std::uint32_t>(slot)]) & mask;
+            while (slots_[s] != kEmpty) s = (s + 1) & mask;
             slots_[s] = slot;
         }
     }
-    std::vector<Slot> slots_;  // a power of two, at most half full
-    std::size_t count_ = 0;
+    static std::uint64_t hashOf(std::string_view key) { return hashText(key); }
+    static std::uint64_t hashOf(const void* key) { return mixHash(reinterpret_cast<std::uintptr_t>(key)); }
+
+    std::vector<std::uint64_t> slots_;  // a power of two, at most half full
+    std::vector<Key> keys_;             // by place
 };
 
 class Writer {
 public:
     std::vector<std::uint8_t> run(const Value& v) {
-        // Sized for a save record, to spare the regrowth of the first writes.
-        out_.reserve(4096);
+        // Sized for a save record, so that most writes never grow it.
+        grow(4096);
         value(v);
+        out_.resize(written());
         if (out_.size() > kMaxEncodedBytes) {
             fail("encoded value of " + std::to_string(out_.size()) + " bytes is larger than the limit of " +
                  std::to_string(kMaxEncodedBytes));
@@ -74,32 +83,55 @@ public:
     }
 
 private:
+    // The output is written through a cursor into room made beforehand, as much as one value
+    // or text can take at once, so that no byte pays for a check of its own.
     std::vector<std::uint8_t> out_;
+    std::uint8_t* at_ = nullptr;
+    std::uint8_t* end_ = nullptr;
     // Views into the value being written, which stays unchanged while it is written.
-    WrittenTable<std::string_view> strings_{1024};
+    WrittenTable<std::string_view> strings_{512};
     WrittenTable<std::string_view> traits_{8};  // by class name; all dynamic, none sealed
     WrittenTable<const void*> objects_{128};
     std::uint32_t objectCount_ = 0;  // dates take a place in the table too
     std::vector<std::uint32_t> objectPlaces_;  // by order met: the reference number of each
     int depth_ = 0;
 
-    [[noreturn]] void fail(const std::string& what) const { throw Amf3Error(what, out_.size()); }
+    std::size_t written() const { return out_.empty() ? 0 : static_cast<std::size_t>(at_ - out_.data()); }
 
+    [[noreturn]] void fail(const std::string& what) const { throw Amf3Error(what, written()); }
+
+    // A marker with its U29 or double.
+    static constexpr std::size_t kLongestScalar = 1 + 8;
+
+    void room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - at_) < n) [[unlikely]]
+            grow(n);
+    }
+    [[gnu::noinline]] void grow(std::size_t n) {
+        const std::size_t used = written();
+        out_.resize(std::max(out_.size() * 2, used + n));
+        at_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+
+    void put(std::uint8_t b) { *at_++ = b; }
+
+    // Room made by the caller: at most four bytes.
     void u29(std::uint32_t v) {
         if (v < 0x80) {
-            out_.push_back(static_cast<std::uint8_t>(v));
+            put(static_cast<std::uint8_t>(v));
         } else if (v < 0x4000) {
-            out_.push_back(static_cast<std::uint8_t>((v >> 7) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(v & 0x7F));
+            put(static_cast<std::uint8_t>((v >> 7) | 0x80));
+            put(static_cast<std::uint8_t>(v & 0x7F));
         } else if (v < 0x200000) {
-            out_.push_back(static_cast<std::uint8_t>((v >> 14) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(v & 0x7F));
+            put(static_cast<std::uint8_t>((v >> 14) | 0x80));
+            put(static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80));
+            put(static_cast<std::uint8_t>(v & 0x7F));
         } else {
-            out_.push_back(static_cast<std::uint8_t>((v >> 22) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80));
-            out_.push_back(static_cast<std::uint8_t>(v & 0xFF));
+            put(static_cast<std::uint8_t>((v >> 22) | 0x80));
+            put(static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80));
+            put(static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80));
+            put(static_cast<std::uint8_t>(v & 0xFF));
         }
     }
 
@@ -108,12 +140,20 @@ private:
         u29(static_cast<std::uint32_t>(n << 1) | 1);
     }
 
+    // Room made by the caller: eight bytes.
     void dbl(double d) {
         auto bits = std::bit_cast<std::uint64_t>(d);
-        for (int shift = 56; shift >= 0; shift -= 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+        for (int shift = 56; shift >= 0; shift -= 8) put(static_cast<std::uint8_t>(bits >> shift));
+    }
+
+    void bytes(const void* from, std::size_t n) {
+        if (n == 0) return;
+        std::memcpy(at_, from, n);
+        at_ += n;
     }
 
     void text(std::string_view s) {
+        room(4);
         if (!s.empty()) {
             const std::int64_t place = strings_.findOrAdd(s, hashText(s));
             if (place >= 0) {
@@ -122,7 +162,8 @@ private:
             }
         }
         length(s.size(), "text");
-        out_.insert(out_.end(), s.begin(), s.end());
+        room(s.size());
+        bytes(s.data(), s.size());
     }
 
     // Writes the reference when the container was met before; otherwise gives it its place in
@@ -151,45 +192,47 @@ private:
     }
 
     void value(const Value& v) {
+        room(kLongestScalar + 4);
         switch (v.kind()) {
-            case Value::Kind::Undefined: out_.push_back(kUndefined); return;
-            case Value::Kind::Null: out_.push_back(kNull); return;
-            case Value::Kind::Boolean: out_.push_back(v.asBool() ? kTrue : kFalse); return;
+            case Value::Kind::Undefined: put(kUndefined); return;
+            case Value::Kind::Null: put(kNull); return;
+            case Value::Kind::Boolean: put(v.asBool() ? kTrue : kFalse); return;
             case Value::Kind::Int: {
                 std::int32_t i = v.asInt();
                 if (i < kIntMin || i > kIntMax) {
-                    out_.push_back(kDouble);
+                    put(kDouble);
                     dbl(i);
                 } else {
-                    out_.push_back(kInteger);
+                    put(kInteger);
                     u29(static_cast<std::uint32_t>(i) & kU29Max);
                 }
                 return;
             }
             case Value::Kind::Number:
-                out_.push_back(kDouble);
+                put(kDouble);
                 dbl(v.asNumber());
                 return;
             case Value::Kind::Text:
-                out_.push_back(kString);
+                put(kString);
                 text(v.textView());
                 return;
             case Value::Kind::Date:
-                out_.push_back(kDate);
+                put(kDate);
                 ++objectCount_;
                 u29(1);
                 dbl(v.asNumber());
                 return;
             case Value::Kind::ByteArray: {
-                out_.push_back(kByteArray);
+                put(kByteArray);
                 const ByteArray& b = *v.asBytes();
                 if (reference(&b)) return;
                 length(b.size(), "byte array");
-                out_.insert(out_.end(), b.begin(), b.end());
+                room(b.size());
+                bytes(b.data(), b.size());
                 return;
             }
             case Value::Kind::Array: {
-                out_.push_back(kArray);
+                put(kArray);
                 const ValueArray& a = *v.asArray();
                 if (reference(&a)) return;
                 enter();
@@ -200,7 +243,7 @@ private:
                 return;
             }
             case Value::Kind::Object: {
-                out_.push_back(kObject);
+                put(kObject);
                 const ValueObject& o = *v.asObject();
                 if (reference(&o)) return;
                 enter();

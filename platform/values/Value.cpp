@@ -1,26 +1,66 @@
 #include "platform/values/Value.h"
 
+#include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace qm {
 
+template <class T>
+struct ValueBox : Value::Counted {
+    T value;
+};
+
+
+void Value::setText(std::string_view s) {
+    if (s.size() <= kInPlaceText) {
+        raw_[0] = static_cast<std::uint8_t>(Kind::Text);
+        raw_[1] = static_cast<std::uint8_t>(s.size());
+        if (!s.empty()) std::memcpy(raw_ + 2, s.data(), s.size());
+        return;
+    }
+    if (s.size() > UINT32_MAX) throw std::length_error("Value: a text longer than 4 GB");
+    void* memory = ::operator new(sizeof(TextBlock) + s.size());
+    auto* block = new (memory) TextBlock;
+    block->size = static_cast<std::uint32_t>(s.size());
+    std::memcpy(block->chars(), s.data(), s.size());
+    holdCounted(Kind::Text, block);
+}
+
+void Value::release() {
+    Counted* block = pointer<Counted>();
+    if (block->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    switch (static_cast<Kind>(raw_[0] - kCountedOffset)) {
+        case Kind::Text: {
+            auto* t = static_cast<TextBlock*>(block);
+            t->~TextBlock();
+            ::operator delete(t);
+            return;
+        }
+        case Kind::Array: delete static_cast<ValueBox<ValueArray>*>(block); return;
+        case Kind::Object: delete static_cast<ValueBox<ValueObject>*>(block); return;
+        case Kind::ByteArray: delete static_cast<ValueBox<ByteArray>*>(block); return;
+        default: return;
+    }
+}
+
 Value Value::date(double msSinceEpoch) {
     Value v;
-    v.data_ = Date{msSinceEpoch};
+    v.put(Kind::Date, msSinceEpoch);
     return v;
 }
 
 Value Value::object(std::string className) {
-    auto o = std::make_shared<ValueObject>();
-    o->className = std::move(className);
+    auto* box = new ValueBox<ValueObject>;
+    box->value.className = std::move(className);
     Value v;
-    v.data_ = std::move(o);
+    v.holdCounted(Kind::Object, box);
     return v;
 }
 
 Value Value::array() {
     Value v;
-    v.data_ = std::make_shared<ValueArray>();
+    v.holdCounted(Kind::Array, new ValueBox<ValueArray>);
     return v;
 }
 
@@ -31,30 +71,18 @@ Value Value::array(std::initializer_list<Value> dense) {
 }
 
 Value Value::bytes(ByteArray content) {
+    auto* box = new ValueBox<ByteArray>;
+    box->value = std::move(content);
     Value v;
-    v.data_ = std::make_shared<ByteArray>(std::move(content));
+    v.holdCounted(Kind::ByteArray, box);
     return v;
 }
 
-std::string_view Value::textView() const {
-    auto* p = std::get_if<std::string>(&data_);
-    return p ? std::string_view(*p) : std::string_view();
-}
+ValueArray* Value::asArray() const { return raw_[0] == counted(Kind::Array) ? &pointer<ValueBox<ValueArray>>()->value : nullptr; }
 
-ValueArray* Value::asArray() const {
-    auto* p = std::get_if<std::shared_ptr<ValueArray>>(&data_);
-    return p ? p->get() : nullptr;
-}
+ValueObject* Value::asObject() const { return raw_[0] == counted(Kind::Object) ? &pointer<ValueBox<ValueObject>>()->value : nullptr; }
 
-ValueObject* Value::asObject() const {
-    auto* p = std::get_if<std::shared_ptr<ValueObject>>(&data_);
-    return p ? p->get() : nullptr;
-}
-
-ByteArray* Value::asBytes() const {
-    auto* p = std::get_if<std::shared_ptr<ByteArray>>(&data_);
-    return p ? p->get() : nullptr;
-}
+ByteArray* Value::asBytes() const { return raw_[0] == counted(Kind::ByteArray) ? &pointer<ValueBox<ByteArray>>()->value : nullptr; }
 
 namespace {
 

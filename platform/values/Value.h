@@ -3,13 +3,18 @@
 // Texts, numbers and Booleans are values; arrays, objects and byte arrays are shared by reference,
 // so a list kept in a root field and in the save record is one list, and a change made through
 // either handle reaches the next write of the record.
+//
+// A value is 16 bytes: its kind, then a number, a Boolean, a text of up to 14 bytes held in
+// place, or a pointer to a counted block (a longer text, which never changes once made, or a
+// container). A record holds thousands of values and is read and written whole, so copying and
+// moving one costs a few words and no allocation unless it holds a long text.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace qm {
@@ -23,13 +28,41 @@ public:
     enum class Kind : std::uint8_t { Undefined, Null, Boolean, Int, Number, Text, Array, Object, ByteArray, Date };
 
     Value() = default;  // undefined: what a missing key or index reads as
-    Value(std::nullptr_t) : data_(Null{}) {}
-    Value(bool b) : data_(b) {}
-    Value(std::int32_t i) : data_(i) {}
-    Value(double d) : data_(d) {}
-    Value(const char* s) : data_(std::string(s)) {}
-    Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(std::nullptr_t) { raw_[0] = static_cast<std::uint8_t>(Kind::Null); }
+    Value(bool b) { put(Kind::Boolean, b); }
+    Value(std::int32_t i) { put(Kind::Int, i); }
+    Value(double d) { put(Kind::Number, d); }
+    Value(const char* s) : Value(std::string_view(s)) {}
+    Value(const std::string& s) : Value(std::string_view(s)) {}
+    Value(std::string_view s) { setText(s); }
+
+    Value(const Value& other) noexcept {
+        std::memcpy(raw_, other.raw_, sizeof raw_);
+        retain();
+    }
+    Value(Value&& other) noexcept {
+        std::memcpy(raw_, other.raw_, sizeof raw_);
+        other.raw_[0] = 0;
+    }
+    Value& operator=(const Value& other) noexcept {
+        Value copy(other);
+        swap(copy);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        Value taken(std::move(other));
+        swap(taken);
+        return *this;
+    }
+    ~Value() {
+        if (raw_[0] >= kFirstCounted) release();
+    }
+    void swap(Value& other) noexcept {
+        alignas(8) std::uint8_t t[16];
+        std::memcpy(t, raw_, sizeof raw_);
+        std::memcpy(raw_, other.raw_, sizeof raw_);
+        std::memcpy(other.raw_, t, sizeof raw_);
+    }
     // Any other pointer would silently become a Boolean.
     template <class T>
     Value(T*) = delete;
@@ -39,14 +72,14 @@ public:
     static Value boolean(bool b) { return Value(b); }
     static Value integer(std::int32_t i) { return Value(i); }
     static Value number(double d) { return Value(d); }
-    static Value text(std::string s) { return Value(std::move(s)); }
+    static Value text(std::string_view s) { return Value(s); }
     static Value date(double msSinceEpoch);
     static Value object(std::string className = {});
     static Value array();
     static Value array(std::initializer_list<Value> dense);
     static Value bytes(ByteArray content = {});
 
-    Kind kind() const { return static_cast<Kind>(data_.index()); }
+    Kind kind() const { return raw_[0] >= kFirstCounted ? static_cast<Kind>(raw_[0] - kCountedOffset) : static_cast<Kind>(raw_[0]); }
     bool isUndefined() const { return kind() == Kind::Undefined; }
     bool isNull() const { return kind() == Kind::Null; }
     bool isBool() const { return kind() == Kind::Boolean; }
@@ -68,7 +101,14 @@ public:
     bool asBool() const;
     std::string asText() const;
     // The held text without a copy (valid while this value is unchanged); empty for non-texts.
-    std::string_view textView() const;
+    std::string_view textView() const {
+        if (raw_[0] == static_cast<std::uint8_t>(Kind::Text)) return {reinterpret_cast<const char*>(raw_ + 2), raw_[1]};
+        if (raw_[0] == counted(Kind::Text)) {
+            const TextBlock* t = pointer<TextBlock>();
+            return {t->chars(), t->size};
+        }
+        return {};
+    }
 
     // Direct access to a container; nullptr when the value is not one.
     ValueArray* asArray() const;
@@ -103,16 +143,60 @@ public:
     std::string dump() const;
 
 private:
-    struct Null {};
-    struct Date {
-        double ms;
-    };
     friend class ValueDumper;
     friend class ValueComparer;
+    template <class T>
+    friend struct ValueBox;
 
-    std::variant<std::monostate, Null, bool, std::int32_t, double, std::string, std::shared_ptr<ValueArray>,
-                 std::shared_ptr<ValueObject>, std::shared_ptr<ByteArray>, Date>
-        data_;
+    // What a counted block starts with. A block is shared by every value that holds it and
+    // freed with the last of them; counts change atomically, since a record read on a worker
+    // thread is handed to the game's thread.
+    struct Counted {
+        std::atomic<std::uint32_t> refs{1};
+    };
+    // A text too long to be held in place: its bytes follow the block.
+    struct TextBlock : Counted {
+        std::uint32_t size = 0;
+        const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
+        char* chars() { return reinterpret_cast<char*>(this + 1); }
+    };
+
+    // raw_[0] is the kind; kinds held in a counted block are stored past kFirstCounted (a long
+    // text, an array, an object, a byte array), so that copying or dropping any other value
+    // never looks further. An in-place text keeps its length in raw_[1] and its bytes from
+    // raw_[2]; every other payload lives in the second word.
+    static constexpr std::uint8_t kCountedOffset = 16;
+    static constexpr std::uint8_t kFirstCounted = kCountedOffset;
+    static constexpr std::size_t kInPlaceText = 14;
+    static constexpr std::uint8_t counted(Kind k) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(k) + kCountedOffset); }
+
+    alignas(8) std::uint8_t raw_[16]{};
+
+    template <class T>
+    void put(Kind k, T payload) {
+        raw_[0] = static_cast<std::uint8_t>(k);
+        std::memcpy(raw_ + 8, &payload, sizeof payload);
+    }
+    template <class T>
+    T payload() const {
+        T t;
+        std::memcpy(&t, raw_ + 8, sizeof t);
+        return t;
+    }
+    template <class T>
+    T* pointer() const {
+        return payload<T*>();
+    }
+    // Takes a block whose count already includes this value.
+    void holdCounted(Kind k, Counted* block) {
+        raw_[0] = counted(k);
+        std::memcpy(raw_ + 8, &block, sizeof block);
+    }
+    void setText(std::string_view s);
+    void retain() const {
+        if (raw_[0] >= kFirstCounted) pointer<Counted>()->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    void release();
 
     const void* identity() const;
 };

@@ -38,11 +38,11 @@ double Value::asNumber() const {
     switch (kind()) {
         case Kind::Undefined: return std::numeric_limits<double>::quiet_NaN();
         case Kind::Null: return 0;
-        case Kind::Boolean: return std::get<bool>(data_) ? 1 : 0;
-        case Kind::Int: return std::get<std::int32_t>(data_);
-        case Kind::Number: return std::get<double>(data_);
-        case Kind::Text: return textToNumber(std::get<std::string>(data_));
-        case Kind::Date: return std::get<Date>(data_).ms;
+        case Kind::Boolean: return payload<bool>() ? 1 : 0;
+        case Kind::Int: return payload<std::int32_t>();
+        case Kind::Number: return payload<double>();
+        case Kind::Text: return textToNumber(textView());
+        case Kind::Date: return payload<double>();
         case Kind::Array:
         case Kind::ByteArray: return textToNumber(asText());
         case Kind::Object: return std::numeric_limits<double>::quiet_NaN();
@@ -51,12 +51,12 @@ double Value::asNumber() const {
 }
 
 std::int32_t Value::asInt() const {
-    if (isInt()) return std::get<std::int32_t>(data_);
+    if (isInt()) return payload<std::int32_t>();
     return numberToInt32(asNumber());
 }
 
 std::uint32_t Value::asUint() const {
-    if (isInt()) return static_cast<std::uint32_t>(std::get<std::int32_t>(data_));
+    if (isInt()) return static_cast<std::uint32_t>(payload<std::int32_t>());
     return numberToUint32(asNumber());
 }
 
@@ -64,13 +64,13 @@ bool Value::asBool() const {
     switch (kind()) {
         case Kind::Undefined:
         case Kind::Null: return false;
-        case Kind::Boolean: return std::get<bool>(data_);
-        case Kind::Int: return std::get<std::int32_t>(data_) != 0;
+        case Kind::Boolean: return payload<bool>();
+        case Kind::Int: return payload<std::int32_t>() != 0;
         case Kind::Number: {
-            double d = std::get<double>(data_);
+            double d = payload<double>();
             return d != 0 && !std::isnan(d);
         }
-        case Kind::Text: return !std::get<std::string>(data_).empty();
+        case Kind::Text: return !textView().empty();
         default: return true;
     }
 }
@@ -79,13 +79,13 @@ std::string Value::asText() const {
     switch (kind()) {
         case Kind::Undefined: return "undefined";
         case Kind::Null: return "null";
-        case Kind::Boolean: return std::get<bool>(data_) ? "true" : "false";
-        case Kind::Int: return std::to_string(std::get<std::int32_t>(data_));
-        case Kind::Number: return numberToText(std::get<double>(data_));
-        case Kind::Text: return std::get<std::string>(data_);
+        case Kind::Boolean: return payload<bool>() ? "true" : "false";
+        case Kind::Int: return std::to_string(payload<std::int32_t>());
+        case Kind::Number: return numberToText(payload<double>());
+        case Kind::Text: return std::string(textView());
         // The runtime would print a calendar date in the machine's time zone; the game never
         // shows one, and the milliseconds keep the text the same on every machine.
-        case Kind::Date: return numberToText(std::get<Date>(data_).ms);
+        case Kind::Date: return numberToText(payload<double>());
         case Kind::Object: return "[object Object]";
         case Kind::ByteArray: {
             const ByteArray& b = *asBytes();

@@ -32,7 +32,7 @@ private:
         }
     }
 
-    void quote(const std::string& s) {
+    void quote(std::string_view s) {
         out_ += '"';
         for (unsigned char c : s) {
             switch (c) {
@@ -89,12 +89,12 @@ private:
         switch (v.kind()) {
             case Value::Kind::Undefined: out_ += "undefined"; return;
             case Value::Kind::Null: out_ += "null"; return;
-            case Value::Kind::Boolean: out_ += std::get<bool>(v.data_) ? "true" : "false"; return;
-            case Value::Kind::Int: out_ += std::to_string(std::get<std::int32_t>(v.data_)); return;
-            case Value::Kind::Number: number(std::get<double>(v.data_)); return;
-            case Value::Kind::Text: quote(std::get<std::string>(v.data_)); return;
+            case Value::Kind::Boolean: out_ += v.payload<bool>() ? "true" : "false"; return;
+            case Value::Kind::Int: out_ += std::to_string(v.payload<std::int32_t>()); return;
+            case Value::Kind::Number: number(v.payload<double>()); return;
+            case Value::Kind::Text: quote(v.textView()); return;
             case Value::Kind::Date:
-                out_ += "date(" + numberToText(std::get<Value::Date>(v.data_).ms) + ")";
+                out_ += "date(" + numberToText(v.payload<double>()) + ")";
                 return;
             default: break;
         }

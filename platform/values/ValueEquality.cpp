@@ -16,11 +16,11 @@ public:
         switch (a.kind()) {
             case Value::Kind::Undefined:
             case Value::Kind::Null: return true;
-            case Value::Kind::Boolean: return std::get<bool>(a.data_) == std::get<bool>(b.data_);
-            case Value::Kind::Int: return std::get<std::int32_t>(a.data_) == std::get<std::int32_t>(b.data_);
-            case Value::Kind::Number: return sameNumber(std::get<double>(a.data_), std::get<double>(b.data_));
-            case Value::Kind::Date: return sameNumber(std::get<Value::Date>(a.data_).ms, std::get<Value::Date>(b.data_).ms);
-            case Value::Kind::Text: return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
+            case Value::Kind::Boolean: return a.payload<bool>() == b.payload<bool>();
+            case Value::Kind::Int: return a.payload<std::int32_t>() == b.payload<std::int32_t>();
+            case Value::Kind::Number: return sameNumber(a.payload<double>(), b.payload<double>());
+            case Value::Kind::Date: return sameNumber(a.payload<double>(), b.payload<double>());
+            case Value::Kind::Text: return a.textView() == b.textView();
             case Value::Kind::ByteArray: return *a.asBytes() == *b.asBytes();
             case Value::Kind::Array:
             case Value::Kind::Object: break;

@@ -18,10 +18,12 @@ std::uint64_t slotFor(std::uint64_t hash, std::size_t position) {
 
 std::uint32_t positionIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
 
-// A quarter full when made, so the map can double before the index is made again.
-std::size_t indexSizeFor(std::size_t entries) {
-    std::size_t size = 64;
-    while (size < entries * 4) size *= 2;
+// A map that grows key by key gets an index a quarter full, so that it can double before the
+// index is made again; one made for a number of entries known beforehand (a record being read)
+// gets one half full once they are all in, the fullest the index is ever kept.
+std::size_t indexSizeFor(std::size_t entries, std::size_t spread) {
+    std::size_t size = 32;
+    while (size < entries * spread) size *= 2;
     return size;
 }
 }  // namespace
@@ -143,14 +145,14 @@ void ValueMap::indexLast() {
 
 void ValueMap::reserve(std::size_t entries) {
     entries_.reserve(entries);
-    if (entries > kIndexFrom && slots_.size() < indexSizeFor(entries)) rebuildIndex(entries);
+    if (entries > kIndexFrom && slots_.size() < indexSizeFor(entries, 2)) rebuildIndex(entries);
 }
 
 void ValueMap::rebuildIndex(std::size_t entries) {
     slots_.clear();
+    const std::size_t size = entries > entries_.size() ? indexSizeFor(entries, 2) : indexSizeFor(entries_.size(), 4);
     entries = std::max(entries, entries_.size());
     if (entries <= kIndexFrom) return;
-    const std::size_t size = indexSizeFor(entries);
     slots_.assign(size, kEmptySlot);
     const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {

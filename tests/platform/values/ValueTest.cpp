@@ -37,6 +37,38 @@ TEST(ValueSharing, ScalarsAreCopiedAndIdentityIsForContainersOnly) {
     EXPECT_EQ(bytes.asBytes()->size(), 2u);
 }
 
+// Short texts live inside the value and longer ones in a block the copies share: either way a
+// text reads back whole, and copies, moves and overwrites leave every other holder's text as
+// it was.
+TEST(ValueTexts, ReadBackWholeAcrossCopiesMovesAndOverwritesAtEveryLength) {
+    for (std::size_t length : {0u, 1u, 13u, 14u, 15u, 16u, 300u}) {
+        SCOPED_TRACE(length);
+        std::string text(length, 'x');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+        Value original(text);
+        ASSERT_TRUE(original.isText());
+        EXPECT_EQ(original.textView(), text);
+        EXPECT_EQ(original.asText(), text);
+
+        Value copy = original;
+        Value moved = std::move(copy);
+        EXPECT_TRUE(copy.isUndefined()) << "a moved-from value is left undefined";
+        EXPECT_EQ(moved.textView(), text);
+        {
+            Value shortLived = original;
+            shortLived = Value("other");
+        }
+        original = Value(std::string(400, 'z'));  // the old text's last holder but one lets go
+        EXPECT_EQ(moved.textView(), text);
+        const Value& same = moved;
+        moved = same;  // assignment to itself keeps the text
+        EXPECT_EQ(moved.textView(), text);
+        EXPECT_EQ(moved, Value(text));
+        EXPECT_FALSE(moved == Value(text + "!"));
+        EXPECT_EQ(original.textView(), std::string(400, 'z'));
+    }
+}
+
 TEST(ValueMembers, KeepInsertionOrderThroughSetReplaceAndErase) {
     Value o = Value::object();
     // Past the size where the map starts indexing, so both ways of finding a key are used.
