@@ -111,6 +111,7 @@ TEST_F(ScreenVisitTest, LeavingTheLevelEndsThemAll) {
     onTimeline.after(100, note("timeline after"));
     onTimeline.afterEvenIfLeft(100, note("even if left"));
     level->detach();
+    EXPECT_EQ(onClip.pending() + onTimeline.pending(), 0u) << "the level's leaving cancelled them at once";
     loop.runFor(1000);
     EXPECT_TRUE(ran.empty());
     EXPECT_FALSE(onClip.lasts());
