@@ -16,7 +16,7 @@ std::string n(int number) { return "n" + std::to_string(number); }
 }  // namespace
 
 CloseUpPanels::CloseUpPanels(LevelContainer& level, std::vector<SceneRangeRow> ranges)
-    : level_(level), ranges_(std::move(ranges)), steps_(level, *this) {
+    : level_(level), ranges_(std::move(ranges)), steps_(level, *this), visit_(level) {
     steps_.setChainOpen([this](int number) { chainOpen(number); });
     steps_.setSelfEnd([this] { selfEnd(); });
 }
@@ -64,6 +64,15 @@ std::shared_ptr<Clip> CloseUpPanels::stepClip(int number) const {
     auto holder = container(number);
     auto found = art::at(holder, s->stepClip);
     return found && found->asClip() ? std::static_pointer_cast<Clip>(found) : nullptr;
+}
+
+ScreenVisit& CloseUpPanels::visit(int number) {
+    auto shown = [this, number]() -> std::shared_ptr<DisplayObject> {
+        if (auto steps = stepClip(number)) return steps;
+        return container(number);
+    };
+    visit_.follow(shown(), shown);
+    return visit_;
 }
 
 // ---------------------------------------------------------------- opening

@@ -28,6 +28,7 @@
 
 #include "level_kit/closeups/PanelRows.h"
 #include "level_kit/steps/StepRunner.h"
+#include "level_kit/visits/ScreenVisit.h"
 #include "platform/display/Event.h"
 #include "platform/loop/EventLoop.h"
 
@@ -98,6 +99,12 @@ public:
     const StepSheet* sheet(int number) const override { return spec(number); }
     const SceneRangeRow* rangeOf(const std::string& scene) const;
 
+    // ---- the close-up's own delays
+    // The visit of close-up N: it lasts while N's step clip (its container, for a panel without
+    // one) is the one shown, so its delays end with a close, a chained panel or the level's
+    // leaving; asked while another close-up's visit lasts, a fresh one begins.
+    ScreenVisit& visit(int number);
+
 private:
     void showOn(int number);
     void bindClose();
@@ -109,6 +116,7 @@ private:
     std::function<void(int)> setUpWatcher_;
     StepRunner steps_;
     TimerId pendingOpen_ = 0;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

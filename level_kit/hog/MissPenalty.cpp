@@ -34,10 +34,11 @@ void MissPenalty::miss() {
     if (result == MissCounter::Miss::Ignored) return;
     show();
     if (result != MissCounter::Miss::Penalty) return;
-    level_.after(kDelayMs, [this, weak = std::weak_ptr<DisplayObject>(at("tt")), lock = level_.lockInput("too many wrong taps", kDelayMs)] {
-        auto penalty = weak.lock();
-        if (!penalty) return;  // the screen left: input comes back with the lock
-        lock->keep();          // the penalty's end gives input back
+    // The wait is the penalty clip's: the screen left meanwhile, input comes back with the lock.
+    visit_.follow(at("tt"));
+    visit_.after(kDelayMs, [this, lock = level_.lockInput("too many wrong taps", kDelayMs)] {
+        auto penalty = visit_.screen();
+        lock->keep();  // the penalty's end gives input back
         if (options_.clearsHints) level_.hints().GlowVisFalseFun();
         penalty->setVisible(true);
         level_.texts().showLanguageFrame(art::at(penalty, "txt1"));

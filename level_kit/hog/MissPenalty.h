@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "level_kit/hog/MissCounter.h"
+#include "level_kit/visits/ScreenVisit.h"
 
 namespace qm {
 
@@ -29,7 +30,7 @@ public:
         bool clearsHints = false;  // the penalty's start clears every hint display
     };
 
-    MissPenalty(LevelContainer& level, Options options) : level_(level), options_(std::move(options)) {}
+    MissPenalty(LevelContainer& level, Options options) : level_(level), options_(std::move(options)), visit_(level) {}
 
     void bind(const std::shared_ptr<DisplayObject>& screen);
     const MissCounter& counter() const { return counter_; }
@@ -44,6 +45,7 @@ private:
     Options options_;
     MissCounter counter_;
     std::weak_ptr<DisplayObject> screen_;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

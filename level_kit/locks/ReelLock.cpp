@@ -30,7 +30,7 @@ int ReelLock::position(int k) const {
 }
 
 ReelLockControls::ReelLockControls(LevelContainer& level, ReelLockRows rows)
-    : level_(level), model_(std::move(rows)) {}
+    : level_(level), model_(std::move(rows)), visit_(level) {}
 
 std::shared_ptr<DisplayObject> ReelLockControls::child(const std::string& prefix, int k) const {
     return art::at(lock_.lock(), prefix + std::to_string(k));
@@ -44,6 +44,8 @@ void ReelLockControls::showPositions() const {
 void ReelLockControls::arm(const std::shared_ptr<DisplayObject>& lock, std::function<void()> onOpen) {
     if (!lock) return;
     lock_ = lock;
+    // The pressed look's delays are this lock clip's: arming another one drops them.
+    visit_.follow(lock);
     onOpen_ = std::move(onOpen);
     model_.reset();
     const ReelLockRows& rows = model_.rows();
@@ -71,8 +73,7 @@ void ReelLockControls::press(int k) {
     const ReelLockRows& rows = model_.rows();
     if (rows.pressedLookMs > 0) {
         art::frame(child(rows.buttonPrefix, k), 2);
-        level_.after(rows.pressedLookMs, [this, weak = lock_] {
-            if (weak.expired() || lock_.lock() != weak.lock()) return;
+        visit_.after(rows.pressedLookMs, [this] {
             for (int b = 1; b <= model_.rows().reels(); ++b)
                 art::frame(child(model_.rows().buttonPrefix, b), 1);
         });

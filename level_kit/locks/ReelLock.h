@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/visits/ScreenVisit.h"
 #include "level_runtime/EngineRows.h"
 #include "platform/display/Event.h"
 
@@ -96,6 +97,7 @@ class ReelLockControls {
     ReelLock model_;
     std::weak_ptr<DisplayObject> lock_;
     std::function<void()> onOpen_;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

@@ -11,7 +11,8 @@
 
 namespace qm {
 
-PuzzleFrame::PuzzleFrame(LevelContainer& level, PuzzleFrameRows rows) : level_(level), rows_(std::move(rows)) {}
+PuzzleFrame::PuzzleFrame(LevelContainer& level, PuzzleFrameRows rows)
+    : level_(level), rows_(std::move(rows)), visit_(level) {}
 
 PuzzleFrame::~PuzzleFrame() = default;
 
@@ -76,6 +77,7 @@ void PuzzleFrame::bindClose() {
 void PuzzleFrame::openScreen(const std::string& screen, const std::function<void()>& setUp) {
     const PuzzleScreenRow* row = screenRow(screen);
     if (!row) return;
+    visit_.enter();
     saveScreen(screen);
     level_.backFrame = row->backFrame;
     if (row->releasesInput) level_.enabletrue();

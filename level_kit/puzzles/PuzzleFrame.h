@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/visits/ScreenVisit.h"
 #include "level_runtime/EngineRows.h"
 #include "platform/display/TextField.h"
 
@@ -114,6 +115,9 @@ public:
     // The direct completion step of a puzzle that finishes on its own screen.
     void puzzle_Completed();
 
+    // The visit of the puzzle screen shown, entered afresh by openScreen: a row's delays.
+    ScreenVisit& visit() { return visit_; }
+
     // ---- the other screens of the frame
     void zoom58Handler();
     void puzzlefun1();
@@ -148,6 +152,7 @@ private:
     std::shared_ptr<DisplayObject> completeClip_;
     // The host's answer may come after the level has gone.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

@@ -50,7 +50,9 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                   .then =
                       [&panels](LevelContainer& level) {
                           art::visible(art::at(level.gameMc, "ss"), true);
-                          level.after(kHandOverDelayMs, [&panels, &level] {
+                          // The hand-over lands even with the close-up left: it saves the
+                          // shield's way on and gives input back.
+                          panels.visit(kPanel).afterEvenIfLeft(kHandOverDelayMs, [&panels, &level] {
                               level.enabletrue();
                               LevelObjectLayer* objects = closeups::objectsOf(level);
                               // Object 44 goes, and with puzzle16 at 2 the scene refresh takes

@@ -113,9 +113,9 @@ ReelLockRows dialRows(const DialLockRow& row) {
 
 // The open lock: input off until the picture's next step, one progress step, the lock's
 // variable raised, the hint text and glows gone; half a second later the opening sound and
-// the picture plays on to the prize.
-void opened(LevelContainer& level, const DialLockRow& row, const std::shared_ptr<Clip>& steps, int raised) {
-    level.enablefalse("the lock opens");
+// the picture plays on to the prize. A close-up left meanwhile takes the lock with it.
+void opened(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row, int raised) {
+    InputLockHandle input = level.lockInput("the lock opens");
     level.clock().NProgresscheck();
     level.setVar(row.variable, raised);
     if (auto box = art::at(level.gameMc, "mcHintContainer"); box && box->visible()) {
@@ -123,9 +123,10 @@ void opened(LevelContainer& level, const DialLockRow& row, const std::shared_ptr
         art::frame(box, 1);
     }
     level.hints().GlowVisFalseFun();
-    level.after(DialLocks::kOpenMs, [&level, steps, &row] {
+    panels.visit(row.panel).after(DialLocks::kOpenMs, [&panels, &level, &row, input] {
+        input->keep();  // the prize's step gives input back
         if (!row.sound.empty()) level.sounds().playsoundk(row.sound);
-        if (steps->hasLabel("a2")) steps->gotoAndPlay("a2");
+        if (auto steps = panels.stepClip(row.panel); steps && steps->hasLabel("a2")) steps->gotoAndPlay("a2");
     });
 }
 
@@ -146,7 +147,7 @@ void DialLocks::arm(CloseUpPanels& panels, LevelContainer& level, const DialLock
     if (!controls) controls.emplace(level, dialRows(row));
     const int value = level.var(row.variable);
     const int raised = value < INT_MAX ? value + 1 : value;
-    controls->arm(steps, [&level, &row, steps, raised] { opened(level, row, steps, raised); });
+    controls->arm(steps, [&panels, &level, &row, raised] { opened(panels, level, row, raised); });
     nameDials(steps, row);
     // Drawn after the lock turned the dial, as the dial's own press comes first.
     for (int k = 1; k <= row.dials; ++k)

@@ -110,17 +110,17 @@ PanelSpec thirstyCrow7() {
     return p;
 }
 
-PanelSpec hive11() {
+PanelSpec hive11(CloseUpPanels& panels) {
     PanelSpec p;
     p.number = 11;
     p.stepClip = "mc11.mc11a";
     p.soundCues = {"honeycut"};
     StepRow bees;
     // The bees buzz a moment each time the untouched hive is looked at.
-    bees.enter = [](LevelContainer& level) {
+    bees.enter = [&panels](LevelContainer& level) {
         if (level.var("puzzle11") != 0) return;
         level.sounds().playsoundk("honeybee");
-        level.after(kHoneybeeMs, [&level] { level.sounds().stopEffects(); });
+        panels.visit(11).after(kHoneybeeMs, [&level] { level.sounds().stopEffects(); });
     };
     bees.done = VarTest{{ge("puzzle11", 1)}};
     bees.waitsForObject = true;
@@ -160,7 +160,7 @@ PanelSpec gate12() {
 
 }  // namespace
 
-std::vector<PanelSpec> scene1Panels() {
+std::vector<PanelSpec> scene1Panels(CloseUpPanels& panels) {
     return {
         openingChain1(),
         openingChain2(),
@@ -176,13 +176,13 @@ std::vector<PanelSpec> scene1Panels() {
                      {"mc9.obj10", 10, "puzzle9b", 1, 3},
                      {"mc9.obj11", 11, "puzzle9c", 1, 4}}),
         pickupPanel(10, true, "", {{"mc10.obj12", 12, "puzzle10", 1, 1}, {"mc10.obj13", 13, "puzzle10a", 1, 2}}),
-        hive11(),
+        hive11(panels),
         gate12(),
     };
 }
 
 void addScene1Panels(CloseUpPanels& panels) {
-    for (PanelSpec& spec : scene1Panels()) panels.add(std::move(spec));
+    for (PanelSpec& spec : scene1Panels(panels)) panels.add(std::move(spec));
 }
 
 }  // namespace qm

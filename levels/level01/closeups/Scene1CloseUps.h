@@ -12,7 +12,7 @@ namespace qm {
 
 class CloseUpPanels;
 
-std::vector<PanelSpec> scene1Panels();
+std::vector<PanelSpec> scene1Panels(CloseUpPanels& panels);
 void addScene1Panels(CloseUpPanels& panels);
 
 }  // namespace qm

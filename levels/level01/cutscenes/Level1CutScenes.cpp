@@ -10,7 +10,11 @@
 
 namespace qm {
 
-Level1CutScenes::Level1CutScenes(LevelContainer& level) : level_(level) {}
+Level1CutScenes::Level1CutScenes(LevelContainer& level) : level_(level), cast_(level) {
+    // The cast's waits last the level's play: each looks for its clip when it falls due, so a
+    // scene left meanwhile drops the walk (and its lock) and the next entry can start it again.
+    cast_.enter();
+}
 
 std::shared_ptr<Clip> Level1CutScenes::clip(const std::string& path) const {
     return level_.gameMc ? level_.gameMc->findAs<Clip>(path) : nullptr;
@@ -204,7 +208,7 @@ void Level1CutScenes::crow1fun1() {
     }
     if (level_.var("puzzle12") < 1 || level_.var("tasvar1") < 2 || crowStart_ != 0) return;
     // The scene left during the wait takes the lock with it.
-    crowStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput("the crow flies off")] {
+    crowStart_ = cast_.after(kCastStartMs, [this, lock = level_.lockInput("the crow flies off")] {
         crowStart_ = 0;
         auto crow = clip("crow1");
         if (!crow) return;
@@ -231,7 +235,7 @@ void Level1CutScenes::man1fun1() {
     }
     if (level_.var("puzzle2a") < 1 || level_.var("puzzle38") < 1 || manStart_ != 0) return;
     man->setVisible(true);
-    manStart_ = level_.after(kCastStartMs, [this, lock = level_.lockInput("the man walks to the door")] {
+    manStart_ = cast_.after(kCastStartMs, [this, lock = level_.lockInput("the man walks to the door")] {
         manStart_ = 0;
         auto man = clip("man1");
         if (!man) return;
@@ -287,7 +291,7 @@ void Level1CutScenes::girlfun133(int girl) {
     TimerId& pending = girlStart_[girl - 1];
     if (level_.detached() || pending != 0) return;
     level_.hints().GlowVisFalseFun();
-    pending = level_.after(kGirlStartMs, [this, girl, lock = level_.lockInput("she walks off")] {
+    pending = cast_.after(kGirlStartMs, [this, girl, lock = level_.lockInput("she walks off")] {
         girlStart_[girl - 1] = 0;
         auto clipOf = clip(kGirls[girl - 1].clip);
         if (!clipOf) return;

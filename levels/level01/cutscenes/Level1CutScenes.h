@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/visits/ScreenVisit.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
@@ -70,6 +71,7 @@ private:
     void effect(const std::string& name);
 
     LevelContainer& level_;
+    ScreenVisit cast_;
     TimerId crowStart_ = 0;
     TimerId manStart_ = 0;
     TimerId girlStart_[2] = {0, 0};

@@ -43,12 +43,14 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
         {"zoom52", 2, 20068, "main2", "main2", 15, "", false, 13, true},
         {"zoom53", 0, 0, "main5", "main4", 15, "", false, 0, false},
     };
+    // A granted skip goes on 200 ms (150 ms) later even when its screen was left meanwhile: the
+    // puzzle is saved solved, and the scene and view it leads to show.
     r.skips = {
         {"zoom51",
          [h = &hooks](LevelContainer& level) {
              level.setVar("puzzle48", 2);
              level.enablefalse("the skip solves the maze", PuzzleFrame::kSkipContinueMs);
-             level.after(PuzzleFrame::kSkipContinueMs, [&level, h] {
+             h->visit->afterEvenIfLeft(PuzzleFrame::kSkipContinueMs, [&level, h] {
                  toScene(level, "main2");
                  showView(level, *h, "iner8", "closeBtn");
              });
@@ -58,7 +60,7 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
          [h = &hooks](LevelContainer& level) {
              level.setVar("puzzle52", 1);
              level.enablefalse("the skip solves the tiles", PuzzleFrame::kSkipContinueMs);
-             level.after(PuzzleFrame::kSkipContinueMs, [&level, h] {
+             h->visit->afterEvenIfLeft(PuzzleFrame::kSkipContinueMs, [&level, h] {
                  toScene(level, "main2");
                  showView(level, *h, "a6", "but");
              });
@@ -70,7 +72,7 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
              level.clock().NProgresscheck();
              toScene(level, "main4");
              art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 0.5);
-             level.after(150, [&level, h] {
+             h->visit->afterEvenIfLeft(150, [&level, h] {
                  Clip* panel = art::clip(art::at(level.gameMc, "panell"));
                  if (panel) {
                      panel->setVisible(true);

@@ -24,6 +24,8 @@ struct Level1PuzzleHooks {
     std::function<void()> openMazeBox;
     // The hidden-object game's reward panel, after a granted skip of "zoom4".
     std::function<void()> showHogReward;
+    // The puzzle screens' visit (the frame's), whose delays a granted skip goes on with.
+    ScreenVisit* visit = nullptr;
 };
 
 // The rows keep a reference to hooks, which must outlive them.

@@ -6,7 +6,9 @@
 namespace qm {
 
 Level1Puzzles::Level1Puzzles(LevelContainer& level)
-    : frame_(level, level1PuzzleRows(hooks_)), maze_(level, [this] { frame_.puzzle_Completed(); }), tiles_(level) {}
+    : frame_(level, level1PuzzleRows(hooks_)), maze_(level, [this] { frame_.puzzle_Completed(); }), tiles_(level) {
+    hooks_.visit = &frame_.visit();
+}
 
 void Level1Puzzles::addHandlers(LabelHandlers& h) {
     auto entry = [this](std::function<void()> run) {

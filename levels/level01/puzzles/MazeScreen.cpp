@@ -8,11 +8,11 @@
 namespace qm {
 
 MazeScreen::MazeScreen(LevelContainer& level, std::function<void()> completed)
-    : level_(level), completed_(std::move(completed)) {}
+    : level_(level), completed_(std::move(completed)), visit_(level) {}
 
-std::shared_ptr<DisplayObject> MazeScreen::art(const std::string& path) const {
-    return art::at(art::at(level_.gameMc, "puz59"), path);
-}
+std::shared_ptr<DisplayObject> MazeScreen::boardClip() const { return art::at(level_.gameMc, "puz59"); }
+
+std::shared_ptr<DisplayObject> MazeScreen::art(const std::string& path) const { return art::at(boardClip(), path); }
 
 void MazeScreen::bindButtons(bool on) {
     for (int d = 1; d <= 4; ++d) {
@@ -26,6 +26,8 @@ void MazeScreen::bindButtons(bool on) {
 }
 
 void MazeScreen::insect() {
+    // A reset goes on with the same visit: a solve already under way still slides its rod.
+    visit_.follow(boardClip(), [this] { return boardClip(); });
     maze_.reset();
     for (int cell = 1; cell <= SlidingBlockMaze::kCellCount; ++cell)
         art::frame(art("a" + std::to_string(cell)), maze_.cellFrame(cell));
@@ -38,10 +40,9 @@ void MazeScreen::insect() {
 void MazeScreen::clikfn(int button) {
     if (!SlidingBlockMaze::directionOfButton(button)) return;
     level_.sounds().playsoundk("metalclickglow");
-    level_.enablefalse("the blocks slide", kPressMs);
     art::frame(art("R" + std::to_string(button)), 2);
-    level_.after(kPressMs, [this, button] {
-        level_.enabletrue();
+    visit_.after(kPressMs, [this, button, lock = level_.lockInput("the blocks slide", kPressMs)] {
+        lock->release();
         art::frame(art("R" + std::to_string(button)), 1);
         move(button);
     });
@@ -56,7 +57,8 @@ void MazeScreen::move(int button) {
     level1_boards::show(art::at(level_.gameMc, "puz59"), level1_boards::maze(maze_));
     if (!result.accepted || !maze_.isSolved()) return;
     bindButtons(false);
-    level_.after(kFinishMs, [this] { rodfun(); });
+    // The solve lands even when the screen is left meanwhile: rodfun saves it.
+    visit_.afterEvenIfLeft(kFinishMs, [this] { rodfun(); });
 }
 
 void MazeScreen::rodfun() {
@@ -70,8 +72,9 @@ void MazeScreen::rodfun() {
     level_.enablefalse("the rod slides out", kCompleteMs);
     if (rod && rod->hasLabel("a1")) rod->gotoAndPlay("a1");
     level_.setVar(SlidingBlockMaze::kResultVariable, SlidingBlockMaze::kSolved);
-    level_.after(kRodMs, [this] { art::label(art("rod"), "a2"); });
-    level_.after(kCompleteMs, [this] {
+    visit_.after(kRodMs, [this] { art::label(art("rod"), "a2"); });
+    // The frame's completion applies the saved result and gives input back.
+    visit_.afterEvenIfLeft(kCompleteMs, [this] {
         if (completed_) completed_();
     });
 }

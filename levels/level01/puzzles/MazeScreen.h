@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "level_kit/visits/ScreenVisit.h"
 #include "levels/level01/puzzles/SlidingBlockMaze.h"
 
 namespace qm {
@@ -37,12 +38,14 @@ public:
 
 private:
     std::shared_ptr<DisplayObject> art(const std::string& path) const;
+    std::shared_ptr<DisplayObject> boardClip() const;
     void bindButtons(bool on);
     void move(int button);
 
     LevelContainer& level_;
     std::function<void()> completed_;
     SlidingBlockMaze maze_;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

@@ -51,11 +51,10 @@ void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<P
         showTry(steps, *puzzle);
     }
     if (!puzzle->solved()) return;
-    level.after(PressOrderButtons::kOpenDelayMs, [&panels, &level, weak = std::weak_ptr<Clip>(steps),
-                                                  lock = level.lockInput("the buttons' lock opens", PressOrderButtons::kOpenDelayMs)] {
-        auto clip = weak.lock();
-        // The panel was left meanwhile: the try is lost with its picture, and input comes back.
-        if (!clip || clip != panels.stepClip(PressOrderButtons::kPanel)) return;
+    // A panel left meanwhile: the try is lost with its picture, and input comes back.
+    InputLockHandle lock = level.lockInput("the buttons' lock opens", PressOrderButtons::kOpenDelayMs);
+    panels.visit(PressOrderButtons::kPanel).after(PressOrderButtons::kOpenDelayMs, [&panels, &level, lock] {
+        auto clip = panels.stepClip(PressOrderButtons::kPanel);
         lock->keep();  // the box's opening steps give input back
         level.setVar("puzzle21", 2);
         level.sounds().playsoundk("boxopen");

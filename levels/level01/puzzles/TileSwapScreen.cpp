@@ -12,7 +12,8 @@ TileSwapScreen::TileSwapScreen(LevelContainer& level)
     : level_(level),
       puzzle_(tile_swap::rows()),
       view_(level, puzzle_, SwapBoardLook{"q", "puz44_fun", selectionGlow(), kSwapMs, Ease::Linear},
-            [&level] { return art::at(level.gameMc, "puz44"); }) {}
+            [&level] { return art::at(level.gameMc, "puz44"); }),
+      visit_(level) {}
 
 GlowFilter TileSwapScreen::selectionGlow() {
     GlowFilter g;
@@ -23,7 +24,8 @@ GlowFilter TileSwapScreen::selectionGlow() {
 }
 
 void TileSwapScreen::funz421() {
-    ++round_;
+    // Each set-up is a fresh visit: what an earlier one had going does nothing.
+    visit_.enter();
     puzzle_.reset();
     view_.arm([this](int n) { puz44_fun(n); });
     showBoard();
@@ -49,9 +51,8 @@ void TileSwapScreen::puz44_fun(int n) {
             break;
         case SwapBoard::Press::Swapping: {
             view_.glow(n, true);
-            level_.enablefalse("the tiles swap");
-            const unsigned round = round_;
-            level_.after(kSwapDelayMs, [this, round] { startSwap(round); });
+            // Held through the swap's wait, slides and release; a visit ended meanwhile lets go.
+            visit_.after(kSwapDelayMs, [this, lock = level_.lockInput("the tiles swap")] { startSwap(lock); });
             break;
         }
         case SwapBoard::Press::Refused:
@@ -60,18 +61,16 @@ void TileSwapScreen::puz44_fun(int n) {
     showBoard();
 }
 
-void TileSwapScreen::startSwap(unsigned round) {
-    if (round != round_ || !puzzle_.swapping()) return;
+void TileSwapScreen::startSwap(const InputLockHandle& lock) {
+    if (!puzzle_.swapping()) return;
     level_.sounds().playsoundk("swaping");
-    view_.slide([this, round] { return round == round_; }, [this] { tweenEndFun6533(); });
+    view_.slide(visit_.current(), [this, lock] { tweenEndFun6533(lock); });
 }
 
-void TileSwapScreen::tweenEndFun6533() {
+void TileSwapScreen::tweenEndFun6533(const InputLockHandle& lock) {
     if (!view_.settle()) return;
     showBoard();
-    const unsigned round = round_;
-    level_.after(kReleaseMs, [this, round] {
-        if (round != round_) return;
+    visit_.after(kReleaseMs, [this, lock] {
         level_.enabletrue();
         puz44_check();
     });
@@ -80,9 +79,8 @@ void TileSwapScreen::tweenEndFun6533() {
 void TileSwapScreen::puz44_check() {
     if (!puzzle_.solved()) return;
     view_.disarm();
-    const unsigned round = round_;
-    level_.after(kSolvedMs, [this, round] {
-        if (round == round_ && level_.gameMc->hasLabel("zoom58")) level_.gameMc->gotoAndStop("zoom58");
+    visit_.after(kSolvedMs, [this] {
+        if (level_.gameMc->hasLabel("zoom58")) level_.gameMc->gotoAndStop("zoom58");
     });
 }
 

@@ -14,6 +14,8 @@
 // second press of a swap to its end.
 #include "level_kit/puzzles/SwapBoard.h"
 #include "level_kit/puzzles/SwapBoardView.h"
+#include "level_kit/visits/ScreenVisit.h"
+#include "level_runtime/InputLock.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
@@ -34,20 +36,20 @@ public:
     // The board text of the screen, redrawn after every change.
     void showBoard();
     void resetfun6554();
-    void tweenEndFun6533();
+    // lock: the swap's input lock, let go of with the release or with the visit.
+    void tweenEndFun6533(const InputLockHandle& lock = {});
     void puz44_check();
 
     const SwapBoard& board() const { return puzzle_; }
     static GlowFilter selectionGlow();
 
 private:
-    void startSwap(unsigned round);
+    void startSwap(const InputLockHandle& lock);
 
     LevelContainer& level_;
     SwapBoard puzzle_;
     SwapBoardView view_;
-    // Each set-up starts a new round; waits of an earlier round do nothing.
-    unsigned round_ = 0;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

@@ -86,11 +86,9 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
         // Input stays off from the right code to the prize's step; a panel or level left
         // meanwhile takes the lock with it.
         InputLockHandle input = level.lockInput("the lock opens");
-        level.after(Level26LockRow::kPlayOnMs, [&panels, &row, input, weak = std::weak_ptr<Clip>(panels.stepClip(n))] {
-            auto clip = weak.lock();
-            if (!clip || clip != panels.stepClip(row.panel)) return;
+        panels.visit(n).after(Level26LockRow::kPlayOnMs, [&panels, &row, input] {
             input->keep();
-            clip->gotoAndPlay(row.stepLabel);
+            panels.stepClip(row.panel)->gotoAndPlay(row.stepLabel);
         });
     });
     for (int k = 1; k <= row.reels.reels(); ++k) {
@@ -186,13 +184,10 @@ void postboxOpened(CloseUpPanels& panels, LevelContainer& level) {
     art::visible(art::at(panels.container(kPostbox), "slide4"), false);
     removePanelHintButton(panels, level, kPostbox);
     level.setVar("puzzle28", 2);
-    level.after(Level26LockRow::kPlayOnMs,
-                [&panels, input, weak = std::weak_ptr<Clip>(panels.stepClip(kPostbox))] {
-                    auto clip = weak.lock();
-                    if (!clip || clip != panels.stepClip(kPostbox)) return;
-                    input->keep();
-                    clip->gotoAndPlay("a2");
-                });
+    panels.visit(kPostbox).after(Level26LockRow::kPlayOnMs, [&panels, input] {
+        input->keep();
+        panels.stepClip(kPostbox)->gotoAndPlay("a2");
+    });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace qm {
 
 GateQuestion::GateQuestion(LevelContainer& level, CloseUpPanels& panels)
-    : level_(level), panels_(panels), question_(level, {"atxt", {"yes", "no"}, false}) {}
+    : level_(level), panels_(panels), question_(level, {"atxt", {"yes", "no"}, false}), visit_(level) {}
 
 void GateQuestion::closeFollowsQuestion(LevelContainer& level) {
     auto box = art::at(level.gameMc, "atxt");
@@ -26,19 +26,15 @@ void GateQuestion::setUp() {
     // A scene entry also sets up the hidden gate a "no" left behind: nothing of it shows then.
     const bool shows = gateShows();
     if (shows && level_.var("puzzle26c") >= 1 && level_.var("puzzle25") < 1) level_.texts().MFuntxt(kBirdInTheWay);
-    // The set-up runs twice an opening: one delay, the later one.
-    level_.clearTimer(delay_);
-    delay_ = 0;
-    if (shows) delay_ = level_.after(kDelayMs, [this] {
-        delay_ = 0;
-        ask();
-    });
+    // The set-up runs twice an opening: a fresh visit each time, so one delay, the later one.
+    visit_.enter();
+    if (shows) visit_.after(kDelayMs, [this] { ask(); });
     if (level_.var("puzzle25") >= 1) art::visible(art::at(panels_.container(kPanel), "bird"), false);
 }
 
 void GateQuestion::ask() {
     // Asked over the gate only: a gate closed within the delay is asked at its next opening.
-    if (level_.detached() || level_.var("puzzle26c") >= 1 || !gateShows()) return;
+    if (level_.var("puzzle26c") >= 1 || !gateShows()) return;
     level_.hints().GlowVisFalseFun();
     question_.show([this] { yesfun(); }, [this] { nofun(); });
     closeFollowsQuestion(level_);

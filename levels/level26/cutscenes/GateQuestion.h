@@ -6,7 +6,7 @@
 // (hotspots 27 and 28) instead. Either answer is final and adds no progress step. While the
 // question shows, the close-up's Close takes no press.
 #include "level_kit/story/StoryQuestion.h"
-#include "platform/loop/EventLoop.h"
+#include "level_kit/visits/ScreenVisit.h"
 
 namespace qm {
 
@@ -40,7 +40,7 @@ private:
     LevelContainer& level_;
     CloseUpPanels& panels_;
     StoryQuestion question_;
-    TimerId delay_ = 0;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

@@ -87,12 +87,10 @@ bool finish(LevelContainer& level) {
     level.hints().GlowVisFalseFun();
     art::visible(art::at(panels.container(AlternationPuzzle::kPanel), "slide5"), false);
     level.setVar("puzzle38", 3);
-    level.after(AlternationPuzzle::kPlayOnMs, [&panels, lock, weak = std::weak_ptr<Clip>(steps)] {
-        auto now = weak.lock();
-        if (!now || now != panels.stepClip(AlternationPuzzle::kPanel)) return;
+    panels.visit(AlternationPuzzle::kPanel).after(AlternationPuzzle::kPlayOnMs, [&panels, lock] {
         // The prize step gives input back.
         lock->keep();
-        now->gotoAndPlay("a3");
+        panels.stepClip(AlternationPuzzle::kPanel)->gotoAndPlay("a3");
     });
     return true;
 }

@@ -11,7 +11,7 @@
 namespace qm {
 
 ButtonPairScreen::ButtonPairScreen(LevelContainer& level, std::function<void()> completed)
-    : level_(level), completed_(std::move(completed)) {}
+    : level_(level), completed_(std::move(completed)), visit_(level) {}
 
 std::string ButtonPairScreen::handlerKey(int stage) {
     return stage == 1 ? "mc9aclick78" : "mc9aclick7" + std::to_string(stage);
@@ -28,7 +28,8 @@ std::shared_ptr<DisplayObject> ButtonPairScreen::button(int n) const {
 void ButtonPairScreen::bind() {
     auto zm51 = board();
     if (!zm51) return;
-    bound_ = zm51;
+    // The delays are this zm51's: a fresh entry makes a fresh one.
+    visit_.follow(zm51, [this] { return board(); });
     puzzle_.restart();
     zm51->addFrameScript("a1", [this] { zm51fun1(); });
     zm51->addFrameScript("a2", [this] { zm51fun2(); });
@@ -60,7 +61,7 @@ void ButtonPairScreen::disarm() {
 
 void ButtonPairScreen::setUpStage(int stage) {
     auto zm51 = board();
-    if (!zm51 || zm51 != bound_.lock()) return;
+    if (!zm51 || zm51 != visit_.screen()) return;
     zm51->stop();
     level_.enabletrue();
     puzzle_.apply({stage == 1 ? ButtonPairPuzzle::Step::Kind::Restart : ButtonPairPuzzle::Step::Kind::Advance, stage});
@@ -86,10 +87,7 @@ void ButtonPairScreen::press(int n) {
     art::frame(button(n), 2);
     boards::write(board(), boards::buttonPairs(puzzle_));
     for (const ButtonPairPuzzle::Step& step : result.due) {
-        level_.after(ButtonPairPuzzle::kStepMs, [this, step, weak = bound_] {
-            if (weak.expired() || weak.lock() != board()) return;
-            fallDue(step);
-        });
+        visit_.after(ButtonPairPuzzle::kStepMs, [this, step] { fallDue(step); });
     }
     if (!result.solved) return;
     disarm();

@@ -16,12 +16,13 @@
 // One press handler per stage: each stage's set-up removes the handlers of the stages
 // before it, so a press only ever counts for the stage on show.
 //
-// The 180 ms steps are the level's delays and belong to the zm51 they were set on: one that
+// The 180 ms steps belong to the screen's visit of the zm51 they were set on: one that
 // falls due after the screen was left (closed, reset, skipped) does nothing.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "level_kit/visits/ScreenVisit.h"
 #include "levels/level26/puzzles/ButtonPairPuzzle.h"
 
 namespace qm {
@@ -53,8 +54,7 @@ private:
     LevelContainer& level_;
     std::function<void()> completed_;
     ButtonPairPuzzle puzzle_;
-    // The zm51 the delays were set on; a fresh entry makes a fresh one.
-    std::weak_ptr<Clip> bound_;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

@@ -29,7 +29,8 @@ RingSwapWindow::RingSwapWindow(LevelContainer& level)
     : level_(level),
       puzzle_(ring_swap::rows()),
       view_(level, puzzle_, SwapBoardLook{"n", kPressKey, selectionGlow(), kSwapMs, Ease::QuadOut},
-            [this] { return art::at(content(), "puz123"); }) {}
+            [this] { return art::at(content(), "puz123"); }),
+      visit_(level) {}
 
 GlowFilter RingSwapWindow::selectionGlow() {
     GlowFilter g;
@@ -44,23 +45,10 @@ std::shared_ptr<Clip> RingSwapWindow::content() const {
     return content_.lock();
 }
 
-void RingSwapWindow::later(double ms, void (RingSwapWindow::*step)()) {
-    const unsigned token = ++lastToken_;
-    const TimerId id = level_.after(ms, [this, step, token, weak = content_] {
-        timers_.erase(token);
-        if (weak.expired() || weak.lock() != content()) return;
-        (this->*step)();
-    });
-    if (id != 0) timers_[token] = id;
-}
-
-void RingSwapWindow::cancelDelays() {
-    for (const auto& [token, id] : std::exchange(timers_, {})) level_.clearTimer(id);
-}
-
 void RingSwapWindow::imc1fun1(const std::shared_ptr<Clip>& content) {
     if (!content || level_.detached()) return;
     content_ = content;
+    visit_.follow(content);
     content->addEventListener(EventType::RemovedFromStage, kClosedKey, [this](Event&) { closed(); });
     if (auto holder = art::at(content, "hintUI2"); holder && level_.hintUI) {
         holder->addChild(level_.hintUI);
@@ -75,8 +63,8 @@ void RingSwapWindow::imc1fun1(const std::shared_ptr<Clip>& content) {
 void RingSwapWindow::puz123funz41() {
     auto board = art::at(content(), "puz123");
     if (!board) return;
-    // A restart drops whatever the last round had going.
-    cancelDelays();
+    // A restart is a fresh visit: it drops whatever the last round had going.
+    visit_.enter(content());
     view_.stopSlides();
     swapLock_.reset();
     solvePending_ = false;
@@ -117,14 +105,13 @@ void RingSwapWindow::puz123_fun(int n) {
         return;
     }
     level_.sounds().playsoundk("swoosh");
-    view_.slide([this, weak = content_] { return !weak.expired() && weak.lock() == content(); },
-                [this] { tweenEndFun65(); });
+    view_.slide(visit_.current(), [this] { tweenEndFun65(); });
 }
 
 void RingSwapWindow::tweenEndFun65() {
     if (!view_.settle()) return;
     drawBoard(content(), puzzle_);
-    later(kReleaseMs, &RingSwapWindow::puz123_check);
+    visit_.after(kReleaseMs, [this] { puz123_check(); });
 }
 
 void RingSwapWindow::puz123_check() {
@@ -133,7 +120,7 @@ void RingSwapWindow::puz123_check() {
     if (!puzzle_.solved()) return;
     view_.disarm();
     solvePending_ = true;
-    later(kSolvedMs, &RingSwapWindow::afterSolve);
+    visit_.after(kSolvedMs, [this] { afterSolve(); });
 }
 
 void RingSwapWindow::afterSolve() {
@@ -141,7 +128,7 @@ void RingSwapWindow::afterSolve() {
     art::visible(art::at(content(), "slide2"), false);
     level_.setVar("ipuzzle1", 1);
     takeHelpOut();
-    later(kRewardMs, &RingSwapWindow::showReward);
+    visit_.after(kRewardMs, [this] { showReward(); });
 }
 
 void RingSwapWindow::showReward() {
@@ -160,7 +147,7 @@ void RingSwapWindow::takeHelpOut() {
 void RingSwapWindow::skipGranted() {
     auto c = content();
     if (!c || level_.detached()) return;
-    cancelDelays();
+    visit_.enter(c);
     solvePending_ = false;
     level_.setVar("ipuzzle1", 1);
     level_.clock().NProgresscheck();
@@ -171,7 +158,7 @@ void RingSwapWindow::skipGranted() {
 }
 
 void RingSwapWindow::closed() {
-    cancelDelays();
+    visit_.leave();
     view_.stopSlides();
     // Solved just before the close: the solve counts, though its delay never came.
     if (solvePending_ && !level_.detached()) level_.setVar("ipuzzle1", 1);

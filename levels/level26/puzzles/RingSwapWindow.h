@@ -17,16 +17,15 @@
 //   skipGranted()      a paid skip: ipuzzle1 = 1, one progress step, input locked, the window
 //                      plays on from "a1"
 //
-// Every delay and slide belongs to the window: closing it (or the level leaving) cancels
+// Every delay and slide belongs to the window's visit: closing it (or the level leaving) cancels
 // them. A solve already made is saved at the close rather than lost with its delay.
-#include <map>
 #include <memory>
 
 #include "level_runtime/InputLock.h"
 #include "level_kit/puzzles/SwapBoard.h"
 #include "level_kit/puzzles/SwapBoardView.h"
+#include "level_kit/visits/ScreenVisit.h"
 #include "platform/display/Filter.h"
-#include "platform/loop/EventLoop.h"
 
 namespace qm {
 
@@ -52,13 +51,11 @@ class RingSwapWindow {
 
     const SwapBoard& puzzle() const { return puzzle_; }
     // Delays of the window still to come (the tests' view of what a close cancels).
-    std::size_t pendingDelays() const { return timers_.size(); }
+    std::size_t pendingDelays() const { return visit_.pending(); }
     static GlowFilter selectionGlow();
 
   private:
     std::shared_ptr<Clip> content() const;
-    void later(double ms, void (RingSwapWindow::*step)());
-    void cancelDelays();
     void afterSolve();
     void showReward();
     void takeHelpOut();
@@ -70,8 +67,7 @@ class RingSwapWindow {
     SwapBoardView view_;
     bool solvePending_ = false;
     InputLockHandle swapLock_;
-    std::map<unsigned, TimerId> timers_;
-    unsigned lastToken_ = 0;
+    ScreenVisit visit_;
 };
 
 }  // namespace qm

@@ -15,7 +15,7 @@ const char* const kFallClips[] = {"a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2"
 }  // namespace
 
 TimingJumpScreen::TimingJumpScreen(LevelContainer& level, GameButtons buttons, std::function<void()> door)
-    : level_(level), buttons_(std::move(buttons)), door_(std::move(door)) {}
+    : level_(level), buttons_(std::move(buttons)), door_(std::move(door)), visit_(level) {}
 
 GlowFilter TimingJumpScreen::glow2() {
     GlowFilter g;
@@ -30,18 +30,11 @@ std::shared_ptr<DisplayObject> TimingJumpScreen::child(const std::string& name) 
     return art::at(mini2(), name);
 }
 
-void TimingJumpScreen::later(double ms, std::function<void()> step) {
-    // A delay of this visit: once the screen is left it finds another mini2, or none.
-    level_.after(ms, [this, weak = mini2_, step = std::move(step)] {
-        auto now = weak.lock();
-        if (!now || now != mini2() || level_.detached()) return;
-        step();
-    });
-}
-
 void TimingJumpScreen::zoom7Handler() {
     auto clip = std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "mini2"));
     mini2_ = clip;
+    // The delays are this mini2's: once the screen is left it finds another mini2, or none.
+    visit_.follow(clip);
     jumpLock_.reset();
     if (!clip) return;
     // Leaving mid-jump lets go of its input lock.
@@ -132,7 +125,7 @@ void TimingJumpScreen::mini2btn_click1() {
     auto n1 = child("n1");
     if (!n1) return;
     art::frame(n1, 2);
-    later(TimingJumpGame::kPressedMs, [this] { art::frame(child("n1"), 1); });
+    visit_.after(TimingJumpGame::kPressedMs, [this] { art::frame(child("n1"), 1); });
     const TimingJumpGame::Press p = game_.press(art::currentFrame(child("loaderz")));
     if (p.outOfSequence) n1->setFilters({glow2()});
     using K = TimingJumpGame::Press::Kind;
@@ -167,7 +160,7 @@ void TimingJumpScreen::fall(const std::string& clip, bool splash) {
     if (splash) level_.sounds().playsoundk("mix");
     art::label(c, "a1");
     if (Clip* fallClip = art::clip(c)) fallClip->play();
-    later(TimingJumpGame::kFallMs, [this, clip, lock] { restart(clip); });
+    visit_.after(TimingJumpGame::kFallMs, [this, clip, lock] { restart(clip); });
 }
 
 void TimingJumpScreen::restart(const std::string& clip) {
@@ -197,7 +190,7 @@ void TimingJumpScreen::flower() {
     clip->gotoAndPlay("a2");
     art::visible(child("flower"), true);
     level_.sounds().playsoundk("glow1");
-    later(TimingJumpGame::kFlowerMs, [this] { flowerOutcome(); });
+    visit_.after(TimingJumpGame::kFlowerMs, [this] { flowerOutcome(); });
 }
 
 void TimingJumpScreen::flowerOutcome() {

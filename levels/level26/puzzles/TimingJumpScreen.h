@@ -14,7 +14,7 @@
 //                    first time, puzzle101 = 1 (saved), scene "main1" and its door opens
 //   skipGranted()    a paid skip: input back, the flower flag up, the reward view
 //
-// Every delay is the level's and belongs to the visit: leaving the screen (or the level)
+// Every delay belongs to the screen's visit: leaving the screen (or the level)
 // makes it do nothing, and the input lock of a jump or fall is a handle that is released
 // however the animation ends. The win is saved only when the flower's outcome runs, so a
 // visit left during the flower keeps the flag and the flower is offered again.
@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/visits/ScreenVisit.h"
 #include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/GameButtons.h"
 #include "levels/level26/puzzles/TimingJumpGame.h"
@@ -55,7 +56,6 @@ public:
 private:
     std::shared_ptr<Clip> mini2() const { return mini2_.lock(); }
     std::shared_ptr<DisplayObject> child(const std::string& name) const;
-    void later(double ms, std::function<void()> step);
     void jump();
     void fall(const std::string& clip, bool splash);
     void restart(const std::string& clip);
@@ -69,6 +69,7 @@ private:
     std::function<void()> door_;
     TimingJumpGame game_;
     std::weak_ptr<Clip> mini2_;
+    ScreenVisit visit_;
     InputLockHandle jumpLock_;
 };
 
