@@ -321,10 +321,14 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     const Rect box = intersection(boundsOf(toWindow(item.quad, fit)), fit.stageArea());
     const Rect inner{box.x + 2, box.y + 1, box.width - 4, box.height - 2};
     if (inner.isEmpty()) return;
-    // Said once: where the same words are already written in this box (a button's own text,
-    // the same caption on the art inside it), they are not written again.
+    // Said once: where the same words are already written in this box for this control (a
+    // button's own text, the same caption on the art inside it or on what holds it), they are
+    // not written again. Another thing's words lying in the box (a carried object's name in a
+    // slot under a close-up of that object) don't say it for this one.
+    const DisplayObject* own = item.object;
+    auto ours = [own](const DisplayObject* o) { return o && own && (own->contains(o) || o->contains(own)); };
     for (const DrawnText& d : drawn_) {
-        if (d.hidden || !overlaps(d.rect, box)) continue;
+        if (d.hidden || !overlaps(d.rect, box) || !ours(d.object)) continue;
         bool same = d.text == item.label;
         if (!same && d.caption)
             for (std::size_t k = 0; k < index && !same; ++k)
