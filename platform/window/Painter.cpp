@@ -321,6 +321,12 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     const Rect box = intersection(boundsOf(toWindow(item.quad, fit)), fit.stageArea());
     const Rect inner{box.x + 2, box.y + 1, box.width - 4, box.height - 2};
     if (inner.isEmpty()) return;
+    // Under a panel drawn later, whole: not written, however little room the words over it
+    // leave.
+    if (covered(index, inner)) {
+        drawn_.push_back({item.object, item.label, inner, box, true, true, false, 0, index, true, 0});
+        return;
+    }
     // Said once: where the same words are already written in this box for this control (a
     // button's own text, the same caption on the art inside it or on what holds it), they are
     // not written again. Another thing's words lying in the box (a carried object's name in a
