@@ -209,6 +209,12 @@ void Painter::addLine(std::size_t index, const DrawItem& item, const std::string
     placed_[index].pieces.push_back(piece);
     const Texture& t = textTexture(text, pixels);
     drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false, placed_[index].pieces.size() - 1});
+    // A panel drawn later over part of the line leaves only the part beside it to read; the
+    // rest is the panel's room (its own controls' captions go there).
+    Rect clear = shown;
+    for (const auto& [at, cover] : covers_)
+        if (at > index && overlaps(cover, clear)) clear = freeArea(clear, {cover});
+    if (!(clear == shown)) cutPiece(drawn_.back(), clear);
 }
 
 void Painter::layOut(const DrawList& list, const StageFit& fit) {
@@ -347,8 +353,12 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     std::vector<Rect> texts, controls;
     for (const DrawnText& d : drawn_)
         if (!d.hidden && overlaps(d.rect, inner)) texts.push_back(d.rect);
-    for (const DrawItem& other : list.items) {
+    for (std::size_t k = 0; k < list.items.size(); ++k) {
+        const DrawItem& other = list.items[k];
         if (other.kind != DrawItem::Kind::PressOutline || other.object == item.object) continue;
+        // A control drawn before this one and not inside it lies under it: its box is this
+        // one's to write on (the bag's slots under the scroll bar).
+        if (k < index && !(item.object && other.object && item.object->contains(other.object))) continue;
         const Rect c = boundsOf(toWindow(other.quad, fit));
         const bool holdsThis = c.left() <= box.left() + 0.5 && c.top() <= box.top() + 0.5 &&
                                c.right() >= box.right() - 0.5 && c.bottom() >= box.bottom() - 0.5;

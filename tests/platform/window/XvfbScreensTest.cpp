@@ -170,6 +170,20 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         if (b.x < 0 || b.y < 0 || b.x + b.width > Stage::kWidth || b.y + b.height > Stage::kHeight) continue;
         EXPECT_TRUE(drawnOn(field)) << "not written: " << line;
     }
+    // Every control a press reaches says what it does, on its own box.
+    for (const std::string& line : section(look, "press")) {
+        const auto quote = line.find(" \"");
+        if (quote == std::string::npos) continue;
+        DisplayObject& control = driver::findObject(stage, line.substr(0, quote));
+        const Rect b = control.getBounds();
+        if (b.x < 0 || b.y < 0 || b.x + b.width > Stage::kWidth || b.y + b.height > Stage::kHeight) continue;
+        // A box too small for one line of the least readable size holds its outline alone.
+        const Point a = window.fit().toWindow({b.x, b.y}), z = window.fit().toWindow({b.x + b.width, b.y + b.height});
+        if (z.y - a.y < 2 * Painter::kMinPixels || z.x - a.x < 3 * Painter::kMinPixels) continue;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+            return !t.hidden && t.object && (t.object == &control || control.contains(t.object));
+        })) << "no caption written: " << line;
+    }
     for (const std::string& line : section(look, "inventory")) {
         const std::string slot = line.substr(0, line.find(':'));
         EXPECT_TRUE(drawnOn(driver::findObject(stage, slot))) << "no name in the slot: " << line;
