@@ -353,12 +353,8 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     std::vector<Rect> texts, controls;
     for (const DrawnText& d : drawn_)
         if (!d.hidden && overlaps(d.rect, inner)) texts.push_back(d.rect);
-    for (std::size_t k = 0; k < list.items.size(); ++k) {
-        const DrawItem& other = list.items[k];
+    for (const DrawItem& other : list.items) {
         if (other.kind != DrawItem::Kind::PressOutline || other.object == item.object) continue;
-        // A control drawn before this one and not inside it lies under it: its box is this
-        // one's to write on (the bag's slots under the scroll bar).
-        if (k < index && !(item.object && other.object && item.object->contains(other.object))) continue;
         const Rect c = boundsOf(toWindow(other.quad, fit));
         const bool holdsThis = c.left() <= box.left() + 0.5 && c.top() <= box.top() + 0.5 &&
                                c.right() >= box.right() - 0.5 && c.bottom() >= box.bottom() - 0.5;
