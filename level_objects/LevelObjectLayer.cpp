@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/PlayClock.h"
 
@@ -71,6 +72,23 @@ std::vector<HeldObject> LevelObjectLayer::carried() const {
         if (bar_->placed(n))
             if (const int id = bar_->objectIn(n); id > 0) out.push_back({n, id, objectNameKey(id)});
     return out;
+}
+
+std::optional<HeldObject> LevelObjectLayer::inCloseUp() const {
+    const int id = drag_->clickBoxFNo;
+    if (id <= 0 || !level_.gameMc) return std::nullopt;
+    // The panel shows the object's window while it stands on that window's label; the same
+    // panel shows the scenes' close-ups on other labels.
+    const Clip* panel = art::clip(art::at(level_.gameMc, "panell"));
+    if (!panel || !panel->visible()) return std::nullopt;
+    const std::string label = panel->currentLabel();
+    const bool its = std::any_of(rows_.innerWindows.begin(), rows_.innerWindows.end(),
+                                 [&](const InnerWindowEntry& e) { return e.object == id && e.window == label; });
+    if (!its) return std::nullopt;
+    HeldObject held{0, id, objectNameKey(id)};
+    for (int n = 1; n <= InventoryBar::kSlots && !held.slot; ++n)
+        if (bar_->placed(n) && bar_->objectIn(n) == id) held.slot = n;
+    return held;
 }
 
 std::string LevelObjectLayer::innerWindowOf(int id) const {

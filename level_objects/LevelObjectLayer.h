@@ -79,6 +79,7 @@ public:
     void GroupObjFun() override;
     void Groupinerfun() override;
     std::vector<HeldObject> carried() const override;
+    std::optional<HeldObject> inCloseUp() const override;
 
     // ---- for level content (forwarded to the parts)
     void visibletrue(int id);

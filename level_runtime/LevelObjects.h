@@ -7,6 +7,7 @@
 // The state record itself, its checked restore and reset, and the input lock are the
 // engine's (LevelContainer: fcall, resets, sharedfun, clean, setVar, enablefalse, enabletrue),
 // because every part of the engine reads and writes the level's variables through it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
 
     // What the bar carries now, slot 1 first.
     virtual std::vector<HeldObject> carried() const { return {}; }
+    // The carried object whose own close-up (the inner window its press opens) shows now, and
+    // the slot that holds it (0 once the close-up used it up); none while no such close-up is
+    // open.
+    virtual std::optional<HeldObject> inCloseUp() const { return std::nullopt; }
 
     // Builds the inventory bar from the record when play starts (after the clock started).
     virtual void hideinventary() = 0;

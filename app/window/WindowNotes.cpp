@@ -70,6 +70,13 @@ WindowNotes levelNotes(Stage& stage) {
         if (auto item = slotItem(held.slot); item && !name.empty()) notes.names.push_back({item.get(), name});
     }
 
+    // An object's own close-up says whose it is, in the words of its slot.
+    if (LevelObjects* objects = level->objects())
+        if (const std::optional<HeldObject> shown = objects->inCloseUp(); shown && !shown->nameKey.empty())
+            if (auto panel = art::at(level->gameMc, "panell"); panel && driver::effectivelyVisible(*panel))
+                if (const std::string name = level->levelText(shown->nameKey); !name.empty())
+                    notes.names.push_back({panel.get(), name});
+
     const HintDisplay hint = level->hints().display();
     const std::vector<DisplayObject*> controls = driver::pressableObjects(stage);
     for (const DisplayObject* glow : hint.glows)

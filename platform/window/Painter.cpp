@@ -209,6 +209,12 @@ void Painter::addLine(std::size_t index, const DrawItem& item, const std::string
     placed_[index].pieces.push_back(piece);
     const Texture& t = textTexture(text, pixels);
     drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false, placed_[index].pieces.size() - 1});
+    // A panel drawn later over part of the line leaves only the part beside it to read; the
+    // rest is the panel's room (its own controls' captions go there).
+    Rect clear = shown;
+    for (const auto& [at, cover] : covers_)
+        if (at > index && overlaps(cover, clear)) clear = freeArea(clear, {cover});
+    if (!(clear == shown)) cutPiece(drawn_.back(), clear);
 }
 
 void Painter::layOut(const DrawList& list, const StageFit& fit) {
@@ -321,10 +327,20 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     const Rect box = intersection(boundsOf(toWindow(item.quad, fit)), fit.stageArea());
     const Rect inner{box.x + 2, box.y + 1, box.width - 4, box.height - 2};
     if (inner.isEmpty()) return;
-    // Said once: where the same words are already written in this box (a button's own text,
-    // the same caption on the art inside it), they are not written again.
+    // Under a panel drawn later, whole: not written, however little room the words over it
+    // leave.
+    if (covered(index, inner)) {
+        drawn_.push_back({item.object, item.label, inner, box, true, true, false, 0, index, true, 0});
+        return;
+    }
+    // Said once: where the same words are already written in this box for this control (a
+    // button's own text, the same caption on the art inside it or on what holds it), they are
+    // not written again. Another thing's words lying in the box (a carried object's name in a
+    // slot under a close-up of that object) don't say it for this one.
+    const DisplayObject* own = item.object;
+    auto ours = [own](const DisplayObject* o) { return o && own && (own->contains(o) || o->contains(own)); };
     for (const DrawnText& d : drawn_) {
-        if (d.hidden || !overlaps(d.rect, box)) continue;
+        if (d.hidden || !overlaps(d.rect, box) || !ours(d.object)) continue;
         bool same = d.text == item.label;
         if (!same && d.caption)
             for (std::size_t k = 0; k < index && !same; ++k)

@@ -170,6 +170,20 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         if (b.x < 0 || b.y < 0 || b.x + b.width > Stage::kWidth || b.y + b.height > Stage::kHeight) continue;
         EXPECT_TRUE(drawnOn(field)) << "not written: " << line;
     }
+    // Every control a press reaches says what it does, on its own box.
+    for (const std::string& line : section(look, "press")) {
+        const auto quote = line.find(" \"");
+        if (quote == std::string::npos) continue;
+        DisplayObject& control = driver::findObject(stage, line.substr(0, quote));
+        const Rect b = control.getBounds();
+        if (b.x < 0 || b.y < 0 || b.x + b.width > Stage::kWidth || b.y + b.height > Stage::kHeight) continue;
+        // A box too small for one line of the least readable size holds its outline alone.
+        const Point a = window.fit().toWindow({b.x, b.y}), z = window.fit().toWindow({b.x + b.width, b.y + b.height});
+        if (z.y - a.y < 2 * Painter::kMinPixels || z.x - a.x < 3 * Painter::kMinPixels) continue;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+            return !t.hidden && t.object && (t.object == &control || control.contains(t.object));
+        })) << "no caption written: " << line;
+    }
     for (const std::string& line : section(look, "inventory")) {
         const std::string slot = line.substr(0, line.find(':'));
         EXPECT_TRUE(drawnOn(driver::findObject(stage, slot))) << "no name in the slot: " << line;
@@ -262,6 +276,99 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtBothSizes) {
             resize(*window, w, h);
             checkScreen(s.name, *window, install.game(), w, h);
             if (s.name == "the language screen") checkLanguages(*window, install.game().stage());
+        }
+    }
+}
+
+// The bag's slots, their pictures and the names written in them lie wholly on the stage, so
+// no window size cuts them: at the 16 : 9 sizes the stage fills the window, at 800 x 600 it
+// has bars above and below.
+TEST_F(XvfbScreens, TheBagsSlotsLieWhollyInsideTheWindowAtEverySize) {
+    struct Bag {
+        std::string level;
+        std::string data;
+        std::string script;
+        int held;
+    };
+    const std::vector<Bag> bags = {
+        {"level 1", "level1-start.data", kThreeObjects, 3},
+        {"level 26", "", fileText(kSource / "examples" / "level26-scene1.qms"), 5},
+    };
+    for (const Bag& bag : bags) {
+        FreshInstall install(bag.data.empty() ? std::filesystem::path{} : kSource / "examples" / bag.data);
+        const std::unique_ptr<GameWindow> window = play(install, bag.script);
+        Stage& stage = install.game().stage();
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(bag.level + " at " + std::to_string(w) + "x" + std::to_string(h));
+            resize(*window, w, h);
+            const Rect onStage = window->fit().stageArea();
+            ASSERT_TRUE(inside(onStage, {0, 0, double(w), double(h)}));
+            for (int n = 1; n <= bag.held; ++n) {
+                const DisplayObject& item = driver::findObject(stage, "mcContainer.i" + std::to_string(n));
+                // The slot's box: its cell in the strip of cells the bar holds beside its items.
+                const auto cells = item.parent()->find("inventoryUI");
+                ASSERT_TRUE(cells && cells->numChildren() == 1);
+                const auto cellPtr = cells->children().front()->find("cell" + std::to_string(n));
+                ASSERT_TRUE(cellPtr);
+                const DisplayObject& cell = *cellPtr;
+                int boxes = 0, names = 0;
+                for (const DrawItem& i : window->shown().items) {
+                    if (i.kind != DrawItem::Kind::Box || (i.object != &item && i.object != &cell)) continue;
+                    ++boxes;
+                    for (const Point& corner : i.quad)
+                        EXPECT_TRUE(inside({corner.x, corner.y, 0, 0}, {0, 0, Stage::kWidth, Stage::kHeight}, 0.01))
+                            << "slot " << n << "'s " << (i.object == &item ? "picture" : "box") << " reaches "
+                            << corner.x << "," << corner.y << " of the stage";
+                }
+                EXPECT_EQ(boxes, 2) << "slot " << n << " is not drawn whole";
+                for (const DrawnText& t : window->drawnTexts())
+                    if (t.object == &item && !t.hidden) {
+                        ++names;
+                        EXPECT_TRUE(inside(t.rect, onStage, 0)) << "cut by the window: " << describe(t);
+                    }
+                EXPECT_GT(names, 0) << "slot " << n << " writes no name";
+            }
+        }
+    }
+}
+
+// A carried object pressed to look at it opens its close-up, which is written with the
+// object's name as its slot and `look` give it; no symbol's name is written anywhere.
+TEST_F(XvfbScreens, ACarriedObjectsCloseUpIsWrittenWithItsName) {
+    struct CloseUp {
+        std::string level;
+        std::string data;
+        std::string script;
+        std::string name;  // the object's, as the bag names it
+    };
+    const std::vector<CloseUp> closeUps = {
+        {"level 1", "level1-start.data", kThreeObjects, "Wooden box"},
+        {"level 26", "", fileText(kSource / "examples" / "level26-scene1.qms"), "Toolbox"},
+    };
+    for (const CloseUp& c : closeUps) {
+        SCOPED_TRACE(c.level);
+        FreshInstall install(c.data.empty() ? std::filesystem::path{} : kSource / "examples" / c.data);
+        const std::unique_ptr<GameWindow> window = play(install, c.script);
+        std::string slot;
+        for (const std::string& line : section(install.game().driver().screen(), "inventory"))
+            if (line.ends_with('"' + c.name + '"')) slot = line.substr(0, line.find(':'));
+        ASSERT_FALSE(slot.empty()) << c.name << " is not in the bag";
+        std::istringstream in("tap " + slot + "\nwait 500\n");
+        std::ostringstream out, err;
+        ASSERT_EQ(install.game().driver().runScript(in, out, err), 0) << err.str();
+        Stage& stage = install.game().stage();
+        DisplayObject& panel = driver::findObject(stage, "panell");
+        ASSERT_TRUE(driver::effectivelyVisible(panel)) << "no close-up opened";
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+            resize(*window, w, h);
+            const std::vector<DrawnText>& texts = window->drawnTexts();
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+                return t.object && panel.contains(t.object) && !t.hidden && t.text == c.name;
+            })) << "the close-up does not say it is the " << c.name;
+            for (const DrawnText& t : texts)
+                EXPECT_FALSE(t.object && t.text == t.object->name() && t.object->caption() != t.text)
+                    << "a symbol's name is written: " << describe(t);
+            checkScreen(c.level + "'s close-up of the " + c.name, *window, install.game(), w, h);
         }
     }
 }
