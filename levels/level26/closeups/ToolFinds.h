@@ -20,6 +20,7 @@ struct ToolFindRow {
     std::string clip{};      // path inside n<N>
     std::string variable{};
     int foundAt = 1;         // the variable's value once found
+    std::string tool{};      // what the player finds, in the scene's words ("the axe")
 };
 
 class ToolFinds {
@@ -32,6 +33,8 @@ public:
     // The find of close-up N armed: hidden once found, else its tap starts the flight.
     static void arm(CloseUpPanels& panels, LevelContainer& level, int panel);
     static bool allFound(const LevelContainer& level);
+    // How many of the six tools are still to be found.
+    static int left(const LevelContainer& level);
     // HidPuzvar to 2 once every tool is found (also at scene 1's entry, for a record saved
     // between the last count and the drawer's gate).
     static void sixFindsCheck(LevelContainer& level);

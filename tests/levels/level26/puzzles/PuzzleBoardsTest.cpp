@@ -279,6 +279,10 @@ TEST_F(PuzzleBoards, TheFrogPondIsCrossedByJumpingWhenTheBoardSaysTheGaugeIsInTh
     }
     EXPECT_EQ(jumps, 5);
     EXPECT_NE(board().find("tap the flower"), std::string::npos) << board();
+    // Across, the frog is said to be across: on the board and in what the pond shows.
+    EXPECT_NE(board().find("[stone 5: frog]"), std::string::npos) << board();
+    EXPECT_EQ(shownText("The frog on the bank"), "");
+    EXPECT_EQ(shownText("The frog has crossed"), "The frog has crossed the pond");
 }
 
 // ---- the garden plots
