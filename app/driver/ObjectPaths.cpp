@@ -1,5 +1,7 @@
 #include "app/driver/ObjectPaths.h"
 
+#include <algorithm>
+
 #include "app/driver/Command.h"
 
 namespace qm::driver {
@@ -117,13 +119,37 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
     return *matches.front();
 }
 
+namespace {
+
+// "i7" -> "i", "a10" -> "a"; "" for a name that does not end in a number or is only one.
+std::string_view numberedStem(std::string_view name) {
+    std::size_t end = name.size();
+    while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
+    return end == name.size() || end == 0 ? std::string_view() : name.substr(0, end);
+}
+
+}  // namespace
+
+std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {
+    std::vector<std::string> all = tails(wholePath(object));
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        auto it = tailCounts_.find(all[k]);
+        if (it != tailCounts_.end() && it->second == 1) return k + 1;
+    }
+    return all.size();
+}
+
 std::string PathIndex::shortName(const DisplayObject& object) const {
     std::vector<std::string> all = tails(wholePath(object));
-    for (const std::string& t : all) {
-        auto it = tailCounts_.find(t);
-        if (it != tailCounts_.end() && it->second == 1) return t;
-    }
-    return all.back();
+    std::size_t length = uniqueLength(object);
+    // A numbered set (slots i1..i7, dials a1..a10, rings n1..n8) is named alike: as long as
+    // the one of them that needs the most of its path, so one set reads as one.
+    const std::string_view stem = numberedStem(object.name());
+    if (!stem.empty() && object.parent())
+        for (const auto& sibling : object.parent()->children())
+            if (sibling.get() != &object && numberedStem(sibling->name()) == stem)
+                length = std::max(length, uniqueLength(*sibling));
+    return all[std::min(length, all.size()) - 1];
 }
 
 }  // namespace qm::driver

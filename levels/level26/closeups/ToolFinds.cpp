@@ -76,7 +76,7 @@ const ToolFindRow& ToolFinds::row(int panel) {
 
 void ToolFinds::arm(CloseUpPanels& panels, LevelContainer& level, int panel) {
     const ToolFindRow& r = row(panel);
-    if (auto marker = art::at(panels.container(panel), "i1")) captionMarker(marker, level, nullptr);
+    captionPlace(panels, level, panel);
     auto tool = art::at(panels.container(panel), r.clip);
     if (!tool) return;
     if (level.var(r.variable) >= r.foundAt) {
@@ -86,6 +86,10 @@ void ToolFinds::arm(CloseUpPanels& panels, LevelContainer& level, int panel) {
     art::onPress(tool, "toolFind", [&panels, &level, &r, weak = std::weak_ptr<DisplayObject>(tool)] {
         if (auto t = weak.lock()) fly(panels, level, r, t);
     });
+}
+
+void ToolFinds::captionPlace(CloseUpPanels& panels, const LevelContainer& level, int panel) {
+    if (auto marker = art::at(panels.container(panel), "i1")) captionMarker(marker, level, nullptr);
 }
 
 bool ToolFinds::allFound(const LevelContainer& level) {

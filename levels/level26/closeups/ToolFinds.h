@@ -32,6 +32,8 @@ public:
 
     // The find of close-up N armed: hidden once found, else its tap starts the flight.
     static void arm(CloseUpPanels& panels, LevelContainer& level, int panel);
+    // The place i1 of close-up N says how many tools are still to find (armed finds say it too).
+    static void captionPlace(CloseUpPanels& panels, const LevelContainer& level, int panel);
     static bool allFound(const LevelContainer& level);
     // How many of the six tools are still to be found.
     static int left(const LevelContainer& level);

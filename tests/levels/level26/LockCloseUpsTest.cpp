@@ -140,7 +140,9 @@ TEST_F(LockCloseUps, BeforeItsClueTheLockAsksForItAndAfterwardsTheHintButtonShow
         EXPECT_TRUE(gameAt(in(c.panel, "hintUI2"))->contains(level->hintUI.get()));
         EXPECT_TRUE(shownIn(in(c.panel, c.card))) << "the clue card earned by the hint";
         // The board says where the code was seen, so the reels coming free are no riddle.
-        if (c.panel != 37) EXPECT_NE(boardText(c).find("You have seen its code"), std::string::npos) << boardText(c);
+        if (c.panel != 37) {
+            EXPECT_NE(boardText(c).find("You have seen its code"), std::string::npos) << boardText(c);
+        }
         close();
     }
 }

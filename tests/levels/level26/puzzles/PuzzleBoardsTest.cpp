@@ -223,10 +223,10 @@ TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
     ASSERT_TRUE(shownText("Solution card:").empty());
     ASSERT_NE(board().find("the hint for this puzzle lays the card beside the rings"), std::string::npos) << board();
     tapCaptioned("Hint for this puzzle");
+    ASSERT_FALSE(host.hintCharges.empty()) << "the hint is paid for";
+    host.hintCharges.back().answer(true);
     loop.runFor(kRedrawMs);
-    tapCaptioned("Yes, use a hint");
-    loop.runFor(kRedrawMs);
-    tapCaptioned("Close the hint");
+    tap("mcHintContainer.but");
     loop.runFor(kRedrawMs);
     const std::map<int, int> card = faces(shownText("Solution card:"));
     ASSERT_EQ(card.size(), 8u) << shownText("Solution card:");
