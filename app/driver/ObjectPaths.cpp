@@ -1,6 +1,7 @@
 #include "app/driver/ObjectPaths.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/driver/Command.h"
 
@@ -121,11 +122,13 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
 
 namespace {
 
-// "i7" -> "i", "a10" -> "a"; "" for a name that does not end in a number or is only one.
+// "i7" -> "i", "a10" -> "a": a letter and a number name one of a set (slots, dials, rings,
+// places); "" for any other name ("mc8", "txt7" and the like are each a thing of their own).
 std::string_view numberedStem(std::string_view name) {
-    std::size_t end = name.size();
-    while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
-    return end == name.size() || end == 0 ? std::string_view() : name.substr(0, end);
+    if (name.size() < 2 || !std::isalpha(static_cast<unsigned char>(name[0]))) return {};
+    for (std::size_t k = 1; k < name.size(); ++k)
+        if (name[k] < '0' || name[k] > '9') return {};
+    return name.substr(0, 1);
 }
 
 }  // namespace

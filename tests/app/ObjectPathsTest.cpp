@@ -43,6 +43,11 @@ TEST_F(ObjectPathsTest, ANumberedSetIsNamedAsTheSiblingThatNeedsMostOfItsPath) {
     auto panel = child(root, "panell");
     auto closeUp = child(panel, "n7");
     auto alone = child(root, "solo");
+    // Names of a longer stem are things of their own, not a set: mc8 keeps its short name.
+    auto scene = child(root, "scene");
+    auto picture = child(scene, "mc8");
+    child(scene, "mc5");
+    child(panel, "mc5");
 
     const PathIndex names(stage);
     const struct {
@@ -56,6 +61,7 @@ TEST_F(ObjectPathsTest, ANumberedSetIsNamedAsTheSiblingThatNeedsMostOfItsPath) {
         {rings->getChildByName("n7"), "puz123.n7"},
         {closeUp, "panell.n7"},
         {alone, "solo"},
+        {picture, "mc8"},
         {bar, "mcContainer"},
     };
     for (const auto& c : cases) {
