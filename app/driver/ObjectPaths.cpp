@@ -1,5 +1,7 @@
 #include "app/driver/ObjectPaths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string_view>
 
@@ -191,7 +193,7 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
     return *matches.front();
 }
 
-std::string PathIndex::shortName(const DisplayObject& object) const {
+std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {
     const std::string path = wholePath(object);
     const std::vector<std::string_view> tails = tailsOf(path);
     // The paths of the other objects whose last part is the same: only they can share a tail.
@@ -205,16 +207,43 @@ std::string PathIndex::shortName(const DisplayObject& object) const {
     }
     // Each of their paths is made once, for all the tails compared with it.
     std::vector<std::string> alikePaths;
-    for (std::string_view t : tails) {
+    for (std::size_t k = 0; k < tails.size(); ++k) {
         if (alikePaths.size() < alike.size()) {
             alikePaths.resize(alike.size());
             for (std::size_t i = 0; i < alike.size(); ++i) wholePathInto(*alike[i], alikePaths[i]);
         }
         int count = indexed ? 1 : 0;
-        for (const std::string& other : alikePaths) count += endsWithTail(other, t) ? 1 : 0;
-        if (count == 1) return std::string(t);
+        for (const std::string& other : alikePaths) count += endsWithTail(other, tails[k]) ? 1 : 0;
+        if (count == 1) return k + 1;
     }
-    return path;
+    return tails.size();
+}
+
+namespace {
+
+// "i7" -> "i", "a10" -> "a": a letter and a number name one of a set (slots, dials, rings,
+// places); "" for any other name ("mc8", "txt7" and the like are each a thing of their own).
+std::string_view numberedStem(std::string_view name) {
+    if (name.size() < 2 || !std::isalpha(static_cast<unsigned char>(name[0]))) return {};
+    for (std::size_t k = 1; k < name.size(); ++k)
+        if (name[k] < '0' || name[k] > '9') return {};
+    return name.substr(0, 1);
+}
+
+}  // namespace
+
+std::string PathIndex::shortName(const DisplayObject& object) const {
+    const std::string path = wholePath(object);
+    const std::vector<std::string_view> tails = tailsOf(path);
+    std::size_t length = uniqueLength(object);
+    // A numbered set (slots i1..i7, dials a1..a10, rings n1..n8) is named alike: as long as
+    // the one of them that needs the most of its path, so one set reads as one.
+    const std::string_view stem = numberedStem(object.name());
+    if (!stem.empty() && object.parent())
+        for (const auto& sibling : object.parent()->children())
+            if (sibling.get() != &object && numberedStem(sibling->name()) == stem)
+                length = std::max(length, uniqueLength(*sibling));
+    return std::string(tails[std::min(length, tails.size()) - 1]);
 }
 
 }  // namespace qm::driver

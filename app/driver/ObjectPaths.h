@@ -35,10 +35,14 @@ class PathIndex {
 public:
     explicit PathIndex(Stage& stage);
 
-    // The shortest tail of the object's path that names it alone.
+    // The shortest tail of the object's path that names it alone, and that names each of its
+    // numbered siblings (i1, i2, ...) alone as well.
     std::string shortName(const DisplayObject& object) const;
 
 private:
+    // How many names from the end of its path name the object alone.
+    std::size_t uniqueLength(const DisplayObject& object) const;
+
     struct Entry {
         const DisplayObject* object;
         std::uint64_t hash;  // of the path's last part

@@ -382,7 +382,10 @@ private:
             const std::size_t colon = text.find(": ");
             if (colon == std::string::npos) continue;
             std::vector<int> digits;
-            std::istringstream in(text.substr(colon + 2));
+            std::string numbers = text.substr(colon + 2);
+            for (char& c : numbers)
+                if (c == ',') c = ' ';  // "4, 3, 1, 5, 2" reads as "4 3 1 5 2"
+            std::istringstream in(numbers);
             for (int d; in >> d;) digits.push_back(d);
             if (text.rfind("The code of", 0) == 0) return enterCode(digits);
             // A clue card: "Clue card: the reels read 4, 3, 2, 5".

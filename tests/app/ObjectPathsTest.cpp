@@ -1,5 +1,6 @@
 // The short names the printed screen gives objects: the shortest tail of each path that no
-// other path on the stage ends with.
+// other path on the stage ends with, and one form for a numbered set, so a bar's slots, a
+// lock's dials and a ring's rings each read as one set and no two things share a printed name.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -96,6 +97,57 @@ TEST_F(ObjectPathsTest, ManyObjectsSharingANameAreToldApartByTheirParents) {
     for (const auto& o : rows) EXPECT_EQ(names.shortName(*o), shortestUniqueTail(*o)) << wholePath(*o);
     EXPECT_EQ(names.shortName(*rows[1]), "row0.cell");
     EXPECT_EQ(names.shortName(*rows[0]), "row0.cell0");
+}
+
+std::shared_ptr<DisplayObject> childOf(const std::shared_ptr<DisplayObject>& parent, const std::string& name) {
+    auto o = std::make_shared<DisplayObject>();
+    o->setName(name);
+    parent->addChild(o);
+    return o;
+}
+
+TEST_F(ObjectPathsTest, ANumberedSetIsNamedAsTheSiblingThatNeedsMostOfItsPath) {
+    auto root = std::make_shared<DisplayObject>();
+    root->setName("root");
+    stage.addChild(root);
+    // A bar of seven slots beside a clock whose parts i1..i4 share four of their names.
+    auto bar = childOf(root, "mcContainer");
+    for (int k = 1; k <= 7; ++k) childOf(bar, "i" + std::to_string(k));
+    auto clock = childOf(root, "clock");
+    for (int k = 1; k <= 4; ++k) childOf(clock, "i" + std::to_string(k));
+    // A ring of eight beside a close-up holder n7 of its own.
+    auto rings = childOf(root, "puz123");
+    for (int k = 1; k <= 8; ++k) childOf(rings, "n" + std::to_string(k));
+    auto panel = childOf(root, "panell");
+    auto closeUp = childOf(panel, "n7");
+    auto alone = childOf(root, "solo");
+    // Names of a longer stem are things of their own, not a set: mc8 keeps its short name.
+    auto scene = childOf(root, "scene");
+    auto picture = childOf(scene, "mc8");
+    childOf(scene, "mc5");
+    childOf(panel, "mc5");
+
+    const PathIndex names(stage);
+    const struct {
+        std::shared_ptr<DisplayObject> object;
+        const char* printed;
+    } cases[] = {
+        {bar->getChildByName("i1"), "mcContainer.i1"},
+        {bar->getChildByName("i7"), "mcContainer.i7"},  // unique alone, named as its set
+        {clock->getChildByName("i4"), "clock.i4"},
+        {rings->getChildByName("n1"), "puz123.n1"},     // unique alone, named as its set
+        {rings->getChildByName("n7"), "puz123.n7"},
+        {closeUp, "panell.n7"},
+        {alone, "solo"},
+        {picture, "mc8"},
+        {bar, "mcContainer"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.object);
+        EXPECT_EQ(names.shortName(*c.object), c.printed);
+        // What is printed is what a script may type back.
+        EXPECT_EQ(&findObject(stage, c.printed), c.object.get()) << c.printed;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,29 @@
 #include "levels/level01/scenes/Level1SceneRows.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 
 namespace qm {
 
 using E = RefreshEffect;
 using namespace scene_rules;
+
+namespace {
+
+// The old tree stays in the scene after the opening, but its close-up then opens no more: its
+// caption says it is scenery rather than inviting a look.
+void oldTreeCaption(LevelContainer& level) {
+    auto tree = art::at(level.gameMc, "mov1");
+    if (!tree || level.var("puzzle3") < 1 || level.var("panel4") < 1) return;
+    tree->setCaptions(std::make_shared<const std::vector<std::string>>(
+        std::vector<std::string>{"The old tree: only scenery now, nothing more to see there"}));
+}
+
+}  // namespace
 
 std::vector<SceneRefresh> level1SceneRefreshes(const SceneHooks& hooks) {
     SceneRefresh scene1{"main1",
@@ -19,6 +37,7 @@ std::vector<SceneRefresh> level1SceneRefreshes(const SceneHooks& hooks) {
                             run(hooks.bindScene1Cast),
                             hideAlways("mov12"),
                             hide("mov1", {{ge("puzzle1", 1)}}),
+                            run(oldTreeCaption),
                             hide("mov2", {{ge("puzzle2", 1)}}),
                             hide("mov3", {{ge("puzzle3", 1)}}),
                             hide("mov4", {{ge("puzzle4", 1)}}),

@@ -43,7 +43,7 @@ ReelLockRows reels(int positions, std::vector<int> start, std::vector<int> code,
 std::string lockName(int panel) { return "solvingn" + std::to_string(panel) + "f"; }
 
 // The lock drawn as a board under it: what each reel or dial shows now.
-void drawLock(const std::shared_ptr<DisplayObject>& lock, const Level26LockRow& row) {
+void drawLock(const std::shared_ptr<DisplayObject>& lock, const Level26LockRow& row, bool clueSeen) {
     const ReelLockRows& r = row.reels;
     const bool dials = r.facePrefix == r.buttonPrefix;
     const std::string part = dials ? "dial" : "reel";
@@ -53,7 +53,9 @@ void drawLock(const std::shared_ptr<DisplayObject>& lock, const Level26LockRow& 
     std::string heading = std::string(name) + " of " + std::to_string(r.reels()) + " " + part + "s, each 1 to " +
                           std::to_string(r.positions) + ": turn them to the code";
     heading += r.lockButton.empty() ? ", it opens by itself." : ", then try the code.";
-    boards::write(lock, boards::lock(heading, part, shows));
+    std::string board = boards::lock(heading, part, shows);
+    if (clueSeen && !row.cluesFound.empty()) board += "\n" + row.cluesFound;
+    boards::write(lock, board);
 }
 
 // The clue card n<N>.<card> shows while its flag (the saved variable of the card's name) is
@@ -73,6 +75,14 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
     if (row.clueSeen.holds(level)) {
         art::visible(art::at(steps, "hit"), false);
         showPanelHintButton(panels, level, n);
+    } else if (auto hit = art::at(steps, "hit"); hit && !row.clues.empty()) {
+        // A lock whose code comes in parts says which part is still to be found.
+        std::string missing;
+        for (const Level26LockClue& clue : row.clues)
+            if (!clue.seen.holds(level)) missing += (missing.empty() ? "" : "; ") + clue.where;
+        if (!missing.empty())
+            hit->setCaptions(std::make_shared<const std::vector<std::string>>(
+                std::vector<std::string>{"The dial lock: part of its code is still missing: " + missing}));
     }
     auto lock = art::at(steps, lockName(n));
     if (!lock) return;
@@ -91,17 +101,18 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
             panels.stepClip(row.panel)->gotoAndPlay(row.stepLabel);
         });
     });
+    const bool clueSeen = row.clueSeen.holds(level);
     for (int k = 1; k <= row.reels.reels(); ++k) {
         // Each reel or dial says which it is; the board follows every turn (after the lock
         // has turned it: this listener comes after the lock's own).
         auto face = art::at(lock, row.reels.facePrefix + std::to_string(k));
         if (face) face->setCaptions(boards::numbered(face->captions(), k));
         art::onPress(art::at(lock, row.reels.buttonPrefix + std::to_string(k)), "lockBoard",
-                     [weak = std::weak_ptr<DisplayObject>(lock), &row] {
-                         if (auto l = weak.lock()) drawLock(l, row);
+                     [weak = std::weak_ptr<DisplayObject>(lock), &row, clueSeen] {
+                         if (auto l = weak.lock()) drawLock(l, row, clueSeen);
                      });
     }
-    drawLock(lock, row);
+    drawLock(lock, row, clueSeen);
 }
 
 // Close-up N around its lock: the steps before it (a tap that shows the lock), the lock, the
@@ -141,9 +152,14 @@ PanelSpec lockPanel(CloseUpPanels& panels, LevelContainer& level, const Level26L
 const std::vector<Level26LockRow>& level26LockRows() {
     static const std::vector<Level26LockRow> rows = {
         {9, "puzzle9", 1, "a1", {{ge("puzzle11a", 1), lt("puzzle9", 1)}}, "slide1", "woodendraw", {2, 3, 4, 5},
-         reels(9, {1, 1, 1, 1}, {4, 3, 2, 5}, "r", true, 120)},
+         reels(9, {1, 1, 1, 1}, {4, 3, 2, 5}, "r", true, 120), false, {},
+         "You have seen its code: it is chalked on the lid of the locked box."},
         {19, "puzzle19", 2, "a2", {{ge("puzzle17a", 1), ge("puzzle18", 1), lt("puzzle19", 2)}}, "slide3", "woodendraw",
-         {19}, reels(5, {1, 3, 1, 3, 1}, {4, 2, 3, 1, 5}, "s", false, 0), true},
+         {19}, reels(5, {1, 3, 1, 3, 1}, {4, 2, 3, 1, 5}, "s", false, 0), true,
+         {{{{ge("puzzle17a", 1)}}, "the lamp's five lights, pressed once round until it glows red again"},
+          {{{ge("puzzle18", 1)}}, "the notice board's note"}},
+         "You have seen its code: the notice board's note gives the dials the lamp's colours in turn, and the "
+         "lamp showed which number each colour stands for."},
         {37, "puzzle37", 2, "a2", {{ge("puzzle36", 3), lt("puzzle37", 2)}}, "slide6", "woodencub", {30},
          reels(4, {1, 2, 4, 2}, {2, 4, 1, 3}, "s", true, 0)},
     };

@@ -12,6 +12,12 @@ namespace qm {
 
 class CloseUpPanels;
 
+// One part of a lock's code and where it is found: while it is unseen, the lock's `hit` names it.
+struct Level26LockClue {
+    VarTest seen{};
+    std::string where{};
+};
+
 struct Level26LockRow {
     static constexpr double kPlayOnMs = 250;
 
@@ -25,6 +31,8 @@ struct Level26LockRow {
     std::vector<int> prizes{};  // objects offered once open
     ReelLockRows reels{};
     bool tapKeepsInput = false;  // the tap step before the lock leaves input as it is
+    std::vector<Level26LockClue> clues{};  // parts of the code `hit` names while they are unseen
+    std::string cluesFound{};  // the board's last line once the clue is seen: where the code was
 };
 
 const std::vector<Level26LockRow>& level26LockRows();

@@ -67,11 +67,15 @@ void reportTask1(LevelContainer& level) {
 void addScene1CloseUps(CloseUpPanels& panels, LevelContainer&) {
     for (int n = 1; n <= 4; ++n) panels.add(findPanel(panels, n));
     // The cupboard: a tap opens it on object 6 and the steel rope, taken in either order.
-    panels.add(stepPanel(5, false, {"rope"},
-                         {clickOn("puzzle5", 1), offers(6, "a5", armFind(panels, 5))}));
+    // Their finds' place counts the tools from the first look, before the find is in reach.
+    PanelSpec cupboard = stepPanel(5, false, {"rope"}, {clickOn("puzzle5", 1), offers(6, "a5", armFind(panels, 5))});
+    cupboard.setUp = [&panels](LevelContainer& level) { ToolFinds::captionPlace(panels, level, 5); };
+    panels.add(std::move(cupboard));
     // The sink: object 6 tied on brings up the magnet.
-    panels.add(stepPanel(6, false, {"ropeknot"},
-                         {waitsFor("puzzle6", 1, StepInput::Keep), StepRow{.then = armFind(panels, 6)}}));
+    PanelSpec sink = stepPanel(6, false, {"ropeknot"},
+                               {waitsFor("puzzle6", 1, StepInput::Keep), StepRow{.then = armFind(panels, 6)}});
+    sink.setUp = [&panels](LevelContainer& level) { ToolFinds::captionPlace(panels, level, 6); };
+    panels.add(std::move(sink));
     // The bookcase: two taps bring the book down and open it on object 1.
     panels.add(stepPanel(7, true, {"bookcome", "bookopen"},
                          {clickOn("puzzle7", 1), clickOn("puzzle7", 2), offers(1, "a7")}));

@@ -1,5 +1,7 @@
 #include "levels/level26/closeups/ToolFinds.h"
 
+#include <cctype>
+#include <memory>
 #include <stdexcept>
 
 #include "level_kit/closeups/CloseUpPanels.h"
@@ -15,6 +17,19 @@ namespace {
 // What HidPuzvar becomes with the six found (the tool-grid puzzle writes it too).
 constexpr int kDrawerOpen = 2;
 
+// The marker says where the finds go and how many are still to find; once this close-up's
+// tool has landed there it says which tool that was.
+void captionMarker(const std::shared_ptr<DisplayObject>& marker, const LevelContainer& level, const ToolFindRow* found) {
+    const int left = ToolFinds::left(level);
+    std::string text = found ? std::string(1, static_cast<char>(std::toupper(found->tool[0]))) + found->tool.substr(1) +
+                                   " is found: "
+                             : "Where a found tool goes: ";
+    text += left == 0   ? "all six tools are found"
+            : left == 1 ? "1 of the six tools is still to find"
+                        : std::to_string(left) + " of the six tools are still to find";
+    marker->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{text}));
+}
+
 void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
          const std::shared_ptr<DisplayObject>& tool) {
     level.hints().GlowVisFalseFun();
@@ -23,8 +38,9 @@ void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
     if (!marker) return;
     level.sounds().playsoundk("invent");
     TweenOptions options;
-    options.onComplete = [&level, &row, weak = std::weak_ptr<DisplayObject>(tool)] {
+    options.onComplete = [&level, &row, weak = std::weak_ptr<DisplayObject>(tool), mark = std::weak_ptr<DisplayObject>(marker)] {
         level.setVar(row.variable, row.foundAt);
+        if (auto m = mark.lock()) captionMarker(m, level, &row);
         // Gone from sight and from the finger too: where the marker leaves it (over the heads-up
         // hint button, for the rope of panel 5) a see-through tool would take the presses.
         if (auto t = weak.lock()) {
@@ -42,12 +58,12 @@ void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
 
 const std::vector<ToolFindRow>& ToolFinds::rows() {
     static const std::vector<ToolFindRow> rows = {
-        {1, "obj1", "puzzle1", 1},          // the axe
-        {2, "obj2", "puzzle2", 1},          // the hook
-        {3, "obj3", "puzzle3", 1},          // the vacuum cleaner
-        {4, "obj4", "puzzle4", 1},          // the robot
-        {5, "mc5.obj5a", "puzzle5a", 1},    // the steel rope
-        {6, "mc6.obj6", "puzzle6", 2},      // the magnet
+        {1, "obj1", "puzzle1", 1, "the axe"},
+        {2, "obj2", "puzzle2", 1, "the hook"},
+        {3, "obj3", "puzzle3", 1, "the vacuum cleaner"},
+        {4, "obj4", "puzzle4", 1, "the toy robot"},
+        {5, "mc5.obj5a", "puzzle5a", 1, "the steel rope"},
+        {6, "mc6.obj6", "puzzle6", 2, "the magnet"},
     };
     return rows;
 }
@@ -60,6 +76,7 @@ const ToolFindRow& ToolFinds::row(int panel) {
 
 void ToolFinds::arm(CloseUpPanels& panels, LevelContainer& level, int panel) {
     const ToolFindRow& r = row(panel);
+    captionPlace(panels, level, panel);
     auto tool = art::at(panels.container(panel), r.clip);
     if (!tool) return;
     if (level.var(r.variable) >= r.foundAt) {
@@ -71,10 +88,21 @@ void ToolFinds::arm(CloseUpPanels& panels, LevelContainer& level, int panel) {
     });
 }
 
+void ToolFinds::captionPlace(CloseUpPanels& panels, const LevelContainer& level, int panel) {
+    if (auto marker = art::at(panels.container(panel), "i1")) captionMarker(marker, level, nullptr);
+}
+
 bool ToolFinds::allFound(const LevelContainer& level) {
     return level.var("puzzle1") >= 1 && level.var("puzzle2") >= 1 && level.var("puzzle3") >= 1 &&
            level.var("puzzle4") >= 1 && level.var("puzzle5") >= 2 && level.var("puzzle5a") >= 1 &&
            level.var("puzzle6") >= 2;
+}
+
+int ToolFinds::left(const LevelContainer& level) {
+    int left = 0;
+    for (const ToolFindRow& r : rows())
+        if (level.var(r.variable) < r.foundAt) ++left;
+    return left;
 }
 
 void ToolFinds::sixFindsCheck(LevelContainer& level) {

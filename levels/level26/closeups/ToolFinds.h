@@ -20,6 +20,7 @@ struct ToolFindRow {
     std::string clip{};      // path inside n<N>
     std::string variable{};
     int foundAt = 1;         // the variable's value once found
+    std::string tool{};      // what the player finds, in the scene's words ("the axe")
 };
 
 class ToolFinds {
@@ -31,7 +32,11 @@ public:
 
     // The find of close-up N armed: hidden once found, else its tap starts the flight.
     static void arm(CloseUpPanels& panels, LevelContainer& level, int panel);
+    // The place i1 of close-up N says how many tools are still to find (armed finds say it too).
+    static void captionPlace(CloseUpPanels& panels, const LevelContainer& level, int panel);
     static bool allFound(const LevelContainer& level);
+    // How many of the six tools are still to be found.
+    static int left(const LevelContainer& level);
     // HidPuzvar to 2 once every tool is found (also at scene 1's entry, for a record saved
     // between the last count and the drawer's gate).
     static void sixFindsCheck(LevelContainer& level);

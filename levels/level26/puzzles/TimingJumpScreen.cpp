@@ -42,6 +42,10 @@ void TimingJumpScreen::zoom7Handler() {
     // The gauge runs by itself: the board follows it at every redraw.
     clip->addEventListener(EventType::EnterFrame, "jumpBoard", [this](Event&) { drawBoard(); });
     clip->gotoAndStop(1);
+    if (auto frog = art::at(clip, "frog")) {
+        pathCaptions_ = frog->captions();
+        if (auto body = art::at(frog, "frog2")) bodyCaptions_ = body->captions();
+    }
     game_.newVisit();
     buttons_.arm(level_, clip, kPuzzleNumber);
     start();
@@ -91,6 +95,13 @@ void TimingJumpScreen::start() {
             });
     }
     art::visible(body, true);
+    // Under the reward view a new run waits on the bank: the frog is said to have crossed.
+    const bool crossed = mini2()->currentFrame() > 1;
+    auto crossedCaption = [](const char* text) {
+        return std::make_shared<const std::vector<std::string>>(std::vector<std::string>{text});
+    };
+    if (frog) frog->setCaptions(crossed ? crossedCaption("The frog's path: crossed to the last stone") : pathCaptions_);
+    if (body) body->setCaptions(crossed ? crossedCaption("The frog has crossed the pond") : bodyCaptions_);
     drawBoard();
 }
 
@@ -105,7 +116,10 @@ void TimingJumpScreen::drawBoard() {
         "from stones 2, 3 and 4 gauge 72 to 99; a press outside it and the frog falls.\n";
     for (int s = 0; s <= TimingJumpGame::kStones; ++s) {
         out += s ? " -- " : "";
-        out += "[" + std::string(s ? "stone " + std::to_string(s) : "bank") + (s == stone ? ": frog]" : "]");
+        // Once across, the frog is drawn where it got to, not where a new run would start.
+        const bool across = clip->currentFrame() > 1 && stone == 0 && game_.phase() == TimingJumpGame::Phase::Ready;
+        const int at = across ? TimingJumpGame::kStones : stone;
+        out += "[" + std::string(s ? "stone " + std::to_string(s) : "bank") + (s == at ? ": frog]" : "]");
     }
     out += "\n";
     using Phase = TimingJumpGame::Phase;

@@ -26,6 +26,7 @@
 #include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/GameButtons.h"
 #include "levels/level26/puzzles/TimingJumpGame.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
@@ -71,6 +72,8 @@ private:
     std::weak_ptr<Clip> mini2_;
     ScreenVisit visit_;
     InputLockHandle jumpLock_;
+    // The frog's own captions, kept while the reward view lends it words of its own.
+    DisplayObject::Captions pathCaptions_, bodyCaptions_;
 };
 
 }  // namespace qm

@@ -141,6 +141,26 @@ TEST_F(Level1Scenes, TheHotAnswerBringsHotspots17And18UntilTheirPanelsAreDone) {
     EXPECT_TRUE(shows("mov18"));
 }
 
+// The old tree's close-up opens only for the opening's chain; afterwards a press opens nothing,
+// and its caption says so rather than inviting a look.
+TEST_F(Level1Scenes, TheOldTreeInvitesALookOnlyWhileItsCloseUpStillOpens) {
+    for (bool chainDone : {false, true}) {
+        SCOPED_TRACE(chainDone ? "after the opening" : "during the opening");
+        host.games[1] = playedRecord("main1", {{"ipuzzle7b", chainDone ? 1 : 0}, {"puzzle2", chainDone ? 1 : 0},
+                                               {"puzzle3", chainDone ? 1 : 0}, {"panel4", chainDone ? 1 : 0}});
+        attach1();
+        loop.runFor(500);
+        const std::string caption(at("mov1")->caption());
+        EXPECT_EQ(caption.rfind("Look closer", 0) == 0, !chainDone) << caption;
+        if (chainDone) {
+            tap("mov1");
+            loop.runFor(500);
+            EXPECT_FALSE(shows("panell")) << "the tree's press opens nothing";
+        }
+        leaveLevel();
+    }
+}
+
 TEST_F(Level1Scenes, Scene2ShowsTheCandleAsItsProgressGoes) {
     for (int candle : {0, 1, 2}) {
         SCOPED_TRACE(candle);

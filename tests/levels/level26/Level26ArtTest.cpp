@@ -161,6 +161,27 @@ TEST(Level26Texts, EveryBagSlotFrameNamesItsObject) {
     EXPECT_EQ(named, 35);
 }
 
+// One big bird, told alike wherever it shows: on the scene's fence, in the fence's close-up and
+// in the gate's, where it keeps the feeder out of reach.
+TEST(Level26Texts, TheBigBirdReadsAlikeInTheSceneAndBothCloseUps) {
+    std::ifstream json(kSource / "data" / "QM_26.json");
+    ASSERT_TRUE(json);
+    const std::string art((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+    auto captionOf = [&](const std::string& symbol) {
+        const std::size_t at = art.find("{\"class\": \"" + symbol + "\"");
+        EXPECT_NE(at, std::string::npos) << symbol;
+        const std::size_t from = art.find("\"caption\": ", at);
+        return art.substr(from, art.find('\n', from) - from);
+    };
+    const std::string words = "A big bird sits on the fence by the gate and will not move";
+    for (const char* symbol : {"L26Bird", "L26C25Bird", "L26C26Bird"}) {
+        SCOPED_TRACE(symbol);
+        const std::string caption = captionOf(symbol);
+        EXPECT_NE(caption.find(words), std::string::npos) << caption;
+        EXPECT_EQ(caption.find("pecks"), std::string::npos) << caption;
+    }
+}
+
 // The button board's stages say which buttons to light without a word a player reads as a side.
 TEST(Level26Texts, TheButtonBoardsStagesAskForTheCorrectButtons) {
     std::ifstream json(kSource / "data" / "QM_26.json");

@@ -64,6 +64,10 @@ class LockCloseUps : public Level26CloseUpsFixture {
         }
     }
     void tryCode(const LockCase& c) { tap(lockPath(c) + ".lockk"); }
+    std::string boardText(const LockCase& c) {
+        auto* board = dynamic_cast<TextField*>(gameAt(lockPath(c) + ".board").get());
+        return board ? board->text() : std::string();
+    }
     void openLock(const LockCase& c) {
         given(c.clueSeen);
         open(c.scene, c.panel);
@@ -127,6 +131,7 @@ TEST_F(LockCloseUps, BeforeItsClueTheLockAsksForItAndAfterwardsTheHintButtonShow
         ASSERT_TRUE(shownIn(in(c.panel, "mc" + std::to_string(c.panel) + ".hit")));
         tapIn(c.panel, "mc" + std::to_string(c.panel) + ".hit");
         EXPECT_EQ(message(), c.clueMessage);
+        EXPECT_EQ(boardText(c).find("You have seen its code"), std::string::npos) << boardText(c);
         close();
         given(c.clueSeen);
         given({{c.card, 1}});
@@ -134,6 +139,30 @@ TEST_F(LockCloseUps, BeforeItsClueTheLockAsksForItAndAfterwardsTheHintButtonShow
         EXPECT_FALSE(shownIn(in(c.panel, "mc" + std::to_string(c.panel) + ".hit")));
         EXPECT_TRUE(gameAt(in(c.panel, "hintUI2"))->contains(level->hintUI.get()));
         EXPECT_TRUE(shownIn(in(c.panel, c.card))) << "the clue card earned by the hint";
+        // The board says where the code was seen, so the reels coming free are no riddle.
+        if (c.panel != 37) {
+            EXPECT_NE(boardText(c).find("You have seen its code"), std::string::npos) << boardText(c);
+        }
+        close();
+    }
+}
+
+// The cabinet's code comes from the lamp's lights run once round and the notice board's note:
+// until both are seen its cover says which is still to be found, so a player who read the five
+// colours but stopped on the fifth learns that the round is not finished.
+TEST_F(LockCloseUps, TheCabinetsCoverNamesThePartOfItsCodeStillMissing) {
+    const struct {
+        int lampRound, note;
+        bool namesLamp, namesNote;
+    } cases[] = {{0, 0, true, true}, {0, 1, true, false}, {1, 0, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("lamp " + std::to_string(c.lampRound) + ", note " + std::to_string(c.note));
+        given({{"puzzle19", 1}, {"puzzle17a", c.lampRound}, {"puzzle18", c.note}});
+        open("main2", 19);
+        const std::string caption(gameAt(in(19, "mc19.hit"))->caption());
+        EXPECT_EQ(caption.find("pressed once round until it glows red again") != std::string::npos, c.namesLamp)
+            << caption;
+        EXPECT_EQ(caption.find("notice board") != std::string::npos, c.namesNote) << caption;
         close();
     }
 }

@@ -83,6 +83,37 @@ TEST_F(Scene1CloseUps, TheSixToolsOpenTheDrawerAtTheLastFindInAnyOrder) {
     }
 }
 
+// A find does not go into the bag, so its place says what was found and how many of the six
+// are still to find, in the tools' own words.
+TEST_F(Scene1CloseUps, EachFindSaysWhichToolItWasAndHowManyAreLeft) {
+    const struct {
+        int panel;
+        const char* before;
+        const char* after;
+    } finds[] = {
+        {3, "Where a found tool goes: 6 of the six tools are still to find", "The vacuum cleaner is found: 5 of the six tools are still to find"},
+        {1, "Where a found tool goes: 5 of the six tools are still to find", "The axe is found: 4 of the six tools are still to find"},
+        {4, "Where a found tool goes: 4 of the six tools are still to find", "The toy robot is found: 3 of the six tools are still to find"},
+        {2, "Where a found tool goes: 3 of the six tools are still to find", "The hook is found: 2 of the six tools are still to find"},
+        {kTakeObject6, "", ""},
+        {5, "Where a found tool goes: 2 of the six tools are still to find", "The steel rope is found: 1 of the six tools is still to find"},
+        {6, "Where a found tool goes: 1 of the six tools is still to find", "The magnet is found: all six tools are found"},
+    };
+    for (const auto& f : finds) {
+        if (f.panel == kTakeObject6) {
+            find(f.panel);
+            continue;
+        }
+        SCOPED_TRACE("close-up " + std::to_string(f.panel));
+        open("main1", f.panel);
+        EXPECT_EQ(gameAt(in(f.panel, "i1"))->caption(), f.before);
+        tapIn(f.panel, toolOf(f.panel));
+        loop.runFor(kFlightMs);
+        EXPECT_EQ(gameAt(in(f.panel, "i1"))->caption(), f.after);
+        close();
+    }
+}
+
 TEST_F(Scene1CloseUps, TheCupboardKeepsItsHotspotUntilBothItsToolAndItsObjectAreTaken) {
     for (bool objectFirst : {true, false}) {
         SCOPED_TRACE(objectFirst ? "object 6 first" : "the steel rope first");
@@ -312,9 +343,14 @@ TEST_F(Scene1CloseUps, TheKeyInTheSlotAchievesTaskOneOnceEvenWhenLeftMidway) {
             // The task banner holds input until the task is acknowledged and it slides out.
             loop.runFor(10000);
             EXPECT_TRUE(inputOn());
+            EXPECT_NE(std::string(gameAt(in(12, "mc12"))->caption()).find("go on to the hall"), std::string::npos);
             close();
         }
         EXPECT_FALSE(shownIn("mov12"));
+        // The way on is said where the door shows, and it is a control the scene offers.
+        EXPECT_EQ(gameAt("mc8")->caption(), "The front door, open: go on to the hall");
+        EXPECT_TRUE(shownIn("main2"));
+        EXPECT_EQ(gameAt("main2")->caption(), "Go to the hall");
     }
 }
 

@@ -105,7 +105,8 @@ TEST_F(PanelBoards, TheBoxOpensWithTheOrderWrittenOnTheMirror) {
     level->setVar("puzzle20", 1);
     openIn("main2", 20);
     const std::string clue = art::textOf(inSteps(20, "writing"));
-    const std::vector<int> order = numbersAfter(clue, "the buttons");
+    // The clue numbers the buttons as the board and their captions do.
+    const std::vector<int> order = numbersAfter(clue, "numbered from the left, in this order:");
     ASSERT_EQ(order.size(), 5u) << clue;
     panels().closezoom();
     settle();

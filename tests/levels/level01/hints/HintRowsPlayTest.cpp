@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/HintEngine.h"
 #include "tests/levels/level01/puzzles/PlayHostFixture.h"
 
@@ -222,6 +223,47 @@ TEST_F(HintRowsPlay, Panel27PointsAtTheBagWhileTheDrawerIsShutAndAtTheKeyOnceOpe
     ASSERT_EQ(play.hints.size(), 1u);
     EXPECT_EQ(level->hints().dragId, 36);
     EXPECT_TRUE(level->hints().invDrag);
+}
+
+// A hint paid for in the fireplace shows something, whatever the fireplace's state: a glow, a
+// hand, a path from the bag, or the hint's text.
+TEST_F(HintRowsPlay, EveryPaidHintInTheFireplaceShowsSomething) {
+    const struct {
+        const char* name;
+        Sets sets;
+        double drawerX;
+        int carries;  // an object the bag holds, 0 none
+    } states[] = {
+        {"the wax key still lying", {}, -750, 0},
+        {"the wax key in the bag", {{"puzzle1k", 1}}, -750, 39},
+        {"the wax key in, the shelves unsearched", {{"puzzle1k", 1}, {"puzzle27", 1}}, -750, 0},
+        {"the shelves searched, the drawer shut", {{"puzzle1k", 1}, {"puzzle27", 1}, {"HidPuzvar", 2}}, -750, 0},
+        {"the drawer slid in", {{"puzzle1k", 1}, {"puzzle27", 1}, {"HidPuzvar", 2}}, 810, 0},
+        {"a wrong key tried", {{"puzzle1k", 1}, {"puzzle27", 1}, {"HidPuzvar", 2}, {"puzzle71", 1}}, 810, 0},
+        {"the back open, the gear lying", {{"puzzle1k", 1}, {"puzzle27", 2}, {"HidPuzvar", 2}, {"puzzle75", 1}}, -750, 0},
+        {"the gear taken", {{"puzzle1k", 1}, {"puzzle27", 3}, {"HidPuzvar", 2}, {"puzzle75", 1}}, -750, 0},
+    };
+    const char* displays[] = {"BGHintpath_mc", "FreeZoomHintpath_mc", "InvenHintpath_mc", "DownHintpath_mc",
+                              "mcHintContainer", "handmc"};
+    for (const auto& st : states) {
+        SCOPED_TRACE(st.name);
+        standAt("main3", "a27", st.sets);
+        for (const char* d : displays) at(d)->setVisible(false);
+        at("hiddenbox")->setX(st.drawerX);
+        if (st.carries) LevelObjectLayer::of(*level).bar().visibletrue(st.carries);
+        askHint();
+        const bool charged = !play.hints.empty();
+        if (charged) {
+            play.hints.back().answer(true);
+            loop.runFor(50);
+        }
+        bool shown = false;
+        for (const char* d : displays) shown = shown || at(d)->visible();
+        EXPECT_TRUE(shown || !charged) << "charged, and nothing shows";
+        EXPECT_TRUE(shown) << "the hint button answers with nothing; row "
+                           << (answered() ? answered()->number : 0) << (charged ? ", charged" : "");
+        loop.runFor(1500);  // a drag hint's hand keeps the hint button until it is back
+    }
 }
 
 TEST_F(HintRowsPlay, ThePuzzleScreensTextHintIsPaidOnceAndSharedBetween52And53) {

@@ -217,14 +217,21 @@ std::map<int, int> faces(const std::string& board) {
 TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
     loop.runFor(LevelTexts::kMessageMs + 100);
     visit("main1");
-    level->setVar("slide2", 1);
     objects().bar().visibletrue(1);
     pressItem(1);
-    // The goal, from the solution card the hint earned.
-    const std::string card = shownText("Solution card:");
-    ASSERT_FALSE(card.empty());
-    const std::vector<int> goal = numbersIn(card.substr(card.find("faces")));
-    ASSERT_EQ(goal.size(), 8u) << card;
+    // The board says where the goal is; the hint it names lays the card out, in the board's words.
+    ASSERT_TRUE(shownText("Solution card:").empty());
+    ASSERT_NE(board().find("the hint for this puzzle lays the card beside the rings"), std::string::npos) << board();
+    tapCaptioned("Hint for this puzzle");
+    ASSERT_FALSE(host.hintCharges.empty()) << "the hint is paid for";
+    host.hintCharges.back().answer(true);
+    loop.runFor(kRedrawMs);
+    tap("mcHintContainer.but");
+    loop.runFor(kRedrawMs);
+    const std::map<int, int> card = faces(shownText("Solution card:"));
+    ASSERT_EQ(card.size(), 8u) << shownText("Solution card:");
+    std::vector<int> goal;
+    for (const auto& [ring, face] : card) goal.push_back(face);
     // Each place in turn gets its face, carried there from further round by swaps with the
     // ring beside it (ring k touches k - 1 and k + 1).
     for (int place = 1; place <= 8; ++place) {
@@ -272,6 +279,10 @@ TEST_F(PuzzleBoards, TheFrogPondIsCrossedByJumpingWhenTheBoardSaysTheGaugeIsInTh
     }
     EXPECT_EQ(jumps, 5);
     EXPECT_NE(board().find("tap the flower"), std::string::npos) << board();
+    // Across, the frog is said to be across: on the board and in what the pond shows.
+    EXPECT_NE(board().find("[stone 5: frog]"), std::string::npos) << board();
+    EXPECT_EQ(shownText("The frog on the bank"), "");
+    EXPECT_EQ(shownText("The frog has crossed"), "The frog has crossed the pond");
 }
 
 // ---- the garden plots
