@@ -52,7 +52,7 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                           art::visible(art::at(level.gameMc, "ss"), true);
                           level.after(kHandOverDelayMs, [&panels, &level] {
                               level.enabletrue();
-                              LevelObjectLayer* objects = closeups::objectsOf(level);
+                              LevelObjectLayer* objects = LevelObjectLayer::in(level);
                               // Object 44 goes, and with puzzle16 at 2 the scene refresh takes
                               // object 24: the record takes all of it with object 27's landing.
                               level.holdRecord();
