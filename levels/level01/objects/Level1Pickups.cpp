@@ -1,0 +1,22 @@
+#include "levels/level01/objects/Level1Pickups.h"
+
+#include "level_objects/LevelObjectLayer.h"
+#include "level_runtime/LevelContainer.h"
+
+namespace qm {
+
+void armPickup(LevelContainer& level, int slot, const std::shared_ptr<DisplayObject>& clip, int object,
+               const std::string& variable, int value) {
+    if (LevelObjectLayer* layer = LevelObjectLayer::in(level))
+        layer->object_takenfun(slot, clip, object, variable, value);
+}
+
+void giveObject(LevelContainer& level, int object) {
+    if (LevelObjectLayer* layer = LevelObjectLayer::in(level)) layer->visibletrue(object);
+}
+
+void forgetPressedItem(LevelContainer& level) {
+    if (LevelObjectLayer* layer = LevelObjectLayer::in(level)) layer->drag().CFrameL = 0;
+}
+
+}  // namespace qm
