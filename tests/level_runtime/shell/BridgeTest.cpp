@@ -159,6 +159,7 @@ struct PriceCase {
     const char* puzzleHint;
     const char* puzzleVideo;
     const char* helpSkip;
+    const char* hint;  // the HUD's and the hint panel's
 };
 
 class PriceLabelsTest : public Bridge, public ::testing::WithParamInterface<PriceCase> {};
@@ -172,7 +173,7 @@ TEST_P(PriceLabelsTest, ShowThePricesTheHostGives) {
     attach();
     auto text = [](const std::shared_ptr<DisplayObject>& root, const char* path) { return art::textOf(root->find(path)); };
     EXPECT_EQ(text(level->mcGamePlayUI, "walk_btn.txt.txt"), c.walkthrough);
-    EXPECT_EQ(text(level->mcGamePlayUI, "Ltxt1.txt.txt"), "-1");
+    EXPECT_EQ(text(level->mcGamePlayUI, "Ltxt1.txt.txt"), c.hint);
     level->gameMc->find("puzzlebtn")->addChild(level->puzzle_design);  // shown again on a puzzle screen
     EXPECT_EQ(text(level->puzzle_design, "skipbtn.txt.txt"), c.puzzleSkip);
     EXPECT_EQ(text(level->puzzle_design, "hint_btn.txt.txt"), c.puzzleHint);
@@ -180,13 +181,14 @@ TEST_P(PriceLabelsTest, ShowThePricesTheHostGives) {
     level->gameMc->find("panell.solveUI2")->addChild(level->solveUI1);
     level->gameMc->find("panell.hintUI2")->addChild(level->hintUI);
     EXPECT_EQ(text(level->solveUI1, "n3.txt.txt"), c.helpSkip);
-    EXPECT_EQ(text(level->hintUI, "txt.txt"), "-1");
+    EXPECT_EQ(text(level->hintUI, "txt.txt"), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, PriceLabelsTest,
-    ::testing::Values(PriceCase{"TheDefaults", {}, {}, "-2", "-1", "-1", "-1", "-1"},
-                      PriceCase{"EveryFieldItsOwn", {3, 5, 7, 11}, {13, 17, 19, 23}, "-19", "-5", "-3", "-11", "-17"}),
+    ::testing::Values(PriceCase{"TheDefaults", {}, {}, "-2", "-1", "-1", "-1", "-1", "-1"},
+                      PriceCase{"EveryFieldItsOwn", {3, 5, 7, 11}, {13, 17, 19, 23}, "-19", "-5", "-3", "-11",
+                                "-17", "-13"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bridge, TheGlitterLabelReadsZeroOncePaidAndThePriceOtherwise) {
