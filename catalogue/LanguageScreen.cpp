@@ -106,9 +106,9 @@ void LanguageScreen::Titlecontinuefun1(HostedLevel* level, const std::shared_ptr
             level->changeLanguage(host_, bridge);
             if (level->screenLabel() == "start") {
                 art::label(art::at(level->timeline(), "Ttxt1"), f.Language);
-                host_.eneryadded();
+                host_.menus().eneryadded();
             }
-            host_.levelplaycontxy();
+            host_.menus().levelplaycontxy();
         }
     } else {
         root_.economy().LanSet();

@@ -45,7 +45,7 @@ void LevelRoad::FromccodeNplayagnfn() {
     if (root_.fields().nextstop) return;
     root_.sound().stopAll();
     // Its band entry too: the game page takes the record from the band.
-    host_.storeData1(Value::object());
+    host_.reports().storeData1(Value::object());
 }
 
 void LevelRoad::GameLoadfun() {

@@ -21,8 +21,12 @@ LevelObjectLayer::LevelObjectLayer(LevelContainer& level, const ObjectRows& rows
 
 LevelObjectLayer::~LevelObjectLayer() = default;
 
+LevelObjectLayer* LevelObjectLayer::in(LevelContainer& level) {
+    return dynamic_cast<LevelObjectLayer*>(level.objects());
+}
+
 LevelObjectLayer& LevelObjectLayer::of(LevelContainer& level) {
-    auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects());
+    LevelObjectLayer* layer = in(level);
     if (!layer) throw std::logic_error("level " + std::to_string(level.rows().level) + " has no object layer");
     return *layer;
 }

@@ -50,7 +50,10 @@ public:
     LevelObjectLayer(LevelContainer& level, const ObjectRows& rows);
     ~LevelObjectLayer() override;
 
-    // The layer of a level's container; throws std::logic_error when the level has none.
+    // The layer of a level's container, as the layer it is: `in` answers null for a container
+    // that plays without one (the pieces that need it then do nothing), `of` throws
+    // std::logic_error. Every part above the engine reaches the layer through these.
+    static LevelObjectLayer* in(LevelContainer& level);
     static LevelObjectLayer& of(LevelContainer& level);
 
     LevelContainer& level() const { return level_; }

@@ -107,14 +107,14 @@ bool HintEngine::needsCharge(int kind, int DummyNo, bool hard, bool medium, bool
 }
 
 int HintEngine::levelNumber() const {
-    return level_.hasHost() ? level_.host().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
+    return level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
 }
 
 std::string HintEngine::hintKey() const { return std::to_string(levelNumber()) + std::to_string(zoomID); }
 
 bool HintEngine::keyPaid(bool hard) const {
     if (!level_.hasHost()) return false;
-    const Value list = level_.host().ZSarrShownHint(hard);
+    const Value list = level_.host().charges().ZSarrShownHint(hard);
     const std::string key = hintKey();
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list.at(i).asText() == key) return true;
@@ -133,7 +133,7 @@ void HintEngine::ShowHintCheckzoom() {
     }
     // The answer may come much later, or never, and after the level has gone.
     std::weak_ptr<int> life = life_;
-    level_.host().deductHintPuzzleCoins(
+    level_.host().charges().deductHintPuzzleCoins(
         [this, life](bool granted) {
             if (life.expired() || level_.detached()) return;
             funHintCallBackFunction(granted);
@@ -222,7 +222,7 @@ void HintEngine::hintfuncom() {
 }
 
 void HintEngine::hintCountFun() {
-    if (level_.hasHost() && level_.host().TotalHintCount() < 0) level_.host().setTotalHintCount(0);
+    if (level_.hasHost() && level_.host().charges().TotalHintCount() < 0) level_.host().charges().setTotalHintCount(0);
 }
 
 void HintEngine::mcHintAdd() {

@@ -20,9 +20,14 @@ struct LevelContainer::OwnedListener {
 };
 
 const std::vector<std::string>& LevelContainer::engineIntKeys() {
-    static const std::vector<std::string> keys = {"tasvar1", "tasvar2", "tasvar3", "tasvar4", "tasvar5",
-                                                  "task1",   "HidPuzvar", "slide1", "slide2",  "slide3",
-                                                  "slide4",  "slide5",    "slide6"};
+    static const std::vector<std::string> keys = {
+        // the task and slide states
+        "tasvar1", "tasvar2", "tasvar3", "tasvar4", "tasvar5", "task1", "HidPuzvar", "slide1", "slide2", "slide3",
+        "slide4", "slide5", "slide6",
+        // the last main scene, the object layer's pick-up stack counters and the counters every
+        // level's record carries unused
+        "labclose", "incval", "Gobj1", "Gobj2", "Gobj3", "invcount", "LastFNotxt", "LGobj1", "LGobj2", "LGobj3",
+        "LGobjnext"};
     return keys;
 }
 
@@ -91,14 +96,14 @@ void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject
     parentContainer = &hostRef;
     obj = std::move(objRef);
     WalkThrough_url_no = level;
-    bbj = hostRef.Game(level);
+    bbj = hostRef.reports().Game(level);
     isMobilePlatform = false;
-    if (hostRef.hasProperty("glitter_on")) glitter_on = hostRef.glitter_on();
+    if (hostRef.session().hasProperty("glitter_on")) glitter_on = hostRef.charges().glitter_on();
     // "empty" hands on to "start" at once; the record is restored before this returns.
     gameMc->gotoAndStop("empty");
 }
 
-std::shared_ptr<DisplayObject> LevelContainer::getClass(const std::string& name) { return host().getClass(name); }
+std::shared_ptr<DisplayObject> LevelContainer::getClass(const std::string& name) { return host().art().getClass(name); }
 
 std::string LevelContainer::levelText(const std::string& key) { return texts().text(key); }
 
@@ -120,8 +125,8 @@ void LevelContainer::startHandler() {
     btnContinue = getClass("MbtnContinue");
     if (auto holder = art::at(gameMc, "btnCon")) holder->addChild(btnContinue);
     fcall();
-    host().outerfalse();
-    host().levelplaycontxy();
+    host().menus().outerfalse();
+    host().menus().levelplaycontxy();
 }
 
 void LevelContainer::btnPlayclickfun() {
@@ -164,8 +169,8 @@ void LevelContainer::stopbtnContinue() {
 void LevelContainer::instHandler() {
     instmc = getClass("instUI5");
     if (auto holder = art::at(gameMc, "imc")) holder->addChild(instmc);
-    col = host().strlanguageno();
-    csvDatafinal = host().csvData();
+    col = host().session().strlanguageno();
+    csvDatafinal = host().session().csvData();
     setUpInstructionBox("intstbox1", 1);
     setUpInstructionBox("intstbox2", 2);
     auto title = art::at(gameMc, "Ttxt1");
@@ -307,11 +312,11 @@ void LevelContainer::sharedfun() {
 void LevelContainer::clean() {
     sharedobj.data = Value::object();
     bbj = sharedobj.data;
-    if (hasHost()) host().storeData1(sharedobj.data);
+    if (hasHost()) host().reports().storeData1(sharedobj.data);
 }
 
 void LevelContainer::saveCloud() {
-    if (hasHost()) host().cloudFun(host().ssst());
+    if (hasHost()) host().reports().cloudFun(host().session().ssst());
 }
 
 void LevelContainer::resetAndClear() {
@@ -441,7 +446,7 @@ void LevelContainer::restoreSpared() {
 }
 
 void LevelContainer::removel() {
-    if (hasHost()) host().stopAllSounds();
+    if (hasHost()) host().sounds().stopAllSounds();
     levelClockStop(*this);
     if (objects_) objects_->removeInput();
     gameMc->removeEventListener(EventType::PointerDown, "zoomFun");
@@ -476,7 +481,7 @@ TweenId LevelContainer::tween(const std::shared_ptr<DisplayObject>& target, doub
                               TweenOptions options) {
     if (detached_ || !target) return 0;
     options.owner = owner_;
-    return host().tweener().to(target, ms, to, std::move(options));
+    return host().art().tweener().to(target, ms, to, std::move(options));
 }
 
 TweenId LevelContainer::tweenLocked(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
@@ -512,7 +517,7 @@ void LevelContainer::lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip
 }
 
 void LevelContainer::stopTweens(const std::shared_ptr<DisplayObject>& target) {
-    if (hasHost() && target) host().tweener().cancelObject(target.get());
+    if (hasHost() && target) host().art().tweener().cancelObject(target.get());
 }
 
 void LevelContainer::listen(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key,

@@ -133,8 +133,10 @@ public:
     void releaseRecord();
     bool recordHeld() const { return recordHolds_ > 0; }
     // Progress variables by name, memory and record together: the level's own (its rows'
-    // record keys) and the engine's task and slide states (tasvar1..5, task1, HidPuzvar,
-    // slide1..6). A name never set reads 0 / false.
+    // record keys) and the engine's, which the engine adds to every level's own (the task and
+    // slide states tasvar1..5, task1, HidPuzvar, slide1..6; labclose; the pick-up counters
+    // incval, Gobj1..3, invcount, LastFNotxt, LGobj1..3, LGobjnext). A name never set reads
+    // 0 / false.
     static const std::vector<std::string>& engineIntKeys();
     int var(std::string_view name) const;
     void setVar(std::string_view name, int value);
@@ -329,10 +331,8 @@ public:
     Value arrShownHint = Value::array();
     Value invFrameHint = Value::array();
     Value anyalearray = Value::array();
-    std::string sec, min;
     int OverAllTime = 600;
     int scoreValue = 0;
-    std::string totalcount;
 
 private:
     struct OwnedListener;

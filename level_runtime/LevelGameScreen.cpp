@@ -72,8 +72,8 @@ std::shared_ptr<DisplayObject> LevelContainer::panel(std::string_view field) con
 void LevelContainer::gameHandler() {
     buildPanels();
     setUpGameArt();
-    col = host().strlanguageno();
-    csvDatafinal = host().csvData();
+    col = host().session().strlanguageno();
+    csvDatafinal = host().session().csvData();
     Invbox = art::at(gameMc, "Invbox");
     art::visible(Invbox, true);
     art::frame(Invbox, rows().LastFNo);
@@ -93,8 +93,8 @@ void LevelContainer::buildPanels() {
     // A caching host keeps the panels of the first level of the run for every later one; a
     // reused panel with controls or counters goes through another frame and back to 1, so
     // its controls are made afresh and its own set-up runs again.
-    const bool caching = host().hasProperty("isVersionNumber");
-    PanelCache& cache = host().levelFields().panelCache;
+    const bool caching = host().session().hasProperty("isVersionNumber");
+    PanelCache& cache = host().session().levelFields().panelCache;
     for (const PanelRole& role : panelRoles()) {
         std::shared_ptr<DisplayObject>* slot = panelSlot(role.field);
         if (!slot) continue;
@@ -209,8 +209,8 @@ void LevelContainer::setUpGameArt() {
 void LevelContainer::modeSync() {
     // Saved progress belongs to the mode it was made in; in another mode (or none recorded)
     // the level starts over.
-    if (host().isChanged(_Hardmode, _Mediummode)) resetAndClear();
-    const LevelRuntimeFields& fields = host().levelFields();
+    if (host().menus().isChanged(_Hardmode, _Mediummode)) resetAndClear();
+    const LevelRuntimeFields& fields = host().session().levelFields();
     if (fields.Hardmode) {
         _Hardmode = true;
         _Mediummode = false;
@@ -230,8 +230,8 @@ void LevelContainer::chooseWalkthroughLink() {
     if (_Hardmode) link = dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
     else if (_Mediummode && !(dynamicgame && links.mediumKeepsLinkOnBranch)) link = &links.medium;
     if (!link) return;
-    Value& list = host().levelFields().arrWalkthroughUrl;
-    const int level = host().ssst();
+    Value& list = host().session().levelFields().arrWalkthroughUrl;
+    const int level = host().session().ssst();
     // The list has one entry per level; a list that is not built yet gets none.
     if (list.isArray() && level >= 0 && static_cast<std::size_t>(level) < list.size()) list.setAt(level, Value(*link));
 }
@@ -245,7 +245,7 @@ void LevelContainer::Earn_btnfun() {
     levelHintsOff(*this);
     reomvFin = false;
     interfaceSound("Marrowsnd");
-    host().EarnPanelFun();
+    host().menus().EarnPanelFun();
 }
 
 void LevelContainer::interfaceSound(const std::string& name) { levelInterfaceSound(*this, name); }

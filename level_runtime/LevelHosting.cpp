@@ -18,18 +18,18 @@ void LevelContainer::attach(LevelHost& host, const std::shared_ptr<CommonCode>& 
     objCommon = bridge;
     if (bridge) {
         bridge->rootAccess = &host;
-        bridge->Language = host.Language();
-        bridge->Langstr = host.Langstr();
+        bridge->Language = host.session().Language();
+        bridge->Langstr = host.session().Langstr();
     }
-    LevelRuntimeFields& fields = host.levelFields();
+    LevelRuntimeFields& fields = host.session().levelFields();
     fields.WalkThrough_url_no = levelNumber;
     fields.walkNO = levelNumber;
-    getAccess(host, bridge, host.Language(), fields.walkNO);
-    effctsound = host.effctsound();
-    bgsoundon = host.bgsoundon();
-    host.levelplaycontxy();
+    getAccess(host, bridge, host.session().Language(), fields.walkNO);
+    effctsound = host.sounds().effctsound();
+    bgsoundon = host.sounds().bgsoundon();
+    host.menus().levelplaycontxy();
     isMobilePlatform = false;
-    host.stopAllSounds();
+    host.sounds().stopAllSounds();
     if (!hasSaved()) {
         resets();
         sharedobj.clear();
@@ -43,10 +43,10 @@ void LevelContainer::enterPlay() {
 
 void LevelContainer::changeLanguage(LevelHost& host, const std::shared_ptr<CommonCode>& bridge) {
     if (bridge) {
-        bridge->Language = host.Language();
-        bridge->Langstr = host.Langstr();
+        bridge->Language = host.session().Language();
+        bridge->Langstr = host.session().Langstr();
     }
-    getAccess(host, bridge, host.Language(), host.levelFields().walkNO);
+    getAccess(host, bridge, host.session().Language(), host.session().levelFields().walkNO);
 }
 
 void LevelContainer::armTitlePage() {

@@ -82,7 +82,8 @@ struct LevelRows {
     // The first part of every LevelTextKey of the level: "L1_".
     std::string textPrefix;
     // The level's own state variables (the engine's own fields, timeCount, procount, the task
-    // states, slides, mode and branch, are the engine's and not listed here).
+    // states, slides, the pick-up counters, mode and branch, are the engine's and not listed
+    // here: LevelContainer::engineIntKeys).
     RecordKeys record;
     // The walkthrough video links.
     WalkthroughLinks walkthrough;

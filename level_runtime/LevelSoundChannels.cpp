@@ -27,7 +27,7 @@ LevelSoundChannels::Volume LevelSoundChannels::volumeFor(const LevelRows& rows, 
 SoundChannelId LevelSoundChannels::tryPlay(const std::string& className, const SoundOptions& options,
                                            bool levelSound) {
     try {
-        return level_.host().playSound(className, options, levelSound);
+        return level_.host().sounds().playSound(className, options, levelSound);
     } catch (const UnknownClassError&) {
         return 0;  // the module has no such sound: nothing plays
     }
@@ -38,17 +38,17 @@ std::string LevelSoundChannels::levelSoundName(const std::string& name) const {
 }
 
 void LevelSoundChannels::stopMusic() {
-    if (level_.hasHost() && mySoundChanel_) level_.host().stopSound(mySoundChanel_);
+    if (level_.hasHost() && mySoundChanel_) level_.host().sounds().stopSound(mySoundChanel_);
     mySoundChanel_ = 0;
 }
 
 void LevelSoundChannels::stopEffects() {
-    if (level_.hasHost() && mySoundChanelk_) level_.host().stopSound(mySoundChanelk_);
+    if (level_.hasHost() && mySoundChanelk_) level_.host().sounds().stopSound(mySoundChanelk_);
     mySoundChanelk_ = 0;
 }
 
 void LevelSoundChannels::stopVoice() {
-    if (level_.hasHost() && mySoundChanelChar_) level_.host().stopSound(mySoundChanelChar_);
+    if (level_.hasHost() && mySoundChanelChar_) level_.host().sounds().stopSound(mySoundChanelChar_);
     mySoundChanelChar_ = 0;
 }
 
@@ -56,7 +56,7 @@ void LevelSoundChannels::gamesound() {
     if (!level_.hasHost() || level_.detached()) return;
     stopMusic();
     const std::string track = musicFor(level_.rows(), level_.gameMc ? level_.gameMc->currentLabel() : "");
-    if (track.empty() || !level_.host().bgsoundon()) return;
+    if (track.empty() || !level_.host().sounds().bgsoundon()) return;
     mySoundTransform_ = 1;
     mySoundChanel_ = tryPlay(track, SoundOptions{true, mySoundTransform_, nullptr}, true);
 }
@@ -66,19 +66,19 @@ void LevelSoundChannels::soundcontrolfun() {
     const auto panel = art::at(level_.gameMc, "panell");
     const Volume v = volumeFor(level_.rows(), level_.gameMc->currentLabel(), panel && panel->visible());
     mySoundTransform_ = v.music;
-    if (level_.hasHost() && mySoundChanel_) level_.host().setSoundVolume(mySoundChanel_, mySoundTransform_);
+    if (level_.hasHost() && mySoundChanel_) level_.host().sounds().setSoundVolume(mySoundChanel_, mySoundTransform_);
     art::alpha(art::at(level_.mcGamePlayUI, "s_hint"), v.hintAlpha);
 }
 
 void LevelSoundChannels::playsoundk(const std::string& name) {
-    if (!level_.hasHost() || level_.detached() || !level_.host().effctsound()) return;
+    if (!level_.hasHost() || level_.detached() || !level_.host().sounds().effctsound()) return;
     stopEffects();
     mySoundChanelk_ = tryPlay(levelSoundName(name), SoundOptions{false, 1.0, nullptr}, true);
 }
 
 void LevelSoundChannels::playsoundChar(const std::string& name) {
     if (!level_.hasHost() || level_.detached()) return;
-    if (!level_.host().voicesound()) {
+    if (!level_.host().sounds().voicesound()) {
         soundComplete();
         return;
     }
@@ -96,7 +96,7 @@ void LevelSoundChannels::playsoundChar(const std::string& name) {
 }
 
 void LevelSoundChannels::playsound(const std::string& name) {
-    if (!level_.hasHost() || level_.detached() || !level_.host().effctsound()) return;
+    if (!level_.hasHost() || level_.detached() || !level_.host().sounds().effctsound()) return;
     tryPlay(name, SoundOptions{false, 1.0, nullptr}, false);
 }
 

@@ -32,7 +32,7 @@ std::string LevelTexts::text(const std::string& key) {
 // ---------------------------------------------------------------- the language box rule
 
 const std::string& LevelTexts::language() const {
-    return level_.hasHost() ? level_.host().Language() : level_.Language;
+    return level_.hasHost() ? level_.host().session().Language() : level_.Language;
 }
 
 int LevelTexts::variantFrame(std::string_view language, bool hasVietnameseVariant) {

@@ -98,8 +98,8 @@ void PlayClock::timerfun() {
     level_.timeCount += 1;
     level_.store("timeCount", Value(static_cast<std::int32_t>(level_.timeCount)));
     const std::string text = clockText(level_.timeCount);
-    level_.min = text.substr(text.size() - 5, 2);
-    level_.sec = text.substr(text.size() - 2);
+    state_.min = text.substr(text.size() - 5, 2);
+    state_.sec = text.substr(text.size() - 2);
     art::text(art::at(level_.mcGamePlayUI, "timeText"), text);
 }
 
@@ -107,21 +107,21 @@ void PlayClock::timerfun() {
 
 void PlayClock::updateCoins() {
     if (!level_.hasHost()) return;
-    level_.totalcount = Value(level_.host().TotalHintCount()).asText();
-    art::text(art::at(level_.mcGamePlayUI, "store.tCoin_txt"), level_.totalcount);
-    art::text(art::at(level_.puzzle_design, "tCoin_txt"), level_.totalcount);
+    state_.totalcount = Value(level_.host().charges().TotalHintCount()).asText();
+    art::text(art::at(level_.mcGamePlayUI, "store.tCoin_txt"), state_.totalcount);
+    art::text(art::at(level_.puzzle_design, "tCoin_txt"), state_.totalcount);
 }
 
 void PlayClock::updateCoinsPuzzle() {
     if (!level_.hasHost()) return;
-    level_.totalcount = Value(level_.host().TotalHintCount()).asText();
-    art::text(art::at(level_.puzzle_design, "tCoin_txt"), level_.totalcount);
+    state_.totalcount = Value(level_.host().charges().TotalHintCount()).asText();
+    art::text(art::at(level_.puzzle_design, "tCoin_txt"), state_.totalcount);
     art::visible(art::at(level_.gameMc, "mcContent"), false);
     art::visible(art::at(level_.gameMc, "_mcScrollbar"), false);
 }
 
 void PlayClock::countValue1() {
-    if (level_.hasHost() && level_.host().TotalHintCount() < 0) level_.host().setTotalHintCount(0);
+    if (level_.hasHost() && level_.host().charges().TotalHintCount() < 0) level_.host().charges().setTotalHintCount(0);
 }
 
 // ---------------------------------------------------------------- settings panel
@@ -158,7 +158,7 @@ void PlayClock::onclickMenuSET() {
 
 void PlayClock::startlevel_comps() {
     level_.enablefalse("the level is complete");
-    if (level_.hasHost()) level_.host().stopAllSounds();
+    if (level_.hasHost()) level_.host().sounds().stopAllSounds();
     Clip* clip = art::clip(level_.level_comps);
     if (clip && clip->totalFrames() >= 3) {
         // The clip is the host's cached panel and outlives this level: its end checks that the

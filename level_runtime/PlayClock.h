@@ -80,12 +80,21 @@ public:
     void stoplevel_comps();
     void repausefun();
 
+    // The clock's and counters' own state: the minutes and seconds the clock shows, the coin
+    // count the counters show.
+    struct State {
+        std::string min, sec;
+        std::string totalcount;
+    };
+    const State& state() const { return state_; }
+
 private:
     void makeScrollBar();
     void resetItemHighlights();
     void showScreen(const std::string& label);
 
     LevelContainer& level_;
+    State state_;
     TimerId id_ = 0;
     std::unique_ptr<ScrollBar> scrollBar_;
     // The level-complete clip is the host's cached panel; its frame script looks here first.

@@ -35,7 +35,8 @@ void PlayClock::NProgresscheck1() {
     auto bar = art::at(level_.mcGamePlayUI, "progressbar");
     art::stop(bar);
     art::text(art::at(bar, "Txt"), "0");
-    if (level_.hasHost() && level_.host().hasProperty("databaseprogress")) level_.host().level_progress();
+    if (level_.hasHost() && level_.host().session().hasProperty("databaseprogress"))
+        level_.host().reports().level_progress();
     Clip* clip = art::clip(bar);
     if (level_.procount < 1 || !clip) return;
     const int frame = barFrame(level_.procount, clip->totalFrames(), level_.script().progressFinished());

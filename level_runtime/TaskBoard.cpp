@@ -103,7 +103,7 @@ void TaskBoard::taskappearfun() {
     level_.enablefalse("the task is ticked off", kTickSlideMs);
     slide(kShownX, kTickSlideMs, nullptr);
     level_.after(kBreakAfterMs, [this] {
-        if (!level_.hasHost() || !level_.host().hasProperty("isVersionNumber")) funActionTaskCompleted();
+        if (!level_.hasHost() || !level_.host().session().hasProperty("isVersionNumber")) funActionTaskCompleted();
         TaskAdShow();
     });
 }
@@ -155,9 +155,9 @@ void TaskBoard::taskStop() {
 
 void TaskBoard::TaskAdShow() {
     if (level_.detached()) return;
-    if (level_.hasHost() && level_.host().hasProperty("isTaskCompletedshow")) {
+    if (level_.hasHost() && level_.host().session().hasProperty("isTaskCompletedshow")) {
         awaitingBreak_ = anyAchieved();
-        level_.host().TaskcompletedFun();  // may answer at once
+        level_.host().reports().TaskcompletedFun();  // may answer at once
         if (awaitingBreak_) watchBreak();
         return;
     }

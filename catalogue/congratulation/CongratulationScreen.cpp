@@ -114,7 +114,7 @@ void CongratulationScreen::congsound(const Completion& c) {
     takePanel(c);
     if (!atCong(c)) return;
     // With effects off the music is already silent: every sound stopped just before.
-    if (host_.fields().effctsound && !(c.skipped && c.level == 1)) level_.Playsound("congg");
+    if (host_.fields().effctsound && !(c.skipped && c.level == 1)) level_.sounds().Playsound("congg");
 }
 
 void CongratulationScreen::stopStarsAtFirst(const Completion& c) {
@@ -220,13 +220,13 @@ void CongratulationScreen::NextlevelFun() {
     RootFields& f = host_.fields();
     const int n = level_number_ ? level_number_ : f.ssst;
     if (congratulation::lastOfChapter(n)) {
-        level_.MainMenu();
+        level_.menus().MainMenu();
         host_.gotoScreen("Title");
         return;
     }
     f.nextBtnClick = true;
     host_.store(f.chapterNum);
-    level_.MainMenu();
+    level_.menus().MainMenu();
     if (!f.nextlvl) {
         f.nextlvl = true;
         f.ssst += 1;
@@ -253,25 +253,25 @@ void CongratulationScreen::Nplayagnfn() {
     host_.store(f.lastEntryNo);
     host_.MainStorage();
     host_.sound().stopAll();
-    if (HostedLevel* level = level_.attachedLevel()) {
+    if (HostedLevel* level = level_.art().attachedLevel()) {
         level->playLevelSound("Marrowsnd");
         level->resets();
         // An empty record goes to the band file: the level starts from its beginning.
         level->clearRecord();
     }
-    level_.MainMenu();
+    level_.menus().MainMenu();
     host_.gotoScreen("selectionLevel");
     host_.gotoScreen("game page");
 }
 
 void CongratulationScreen::Home_btnCong() {
     host_.ClickSound();
-    level_.MainMenu();
+    level_.menus().MainMenu();
 }
 
 void CongratulationScreen::RateCongFun() {
     host_.ClickSound();
-    level_.rateusFun();
+    level_.links().rateusFun();
     host_.analytics().logRatingEvent("RateLevel");
     host_.ClickSound();
 }

@@ -63,7 +63,7 @@ void CongratulationScreen::starStep(int step) {
     } else {
         star->gotoAndPlay(kStepLabels[step]);
     }
-    level_.Playsound("starfix");
+    level_.sounds().Playsound("starfix");
 }
 
 void CongratulationScreen::starsSettled() {
@@ -93,7 +93,7 @@ void CongratulationScreen::bindBigStars() {
         if (big->hasLabel("a1")) big->addFrameScript("a1", [this, k] { bigStarStep(k); });
         if (big->totalFrames() >= 3) big->addFrameScript(3, [this] { recordStarFlags(); });
         for (const char* beat : {"b1", "b2", "b3"})
-            if (big->hasLabel(beat)) big->addFrameScript(beat, [this] { level_.Playsound("starfix"); });
+            if (big->hasLabel(beat)) big->addFrameScript(beat, [this] { level_.sounds().Playsound("starfix"); });
         if (big->hasLabel("a2"))
             big->addFrameScript("a2", [this, big] {
                 big->stop();

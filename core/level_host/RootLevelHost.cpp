@@ -15,7 +15,7 @@
 
 namespace qm {
 
-RootLevelHost::RootLevelHost(GameRoot& root) : root_(root) {}
+RootLevelHost::RootLevelHost(GameRoot& root) : LevelHost(*this), root_(root) {}
 RootLevelHost::~RootLevelHost() = default;
 
 void RootLevelHost::setAttached(std::shared_ptr<HostedLevel> level) {

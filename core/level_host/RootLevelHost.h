@@ -1,5 +1,5 @@
 #pragma once
-// GameRoot as the host of a level: the LevelHost contract over GameRoot's fields and
+// GameRoot as the host of a level: the LevelHost roles over GameRoot's fields and
 // operations. Its own fields carry the same names as the contract's accessors, so GameRoot
 // serves the contract through this one adapter, which it owns.
 //
@@ -20,7 +20,16 @@ class GameRoot;
 class HostedLevel;
 class Tweener;
 
-class RootLevelHost final : public LevelHost {
+// It plays every role itself, and is the LevelHost that hands them out (listed last, so the
+// roles are there when it takes them).
+class RootLevelHost final : public LevelArt,
+                            public LevelSounds,
+                            public LevelCharges,
+                            public LevelMenus,
+                            public LevelLinks,
+                            public LevelReports,
+                            public LevelSession,
+                            public LevelHost {
 public:
     explicit RootLevelHost(GameRoot& root);
     ~RootLevelHost() override;

@@ -33,7 +33,8 @@ bool holds(const Value& list, const std::string& key) {
 }  // namespace
 
 std::string PuzzleFrame::levelKey(int number) const {
-    const int level = level_.hasHost() ? level_.host().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
+    const int level = level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no
+                                       : level_.WalkThrough_url_no;
     return std::to_string(level) + std::to_string(number);
 }
 
@@ -46,11 +47,11 @@ std::string PuzzleFrame::hintKey() const {
 
 // The lists the host's charges write, of the level's mode.
 bool PuzzleFrame::skipPaid() const {
-    return level_.hasHost() && holds(level_.host().SSKarrShownHint(level_._Hardmode), skipKey());
+    return level_.hasHost() && holds(level_.host().charges().SSKarrShownHint(level_._Hardmode), skipKey());
 }
 
 bool PuzzleFrame::hintPaid() const {
-    return level_.hasHost() && holds(level_.host().ZSarrShownHint(level_._Hardmode), hintKey());
+    return level_.hasHost() && holds(level_.host().charges().ZSarrShownHint(level_._Hardmode), hintKey());
 }
 
 void PuzzleFrame::saveScreen(const std::string& screen) {
@@ -98,8 +99,8 @@ void PuzzleFrame::openScreen(const std::string& screen, const std::function<void
 void PuzzleFrame::startpuzzz(int puzzleNumber, std::function<void()> setUp) {
     if (level_.hasHost()) {
         // The host's solution-video table takes this level's list: [pack 1][level][puzzle].
-        Value table = level_.host().levelFields().arrskipvideoUrl;
-        const int number = level_.host().ssst();
+        Value table = level_.host().session().levelFields().arrskipvideoUrl;
+        const int number = level_.host().session().ssst();
         Value pack = table.isArray() && table.size() > 1 ? table.at(1) : Value();
         if (pack.isArray() && number >= 0 && static_cast<std::size_t>(number) < pack.size()) {
             Value videos = Value::array();
@@ -160,8 +161,8 @@ void PuzzleFrame::yes_skip() {
         funskip1Puzzle(granted);
     };
     // A skip paid once for this puzzle is given again without a charge.
-    if (skipPaid()) level_.host().reduceSkip(answer);
-    else level_.host().deductSkipPuzzleCoins(answer);
+    if (skipPaid()) level_.host().charges().reduceSkip(answer);
+    else level_.host().charges().deductSkipPuzzleCoins(answer);
 }
 
 void PuzzleFrame::funskip1Puzzle(bool granted) {
@@ -233,7 +234,9 @@ std::shared_ptr<DisplayObject> PuzzleFrame::panelFor(const std::string& symbol, 
                                                      int resetFrame) {
     if (!level_.hasHost()) return nullptr;
     LevelHost& host = level_.host();
-    PanelCache* kept = rows_.hostKeepsPanels && host.hasProperty("isVersionNumber") ? &host.levelFields().panelCache : nullptr;
+    PanelCache* kept = rows_.hostKeepsPanels && host.session().hasProperty("isVersionNumber")
+                           ? &host.session().levelFields().panelCache
+                           : nullptr;
     if (kept)
         if (auto panel = kept->get(cacheName)) {
             if (resetFrame > 0) {
@@ -245,7 +248,7 @@ std::shared_ptr<DisplayObject> PuzzleFrame::panelFor(const std::string& symbol, 
     std::shared_ptr<DisplayObject> made;
     try {
         // The level's own art first, then the interface library.
-        made = host.getClass1(symbol);
+        made = host.art().getClass1(symbol);
     } catch (const UnknownClassError&) {
         return nullptr;
     }
@@ -320,12 +323,12 @@ void PuzzleFrame::congHandler() {
     art::text(art::at(level_.mcGameCong, "scorepan.score1"), std::to_string(end.score));
     if (level_.hasHost()) {
         LevelHost& host = level_.host();
-        LevelRuntimeFields& fields = host.levelFields();
+        LevelRuntimeFields& fields = host.session().levelFields();
         // The host reads stars, play time and score during the report, so they are set first.
         fields.starCount = end.stars;
         fields.timeValue = level_.timeCount;
-        host.setDynamicgame5(level_.dynamicgame);
-        host.shared_object(fields.walkNO, end.score);
+        host.session().setDynamicgame5(level_.dynamicgame);
+        host.reports().shared_object(fields.walkNO, end.score);
     }
     // Only after the report: the level starts anew next time.
     level_.resets();

@@ -74,7 +74,7 @@ void SceneRules::applyRow(const SceneRefreshRow& row) {
 }
 
 void SceneRules::armObjects(const std::string& scene) {
-    auto* layer = dynamic_cast<LevelObjectLayer*>(level_.objects());
+    auto* layer = LevelObjectLayer::in(level_);
     for (const SceneObjectRow& row : objects_) {
         if (row.scene != scene || (row.test && !row.test(level_))) continue;
         auto clip = art::at(level_.gameMc, row.clip);

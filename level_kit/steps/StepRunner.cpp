@@ -12,12 +12,6 @@
 
 namespace qm {
 
-namespace {
-
-LevelObjectLayer* layerOf(LevelContainer& level) { return dynamic_cast<LevelObjectLayer*>(level.objects()); }
-
-}  // namespace
-
 int stepLabelNumber(std::string_view label) {
     if (label.size() < 2 || !std::isdigit(static_cast<unsigned char>(label[1]))) return 0;
     int k = 0;
@@ -59,7 +53,8 @@ void armStepPickups(LevelContainer& level, const std::shared_ptr<DisplayObject>&
             clip->setVisible(false);
             continue;
         }
-        if (LevelObjectLayer* layer = layerOf(level)) layer->object_takenfun(p.slot, clip, p.object, p.variable, value);
+        if (LevelObjectLayer* layer = LevelObjectLayer::in(level))
+            layer->object_takenfun(p.slot, clip, p.object, p.variable, value);
     }
 }
 
@@ -85,7 +80,7 @@ void StepRunner::run(int n, int k) {
     auto clip = views_.stepClip(n);
     if (!sheet || !clip || level_.detached() || static_cast<std::size_t>(k) > sheet->steps.size()) return;
     const StepRow& step = sheet->steps[static_cast<std::size_t>(k - 1)];
-    LevelObjectLayer* layer = layerOf(level_);
+    LevelObjectLayer* layer = LevelObjectLayer::in(level_);
     clip->stop();
     applyInput(step.input);
     if (layer && (!step.handBackWhen || step.handBackWhen(level_)))

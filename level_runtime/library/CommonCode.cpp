@@ -3,6 +3,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelComponents.h"
 #include "level_runtime/LevelContainer.h"
+#include "level_runtime/library/HostNames.h"
 
 namespace qm {
 
@@ -11,183 +12,183 @@ CommonCode::CommonCode() { setVisible(false); }
 // The host knows its level only as a HostedLevel; the bridge, part of the engine, works on the
 // engine itself.
 LevelContainer* CommonCode::level() const {
-    return rootAccess ? dynamic_cast<LevelContainer*>(rootAccess->attachedLevel()) : nullptr;
+    return rootAccess ? dynamic_cast<LevelContainer*>(named(*rootAccess).attachedLevel()) : nullptr;
 }
 
 void CommonCode::click() {
-    if (rootAccess) rootAccess->btnSoundFun();
+    if (rootAccess) named(*rootAccess).btnSoundFun();
 }
 
 // ---------------------------------------------------------------- leaving the level
 
 void CommonCode::GotoLevels() {
     if (!rootAccess) return;
-    rootAccess->levelFields().LevelVar = false;
-    rootAccess->levelFields().MenuVar = true;
-    rootAccess->MainMenu();
+    named(*rootAccess).levelFields().LevelVar = false;
+    named(*rootAccess).levelFields().MenuVar = true;
+    named(*rootAccess).MainMenu();
     click();
 }
 
 void CommonCode::GotoHome() {
     if (!rootAccess) return;
-    rootAccess->levelFields().LevelVar = true;
-    rootAccess->levelFields().MenuVar = false;
-    rootAccess->MainMenu();
+    named(*rootAccess).levelFields().LevelVar = true;
+    named(*rootAccess).levelFields().MenuVar = false;
+    named(*rootAccess).MainMenu();
     click();
 }
 
 void CommonCode::ResetGameFun() {
     if (!rootAccess) return;
-    LevelRuntimeFields& fields = rootAccess->levelFields();
+    LevelRuntimeFields& fields = named(*rootAccess).levelFields();
     fields.LevelVar = true;
     fields.MenuVar = false;
     fields.ResetClicked = true;
-    rootAccess->MainMenu();
+    named(*rootAccess).MainMenu();
     click();
 }
 
 void CommonCode::GotoTitle() {
-    if (rootAccess) rootAccess->MainMenu();
+    if (rootAccess) named(*rootAccess).MainMenu();
 }
 
 void CommonCode::pauseGame() {
     click();
-    if (rootAccess) rootAccess->pauseGame();
+    if (rootAccess) named(*rootAccess).pauseGame();
 }
 
 // ---------------------------------------------------------------- links and store
 
 void CommonCode::gotoshareGame() {
     if (!rootAccess) return;
-    rootAccess->shareGameFun();
+    named(*rootAccess).shareGameFun();
     click();
 }
 
 void CommonCode::funRateUs() {
     if (!rootAccess) return;
-    rootAccess->rateusFun();
+    named(*rootAccess).rateusFun();
     click();
 }
 
 void CommonCode::levelskipfun() {
-    if (rootAccess) rootAccess->rateusFun();
+    if (rootAccess) named(*rootAccess).rateusFun();
 }
 
 void CommonCode::supportfun5() {
     click();
-    if (rootAccess) rootAccess->support5();
+    if (rootAccess) named(*rootAccess).support5();
 }
 
 void CommonCode::supportfun1() {
     click();
-    if (rootAccess) rootAccess->support1();
+    if (rootAccess) named(*rootAccess).support1();
 }
 void CommonCode::supportfun2() {
     click();
-    if (rootAccess) rootAccess->support2();
+    if (rootAccess) named(*rootAccess).support2();
 }
 void CommonCode::supportfun3() {
     click();
-    if (rootAccess) rootAccess->support3();
+    if (rootAccess) named(*rootAccess).support3();
 }
 void CommonCode::supportfun4() {
     click();
-    if (rootAccess) rootAccess->support4();
+    if (rootAccess) named(*rootAccess).support4();
 }
 
 void CommonCode::Contact1() {
     if (!rootAccess) return;
-    rootAccess->FbVek();
+    named(*rootAccess).FbVek();
     click();
 }
 void CommonCode::Contact2() {
     if (!rootAccess) return;
-    rootAccess->InstaVek();
+    named(*rootAccess).InstaVek();
     click();
 }
 void CommonCode::Contact3() {
     if (!rootAccess) return;
-    rootAccess->TweetVek();
+    named(*rootAccess).TweetVek();
     click();
 }
 void CommonCode::Contact4() {
     if (!rootAccess) return;
-    rootAccess->WappFVek();
+    named(*rootAccess).WappFVek();
     click();
 }
 
 void CommonCode::Contact() {
     if (!rootAccess) return;
-    rootAccess->ContactFun2();
+    named(*rootAccess).ContactFun2();
     click();
 }
 
 void CommonCode::gotostorefun() {
     click();
-    if (rootAccess) rootAccess->EarnPanelFun();
+    if (rootAccess) named(*rootAccess).EarnPanelFun();
     click();
 }
 
 void CommonCode::gotostorefun1() {
     click();
     click();
-    if (rootAccess) rootAccess->onEarnFun22();
+    if (rootAccess) named(*rootAccess).onEarnFun22();
 }
 
 void CommonCode::gotostorefun2() {
     click();
     click();
-    if (rootAccess) rootAccess->onEarnFun33();
+    if (rootAccess) named(*rootAccess).onEarnFun33();
 }
 
 void CommonCode::gotostorefun3() {
     click();
     click();
-    if (rootAccess) rootAccess->onEarnFun24();
+    if (rootAccess) named(*rootAccess).onEarnFun24();
 }
 
 void CommonCode::coinpanelFun() {
-    if (rootAccess) rootAccess->coinPanel();
+    if (rootAccess) named(*rootAccess).coinPanel();
 }
 
 void CommonCode::gotowalkthrough() {
     if (!rootAccess) return;
     // Always the running level's number, never the level page's cursor.
-    rootAccess->walkthroughFun(rootAccess->levelFields().walkNO);
+    named(*rootAccess).walkthroughFun(named(*rootAccess).levelFields().walkNO);
     click();
 }
 
 void CommonCode::funWalkThrough() {
-    if (rootAccess) rootAccess->walkthroughFun(rootAccess->levelFields().walkNO);
+    if (rootAccess) named(*rootAccess).walkthroughFun(named(*rootAccess).levelFields().walkNO);
 }
 
 void CommonCode::gliteronfun() {
     if (!rootAccess) return;
-    rootAccess->gliteronofffun(rootAccess->levelFields().walkNO);
+    named(*rootAccess).gliteronofffun(named(*rootAccess).levelFields().walkNO);
     click();
 }
 
 void CommonCode::funpuzzlevideo() {
-    if (rootAccess) rootAccess->PuzzleVideoFun();
+    if (rootAccess) named(*rootAccess).PuzzleVideoFun();
 }
 
 void CommonCode::langbtnfun() {
-    if (rootAccess) rootAccess->langfun();
+    if (rootAccess) named(*rootAccess).langfun();
 }
 
 void CommonCode::funFeedBack() {
-    if (rootAccess) rootAccess->openWalkthroughSite();
+    if (rootAccess) named(*rootAccess).openWalkthroughSite();
 }
 void CommonCode::funMoregame() { funFeedBack(); }
 void CommonCode::funUlogame() { funFeedBack(); }
 void CommonCode::funMoreBtnAction() { funFeedBack(); }
 
 void CommonCode::Sharegame() {
-    if (rootAccess) rootAccess->sharingFun();
+    if (rootAccess) named(*rootAccess).sharingFun();
 }
 
 void CommonCode::coin() {
-    if (rootAccess) rootAccess->Playsound("coin");
+    if (rootAccess) named(*rootAccess).Playsound("coin");
 }
 
 void CommonCode::funTween(const std::shared_ptr<DisplayObject>& clip, double seconds) {
@@ -203,7 +204,7 @@ void CommonCode::outMenuClose() {
 
 void CommonCode::Mlevelskipfun() {
     if (!rootAccess) return;
-    rootAccess->deductSkiplevelkeys(1, [this](bool granted) { level_skipfun(granted); });
+    named(*rootAccess).deductSkiplevelkeys(1, [this](bool granted) { level_skipfun(granted); });
     click();
 }
 
@@ -217,7 +218,7 @@ void CommonCode::level_skipfun(bool granted) {
 void CommonCode::effectmutefun() {
     click();
     if (!rootAccess) return;
-    rootAccess->effectsoundvarcheck();
+    named(*rootAccess).effectsoundvarcheck();
     LevelContainer* l = level();
     auto sw = l ? art::at(l->settingMc, "gbtnMute1") : nullptr;
     if (art::currentFrame(sw) == 1) {
@@ -231,7 +232,7 @@ void CommonCode::effectmutefun() {
 void CommonCode::voicemutefun() {
     click();
     if (!rootAccess) return;
-    rootAccess->voicesoundvarcheck();
+    named(*rootAccess).voicesoundvarcheck();
     LevelContainer* l = level();
     auto sw = l ? art::at(l->settingMc, "gbtnMute2") : nullptr;
     if (art::currentFrame(sw) == 1) {
@@ -249,12 +250,12 @@ void CommonCode::bgmutefun() {
     auto sw = l ? art::at(l->settingMc, "gbtnMute") : nullptr;
     if (art::currentFrame(sw) == 1) {
         art::frame(sw, 2);
-        rootAccess->stopAllSounds();
+        named(*rootAccess).stopAllSounds();
     } else {
         art::frame(sw, 1);
     }
-    rootAccess->bgsoundvarcheck();
-    if (rootAccess->bgsoundon() && l) levelGameSound(*l);
+    named(*rootAccess).bgsoundvarcheck();
+    if (named(*rootAccess).bgsoundon() && l) levelGameSound(*l);
 }
 
 void CommonCode::paneloffmutefun() {
@@ -268,7 +269,7 @@ void CommonCode::paneloffmutefun() {
         art::frame(box, 1);
         click();
     }
-    rootAccess->panelsoundvarcheck();
+    named(*rootAccess).panelsoundvarcheck();
 }
 
 // ---------------------------------------------------------------- the instruction page
@@ -306,8 +307,8 @@ void CommonCode::pickMode(const char* pressed, const char* other, bool hard) {
     if (art::currentFrame(button) != 1) return;
     art::frame(button, 2);
     art::frame(art::at(l->instmc, other), 1);
-    if (hard) rootAccess->hmodecheck();
-    else rootAccess->mmodecheck();
+    if (hard) named(*rootAccess).hmodecheck();
+    else named(*rootAccess).mmodecheck();
 }
 
 void CommonCode::mselect() { pickMode("medium", "hard", false); }
@@ -318,7 +319,7 @@ void CommonCode::hselect() { pickMode("hard", "medium", true); }
 void CommonCode::voicemutefun2() {
     click();
     if (!rootAccess) return;
-    rootAccess->voicesoundvarcheck();
+    named(*rootAccess).voicesoundvarcheck();
     LevelContainer* l = level();
     if (!l || !l->voicemc) return;
     const int frame = art::currentFrame(l->voicemc);

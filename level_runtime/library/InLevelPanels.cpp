@@ -4,6 +4,7 @@
 
 #include "level_runtime/Art.h"
 #include "level_runtime/library/HostLists.h"
+#include "level_runtime/library/HostNames.h"
 #include "platform/values/NumberText.h"
 
 namespace qm {
@@ -12,7 +13,7 @@ namespace {
 
 std::string minus(int price) { return "-" + std::to_string(price); }
 
-SpendCosts costs(const LevelHost& host, bool puzzleScreen) { return host.prices(puzzleScreen); }
+SpendCosts costs(const LevelHost& host, bool puzzleScreen) { return named(host).prices(puzzleScreen); }
 
 }  // namespace
 
@@ -33,8 +34,8 @@ void GamePlayPanel::onSymbolBuilt() {
 void GamePlayPanel::setGlitterPrice() {
     LevelHost* h = host();
     if (!h) return;
-    const bool paid = listHoldsLevel(h->arrGlitercoindeducted(), h->ssst());
-    art::text(find("Glow_btn.txt"), paid ? "0" : std::to_string(h->REQUIRED_GLITER_COINS()));
+    const bool paid = listHoldsLevel(named(*h).arrGlitercoindeducted(), named(*h).ssst());
+    art::text(find("Glow_btn.txt"), paid ? "0" : std::to_string(named(*h).REQUIRED_GLITER_COINS()));
 }
 
 void GamePlayPanel::setHintPrice() {
@@ -50,10 +51,10 @@ void GamePlayPanel::onFirstFrame() {
     if (!h) return;
     CommonCode& b = bridge();
     auto glow = find("Glow_btn");
-    art::frame(glow, listHoldsLevel(h->arrGliterEnabled(), h->ssst()) ? 1 : 2);
+    art::frame(glow, listHoldsLevel(named(*h).arrGliterEnabled(), named(*h).ssst()) ? 1 : 2);
     setGlitterPrice();
     onPress("Glow_btn", "gliteronfun", [&b] { b.gliteronfun(); });
-    h->showWalletCounters(*this);
+    named(*h).showWalletCounters(*this);
     onPress("store1", "gotostorefun1", [&b] { b.gotostorefun1(); });
     onPress("store", "gotostorefun", [&b] { b.gotostorefun(); });
     onPress("walk_btn", "gotowalkthrough", [&b] { b.gotowalkthrough(); });
@@ -89,10 +90,10 @@ void SettingsPanel::onFirstFrame() {
     onPress("cbtn", "outMenuClose", [&b] { b.outMenuClose(); });
     onPress("ResetBtn", "ResetGameFun", [&b] { b.ResetGameFun(); });
     if (LevelHost* h = host()) {
-        art::frame(find("gbtnMute"), h->bgsoundon() ? 1 : 2);
-        art::frame(find("gbtnMute2"), h->voicesound() ? 1 : 2);
-        art::frame(find("gbtnMute1"), h->effctsound() ? 1 : 2);
-        art::frame(find("chk_box"), h->dontshow_hintvar2() ? 2 : 1);
+        art::frame(find("gbtnMute"), named(*h).bgsoundon() ? 1 : 2);
+        art::frame(find("gbtnMute2"), named(*h).voicesound() ? 1 : 2);
+        art::frame(find("gbtnMute1"), named(*h).effctsound() ? 1 : 2);
+        art::frame(find("chk_box"), named(*h).dontshow_hintvar2() ? 2 : 1);
     }
     onPress("sharebtn", "gotoshareGame", [&b] { b.gotoshareGame(); });
 }

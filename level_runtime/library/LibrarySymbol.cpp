@@ -1,12 +1,13 @@
 #include "level_runtime/library/LibrarySymbol.h"
 
 #include "level_runtime/LevelContainer.h"
+#include "level_runtime/library/HostNames.h"
 
 namespace qm {
 
 LevelContainer* LibrarySymbol::level() const {
     LevelHost* h = host();
-    return h ? dynamic_cast<LevelContainer*>(h->attachedLevel()) : nullptr;
+    return h ? dynamic_cast<LevelContainer*>(named(*h).attachedLevel()) : nullptr;
 }
 
 void LibrarySymbol::onPress(std::string_view path, std::string key, std::function<void()> fn) {

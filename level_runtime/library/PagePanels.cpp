@@ -3,6 +3,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LanguageRules.h"
 #include "level_runtime/LevelContainer.h"
+#include "level_runtime/library/HostNames.h"
 #include "level_runtime/library/InLevelPanels.h"
 
 namespace qm {
@@ -14,9 +15,9 @@ void InstructionPage::onFirstFrame() {
     onPress("hard", "hselect", [&b] { b.hselect(); });
     LevelHost* h = host();
     if (h) {
-        art::text(find("ltxt"), std::to_string(h->ssst()));
-        art::frame(find("m"), h->ssst());
-        art::frame(find("h"), h->ssst());
+        art::text(find("ltxt"), std::to_string(named(*h).ssst()));
+        art::frame(find("m"), named(*h).ssst());
+        art::frame(find("h"), named(*h).ssst());
     }
     auto info = find("infopanel");
     art::visible(info, false);
@@ -24,13 +25,13 @@ void InstructionPage::onFirstFrame() {
     onPress("mbtn", "mbtnclk", [&b] { b.mbtnclk(); });
     onPress("hbtn", "hbtnclk", [&b] { b.hbtnclk(); });
     if (h) {
-        art::frame(find("medium"), h->levelFields().Mediummode ? 2 : 1);
-        art::frame(find("hard"), h->levelFields().Hardmode ? 2 : 1);
+        art::frame(find("medium"), named(*h).levelFields().Mediummode ? 2 : 1);
+        art::frame(find("hard"), named(*h).levelFields().Hardmode ? 2 : 1);
     }
 }
 
 void TitleOverlay::onFirstFrame() {
-    if (LevelHost* h = host()) h->eneryadded();
+    if (LevelHost* h = host()) named(*h).eneryadded();
 }
 
 void StartButton::onFirstFrame() { showLanguage(bridge().Language); }
@@ -61,7 +62,7 @@ void VoiceSwitch::onFirstFrame() {
     stop();
     CommonCode& b = bridge();
     onPress("", "voicemutefun2", [&b] { b.voicemutefun2(); });
-    if (LevelHost* h = host()) gotoAndStop(h->voicesound() ? 1 : 2);
+    if (LevelHost* h = host()) gotoAndStop(named(*h).voicesound() ? 1 : 2);
 }
 
 }  // namespace qm

@@ -2,12 +2,13 @@
 
 #include "level_runtime/Art.h"
 #include "level_runtime/LanguageRules.h"
+#include "level_runtime/library/HostNames.h"
 
 namespace qm {
 
 void UiLanguageLabel::onFirstFrame() {
     const LevelHost* h = host();
-    showLanguage(rule_.hostLanguage && h ? h->Language() : bridge().Language);
+    showLanguage(rule_.hostLanguage && h ? named(*h).Language() : bridge().Language);
     if (rule_.input != UiLanguageRule::Input::On) setMouseEnabled(false);
     if (rule_.input == UiLanguageRule::Input::OffAll) setMouseChildren(false);
 }
@@ -23,23 +24,23 @@ void UiFontVariantBox::onFirstFrame() {
 }
 
 void UiLevelNumber::onFirstFrame() {
-    if (const LevelHost* h = host()) art::text(find("txt"), std::to_string(h->ssst()));
+    if (const LevelHost* h = host()) art::text(find("txt"), std::to_string(named(*h).ssst()));
 }
 
 void UiPackLevelNumber::onFirstFrame() {
-    if (const LevelHost* h = host()) art::text(find("ltxt"), std::to_string(packLevelNumber(h->ssst())));
+    if (const LevelHost* h = host()) art::text(find("ltxt"), std::to_string(packLevelNumber(named(*h).ssst())));
 }
 
 void UiCongratsBadge::onSymbolBuilt() {
     addFrameScript(18, [this] {
-        if (const LevelHost* h = host()) art::text(find("lnum.txt"), std::to_string(packLevelNumber(h->ssst())));
+        if (const LevelHost* h = host()) art::text(find("lnum.txt"), std::to_string(packLevelNumber(named(*h).ssst())));
     });
     addFrameScript(totalFrames(), [this] { stop(); });
 }
 
 void UiDifficultyBadge::onFirstFrame() {
     LevelHost* h = host();
-    gotoAndStop(h && h->levelFields().Hardmode ? 2 : 1);
+    gotoAndStop(h && named(*h).levelFields().Hardmode ? 2 : 1);
     stop();
 }
 
@@ -59,15 +60,15 @@ void UiSocialBar::onFirstFrame() {
     CommonCode& b = bridge();
     struct Row {
         const char* child;
-        void (LevelHost::*operation)();
+        void (HostNames::*operation)() const;
     };
-    static const Row rows[] = {{"mailvek", &LevelHost::EmailVek},   {"fbvek", &LevelHost::FbVek},
-                               {"instavek", &LevelHost::InstaVek}, {"tweetvek", &LevelHost::TweetVek},
-                               {"watsappvek", &LevelHost::WappFVek1}};
+    static const Row rows[] = {{"mailvek", &HostNames::EmailVek},   {"fbvek", &HostNames::FbVek},
+                               {"instavek", &HostNames::InstaVek}, {"tweetvek", &HostNames::TweetVek},
+                               {"watsappvek", &HostNames::WappFVek1}};
     for (const Row& row : rows) {
         auto operation = row.operation;
         onClick(row.child, row.child, [&b, operation] {
-            if (b.rootAccess) (b.rootAccess->*operation)();
+            if (b.rootAccess) (named(*b.rootAccess).*operation)();
         });
     }
 }

@@ -84,7 +84,7 @@ CloseUpPanels& Level26Script::panels() {
         panels_ = std::make_unique<CloseUpPanels>(container(), sceneRanges());
         // Every close forgets the inventory item pressed last.
         panels_->setLastItemClear([this] {
-            if (auto* layer = dynamic_cast<LevelObjectLayer*>(container().objects())) layer->drag().CFrameL = 0;
+            if (auto* layer = LevelObjectLayer::in(container())) layer->drag().CFrameL = 0;
         });
         // Every set-up binds afresh the clips of its close-up that the hint table reads.
         panels_->setSetUpWatcher([this](int number) { hints().clips().bindPanel(number); });

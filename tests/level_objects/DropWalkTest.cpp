@@ -1,4 +1,4 @@
-// Releasing a dragged object over level 1's drop table: the row whose place, object and step
+// Releasing a dragged object over the drop table: the row whose place, object and step
 // hold takes the object and raises its variable; anything else is a miss that changes
 // nothing. Multi-part targets take their parts in either order; the forms level 26 needs
 // (parts sounding first with a later completion, once-only and hidden-clip guards, staged
@@ -29,9 +29,9 @@ struct DropCase {
     const char* sound;  // the level effect played, "" none
 };
 
-class Level1Drops : public DropWalkTest, public ::testing::WithParamInterface<DropCase> {};
+class TableDrops : public DropWalkTest, public ::testing::WithParamInterface<DropCase> {};
 
-TEST_P(Level1Drops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
+TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
     const DropCase& c = GetParam();
     start(Value::object(), c.scene);
     level->setVar("ipuzzle3", 0);
@@ -76,7 +76,7 @@ TEST_P(Level1Drops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Level1, Level1Drops,
+    Rows, TableDrops,
     ::testing::Values(
         DropCase{"WindowRowInAnyScene", "main3", "iner1", "a2", 5, "", "ipuzzle1", ""},
         DropCase{"WindowRowAtAnotherStep", "main3", "iner1", "a1", 5, "", "", ""},
@@ -114,7 +114,7 @@ TEST_P(HintOnRelease, GoesWhereARowsPlaceAndStepHoldEvenOnAMissAndStaysElsewhere
     EXPECT_EQ(held(), (std::vector<int>{GetParam().object}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level1, HintOnRelease,
+INSTANTIATE_TEST_SUITE_P(Rows, HintOnRelease,
                          ::testing::Values(HintCase{"a8", 15, false}, HintCase{"a6", 6, true}));
 
 TEST_F(DropWalkTest, AMatchTakesTheLastSlotShowingTheObjectAndTheFirstOtherOne) {

@@ -129,7 +129,7 @@ TEST_P(InnerWindowMarks, MarkTheCellsOfObjectsThatOpenAWindow) {
     EXPECT_FALSE(bar().cell(2)->find("mc")->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Level1, InnerWindowMarks,
+INSTANTIATE_TEST_SUITE_P(Rows, InnerWindowMarks,
                          ::testing::Values(MarkCase{8, 2, false}, MarkCase{8, 3, true}, MarkCase{23, 0, true},
                                            MarkCase{24, 0, true}, MarkCase{4, 0, true}, MarkCase{7, 0, false}));
 

@@ -159,7 +159,7 @@ TEST_P(WindowPresses, OpenTheObjectsWindowInsteadOfMovingIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level1, WindowPresses,
+INSTANTIATE_TEST_SUITE_P(Rows, WindowPresses,
                          ::testing::Values(WindowCase{4, 0, "iner1"}, WindowCase{1, 0, "iner2"},
                                            WindowCase{23, 0, "iner6"}, WindowCase{8, 2, ""},
                                            WindowCase{8, 3, "iner5"}, WindowCase{12, 0, ""}));

@@ -1,9 +1,9 @@
 #pragma once
 // A level with objects on the shell's test host, in virtual time: the shell's small level art
-// grown by the places level 1's drop table names (scenes main1..main5, close-ups n<N> with
+// grown by the places the objects tests' drop table names (scenes main1..main5, close-ups n<N> with
 // their content clips mc<N>.mc<N>a, inner windows with `mc`, the scene clip mc25 of main5),
 // a level script that records what the level's handlers ran, and the object layer with the
-// rows a test gives (level 1's by default).
+// rows a test gives (the objects tests' own by default, ObjectsRows.h).
 //
 // Every step-clip target has the labels a1..a6, a need-object area `objtext`, a drop area
 // `hit`, part clips l1..l3 and i1..i4 (hidden) and a child `h6`; it stands at 300,200 of its
@@ -18,20 +18,20 @@
 #include <vector>
 
 #include "level_objects/LevelObjectLayer.h"
-#include "levels/level01/objects/Level1ObjectRows.h"
+#include "tests/level_objects/ObjectsRows.h"
 #include "tests/level_runtime/shell/ShellFixture.h"
 
 namespace qm::objects_test {
 
 using shell_test::ShellFixture;
 
-// Level 1's rows with a script that records screens, inner windows and closes.
+// The objects tests' level: a script that records screens, inner windows and closes.
 class ObjectsScript final : public LevelScript {
 public:
     explicit ObjectsScript(std::vector<std::string>& ran) : ran_(ran) {
         rows_.level = 1;
         rows_.textPrefix = "L1_";
-        rows_.record = level1RecordKeys();
+        rows_.record = objectsTestRecordKeys();
         rows_.walkthrough = {"on", "off", "medium"};
         rows_.LastFNo = 45;
         rows_.messages = {{1, 14, 1}, {15, 23, 19}};
@@ -69,7 +69,7 @@ private:
     std::vector<std::string>& ran_;
 };
 
-// The shell's level art with level 1's places.
+// The shell's level art with the places the objects tests' rows name.
 inline std::string objectsLevelManifest() {
     std::ifstream in(std::string(QM_TEST_DATA_DIR) + "/level_runtime/ShellLevel.json");
     nlohmann::json m = nlohmann::json::parse(in);
@@ -146,7 +146,7 @@ inline std::string objectsLevelManifest() {
 
 class ObjectsFixture : public ShellFixture {
 protected:
-    ObjectRows rows = level1ObjectRows();
+    ObjectRows rows = objectsTestRows();
     std::vector<std::string> ran1;
     LevelObjectLayer* objects = nullptr;
 

@@ -162,7 +162,7 @@ struct EndCase {
 
 class PickupEnds : public PickupFlightTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(PickupEnds, RunLevel1sEndRows) {
+TEST_P(PickupEnds, RunTheEndRows) {
     const EndCase& c = GetParam();
     start();
     for (const auto& [k, v] : c.before) level->setVar(k, v);
@@ -180,7 +180,7 @@ TEST_P(PickupEnds, RunLevel1sEndRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Level1, PickupEnds,
+    Rows, PickupEnds,
     ::testing::Values(
         EndCase{"NothingDue", {}, "", {7}, {44, 7}, {}, false, 0},
         EndCase{"FinishedWindowClosesAndItsObjectGoes", {{"ipuzzle1", 3}}, "iner1", {4, 7}, {44, 7}, {}, true, 0},

@@ -1,4 +1,4 @@
-// A short visit of level 1's objects from a fresh start: two close-ups each give an object,
+// A short visit of the level's objects from a fresh start: two close-ups each give an object,
 // pressing one of them opens its inner window, the other is dragged onto the window's step
 // and used; the level is left, its band file written, and the file read back holds exactly
 // the progress made: no flight half done, no step that did not happen.

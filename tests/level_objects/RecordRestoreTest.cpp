@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecordRestore, ARecordWithOnlyItsScreenRestoresEverythingAsNothing) {
     start(progress(), "main2");
-    for (const std::string& key : level1RecordKeys().ints) EXPECT_EQ(level->var(key), 0) << key;
+    for (const std::string& key : objectsTestRecordKeys().ints) EXPECT_EQ(level->var(key), 0) << key;
+    for (const std::string& key : LevelContainer::engineIntKeys()) EXPECT_EQ(level->var(key), 0) << key;
     EXPECT_FALSE(level->flag("collected1"));
     EXPECT_EQ(level->invFrameHint.size(), 0u);
     EXPECT_EQ(level->arrShownHint.size(), 0u);

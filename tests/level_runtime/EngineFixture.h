@@ -2,8 +2,8 @@
 // A small level for the play parts' tests: a real LevelContainer on a stage, driven by the
 // real loop in virtual time, with a test script whose rows and hooks each test sets, a
 // hand-built gameMc holding only the art the tests look at, and a host that records what
-// the level asks of it and answers charges and advert breaks when the test says (everything
-// else it leaves to NullLevelHost).
+// the level asks of it and answers charges and advert breaks when the test says (the rest of
+// its roles it leaves to the null ones; it plays no menus and no links).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,11 +72,20 @@ inline std::shared_ptr<Clip> makeLanguageClip(const std::string& name) {
     return c;
 }
 
-class FakeHost final : public NullLevelHost {
+// The level's host as the engine tests see it: no menus and no links.
+class FakeHost final : public NullLevelArt,
+                       public NullLevelSounds,
+                       public NullLevelCharges,
+                       public NullLevelReports,
+                       public NullLevelSession,
+                       public LevelHost {
 public:
     enum class Break { AtOnce, Later, Never };
 
-    FakeHost(EventLoop& loop, Tweener& tweener, SoundService& sound) : NullLevelHost(loop, tweener), sound_(sound) {}
+    FakeHost(EventLoop& loop, Tweener& tweener, SoundService& sound)
+        : NullLevelArt(loop, tweener),
+          LevelHost(*this, *this, *this, nullLevelMenus(), nullLevelLinks(), *this, *this),
+          sound_(sound) {}
 
     // ---- what tests set
     std::set<std::string> properties{"isVersionNumber", "databaseprogress", "isTaskCompletedshow", "glitter_on"};

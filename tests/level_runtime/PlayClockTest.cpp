@@ -26,8 +26,8 @@ TEST_F(EnginePlayClock, FreshLevelShowsZeroUntilTheFirstTickThenCountsAndSaves) 
     EXPECT_EQ(level->timeCount, 65);
     EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:01:05");
     EXPECT_EQ(level->sharedobj.data.get("timeCount").asInt(), 65);
-    EXPECT_EQ(level->min, "01");
-    EXPECT_EQ(level->sec, "05");
+    EXPECT_EQ(level->clock().state().min, "01");
+    EXPECT_EQ(level->clock().state().sec, "05");
 }
 
 // A resumed level shows the time played so far at once, in the clock's own form.

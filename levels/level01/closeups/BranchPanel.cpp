@@ -54,7 +54,7 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                           // shield's way on and gives input back.
                           panels.visit(kPanel).afterEvenIfLeft(kHandOverDelayMs, [&panels, &level] {
                               level.enabletrue();
-                              LevelObjectLayer* objects = closeups::objectsOf(level);
+                              LevelObjectLayer* objects = LevelObjectLayer::in(level);
                               // Object 44 goes, and with puzzle16 at 2 the scene refresh takes
                               // object 24: the record takes all of it with object 27's landing.
                               level.holdRecord();

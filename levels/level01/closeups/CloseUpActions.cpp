@@ -9,12 +9,10 @@
 
 namespace qm::closeups {
 
-LevelObjectLayer* objectsOf(LevelContainer& level) { return dynamic_cast<LevelObjectLayer*>(level.objects()); }
-
 void armTapOnPicture(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& variable,
                      const std::string& sound) {
     auto steps = panels.stepClip(number);
-    LevelObjectLayer* objects = objectsOf(level);
+    LevelObjectLayer* objects = LevelObjectLayer::in(level);
     if (!steps || !objects) return;
     objects->Click_Movefun(steps, steps, variable, "a1", sound, level.var(variable));
 }
@@ -48,7 +46,7 @@ void hideSlide(CloseUpPanels& panels, int number, const std::string& slide) {
 void offerObject(CloseUpPanels& panels, LevelContainer& level, int number, const std::string& clip, int object,
                  const std::string& variable, int takenAt) {
     auto target = art::at(panels.container(number), clip);
-    LevelObjectLayer* objects = objectsOf(level);
+    LevelObjectLayer* objects = LevelObjectLayer::in(level);
     if (!target || !objects) return;
     const int value = level.var(variable);
     if (value >= takenAt) {

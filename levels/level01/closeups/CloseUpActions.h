@@ -14,13 +14,8 @@ namespace qm {
 class CloseUpPanels;
 class DisplayObject;
 class LevelContainer;
-class LevelObjectLayer;
 
 namespace closeups {
-
-// The level's object layer; null for a container that plays without one (then the pieces
-// that need it do nothing).
-LevelObjectLayer* objectsOf(LevelContainer& level);
 
 // A tap anywhere on the StepClip: the sound ("" none), input locked, variable + 1, the
 // StepClip plays on from "a1", one progress step (the level objects' click trigger).

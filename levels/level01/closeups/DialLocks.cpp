@@ -98,7 +98,7 @@ ReelLockRows dialRows(const DialLockRow& row) {
     r.wrongMessage = kWrongCodeMessage;
     r.clueMissingMessage = kClueMissingMessage;
     r.onPress = [](LevelContainer& level) {
-        if (LevelObjectLayer* objects = closeups::objectsOf(level)) {
+        if (LevelObjectLayer* objects = LevelObjectLayer::in(level)) {
             GlowFilter& glow = objects->glow;
             glow.alpha = 1;
             glow.blurX = glow.blurY = 10;
@@ -142,7 +142,7 @@ void DialLocks::arm(CloseUpPanels& panels, LevelContainer& level, const DialLock
     }
     if (level.var(row.variable) >= 2) return;
     closeups::promptWithoutMarker(panels, level, row.panel);
-    if (!closeups::objectsOf(level)) return;
+    if (!LevelObjectLayer::in(level)) return;
     art::stop(steps);
     if (!controls) controls.emplace(level, dialRows(row));
     const int value = level.var(row.variable);

@@ -98,7 +98,7 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
     }
     // Panel 15's prize step also takes object 23 out of the bar.
     panels.add(DialLocks::panel(panels, panel15Lock(), "slide1", "sound59", 24, [](LevelContainer& level) {
-        if (LevelObjectLayer* objects = closeups::objectsOf(level)) objects->visiblefalse(23);
+        if (LevelObjectLayer* objects = LevelObjectLayer::in(level)) objects->visiblefalse(23);
     }));
     BranchPanel::add(panels, std::move(showQuestion));
     panels.add(pickupPanel(17, 25, "puzzle17"));

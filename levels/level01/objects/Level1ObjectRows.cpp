@@ -29,9 +29,6 @@ const ObjectRows& level1ObjectRows() {
 RecordKeys level1RecordKeys() {
     RecordKeys keys;
     keys.ints = {
-        // the last main scene, the pick-up stack counters and the level's unused counters
-        "labclose", "incval", "Gobj1", "Gobj2", "Gobj3", "invcount", "LastFNotxt", "LGobj1", "LGobj2", "LGobj3",
-        "LGobjnext",
         // story flags
         "panel1", "panel2", "panel3", "panel4", "panel5", "panel6", "panel7", "panel8", "panel9", "panell", "panell0",
         "panell1",

@@ -5,21 +5,18 @@
 
 namespace qm {
 
-namespace {
-LevelObjectLayer* layerOf(LevelContainer& level) { return dynamic_cast<LevelObjectLayer*>(level.objects()); }
-}  // namespace
-
 void armPickup(LevelContainer& level, int slot, const std::shared_ptr<DisplayObject>& clip, int object,
                const std::string& variable, int value) {
-    if (LevelObjectLayer* layer = layerOf(level)) layer->object_takenfun(slot, clip, object, variable, value);
+    if (LevelObjectLayer* layer = LevelObjectLayer::in(level))
+        layer->object_takenfun(slot, clip, object, variable, value);
 }
 
 void giveObject(LevelContainer& level, int object) {
-    if (LevelObjectLayer* layer = layerOf(level)) layer->visibletrue(object);
+    if (LevelObjectLayer* layer = LevelObjectLayer::in(level)) layer->visibletrue(object);
 }
 
 void forgetPressedItem(LevelContainer& level) {
-    if (LevelObjectLayer* layer = layerOf(level)) layer->drag().CFrameL = 0;
+    if (LevelObjectLayer* layer = LevelObjectLayer::in(level)) layer->drag().CFrameL = 0;
 }
 
 }  // namespace qm

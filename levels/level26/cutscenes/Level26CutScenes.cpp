@@ -125,7 +125,7 @@ void Level26CutScenes::zm2fun2() {
         // puzzle39 also hides object 33 in close-up 39: the throw hands it over instead, and
         // the mark is saved only once the bar holds it.
         bool held = false;
-        if (auto* layer = dynamic_cast<LevelObjectLayer*>(level_.objects())) {
+        if (auto* layer = LevelObjectLayer::in(level_)) {
             layer->visibletrue(kThrowObject);
             for (int id : layer->bar().held()) held = held || id == kThrowObject;
         }

@@ -12,7 +12,7 @@ Level26Hints::Level26Hints(LevelContainer& level)
 
 void Level26Hints::HintCountFun1() {
     // A dial press leaves its own blur on the shared glow; the next pressed item glows as usual.
-    if (auto* layer = dynamic_cast<LevelObjectLayer*>(level_.objects())) {
+    if (auto* layer = LevelObjectLayer::in(level_)) {
         layer->glow.alpha = 1;
         layer->glow.blurX = layer->glow.blurY = 5;
         layer->glow.color = 0xFFFF00;

@@ -56,9 +56,6 @@ const ObjectRows& level26ObjectRows() {
 RecordKeys level26RecordKeys() {
     RecordKeys keys;
     keys.ints = {
-        // the last main scene, the pick-up stack counters and the level's unused counters
-        "labclose", "incval", "Gobj1", "Gobj2", "Gobj3", "invcount", "LastFNotxt", "LGobj1", "LGobj2", "LGobj3",
-        "LGobjnext",
         // story flags: the dialogues, the intro, the bird and the finds of the first scene
         "panel1", "panel2", "panel3", "panel4", "panel5", "panel6", "panel7", "panel8", "panel9", "panell", "panell0",
         "panell1", "cutscene1", "bird2", "scountf1",

@@ -93,7 +93,7 @@ const std::vector<Level26HandBack>& level26HandBacks() {
 
 LevelAction level26HandBack(int panel) {
     return [panel](LevelContainer& level) {
-        auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects());
+        auto* layer = LevelObjectLayer::in(level);
         if (!layer) return;
         for (const Level26HandBack& row : level26HandBacks())
             if (row.panel == panel && row.when.holds(level)) layer->visibletrue(row.object);

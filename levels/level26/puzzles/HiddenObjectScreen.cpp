@@ -39,7 +39,7 @@ HiddenObjectScreen::HiddenObjectScreen(LevelContainer& level, GameButtons button
       rounds_(vars_),
       misses_(level, {"touchclick", true}),
       reward_(level, {"HidPuzvar2", "colfun", "", true, "main2", [&level] {
-                          if (auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects()))
+                          if (auto* layer = LevelObjectLayer::in(level))
                               layer->bar().visibletrue(kRewardObject);
                       }}) {}
 

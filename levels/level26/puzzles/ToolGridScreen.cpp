@@ -46,7 +46,7 @@ ToolGridScreen::ToolGridScreen(LevelContainer& level, GameButtons buttons)
     : level_(level),
       buttons_(std::move(buttons)),
       reward_(level, {"HidPuzvar", "colfun1", "taptocollect", false, "main1", [&level] {
-                          if (auto* layer = dynamic_cast<LevelObjectLayer*>(level.objects())) {
+                          if (auto* layer = LevelObjectLayer::in(level)) {
                               layer->bar().visibletrue(kRewardObject);
                               for (int id : kTakenObjects) layer->bar().visiblefalse(id);
                           }

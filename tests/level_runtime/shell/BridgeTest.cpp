@@ -2,7 +2,6 @@
 // instructions page, the level skip, and the price labels of the in-level panels.
 #include "tests/level_runtime/shell/ShellFixture.h"
 
-#include "economy/SpendCosts.h"
 #include "level_runtime/LevelSoundChannels.h"
 
 namespace qm::shell_test {
@@ -152,23 +151,29 @@ TEST_F(Bridge, TheLeavingButtonsAllEndInTheMenusAndOnlyResetSetsTheRestartFlag) 
 // ---------------------------------------------------------------- price labels
 
 struct PriceCase {
-    int completed;
+    const char* name;
+    SpendCosts onPuzzle;
+    SpendCosts elsewhere;
     const char* walkthrough;
     const char* puzzleSkip;
     const char* puzzleHint;
     const char* puzzleVideo;
     const char* helpSkip;
+    const char* hint;  // the HUD's and the hint panel's
 };
 
 class PriceLabelsTest : public Bridge, public ::testing::WithParamInterface<PriceCase> {};
 
-TEST_P(PriceLabelsTest, ShowThePricesTheEconomyCharges) {
+// Each label reads the price of its own help, on a puzzle screen or elsewhere, as the host
+// gives it (prices that differ in every field, so a label that read another one would show).
+TEST_P(PriceLabelsTest, ShowThePricesTheHostGives) {
     const PriceCase& c = GetParam();
-    host.completed = c.completed;
+    host.puzzlePrices = c.onPuzzle;
+    host.otherPrices = c.elsewhere;
     attach();
     auto text = [](const std::shared_ptr<DisplayObject>& root, const char* path) { return art::textOf(root->find(path)); };
     EXPECT_EQ(text(level->mcGamePlayUI, "walk_btn.txt.txt"), c.walkthrough);
-    EXPECT_EQ(text(level->mcGamePlayUI, "Ltxt1.txt.txt"), "-1");
+    EXPECT_EQ(text(level->mcGamePlayUI, "Ltxt1.txt.txt"), c.hint);
     level->gameMc->find("puzzlebtn")->addChild(level->puzzle_design);  // shown again on a puzzle screen
     EXPECT_EQ(text(level->puzzle_design, "skipbtn.txt.txt"), c.puzzleSkip);
     EXPECT_EQ(text(level->puzzle_design, "hint_btn.txt.txt"), c.puzzleHint);
@@ -176,23 +181,15 @@ TEST_P(PriceLabelsTest, ShowThePricesTheEconomyCharges) {
     level->gameMc->find("panell.solveUI2")->addChild(level->solveUI1);
     level->gameMc->find("panell.hintUI2")->addChild(level->hintUI);
     EXPECT_EQ(text(level->solveUI1, "n3.txt.txt"), c.helpSkip);
-    EXPECT_EQ(text(level->hintUI, "txt.txt"), "-1");
-
-    // What the labels say is what a charge takes: one function answers both.
-    const SpendCosts onPuzzle = spendCosts(c.completed, true);
-    const SpendCosts elsewhere = spendCosts(c.completed, false);
-    EXPECT_EQ(text(level->mcGamePlayUI, "walk_btn.txt.txt"), "-" + std::to_string(elsewhere.walkthrough));
-    EXPECT_EQ(text(level->puzzle_design, "skipbtn.txt.txt"), "-" + std::to_string(onPuzzle.skipPuzzle));
-    EXPECT_EQ(text(level->puzzle_design, "hint_btn.txt.txt"), "-" + std::to_string(onPuzzle.hint));
-    EXPECT_EQ(text(level->solveUI1, "n3.txt.txt"), "-" + std::to_string(elsewhere.skipPuzzle));
+    EXPECT_EQ(text(level->hintUI, "txt.txt"), c.hint);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, PriceLabelsTest,
-                         ::testing::Values(PriceCase{9, "-2", "-2", "-1", "-1", "-1"},
-                                           PriceCase{10, "-4", "-4", "-1", "-2", "-2"},
-                                           PriceCase{24, "-4", "-4", "-1", "-2", "-2"},
-                                           PriceCase{25, "-8", "-8", "-2", "-4", "-4"}),
-                         [](const auto& info) { return "Completed" + std::to_string(info.param.completed); });
+INSTANTIATE_TEST_SUITE_P(
+    Prices, PriceLabelsTest,
+    ::testing::Values(PriceCase{"TheDefaults", {}, {}, "-2", "-1", "-1", "-1", "-1", "-1"},
+                      PriceCase{"EveryFieldItsOwn", {3, 5, 7, 11}, {13, 17, 19, 23}, "-19", "-5", "-3", "-11",
+                                "-17", "-13"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bridge, TheGlitterLabelReadsZeroOncePaidAndThePriceOtherwise) {
     attach();

@@ -3,8 +3,6 @@
 // level goes.
 #include "tests/level_runtime/shell/ShellFixture.h"
 
-#include "core/state/AttachedLevelFields.h"
-
 namespace qm::shell_test {
 namespace {
 
@@ -12,7 +10,10 @@ class LevelShell : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        host.fields.arrWalkthroughUrl = levelIndexedList(51);
+        // One walkthrough link a level, as the host keeps them: "" for level 0, then 50 levels.
+        host.fields.arrWalkthroughUrl = Value::array();
+        host.fields.arrWalkthroughUrl.push(Value(""));
+        for (int n = 1; n <= 50; ++n) host.fields.arrWalkthroughUrl.push(Value(0));
     }
 };
 

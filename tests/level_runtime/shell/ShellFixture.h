@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/SpendCosts.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelModuleClasses.h"
@@ -79,7 +78,8 @@ public:
     Value table = Value::object();
     int level = 7;
     bool music = true, effects = true, voices = true, skipConfirm = false;
-    int completed = 0;
+    // The prices of help on a puzzle screen and elsewhere.
+    SpendCosts puzzlePrices, otherPrices;
     bool caching = true;
     std::shared_ptr<ClassSpace> levelSpace;
     LevelContainer* attached = nullptr;
@@ -170,7 +170,7 @@ public:
     void walkthroughFun(int n) override { log.push_back("walkthroughFun " + std::to_string(n)); }
     void mmodecheck() override { log.push_back("mmodecheck"); }
     void hmodecheck() override { log.push_back("hmodecheck"); }
-    SpendCosts prices(bool puzzleScreen) const override { return spendCosts(completed, puzzleScreen); }
+    SpendCosts prices(bool puzzleScreen) const override { return puzzleScreen ? puzzlePrices : otherPrices; }
 
     Granted skipAnswer;
     Granted puzzleSkipAnswer;

@@ -200,7 +200,7 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     // The close also stops the effect that plays and forgets the item in hand.
     level->sounds().playsoundk("h1");
     ASSERT_EQ(played("h1_26"), 1);
-    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    auto* objects = LevelObjectLayer::in(*level);
     ASSERT_TRUE(objects);
     objects->drag().CFrameL = 7;
     press(gameAt("panell.but"));
@@ -324,7 +324,7 @@ TEST_F(Level26Scenes, AnObjectLyingInASceneIsPickedUpOnceAndStaysTakenAfterTheNe
     const int before = level->procount;
     press(gameAt("mc5"));
     loop.runFor(3000);
-    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    auto* objects = LevelObjectLayer::in(*level);
     ASSERT_TRUE(objects);
     const auto held = objects->bar().held();
     EXPECT_NE(std::find(held.begin(), held.end(), 7), held.end());

@@ -163,7 +163,7 @@ TEST_F(DialLockPlay, ADialPastItsLastFrameShowsFrameOneAndReopeningSetsTheDialsB
 TEST_F(DialLockPlay, ADialPressRattlesAndSetsTheSharedGlowToItsBlur) {
     level->setVar("puzzle25", 1);
     openIn("main3", 25);
-    auto* objects = dynamic_cast<LevelObjectLayer*>(level->objects());
+    auto* objects = LevelObjectLayer::in(*level);
     ASSERT_TRUE(objects);
     objects->glow = GlowFilter{};
     const int rattles = played("Marrowsnd");

@@ -17,10 +17,18 @@
 
 namespace qm::shell_test {
 
-class PlayHost final : public NullLevelHost {
+class PlayHost final : public NullLevelArt,
+                       public NullLevelSounds,
+                       public NullLevelCharges,
+                       public NullLevelReports,
+                       public NullLevelSession,
+                       public LevelHost {
 public:
     PlayHost(EventLoop& loop, Tweener& tweener, SoundService& sound, std::shared_ptr<ClassSpace> shared)
-        : NullLevelHost(loop, tweener), sound_(sound), shared_(std::move(shared)) {}
+        : NullLevelArt(loop, tweener),
+          LevelHost(*this, *this, *this, nullLevelMenus(), nullLevelLinks(), *this, *this),
+          sound_(sound),
+          shared_(std::move(shared)) {}
 
     struct HintCharge {
         int level = 0, key = 0, kind = 0;
