@@ -5,7 +5,7 @@
 #include "levels/level26/Level26Script.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
 #include "levels/level26/puzzles/PuzzleBoards.h"
-#include "levels/level26/windows/RingSwapRows.h"
+#include "levels/level26/puzzles/RingSwapRows.h"
 
 namespace qm {
 

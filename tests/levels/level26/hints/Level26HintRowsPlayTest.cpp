@@ -521,6 +521,7 @@ TEST_F(Level26HintRowsPlay, APageWithoutTheBoxsOwnTextShowsNoEarlierHintsText) {
                           Case{"zoom7", "", 1217, 17, "stone 1, in the middle band"}}) {
         SCOPED_TRACE(c.page);
         addText("L26_paid_hint_2", "Bring each piece home");
+        host.paidHard = Value::array();
         standAt("zoom52", "", {});
         askHint();
         expectAnswer(1, 4, 1216, true);
