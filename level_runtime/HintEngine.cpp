@@ -161,15 +161,17 @@ void HintEngine::textHint() {
     box->setVisible(true);
     art::frame(box, hintId);
     level_.texts().showLanguageFrame(art::at(box, "txt"));
+    // The box's text field is one for every page: a page without a text of its own (a clue
+    // card's, the pond's) empties it, or the last hint's words would show beside this one.
     const auto& frames = level_.rows().hints.textFrames;
-    if (auto it = frames.find(hintId); it != frames.end()) {
-        auto langBox = art::at(box, "lang_box");
-        LevelTexts& texts = level_.texts();
-        art::frame(langBox, LevelTexts::variantFrame(texts.language()));
-        if (langBoxWritesText(texts.language()))
-            if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
-                texts.layOut(*field, it->second.empty() ? field->text() : texts.text(it->second), AutoSize::Left);
-    }
+    const auto it = frames.find(hintId);
+    const std::string key = it != frames.end() ? it->second : std::string();
+    auto langBox = art::at(box, "lang_box");
+    LevelTexts& texts = level_.texts();
+    if (it != frames.end()) art::frame(langBox, LevelTexts::variantFrame(texts.language()));
+    if (langBoxWritesText(texts.language()))
+        if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
+            texts.layOut(*field, key.empty() ? std::string() : texts.text(key), AutoSize::Left);
     // A repeat of a paid hint is free: its price goes from the puzzle bar.
     if (level_.puzzle_design && level_.puzzle_design->visible() && keyPaid(level_._Hardmode))
         art::visible(art::at(level_.puzzle_design, "hint_btn.txt"), false);

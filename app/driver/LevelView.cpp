@@ -60,11 +60,36 @@ std::string controlUnder(Stage& stage, const DisplayObject& mark, const PathInde
     return name;
 }
 
+// What a press at a point inside `o` would reach once the level takes input again: as the
+// stage's hit test, but through parents whose children are switched off for the while (the
+// hint's hand holds the level while its path shows, and the path must name where it ends).
+DisplayObject* reachedOnceInputIsBack(DisplayObject& o, Point local, const DisplayObject& mark) {
+    if (!o.visible()) return nullptr;
+    const auto& kids = o.children();
+    for (std::size_t i = kids.size(); i-- > 0;) {
+        DisplayObject& child = *kids[i];
+        Matrix m = child.localMatrix();
+        if (!m.invertible()) continue;
+        if (child.contains(&mark)) continue;  // the hint's own overlay
+        if (DisplayObject* r = reachedOnceInputIsBack(child, m.inverted().apply(local), mark)) return r;
+    }
+    if (o.mouseEnabled() && o.box() && o.box()->contains(local.x, local.y)) return &o;
+    return nullptr;
+}
+
 // Where the end of a drag path is drawn: the control there, or, for a drop zone that takes no
 // press of its own (a radiator's neck), the zone itself rather than the whole level around it.
 std::string dropZoneUnder(Stage& stage, const DisplayObject& mark, const PathIndex& names) {
     const Rect b = mark.getBounds();
-    DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    DisplayObject* hit = stage.objectUnderPoint(x, y);
+    if (LevelContainer* level = playingLevel(stage); level && hit && hit->contains(level->gameMc.get())) {
+        // The level is held: look under the mark as the player will once it lets go.
+        Matrix m = level->gameMc->globalMatrix();
+        if (m.invertible())
+            if (DisplayObject* under = reachedOnceInputIsBack(*level->gameMc, m.inverted().apply({x, y}), mark))
+                hit = under;
+    }
     DisplayObject* control = nullptr;
     for (DisplayObject* c : pressableObjects(stage))
         if (hit && c->contains(hit)) control = c;

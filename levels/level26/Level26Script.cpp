@@ -53,7 +53,7 @@ LevelRows makeRows() {
                      "https://video.example.invalid/quellmere/walkthrough/level-26-medium", true};
     r.music = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main3", "MsoundBg3"},
                {"main4", "MsoundBg4"}, {"main5", "MsoundBg4"}, {"zoom1", "MsoundBg5"}};
-    r.messages = {{1, 34, 1}};
+    r.messages = {{1, 36, 1}};
     r.taskCount = 2;
     r.hintLocations = {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
     r.LastFNo = 39;

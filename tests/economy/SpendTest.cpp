@@ -211,10 +211,10 @@ TEST_F(EconomyGame, ASkipAskedWhileAPaidHintsAmountFliesStaysOffered) {
     EXPECT_EQ(skip.outcome(), "granted");
 }
 
-// The hall of level 26 after its hint button: the menu and the price panel's yes pressed in
-// the same frame are handled one after the other, and once the menu has slid in everything is
-// pressable again, the hint's glow over the hall taking no press.
-TEST_F(EconomyGame, MenuAndAHintsYesInOneFrameLeaveTheMenuAndTheHallPressable) {
+// The hall of level 26 after its hint button: the price panel covers the screen, so the menu
+// under it takes no press (a tap there in the same frame as the panel's yes opens nothing), and
+// once the hint shows everything is pressable again, the hint's glow over the hall taking no press.
+TEST_F(EconomyGame, TheHintPanelCoversTheMenuAndLeavesTheHallPressableAfterItsYes) {
     openLevel(26);
     levelAt("main2");
     game.loop.runFor(100);
@@ -222,6 +222,15 @@ TEST_F(EconomyGame, MenuAndAHintsYesInOneFrameLeaveTheMenuAndTheHallPressable) {
     press(game, level()->mcGamePlayUI->find("hint_btn"), "hint button");
     game.loop.runFor(300);
     ASSERT_TRUE(spendShown(*root, SpendKind::Hint));
+    auto reached = [this](const std::shared_ptr<DisplayObject>& o) {
+        if (!o) return false;
+        const Rect b = o->getBounds();
+        DisplayObject* under = game.stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+        return under && o->contains(under);
+    };
+    for (const char* covered : {"Menu", "hint_btn"})
+        EXPECT_FALSE(reached(level()->mcGamePlayUI->find(covered))) << covered;
+    EXPECT_FALSE(reached(level()->gameMc->find("mov13")));
     auto finger = [this](const std::shared_ptr<DisplayObject>& o) {
         const Rect b = o->getBounds();
         game.stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
@@ -232,15 +241,8 @@ TEST_F(EconomyGame, MenuAndAHintsYesInOneFrameLeaveTheMenuAndTheHallPressable) {
     game.loop.runFor(2000);
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 4);
     EXPECT_TRUE(level()->gameMc->find("BGHintpath_mc")->visible());
-    auto reached = [this](const std::shared_ptr<DisplayObject>& o) {
-        if (!o) return false;
-        const Rect b = o->getBounds();
-        DisplayObject* under = game.stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
-        return under && o->contains(under);
-    };
-    ASSERT_TRUE(level()->settingMc && level()->settingMc->visible());
-    EXPECT_TRUE(reached(level()->settingMc->find("cbtn")));
-    press(game, level()->settingMc->find("cbtn"), "the menu's close");
+    EXPECT_FALSE(level()->settingMc && level()->settingMc->visible()) << "the covered menu stays shut";
+    EXPECT_TRUE(reached(level()->mcGamePlayUI->find("Menu")));
     EXPECT_TRUE(reached(level()->mcGamePlayUI->find("hint_btn")));
     EXPECT_TRUE(reached(level()->gameMc->find("mov13")));
 }

@@ -154,8 +154,13 @@ PanelSpec cable(CloseUpPanels& panels) {
         auto current = art::at(panels.container(30), "mc30");
         art::frame(current, 1);
         l.sounds().playsoundk("current");
-        if (l.var("puzzle29") < 4) l.texts().MFuntxt(kNoPower);
-        else art::frame(current, 2);
+        if (l.var("puzzle29") < 4) {
+            l.texts().MFuntxt(kNoPower);
+        } else {
+            art::frame(current, 2);
+            // The yard's sparks go with the current, not only at the yard's next refresh.
+            art::visible(art::at(l.gameMc, "currenT"), false);
+        }
     };
     return p;
 }

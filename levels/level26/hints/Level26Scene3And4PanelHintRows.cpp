@@ -140,6 +140,10 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
           {"puzzle40 < 3", "SpotHint 48"},
           {"puzzle40 < 4", "SpotHint 49"},
           {"otherwise", "LeavePanelHint"}}},
+        // The engine close-up only shows the engine: what is left to do lies in the scene
+        // around it, so its hint shows the way out rather than nothing.
+        {"a41", "", "",
+         {{"otherwise", "LeavePanelHint"}}},
     };
 }
 

@@ -1,9 +1,12 @@
 #include "levels/level26/objects/Level26ObjectTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "level_objects/InventoryBar.h"
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelTexts.h"
 
 namespace qm {
 
@@ -84,10 +87,10 @@ const StepPickup& level26Pickup(int object, const std::string& where) {
 
 const std::vector<Level26HandBack>& level26HandBacks() {
     // Only what the close-up has taken itself comes back, wherever its steps ask.
-    static const std::vector<Level26HandBack> rows = {{32, 19, {{ge("puzzle32", 1), lt("puzzle33", 1)}}},
-                                                      {32, 21, {{ge("puzzle32", 2), lt("puzzle33", 2)}}},
-                                                      {33, 19, {{ge("puzzle33", 1), lt("puzzle32", 1)}}},
-                                                      {33, 21, {{ge("puzzle33", 2), lt("puzzle32", 2)}}}};
+    static const std::vector<Level26HandBack> rows = {{32, 19, {{ge("puzzle32", 1), lt("puzzle33", 1)}}, 35},
+                                                      {32, 21, {{ge("puzzle32", 2), lt("puzzle33", 2)}}, 36},
+                                                      {33, 19, {{ge("puzzle33", 1), lt("puzzle32", 1)}}, 35},
+                                                      {33, 21, {{ge("puzzle33", 2), lt("puzzle32", 2)}}, 36}};
     return rows;
 }
 
@@ -95,8 +98,15 @@ LevelAction level26HandBack(int panel) {
     return [panel](LevelContainer& level) {
         auto* layer = LevelObjectLayer::in(level);
         if (!layer) return;
-        for (const Level26HandBack& row : level26HandBacks())
-            if (row.panel == panel && row.when.holds(level)) layer->visibletrue(row.object);
+        for (const Level26HandBack& row : level26HandBacks()) {
+            if (row.panel != panel || !row.when.holds(level)) continue;
+            const std::vector<int> before = layer->bar().held();
+            layer->visibletrue(row.object);
+            const std::vector<int> after = layer->bar().held();
+            const bool cameBack = std::find(before.begin(), before.end(), row.object) == before.end() &&
+                                  std::find(after.begin(), after.end(), row.object) != after.end();
+            if (cameBack && row.message > 0) level.texts().MFuntxt(row.message);
+        }
     };
 }
 

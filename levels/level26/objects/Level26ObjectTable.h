@@ -38,10 +38,12 @@ const StepPickup& level26Pickup(int object, const std::string& where = "");
 
 // Close-ups 32 and 33 both take objects 19 and 21: each hands them back while the other still
 // waits for them, so one fuse and one wire serve both (nothing when the bar already shows one).
+// A tool that comes back says so in the message box, or it would reappear in the bag unexplained.
 struct Level26HandBack {
     int panel = 0;
     int object = 0;
     VarTest when{};
+    int message = 0;
 };
 const std::vector<Level26HandBack>& level26HandBacks();
 // The step action of close-up N that hands its shared objects back.

@@ -4,6 +4,8 @@
 #include "level_runtime/LevelContainer.h"
 #include "levels/level26/Level26Script.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
+#include "levels/level26/puzzles/PuzzleBoards.h"
+#include "levels/level26/puzzles/RingSwapRows.h"
 
 namespace qm {
 
@@ -28,6 +30,22 @@ void showClockParts(LevelContainer& level) {
         art::visible(art::at(content, "i" + std::to_string(k)), level.var(flags[k - 1]) == 1);
 }
 
+// The rings show their start faces, each under its own number, from the window's first
+// frame: the puzzle is armed only once the window has opened, and until then the art's first
+// face on every ring would be read as the puzzle's state.
+void showRingStartFaces(LevelContainer& level) {
+    auto board = art::at(level.gameMc, "panell.mc.puz123");
+    if (!board) return;
+    const SwapBoardRows& rows = ring_swap::rows();
+    for (std::size_t i = 0; i < rows.start.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        auto ring = art::at(board, "n" + std::to_string(n));
+        if (!ring) continue;
+        ring->setCaptions(boards::ringCaptions(n));
+        art::frame(ring, rows.start[i]);
+    }
+}
+
 }  // namespace
 
 std::vector<InnerWindowSpec> Level26Windows::specs() {
@@ -45,6 +63,7 @@ std::vector<InnerWindowSpec> Level26Windows::specs() {
         toolbox.setUp = [](LevelContainer& level) {
             art::visible(art::at(level.gameMc, "panell.mc.slide2"),
                          level.var("slide2") >= 1 && level.var("ipuzzle1") < 1);
+            if (level.var("ipuzzle1") < 1) showRingStartFaces(level);
         };
         w.push_back(std::move(toolbox));
     }

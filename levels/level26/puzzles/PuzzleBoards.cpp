@@ -82,6 +82,11 @@ std::string slidingBoard(const SlidingBoardPuzzle& puzzle) {
     }
     out += "P1..P8 pieces, XX blockers (after each move every blocker steps by itself), -- empty places.\n";
     if (puzzle.solved()) return out + "Every piece is on its place: the picture is complete.";
+    if (const auto selected = puzzle.selected(); selected && puzzle.moving()) {
+        // While it slides the piece is neither on its old place nor yet on the new one.
+        return out + "Moving: " + slidingWords(puzzle.frame(*selected)) + " slides from place " +
+               std::to_string(*selected) + " to place " + std::to_string(*puzzle.target()) + ".";
+    }
     if (const auto selected = puzzle.selected()) {
         std::string ways;
         for (int n : SlidingBoardPuzzle::neighbours(*selected))

@@ -116,7 +116,8 @@ TEST(ShippedTables, KeepTheirCommasInQuotes) {
     LevelTextTableLoader loader(loop, kPackage, fields);
     loader.request(26);
     ASSERT_TRUE(loop.runUntilIdle(1000));
-    EXPECT_EQ(LevelTextTable::text(fields.csvData, "L26_task_1", 1), "Unlock the front door");
+    EXPECT_EQ(LevelTextTable::text(fields.csvData, "L26_task_1", 1),
+              "Unlock the front door; repairing the car ends the level");
     EXPECT_EQ(LevelTextTable::text(fields.csvData, "L26_task_3", 12), "Repair the car");
     EXPECT_EQ(LevelTextTable::text(fields.csvData, "L26_paid_hint_4", 26),
               "Look closely at the engine. One part is still missing, and another is in the wrong place.");

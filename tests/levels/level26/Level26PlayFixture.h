@@ -20,7 +20,7 @@ class Level26PlayFixture : public Level26Fixture {
 
     void SetUp() override {
         Level26Fixture::SetUp();
-        for (int k = 1; k <= 34; ++k)
+        for (int k = 1; k <= 36; ++k)
             addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
         attach26();
     }

@@ -339,6 +339,7 @@ TEST_F(Scene3CloseUps, TheFuseBoxWaitsForTheBoardThenItsLeverSwitchesTheCurrentO
     EXPECT_EQ(plays("liveroff"), 1);
     EXPECT_TRUE(panelShows(30));
     EXPECT_EQ(art::currentFrame(gameAt("panell.n30.mc30")), 2);
+    EXPECT_FALSE(shownIn("currenT")) << "no sparks in the yard beside a dead cable";
     EXPECT_EQ(plays("current"), current + 1);
     EXPECT_NE(message(), 10);
     EXPECT_TRUE(inputOn());
@@ -370,10 +371,12 @@ TEST_F(Scene3CloseUps, BothLocksTakeTheFuseAndTheWireInEitherOrderThenTheShutter
             settle();
             EXPECT_EQ(at(n), "a2");
             EXPECT_EQ(holds(19), first);  // the first lock gives the fuse back
+            EXPECT_EQ(message() == 35, first) << "a fuse back in the bag says so";
             drop(21, in(n, "hit"));
             settle();
             EXPECT_EQ(at(n), "a3");
             EXPECT_EQ(holds(21), first);
+            EXPECT_EQ(message() == 36, first) << "a wire back in the bag says so";
             tap("panell.n" + std::to_string(n) + ".mc" + std::to_string(n));
             settle();
             EXPECT_EQ(saved("puzzle" + std::to_string(n)), 3);

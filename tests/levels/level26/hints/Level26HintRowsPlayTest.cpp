@@ -234,6 +234,7 @@ TEST_F(Level26HintRowsPlay, TheFirstOpenStepOfEachPlaceAnswersWithItsKindKeyAndC
         {"close-up 1 done", "main1", "a1", {{"puzzle1", 1}}, false, 2, -1, 0, false},
         {"close-up 8", "main1", "a8", {}, false, 0, 0, 0, false},
         {"close-up 10", "main1", "a10", {}, false, 0, 0, 0, false},
+        {"close-up 41, the engine: the way out", "main5", "a41", {{"puzzle38a", 1}}, false, 1, -1, 0, false},
         {"close-up 9 unseen clue", "main1", "a9", {}, false, 1, 2, 11, true},
         {"close-up 11 before the tools", "main1", "a11", {}, false, 1, 2, 1, true},
         {"close-up 11 box open", "main1", "a11", kSixTools + Sets{{"puzzle76", 1}, {"puzzle11", 1}}, false,
@@ -505,6 +506,39 @@ TEST_F(Level26HintRowsPlay, ThePondsPaidHintShowsHowToTimeEachJump) {
     const std::vector<std::string> texts = textsShown(*gameAt("mcHintContainer"));
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("stone 1, in the middle band"), std::string::npos) << texts[0];
+}
+
+// The box has one text field for all its pages: a page with words of its own elsewhere (a
+// clue card's line, the pond's jumps) shows only those, not the last hint's text beside them.
+TEST_F(Level26HintRowsPlay, APageWithoutTheBoxsOwnTextShowsNoEarlierHintsText) {
+    struct Case {
+        const char* screen;
+        const char* panel;
+        int key, page;
+        const char* says;
+    };
+    for (const Case& c : {Case{"main1", "iner1", 1202, 2, "rings' places are on a clue card"},
+                          Case{"zoom7", "", 1217, 17, "stone 1, in the middle band"}}) {
+        SCOPED_TRACE(c.page);
+        addText("L26_paid_hint_2", "Bring each piece home");
+        host.paidHard = Value::array();
+        standAt("zoom52", "", {});
+        askHint();
+        expectAnswer(1, 4, 1216, true);
+        grant();
+        ASSERT_EQ(art::currentFrame(gameAt("mcHintContainer")), 16);
+        ASSERT_FALSE(textsShown(*gameAt("mcHintContainer")).empty());
+        level->hints().hideHint();
+        standAt(c.screen, c.panel, {});
+        askHint();
+        expectAnswer(1, 4, c.key, true);
+        grant();
+        ASSERT_EQ(art::currentFrame(gameAt("mcHintContainer")), c.page);
+        const std::vector<std::string> texts = textsShown(*gameAt("mcHintContainer"));
+        ASSERT_EQ(texts.size(), 1u) << texts.front();
+        EXPECT_NE(texts[0].find(c.says), std::string::npos) << texts[0];
+        level->hints().hideHint();
+    }
 }
 
 TEST_F(Level26HintRowsPlay, TheHelpTextBoughtOnOnePuzzleScreenIsFreeOnTheOther) {

@@ -36,11 +36,12 @@ TEST(Level26HintTable, ReadsWholeWithEveryPlaceOfTheLevelAndNoOther) {
         if (order.empty() || order.back() != row.place) order.push_back(row.place);
     std::vector<std::string> expected = {"zoom51", "zoom52", "zoom53", "zoom7", "zoom3",
                                          "main1",  "main2",  "main3",  "main4", "main5"};
-    for (int n = 1; n <= 40; ++n)
+    // Close-up 41 only shows the engine: its one row is the way out.
+    for (int n = 1; n <= 41; ++n)
         if (n != 8 && n != 10) expected.push_back("a" + std::to_string(n));
     for (const char* window : {"iner1", "iner2", "iner3"}) expected.push_back(window);
     EXPECT_EQ(order, expected);  // each place once, in one run of rows
-    EXPECT_EQ(table().info().size(), 398u);
+    EXPECT_EQ(table().info().size(), 399u);
     // Rows per place where the level's guidance is long or special.
     const std::map<std::string, std::size_t> sizes = {
         {"zoom3", 12}, {"main1", 22}, {"main2", 10}, {"main3", 15}, {"main4", 17}, {"main5", 15},
@@ -68,9 +69,9 @@ TEST(Level26HintTable, KindsKeysAndTheFreeRows) {
     EXPECT_EQ(kinds[HintKindName::Spot], 62);
     EXPECT_EQ(kinds[HintKindName::Inventory], 51);
     EXPECT_EQ(kinds[HintKindName::Text], 10);
-    EXPECT_EQ(kinds[HintKindName::LeavePanel], 32);
+    EXPECT_EQ(kinds[HintKindName::LeavePanel], 33);
     EXPECT_EQ(kinds[HintKindName::BagPointer], 1);
-    EXPECT_EQ(free, 33);
+    EXPECT_EQ(free, 34);
     EXPECT_EQ(texts, (std::set<int>{1, 2, 3, 4, 5, 6, 14, 16, 17}));
     // The drawer's hint names no object and carries the one key of its own.
     int ownKeys = 0;

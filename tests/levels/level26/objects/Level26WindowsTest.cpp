@@ -98,6 +98,27 @@ TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes
     EXPECT_EQ(window(), "");
 }
 
+// While the window opens (before the rings take taps) each ring already shows, and says, its
+// start face under its own number; the captions do not change once the rings are armed.
+TEST_F(Level26WindowPlay, TheRingsSayTheirStartFacesFromTheWindowsFirstFrame) {
+    objects().bar().visibletrue(1);
+    tapAt(objects().bar().item(slotOf(1)));
+    loop.runFor(kRedrawMs);
+    ASSERT_EQ(window(), "iner1");
+    std::vector<std::string> opening;
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
+        opening.emplace_back(gameAt("panell.mc.puz123.n" + std::to_string(n))->caption());
+        EXPECT_EQ(opening.back(), "Ring " + std::to_string(n) + " shows face " +
+                                      std::to_string(rings().puzzle().startFace(n)));
+    }
+    loop.runFor(3000);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(std::string(gameAt("panell.mc.puz123.n" + std::to_string(n))->caption()),
+                  opening[static_cast<std::size_t>(n - 1)]);
+}
+
 TEST_F(Level26WindowPlay, WrongSecondTapsSwapNothingAndClearTheGlow) {
     openToolbox();
     struct Case {

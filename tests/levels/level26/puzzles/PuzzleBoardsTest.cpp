@@ -127,6 +127,12 @@ TEST_F(PuzzleBoards, TheSlidingBoardIsSolvedFromItsDrawing) {
         ASSERT_EQ(places(now)[to], "->") << "place " << to << " is not offered\n" << now;
         const std::string piece = places(now)[from];
         tapCaptioned("Place " + std::to_string(to) + ": empty, move");
+        // While the piece slides the board names the move, not the old place as selected.
+        now = board();
+        EXPECT_EQ(selectedPlace(now), 0) << now;
+        EXPECT_NE(now.find("slides from place " + std::to_string(from) + " to place " + std::to_string(to)),
+                  std::string::npos)
+            << now;
         loop.runFor(SlidingBoardPuzzle::kMoveMs + 3 * kRedrawMs);
         ASSERT_EQ(places(board())[to], piece) << board();
     }
