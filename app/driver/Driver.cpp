@@ -117,7 +117,14 @@ std::string Driver::waitNote() const {
 Point Driver::centreOf(const std::string& path) const { return centreOf(findObject(*parts_.stage, path)); }
 
 Point Driver::centreOf(DisplayObject& o) const {
-    if (!effectivelyVisible(o)) throw CommandError(wholePath(o) + " is not shown on the screen");
+    if (!effectivelyVisible(o)) {
+        // Say what hides it: the object itself, or the panel or screen it lies in.
+        const DisplayObject* hidden = &o;
+        while (hidden->visible() && hidden->parent()) hidden = hidden->parent();
+        throw CommandError(wholePath(o) + " is not shown on the screen (" +
+                           (hidden == &o ? std::string("it is hidden") : wholePath(*hidden) + ", which holds it, is hidden") +
+                           ")");
+    }
     const std::optional<Point> aim = aimPoint(o);
     if (!aim) throw CommandError(wholePath(o) + " has no part on the screen");
     return *aim;
@@ -266,6 +273,51 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
     return Outcome::Continue;
 }
 
+namespace {
+
+// The commands that act on the game: each says what it did or why it did nothing.
+bool actsOnTheGame(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Tap:
+        case CommandKind::TapAt:
+        case CommandKind::Press:
+        case CommandKind::Release:
+        case CommandKind::Drag:
+        case CommandKind::Back:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Driver::Outcome Driver::perform(const Command& cmd, std::ostream& out) {
+    const std::string held = levelWait(*parts_.stage);
+    std::ostringstream told;
+    Outcome outcome;
+    try {
+        outcome = execute(cmd, told);
+    } catch (const CommandError&) {
+        out << told.str();
+        throw;
+    }
+    if (outcome == Outcome::Quit) {
+        out << told.str();
+        return outcome;
+    }
+    if (cmd.kind != CommandKind::Look && cmd.kind != CommandKind::Help && cmd.kind != CommandKind::Expect)
+        told << changes();
+    // A press the game took without a visible change, or one its lock swallowed, is not met
+    // with silence: the player is told which.
+    if (told.str().empty() && actsOnTheGame(cmd.kind)) {
+        if (!held.empty()) told << "= the " << (cmd.kind == CommandKind::Back ? "back key" : "tap") << " is swallowed: " << held << "\n";
+        else told << "= nothing happened\n";
+    }
+    out << told.str();
+    return outcome;
+}
+
 int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
     int lineNo = 0;
@@ -277,9 +329,7 @@ int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
             std::optional<Command> cmd = parseCommand(line);
             if (!cmd) continue;
             out << "> " << cmd->source << "\n";
-            if (execute(*cmd, out) == Outcome::Quit) return 0;
-            if (cmd->kind != CommandKind::Look && cmd->kind != CommandKind::Help && cmd->kind != CommandKind::Expect)
-                out << changes();
+            if (perform(*cmd, out) == Outcome::Quit) return 0;
             // The game ended itself (its exit button, or the device's back key it did not
             // take): nothing is left to play the rest of the script on.
             if (parts_.lifecycle && parts_.lifecycle->quitRequested()) {
