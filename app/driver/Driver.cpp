@@ -13,6 +13,7 @@
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/sound/SoundService.h"
 
 namespace qm::driver {
 
@@ -292,8 +293,18 @@ bool actsOnTheGame(CommandKind kind) {
 
 }  // namespace
 
+// The sounds playing, by name: a switch that only stops the music changes nothing on the screen.
+static std::vector<std::string> soundNames(const SoundService* sound) {
+    std::vector<std::string> names;
+    if (sound)
+        for (const SoundPlay& p : sound->playing()) names.push_back(p.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 Driver::Outcome Driver::perform(const Command& cmd, std::ostream& out) {
     const std::string held = levelWait(*parts_.stage);
+    const std::vector<std::string> soundsBefore = soundNames(parts_.sound);
     std::ostringstream told;
     Outcome outcome;
     try {
@@ -310,9 +321,20 @@ Driver::Outcome Driver::perform(const Command& cmd, std::ostream& out) {
         told << changes();
     // A press the game took without a visible change, or one its lock swallowed, is not met
     // with silence: the player is told which.
-    if (told.str().empty() && actsOnTheGame(cmd.kind)) {
-        if (!held.empty()) told << "= the " << (cmd.kind == CommandKind::Back ? "back key" : "tap") << " is swallowed: " << held << "\n";
-        else told << "= nothing happened\n";
+    const bool quitting = parts_.lifecycle && parts_.lifecycle->quitRequested();
+    if (told.str().empty() && actsOnTheGame(cmd.kind) && !quitting) {
+        const std::vector<std::string> soundsNow = soundNames(parts_.sound);
+        if (soundsNow != soundsBefore) {
+            std::vector<std::string> heard;
+            for (const std::string& n : soundsNow)
+                if (!std::binary_search(soundsBefore.begin(), soundsBefore.end(), n)) heard.push_back(n + " starts");
+            for (const std::string& n : soundsBefore)
+                if (!std::binary_search(soundsNow.begin(), soundsNow.end(), n)) heard.push_back(n + " stops");
+            told << "= only the sound changed:";
+            for (std::size_t i = 0; i < heard.size(); ++i) told << (i ? ", " : " ") << heard[i];
+            told << "\n";
+        } else if (!held.empty()) told << "= the " << (cmd.kind == CommandKind::Back ? "back key" : "tap") << " is swallowed: " << held << "\n";
+        else told << "= nothing changed on the screen\n";
     }
     out << told.str();
     return outcome;

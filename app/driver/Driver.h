@@ -42,8 +42,9 @@ public:
 
     // Runs one command as play and run do: what it prints, then what changed on the screen.
     // A command that acts on the game and changes nothing a player would notice says why:
-    // "= the tap is swallowed: wait: ..." while a lock holds the level's input, else
-    // "= nothing happened".
+    // "= only the sound changed: bgSnd stops" when only the sounds did, "= the tap is
+    // swallowed: wait: ..." while a lock holds the level's input, else "= nothing changed on
+    // the screen".
     Outcome perform(const Command& command, std::ostream& out);
 
     // Runs a whole script: each command is echoed as "> command" before what it prints, and

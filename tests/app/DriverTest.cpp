@@ -350,7 +350,7 @@ TEST_F(DriverTest, ATapThatChangesNothingSaysSo) {
               "root: room (frame 2)\n"
               "press:\n  + cover\n  + door\n  + key\n"
               "board:\n  The lights: light both\n  A: lit\n  B: dark\n"
-              "> tap door\n= nothing happened\n");
+              "> tap door\n= nothing changed on the screen\n");
     // Time passing with nothing to show is no command that did nothing.
     EXPECT_EQ(run("wait 10\n"), "> wait 10\n");
 }
