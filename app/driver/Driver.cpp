@@ -299,6 +299,7 @@ static std::vector<std::string> soundNames(const SoundService* sound) {
     if (sound)
         for (const SoundPlay& p : sound->playing()) names.push_back(p.name);
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
