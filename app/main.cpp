@@ -58,9 +58,7 @@ int playInTerminal(Session& session) {
             try {
                 auto cmd = qm::driver::parseCommand(line);
                 if (!cmd) continue;
-                if (driver.execute(*cmd, std::cout) == qm::driver::Driver::Outcome::Quit) return 0;
-                if (cmd->kind != qm::driver::CommandKind::Look && cmd->kind != qm::driver::CommandKind::Help)
-                    std::cout << driver.changes();
+                if (driver.perform(*cmd, std::cout) == qm::driver::Driver::Outcome::Quit) return 0;
             } catch (const qm::driver::CommandError& e) {
                 std::cout << "? " << e.what() << "\n";
             }

@@ -13,6 +13,7 @@
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/sound/SoundService.h"
 
 namespace qm::driver {
 
@@ -117,7 +118,14 @@ std::string Driver::waitNote() const {
 Point Driver::centreOf(const std::string& path) const { return centreOf(findObject(*parts_.stage, path)); }
 
 Point Driver::centreOf(DisplayObject& o) const {
-    if (!effectivelyVisible(o)) throw CommandError(wholePath(o) + " is not shown on the screen");
+    if (!effectivelyVisible(o)) {
+        // Say what hides it: the object itself, or the panel or screen it lies in.
+        const DisplayObject* hidden = &o;
+        while (hidden->visible() && hidden->parent()) hidden = hidden->parent();
+        throw CommandError(wholePath(o) + " is not shown on the screen (" +
+                           (hidden == &o ? std::string("it is hidden") : wholePath(*hidden) + ", which holds it, is hidden") +
+                           ")");
+    }
     const std::optional<Point> aim = aimPoint(o);
     if (!aim) throw CommandError(wholePath(o) + " has no part on the screen");
     return *aim;
@@ -266,6 +274,73 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
     return Outcome::Continue;
 }
 
+namespace {
+
+// The commands that act on the game: each says what it did or why it did nothing.
+bool actsOnTheGame(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Tap:
+        case CommandKind::TapAt:
+        case CommandKind::Press:
+        case CommandKind::Release:
+        case CommandKind::Drag:
+        case CommandKind::Back:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// The sounds playing, by name: a switch that only stops the music changes nothing on the screen.
+static std::vector<std::string> soundNames(const SoundService* sound) {
+    std::vector<std::string> names;
+    if (sound)
+        for (const SoundPlay& p : sound->playing()) names.push_back(p.name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+Driver::Outcome Driver::perform(const Command& cmd, std::ostream& out) {
+    const std::string held = levelWait(*parts_.stage);
+    const std::vector<std::string> soundsBefore = soundNames(parts_.sound);
+    std::ostringstream told;
+    Outcome outcome;
+    try {
+        outcome = execute(cmd, told);
+    } catch (const CommandError&) {
+        out << told.str();
+        throw;
+    }
+    if (outcome == Outcome::Quit) {
+        out << told.str();
+        return outcome;
+    }
+    if (cmd.kind != CommandKind::Look && cmd.kind != CommandKind::Help && cmd.kind != CommandKind::Expect)
+        told << changes();
+    // A press the game took without a visible change, or one its lock swallowed, is not met
+    // with silence: the player is told which.
+    const bool quitting = parts_.lifecycle && parts_.lifecycle->quitRequested();
+    if (told.str().empty() && actsOnTheGame(cmd.kind) && !quitting) {
+        const std::vector<std::string> soundsNow = soundNames(parts_.sound);
+        if (soundsNow != soundsBefore) {
+            std::vector<std::string> heard;
+            for (const std::string& n : soundsNow)
+                if (!std::binary_search(soundsBefore.begin(), soundsBefore.end(), n)) heard.push_back(n + " starts");
+            for (const std::string& n : soundsBefore)
+                if (!std::binary_search(soundsNow.begin(), soundsNow.end(), n)) heard.push_back(n + " stops");
+            told << "= only the sound changed:";
+            for (std::size_t i = 0; i < heard.size(); ++i) told << (i ? ", " : " ") << heard[i];
+            told << "\n";
+        } else if (!held.empty()) told << "= the " << (cmd.kind == CommandKind::Back ? "back key" : "tap") << " is swallowed: " << held << "\n";
+        else told << "= nothing changed on the screen\n";
+    }
+    out << told.str();
+    return outcome;
+}
+
 int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
     int lineNo = 0;
@@ -277,9 +352,7 @@ int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
             std::optional<Command> cmd = parseCommand(line);
             if (!cmd) continue;
             out << "> " << cmd->source << "\n";
-            if (execute(*cmd, out) == Outcome::Quit) return 0;
-            if (cmd->kind != CommandKind::Look && cmd->kind != CommandKind::Help && cmd->kind != CommandKind::Expect)
-                out << changes();
+            if (perform(*cmd, out) == Outcome::Quit) return 0;
             // The game ended itself (its exit button, or the device's back key it did not
             // take): nothing is left to play the rest of the script on.
             if (parts_.lifecycle && parts_.lifecycle->quitRequested()) {

@@ -40,6 +40,13 @@ public:
     // things), or an expectation does not hold.
     Outcome execute(const Command& command, std::ostream& out);
 
+    // Runs one command as play and run do: what it prints, then what changed on the screen.
+    // A command that acts on the game and changes nothing a player would notice says why:
+    // "= only the sound changed: bgSnd stops" when only the sounds did, "= the tap is
+    // swallowed: wait: ..." while a lock holds the level's input, else "= nothing changed on
+    // the screen".
+    Outcome perform(const Command& command, std::ostream& out);
+
     // Runs a whole script: each command is echoed as "> command" before what it prints, and
     // after each command what changed on the screen (changes(); look prints it whole). Stops
     // at the first failure with "line N: message" on err and returns 1; 0 when it ran to the

@@ -61,8 +61,9 @@ void lineChanges(std::ostream& out, const std::string& title, const Lines& was, 
     for (const std::string& l : is) {
         auto it = before.find(keyOf(title, l));
         if (it == before.end()) told.push_back("+ " + l);
-        // An object that only moved along the bar is the same object in the bag.
-        else if (it->second != l && title != "inventory") told.push_back("~ " + l);
+        // An object that moved along the bar is the same object in the bag, now in another
+        // slot: told with its new slot, so what goes later is named where it was last told.
+        else if (it->second != l) told.push_back("~ " + l);
     }
     if (told.empty()) return;
     if (title.empty()) {

@@ -9,9 +9,10 @@
 //     + door11: "The door, open"           a text that appeared, changed or went: each line
 //     ~ Txt: "12"                          new (+), now reading so (~) or gone (-)
 //     - mov4 "Look closer"
-//   inventory:                             an object taken into the bag (+) or gone from it
-//     + mcContainer.i1: 13 "Stick"         (-); objects that only move along the bar are not
-//   hint: / dialogue: / message: / board:  news: told whole when they change, "none" once gone
+//   inventory:                             an object taken into the bag (+), moved to
+//     + mcContainer.i1: 13 "Stick"         another slot (~, with its new slot) or gone from it
+//     ~ mcContainer.i2: 6 "Clock"          (-, with the slot it was last told in)
+//   hint: / dialogue: / message: / board:  told whole when they change, "none" once gone
 //
 // On a new screen only what it brings is told (what went, went with the old screen). While a
 // lock holds the level's input the controls are not told: they are told again, against the

@@ -10,6 +10,7 @@
 #include "core/subsystems/CatalogueServices.h"
 #include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
+#include "core/RootFrames.h"
 #include "core/title/UpdateBadge.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
@@ -174,7 +175,11 @@ void GameRoot::onTitle1Frame() {
 
     showChapters();
     catalogue_->titleShown();
-    after(kTitleDelayMs, [this] { goTo("Title"); });
+    // The title follows its set-up only while the player is still on it: one who has already
+    // gone on to the level page or a level stays where they went.
+    after(kTitleDelayMs, [this] {
+        if (currentFrame() == root_frame::Title1) goTo("Title");
+    });
 }
 
 // ---- "Title": at every return

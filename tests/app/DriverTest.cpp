@@ -211,11 +211,12 @@ TEST(ScreenChanges, SectionsToldWholeAreToldAgainOnlyWhenTheyChangeAndNoneOnceGo
     before.sections = {{"inventory", {"mcContainer.i1: 13 \"Stick\"", "mcContainer.i2: 12 \"Cloth\""}, false},
                        {"message", {"\"It's locked.\""}, true},
                        {"hint", {"a glow on mov6 \"Look closer\""}, false}};
-    // The stick used: the cloth moves to slot 1, which is no news; the message and hint go.
+    // The stick used: the cloth moves to slot 1; the message and hint go.
     now.sections = {{"inventory", {"mcContainer.i1: 12 \"Cloth\"", "mcContainer.i2: 18 \"Rope\""}, false},
                     {"dialogue", {"Crow: \"Caw!\""}, false}};
     EXPECT_EQ(screenChanges(before, now),
-              "inventory:\n  - mcContainer.i1: 13 \"Stick\"\n  + mcContainer.i2: 18 \"Rope\"\n"
+              "inventory:\n  - mcContainer.i1: 13 \"Stick\"\n  ~ mcContainer.i1: 12 \"Cloth\"\n"
+              "  + mcContainer.i2: 18 \"Rope\"\n"
               "hint: none\n"
               "dialogue:\n  Crow: \"Caw!\"\n"
               "message: none\n");
@@ -241,6 +242,41 @@ TEST(ScreenChanges, SectionsToldWholeAreToldAgainOnlyWhenTheyChangeAndNoneOnceGo
     ticked.sections.push_back({"texts", {"timeText: \"00:00:02\""}, false});
     EXPECT_EQ(screenChanges(ticking, ticked), "");
 }
+
+// An object that moves along the bar is told in its new slot, so a later line that it went
+// names the slot the player last read for it.
+struct BagCase {
+    const char* name;
+    std::vector<std::string> before, now;
+    const char* told;
+};
+
+class BagChanges : public ::testing::TestWithParam<BagCase> {};
+
+TEST_P(BagChanges, EveryObjectIsToldInItsSlot) {
+    ScreenView before, now;
+    before.root = now.root = "game page (frame 14)";
+    before.sections = {{"inventory", GetParam().before, false}};
+    now.sections = {{"inventory", GetParam().now, false}};
+    EXPECT_EQ(screenChanges(before, now), GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, BagChanges,
+    ::testing::Values(
+        BagCase{"ANewObjectFirstPushesTheRestOn",
+                {"mcContainer.i1: 3 \"Clock\""},
+                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
+                "inventory:\n  + mcContainer.i1: 6 \"Screwdriver\"\n  ~ mcContainer.i2: 3 \"Clock\"\n"},
+        BagCase{"AnObjectGoneIsNamedWhereItWasTold",
+                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
+                {"mcContainer.i1: 6 \"Screwdriver\""},
+                "inventory:\n  - mcContainer.i2: 3 \"Clock\"\n"},
+        BagCase{"AnObjectThatStaysIsNoNews",
+                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
+                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\"", "mcContainer.i3: 9 \"Fuse\""},
+                "inventory:\n  + mcContainer.i3: 9 \"Fuse\"\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DriverTest, ATimelineThatOnlyTellsItsChildrenApartIsNoControl) {
     // A labelled clip listening for the presses of what it holds, as the level's timeline does:
@@ -296,7 +332,27 @@ TEST_F(DriverTest, ExpectStopsTheScriptWithWhatItFound) {
     msg = run("expect spinner colour red\n", &code);
     EXPECT_NE(msg.find("unknown property \"colour\""), std::string::npos) << msg;
     msg = run("tap btnNext\ntap hidden\n", &code);
-    EXPECT_NE(msg.find("not shown"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("root.hidden is not shown on the screen (it is hidden)"), std::string::npos) << msg;
+    // What hides it may be the screen it lies on.
+    scene().gotoAndStop("end");
+    ASSERT_TRUE(scene().getChildByName("panel"));
+    scene().getChildByName("panel")->setVisible(false);
+    msg = run("tap panel.yes\n", &code);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(msg.find("is not shown on the screen (root.panel, which holds it, is hidden)"), std::string::npos) << msg;
+}
+
+// A command that acts on the game never meets silence: a tap the game takes without a change
+// on the screen says nothing happened.
+TEST_F(DriverTest, ATapThatChangesNothingSaysSo) {
+    EXPECT_EQ(run("tap btnNext\ntap door\n"),
+              "> tap btnNext\n"
+              "root: room (frame 2)\n"
+              "press:\n  + cover\n  + door\n  + key\n"
+              "board:\n  The lights: light both\n  A: lit\n  B: dark\n"
+              "> tap door\n= nothing changed on the screen\n");
+    // Time passing with nothing to show is no command that did nothing.
+    EXPECT_EQ(run("wait 10\n"), "> wait 10\n");
 }
 
 TEST_F(DriverTest, DeviceCommandsReachTheLifecycle) {

@@ -172,6 +172,23 @@ TEST(LanguageScreen, ContinueLeadsToTheTitleSetUpAndIsRemembered) {
     EXPECT_TRUE(shown(root, "playerpopup"));
 }
 
+// A quick player goes on from the title before its set-up has handed over to it: the title
+// and its daily reward do not come back over the screen they went to.
+TEST(LanguageScreen, LeavingTheTitleAtOnceKeepsThePlayerWhereTheyWent) {
+    TestFolder folder;
+    GameHarness game(folder.path());
+    GameRoot& root = game.start();
+    game.loop.runFor(kTitle + 1);
+    ASSERT_EQ(root.currentLabel(), "LangBg");
+    tap(game, "Lmc.languagepanel.Titlecontinue");
+    ASSERT_EQ(root.currentLabel(), "Title1");
+    tap(game, "playerpopup.p1");
+    tap(game, "game_select.game2.levelse2");
+    ASSERT_EQ(root.currentLabel(), "selectionLevel");
+    game.loop.runFor(1000);
+    EXPECT_EQ(root.currentLabel(), "selectionLevel");
+}
+
 TEST(LanguageScreen, EachVisitReplacesThePanel) {
     TestFolder folder;
     GameHarness game(folder.path());
