@@ -517,7 +517,7 @@ TEST_F(Level26HintRowsPlay, APageWithoutTheBoxsOwnTextShowsNoEarlierHintsText) {
         int key, page;
         const char* says;
     };
-    for (const Case& c : {Case{"main1", "iner1", 1202, 2, "rings' places are on a clue card"},
+    for (const Case& c : {Case{"main1", "iner1", 1202, 2, "rings' faces are on the solution card"},
                           Case{"zoom7", "", 1217, 17, "stone 1, in the middle band"}}) {
         SCOPED_TRACE(c.page);
         addText("L26_paid_hint_2", "Bring each piece home");
