@@ -44,7 +44,9 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                   .enter =
                       [](LevelContainer& level) {
                           if (level.var("puzzle16") >= 1 && level.var("ipuzzle9a") < 1) answerHotByDrop(level);
-                          level.texts().MFuntxt(kWaitMessage);
+                          // "Something is missing here" only while the bird still waits: with
+                          // the potted flower at hand the cage goes on to take it.
+                          if (level.var("puzzle16") < 2 && level.var("ipuzzle9") < 2) level.texts().MFuntxt(kWaitMessage);
                       }},
         StepRow{.input = StepInput::Lock,
                   .then =

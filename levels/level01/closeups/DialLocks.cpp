@@ -115,7 +115,7 @@ ReelLockRows dialRows(const DialLockRow& row) {
 // variable raised, the hint text and glows gone; half a second later the opening sound and
 // the picture plays on to the prize.
 void opened(LevelContainer& level, const DialLockRow& row, const std::shared_ptr<Clip>& steps, int raised) {
-    level.enablefalse("the lock opens");
+    level.enablefalse("the lock opens", DialLocks::kOpenMs);
     level.clock().NProgresscheck();
     level.setVar(row.variable, raised);
     if (auto box = art::at(level.gameMc, "mcHintContainer"); box && box->visible()) {
@@ -125,7 +125,10 @@ void opened(LevelContainer& level, const DialLockRow& row, const std::shared_ptr
     level.hints().GlowVisFalseFun();
     level.after(DialLocks::kOpenMs, [&level, steps, &row] {
         if (!row.sound.empty()) level.sounds().playsoundk(row.sound);
-        if (steps->hasLabel("a2")) steps->gotoAndPlay("a2");
+        if (steps->hasLabel("a2")) {
+            steps->gotoAndPlay("a2");
+            level.lockUntilNextScript(steps);
+        }
     });
 }
 
