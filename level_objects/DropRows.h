@@ -12,7 +12,7 @@
 // "panell.n24.mc24.mc24a", "mc25"); paths of hit, overlap and part clips are from the target
 // ("" is the target itself, "objtext", "hit").
 //
-// Writing a level's table (level 1's is levels/level01/Level1DropRows.cpp):
+// Writing a level's table (level 1's is levels/level01/objects/Level1DropRows.cpp):
 //   DropEntry::row({"", "iner1"}, "panell.mc", "a2", 5, "ipuzzle1"),
 //   DropEntry::row({"main2", "a13"}, "panell.n13.mc13.mc13a", "a1", 21, "puzzle13", "candleheat"),
 //   DropEntry::parts({"main3", "a28"}, "panell.n28.mc28.mc28a", "a2", {{41, "puzzle28a", "l1"}, ...}, ...)

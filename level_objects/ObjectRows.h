@@ -2,7 +2,7 @@
 // The rows a level hands its object layer: which object id shows which name, which objects
 // open an inner window, what the end of every pick-up checks, the drop table, and the few
 // press rules in which levels differ. Everything the layer does is the same code for every
-// level; only these rows change (level 1's: levels/level01/Level1ObjectRows.cpp).
+// level; only these rows change (level 1's: levels/level01/objects/Level1ObjectRows.cpp).
 #include <map>
 #include <string>
 #include <vector>

@@ -7,16 +7,16 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
-#include "levels/level01/panels/Level1SceneRanges.h"
-#include "levels/level01/Level1ObjectRows.h"
-#include "levels/level01/Level1Pickups.h"
-#include "levels/level01/Level1PlayRows.h"
+#include "levels/level01/scenes/Level1SceneRanges.h"
+#include "levels/level01/objects/Level1ObjectRows.h"
+#include "levels/level01/objects/Level1Pickups.h"
+#include "levels/level01/scenes/Level1PlayRows.h"
 #include "levels/level01/objects/Level1WindowSteps.h"
 #include "levels/level01/objects/Level1WindowRows.h"
 #include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
-#include "levels/level01/closeups/CloseUps13to28.h"
-#include "levels/level01/panels/Scene1Panels.h"
+#include "levels/level01/closeups/Scene2And3CloseUps.h"
+#include "levels/level01/closeups/Scene1CloseUps.h"
 
 namespace qm {
 

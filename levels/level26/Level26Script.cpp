@@ -4,16 +4,16 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "levels/level26/Level26ObjectRows.h"
-#include "levels/level26/Level26PlayRows.h"
-#include "levels/level26/closeups/AlternationPuzzle.h"
+#include "levels/level26/objects/Level26ObjectRows.h"
+#include "levels/level26/scenes/Level26PlayRows.h"
+#include "levels/level26/puzzles/AlternationPuzzle.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/closeups/ToolFinds.h"
 #include "levels/level26/puzzles/Level26PuzzleScreens.h"
 #include "levels/level26/puzzles/Level26Games.h"
 #include "levels/level26/hints/Level26Hints.h"
-#include "levels/level26/spots/Level26SpotRows.h"
-#include "levels/level26/windows/Level26Windows.h"
+#include "levels/level26/scenes/Level26SpotRows.h"
+#include "levels/level26/objects/Level26Windows.h"
 
 namespace qm {
 

@@ -12,7 +12,7 @@
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_kit/spots/SceneSpots.h"
-#include "levels/level26/Level26CutScenes.h"
+#include "levels/level26/cutscenes/Level26CutScenes.h"
 #include "level_runtime/LevelScript.h"
 #include "levels/level26/scenes/Level26Scenes.h"
 
@@ -48,9 +48,9 @@ public:
 
     CloseUpPanels& panels();
     Level26Scenes& scenes();
-    // The animated pictures of the scenes (spots/Level26SpotRows.h).
+    // The animated pictures of the scenes (scenes/Level26SpotRows.h).
     SceneSpots& spots();
-    // The inner windows of objects 1, 7 and 10 (windows/Level26Windows.h).
+    // The inner windows of objects 1, 7 and 10 (objects/Level26Windows.h).
     Level26Windows& windows();
     // The puzzle bar's skip, reset and help of every puzzle screen and the toolbox.
     PuzzleFrame& puzzleFrame();

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "level_objects/LevelObjectLayer.h"
-#include "levels/level01/Level1ObjectRows.h"
+#include "levels/level01/objects/Level1ObjectRows.h"
 #include "tests/level_runtime/shell/ShellFixture.h"
 
 namespace qm::objects_test {

@@ -12,7 +12,7 @@
 #include "levels/level01/closeups/BranchPanel.h"
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/DialLocks.h"
-#include "levels/level01/closeups/PressOrderButtons.h"
+#include "levels/level01/puzzles/PressOrderButtons.h"
 #include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {

@@ -1,5 +1,5 @@
 #pragma once
-// The rows of close-ups 13 to 23 (see CloseUps13to28.h for what each panel holds).
+// The rows of close-ups 13 to 23 (see Scene2And3CloseUps.h for what each panel holds).
 #include <functional>
 
 namespace qm {

@@ -1,5 +1,5 @@
 #pragma once
-// The rows of close-ups 24 to 28 (see CloseUps13to28.h for what each panel holds).
+// The rows of close-ups 24 to 28 (see Scene2And3CloseUps.h for what each panel holds).
 namespace qm {
 
 class CloseUpPanels;

@@ -14,7 +14,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
-#include "levels/level26/closeups/GateQuestion.h"
+#include "levels/level26/cutscenes/GateQuestion.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/closeups/LockCloseUps.h"
 #include "levels/level26/objects/Level26ObjectTable.h"

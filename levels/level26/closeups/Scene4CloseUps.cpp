@@ -16,7 +16,7 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "levels/level26/Level26Script.h"
-#include "levels/level26/closeups/AlternationPuzzle.h"
+#include "levels/level26/puzzles/AlternationPuzzle.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
 

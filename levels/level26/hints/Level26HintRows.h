@@ -1,7 +1,7 @@
 #pragma once
 // Level 26's hint table as written: the puzzle screens, the hidden-object screen and the five
-// scenes (Level26ScreenHintRows.cpp), close-ups 1 to 24 (Level26PanelHintRows.cpp) and 25 to
-// 40 (Level26PanelHintRows2.cpp), and the three inner windows (Level26WindowHintRows.cpp).
+// scenes (Level26ScreenHintRows.cpp), close-ups 1 to 24 (Level26Scene1And2PanelHintRows.cpp) and 25 to
+// 40 (Level26Scene3And4PanelHintRows.cpp), and the three inner windows (Level26WindowHintRows.cpp).
 // Every SceneHint names its scene, since a close-up may send the player to another scene.
 #include <initializer_list>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "level_runtime/Art.h"
 #include "levels/level26/puzzles/ButtonPairPuzzle.h"
 #include "levels/level26/puzzles/SlidingBoardPuzzle.h"
-#include "levels/level26/windows/RingSwapRows.h"
+#include "levels/level26/puzzles/RingSwapRows.h"
 
 namespace qm::boards {
 

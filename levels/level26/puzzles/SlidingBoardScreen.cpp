@@ -4,7 +4,7 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "levels/level26/puzzles/PuzzleBoards.h"
-#include "levels/level26/windows/RingSwapWindow.h"
+#include "levels/level26/puzzles/RingSwapWindow.h"
 #include "platform/display/Clip.h"
 
 namespace qm {

@@ -9,7 +9,7 @@
 #include "level_runtime/PlayClock.h"
 #include "level_runtime/SecretDrawer.h"
 #include "level_runtime/TaskBoard.h"
-#include "levels/level26/closeups/GateQuestion.h"
+#include "levels/level26/cutscenes/GateQuestion.h"
 #include "levels/level26/scenes/Level26SceneRows.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 // lead to scenes 2 and 3, and the story question whose answer decides what scene 2 shows.
 #include <gtest/gtest.h>
 
-#include "levels/level01/Level1CutScenes.h"
+#include "levels/level01/cutscenes/Level1CutScenes.h"
 #include "tests/levels/level01/Level1PlayFixture.h"
 
 namespace qm::shell_test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "level_runtime/LevelTexts.h"
-#include "levels/level26/closeups/AlternationPuzzle.h"
+#include "levels/level26/puzzles/AlternationPuzzle.h"
 #include "tests/levels/level26/Level26PlayFixture.h"
 
 namespace qm::shell_test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level01/closeups/PressOrderPuzzle.h"
+#include "levels/level01/puzzles/PressOrderPuzzle.h"
 
 namespace qm {
 namespace {

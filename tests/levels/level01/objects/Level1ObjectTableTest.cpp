@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "levels/level01/Level1ObjectRows.h"
+#include "levels/level01/objects/Level1ObjectRows.h"
 
 namespace qm {
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "level_runtime/LevelTexts.h"
-#include "levels/level26/windows/Level26Windows.h"
+#include "levels/level26/objects/Level26Windows.h"
 #include "tests/levels/level26/Level26CloseUpsFixture.h"
 #include "tests/levels/level26/puzzles/PuzzleScreenFixture.h"
 #include "tests/levels/level26/puzzles/SlidingBoardSolution.h"
