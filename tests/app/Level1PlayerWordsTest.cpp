@@ -135,7 +135,7 @@ TEST_F(Level1PlayerWords, AWrongKeyIsSaidToMeltAndKeyFiveStillWinsTheLevel) {
     EXPECT_FALSE(has(look(), "\n  hiddenbox.i1 ")) << look();
     EXPECT_TRUE(has(look(), "\n  hiddenbox.i5 ")) << look();
     const std::string end = run("drag hiddenbox.i5 n27.mc27\n" + restOfWalk());
-    EXPECT_TRUE(has(look(), "Level complete")) << look();
+    EXPECT_TRUE(has(look(), "\"Level 1: completed")) << look();
     // The fireplace says its back is open once key 5 turned.
     EXPECT_TRUE(has(end, "Keyhole 5 of the fireplace, unlocked: the back of the fireplace is open")) << end;
 }
@@ -165,7 +165,9 @@ TEST_F(Level1PlayerWords, TheLevelPageSaysPlayItOnlyOfALevelThatPlays) {
     std::string caption = look().substr(look().find("\n  L2 \"") + 6);
     caption = caption.substr(0, caption.find('\n'));
     const std::string tapped = run("tap L2\nwait 3000\n");
-    if (has(caption, "play it")) EXPECT_FALSE(has(tapped, "could not be loaded")) << caption << "\n" << tapped;
+    if (has(caption, "play it")) {
+        EXPECT_FALSE(has(tapped, "could not be loaded")) << caption << "\n" << tapped;
+    }
     EXPECT_TRUE(has(caption, "open")) << caption;
 }
 

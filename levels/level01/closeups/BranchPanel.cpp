@@ -52,6 +52,7 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                   .then =
                       [&panels](LevelContainer& level) {
                           art::visible(art::at(level.gameMc, "ss"), true);
+                          level.explainLock("the bird takes the potted flower", kHandOverDelayMs);
                           level.after(kHandOverDelayMs, [&panels, &level] {
                               level.enabletrue();
                               LevelObjectLayer* objects = closeups::objectsOf(level);
