@@ -74,6 +74,12 @@ std::string dropZoneUnder(Stage& stage, const DisplayObject& mark, const PathInd
         if (!hit->caption().empty()) name += " " + quotedText(std::string(hit->caption()));
         return name;
     }
+    // The path ends on the drop target itself (an object waiting outside the bar is carried
+    // there while the hand holds input): what lies at its centre, by its caption.
+    if (hit && mark.contains(hit) && !control)
+        for (DisplayObject* o = hit; o && o != mark.parent(); o = o->parent())
+            if (!o->caption().empty() && !o->name().empty())
+                return names.shortName(*o) + " " + quotedText(std::string(o->caption()));
     return controlUnder(stage, mark, names);
 }
 
