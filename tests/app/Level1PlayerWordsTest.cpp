@@ -145,7 +145,7 @@ TEST_F(Level1PlayerWords, AWrongKeyIsSaidToMeltAndKeyFiveStillWinsTheLevel) {
 TEST_F(Level1PlayerWords, TheHintAtTheDrawerShowsTheWayFromTheKeyToTheFireplace) {
     walkTo("drag hiddenbox.i5 n27.mc27");
     const std::string paid = run("tap [MfGamePlayUI5].hint_btn\ntap mcHintPuzzle.btnConfirm\n");
-    EXPECT_TRUE(has(paid, "hint:\n  a path from hiddenbox.i5 to objtext \"The fireplace\"")) << paid;
+    EXPECT_TRUE(has(paid, "hint:\n  a path from hiddenbox.i5 to n27 \"Close-up: the fireplace\"")) << paid;
     const std::string later = run("wait 1500\n");
     EXPECT_FALSE(has(later, "a glow on slot")) << later;
     EXPECT_FALSE(has(look(), "a glow on slot")) << look();
