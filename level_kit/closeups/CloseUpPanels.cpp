@@ -191,9 +191,6 @@ void CloseUpPanels::setUp(int number) {
     steps_.applyPickups(holder, s->pickups);
     steps_.applyInput(s->setUpInput);
     if (s->setUp) s->setUp(level_);
-    // The steps already done are walked at once, so a panel opened again never shows, even
-    // for a frame, the state it had before them.
-    if (auto steps = stepClip(number); steps && frame() == number) steps->runBoundScriptNow();
 }
 
 // ---------------------------------------------------------------- closing

@@ -105,8 +105,8 @@ TEST_F(Level1PlayerWords, TheTinBoxOpenedAgainShowsItsStateAtOnce) {
 }
 
 // The cage: the thawed cage still says something is missing (the bird wants its flower); the
-// old map and the cage opened again show their state at once, and the cage that takes the
-// flower from the bag does not say something is missing.
+// old map opened again shows its state at once, and the cage that takes the flower from the
+// bag does not say something is missing.
 TEST_F(Level1PlayerWords, TheOldMapAndTheCageOpenedAgainSayWhatIsTrue) {
     walkTo("tap hot");
     const std::string thawed = run("tap hot\nwait 1500\n");
@@ -117,8 +117,7 @@ TEST_F(Level1PlayerWords, TheOldMapAndTheCageOpenedAgainSayWhatIsTrue) {
     const std::string map = run("tap mcContainer.i2\n");
     EXPECT_FALSE(has(map, "sealed with wire")) << map;
     EXPECT_TRUE(has(map, "\"The old map, open: it shows the frozen cage\"")) << map;
-    const std::string cage = run("wait 600\ntap clickdd\n");
-    EXPECT_FALSE(has(cage, "\"The frozen cage, a bird inside\"")) << cage;
+    run("wait 600\ntap clickdd\n");
     const std::string after = run("wait 2500\n");
     EXPECT_TRUE(has(after, "+ mcContainer.i1: 27 \"Rope\"")) << after;
     EXPECT_FALSE(has(after, "Something is missing here.")) << after;
