@@ -184,18 +184,9 @@ LevelLook levelLook(Stage& stage, const PathIndex& names) {
         for (const HeldObject& h : carried)
             if (h.slot == hint.slot) held = h;
         std::string from = held.id > 0 ? slotName(held) : "mcContainer.i" + std::to_string(hint.slot);
-        std::string to = hint.pathTo ? dropZoneUnder(stage, *hint.pathTo, names) : std::string();
-        if (hint.pathFrom) {
-            from = names.shortName(*hint.pathFrom);
-            // A path from outside the bar (the secret drawer) ends on the drop target itself,
-            // named by the art that says what it is.
-            for (const DisplayObject* o = hint.pathTo; o; o = o->parent())
-                if (!o->caption().empty() && !o->name().empty()) {
-                    to = names.shortName(*o) + " " + quotedText(std::string(o->caption()));
-                    break;
-                }
-        }
-        hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + to : "a glow on slot " + from);
+        if (hint.pathFrom) from = names.shortName(*hint.pathFrom);
+        hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + dropZoneUnder(stage, *hint.pathTo, names)
+                                        : "a glow on slot " + from);
     }
     if (hint.textBox && effectivelyVisible(*hint.textBox)) textsUnder(*hint.textBox, hintLines, look.told);
     if (!hint.screen.empty()) hintLines.push_back("the hint took you to screen " + hint.screen);
