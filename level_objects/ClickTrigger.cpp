@@ -42,7 +42,12 @@ void ClickTrigger::Movieclip_clk_fun() {
     l.setVar(Clk_vstr, Clk_value);
     if (auto press = Clk_Mcn.lock()) l.unlisten(press, EventType::PointerDown, kKey);
     Clk_Mcn.reset();
-    if (Clip* c = art::clip(Clk_Mcl.lock()); c && c->hasLabel(Clk_curLabel)) c->gotoAndPlay(Clk_curLabel);
+    if (auto anim = Clk_Mcl.lock()) {
+        if (Clip* c = art::clip(anim); c && c->hasLabel(Clk_curLabel)) {
+            c->gotoAndPlay(Clk_curLabel);
+            l.lockUntilNextScript(anim);
+        }
+    }
     l.clock().NProgresscheck();
 }
 

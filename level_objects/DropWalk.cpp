@@ -170,7 +170,11 @@ void DropWalk::completeParts(const DropEntry& e) {
     if (l.var(e.finalVariable) >= e.finalValue) return;
     l.enablefalse("the object is put in its place");
     l.setVar(e.finalVariable, e.finalValue);
-    if (Clip* c = art::clip(art::at(l.gameMc, e.target)); c && c->hasLabel(e.step)) c->gotoAndPlay(e.step);
+    auto target = art::at(l.gameMc, e.target);
+    if (Clip* c = art::clip(target); c && c->hasLabel(e.step)) {
+        c->gotoAndPlay(e.step);
+        l.lockUntilNextScript(target);
+    }
 }
 
 void DropWalk::tryStages(const DropEntry& e, const std::string& shown, const std::shared_ptr<DisplayObject>& item,
@@ -187,7 +191,10 @@ void DropWalk::tryStages(const DropEntry& e, const std::string& shown, const std
         layer_.bar().visiblefalse(stage.object);
         l.clock().NProgresscheck();
         l.enablefalse("the object is put in its place");
-        if (Clip* c = art::clip(target); c && c->hasLabel(stage.step)) c->gotoAndPlay(stage.step);
+        if (Clip* c = art::clip(target); c && c->hasLabel(stage.step)) {
+            c->gotoAndPlay(stage.step);
+            l.lockUntilNextScript(target);
+        }
         return;
     }
 }

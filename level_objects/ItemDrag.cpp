@@ -251,7 +251,8 @@ void ItemDrag::success(int id, const std::string& variable, const std::shared_pt
     bar.empty(num);
     if (!sound.empty()) l.sounds().playsoundk(sound);
     l.setVar(variable, value < INT_MAX ? value + 1 : value);
-    if (Clip* c = art::clip(target); c && c->hasLabel(label)) c->gotoAndPlay(label);
+    const bool plays = art::clip(target) && art::clip(target)->hasLabel(label);
+    if (plays) art::clip(target)->gotoAndPlay(label);
     l.clock().NProgresscheck();
     art::frame(l.Invbox, l.rows().LastFNo);
     bar.visiblefalse(id);
@@ -259,6 +260,7 @@ void ItemDrag::success(int id, const std::string& variable, const std::shared_pt
     bar.GroupObjFun();
     bar.Groupinerfun();
     l.enablefalse("the object is used");
+    if (plays) l.lockUntilNextScript(target);
 }
 
 }  // namespace qm

@@ -94,7 +94,7 @@ void PickupFlight::clickFunction(int id, const std::string& variable, int value)
     flying_ = true;
     // What the tap or the step before it wrote reaches the record with the landing.
     l.holdRecord();
-    l.enablefalse("the object flies into the bag");
+    l.enablefalse("the object flies into the bag", kHoldMs + kWaitMs + kFlyMs);
     art::visible(art::at(l.gameMc, "ss"), true);
     CCnum = id;
     obj1 = value < INT_MAX ? value + 1 : value;

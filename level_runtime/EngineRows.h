@@ -159,6 +159,7 @@ struct DrawerRows {
     VarSets completionSets{};
     std::vector<std::string> itemSounds{};  // 6 level effect names; "" none
     std::string itemAnimation{};    // path inside gameMc.panell with "<k>" for the item number
+    std::string tryReason = "the item is tried";  // what the input lock of a drop tells the player
     int gateRefusal = 0;          // message when the gate fails
     int panelRefusal = 0;         // message when the gate holds and another panel shows
 };

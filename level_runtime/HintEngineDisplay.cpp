@@ -46,10 +46,18 @@ HintDisplay HintEngine::display() const {
         shown.offBar = kMLL == 1 ? -1 : 1;
         shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.hintGlow2.get()), shown.glows.end());
     } else if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) != 7 && GetFinNo > 0) {
-        shown.slot = GetFinNo;
+        // While the object waits in the secret drawer the hand runs from the drawer to the
+        // place it goes; the bar's first slot, where the hand starts, holds something else
+        // and is not lit.
+        const bool fromDrawer = drawerHandHolds();
+        if (!fromDrawer) shown.slot = GetFinNo;
         if (auto start = handStart_.lock(); reomvFin1 && start && start->visible()) {
             shown.pathTo = art::at(inventory, "mcHintVis1").get();
-            if (drawerHandHolds()) shown.pathFrom = art::at(gameMc, level_.rows().hints.drawerHandObject).get();
+            if (fromDrawer) {
+                shown.slot = GetFinNo;
+                shown.pathFrom = art::at(gameMc, level_.rows().hints.drawerHandObject).get();
+                if (auto target = art::at(art::at(gameMc, "panell"), level_.rows().drawer.dropTarget)) shown.pathTo = target.get();
+            }
         }
     }
     if (auto box = art::at(gameMc, "mcHintContainer"); box && box->visible()) shown.textBox = box.get();

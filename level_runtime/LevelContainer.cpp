@@ -4,6 +4,7 @@
 #include "level_runtime/LevelContainer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -404,6 +405,31 @@ void LevelContainer::explainLock(std::string_view reason, std::optional<double> 
     if (gameMc && (!gameMc->mouseChildren() || !spared_.empty())) noteLock(reason, forMs);
 }
 
+void LevelContainer::lockUntilNextScript(const std::shared_ptr<DisplayObject>& clip) {
+    if (!gameMc || !clip || (gameMc->mouseChildren() && spared_.empty())) return;
+    lockNote_.until.reset();
+    lockNote_.playing = clip;
+    lockNote_.toNextScript = true;
+}
+
+namespace {
+
+// Frames from the current one to the next whose script acts, or to the end. A sound cue's
+// frame (labelled "s1", "s2"...) only plays a sound and goes on.
+int framesToNextScript(const Clip& c) {
+    for (int f = c.currentFrame() + 1; f <= c.totalFrames(); ++f) {
+        if (!c.hasFrameScript(f)) continue;
+        bool soundCue = false;
+        for (const FrameLabel& l : c.labels())
+            if (l.frame == f && l.name.size() > 1 && l.name[0] == 's' && std::isdigit(static_cast<unsigned char>(l.name[1])))
+                soundCue = true;
+        if (!soundCue) return f - c.currentFrame();
+    }
+    return c.totalFrames() - c.currentFrame();
+}
+
+}  // namespace
+
 std::optional<LevelContainer::InputWait> LevelContainer::inputWait() const {
     if (!gameMc || detached_ || (gameMc->mouseChildren() && spared_.empty())) return std::nullopt;
     InputWait wait{lockNote_.reason, {}};
@@ -411,8 +437,10 @@ std::optional<LevelContainer::InputWait> LevelContainer::inputWait() const {
     // longer tells the player anything.
     if (lockNote_.until && *lockNote_.until > loop_->now()) wait.msLeft = *lockNote_.until - loop_->now();
     if (auto clip = lockNote_.playing.lock())
-        if (Clip* c = clip->asClip(); c && c->isPlaying())
-            wait.msLeft = (c->totalFrames() - c->currentFrame()) * 1000.0 / std::max(loop_->frameRate(), 1.0);
+        if (Clip* c = clip->asClip(); c && c->isPlaying()) {
+            const int frames = lockNote_.toNextScript ? framesToNextScript(*c) : c->totalFrames() - c->currentFrame();
+            wait.msLeft = frames * 1000.0 / std::max(loop_->frameRate(), 1.0);
+        }
     return wait;
 }
 

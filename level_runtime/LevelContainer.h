@@ -187,6 +187,9 @@ public:
     // Says why input stays off from here on and for how long, when a lock taken earlier is
     // kept for a next step; takes no lock and changes nothing while input is on.
     void explainLock(std::string_view reason, std::optional<double> forMs = {});
+    // The lock taken for a step is given back by a script of `clip`, which now plays: its
+    // time left is the clip's way to its next scripted frame. Changes nothing while input is on.
+    void lockUntilNextScript(const std::shared_ptr<DisplayObject>& clip);
     // Ends the level's tweens of target where they stand (their completions don't run).
     void stopTweens(const std::shared_ptr<DisplayObject>& target);
 
@@ -374,6 +377,7 @@ private:
         std::string reason;
         std::optional<double> until;
         std::weak_ptr<DisplayObject> playing;
+        bool toNextScript = false;
     };
     LockNote lockNote_;
     void noteLock(std::string_view reason, std::optional<double> forMs);

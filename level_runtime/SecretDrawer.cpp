@@ -166,14 +166,18 @@ void SecretDrawer::numberpuziup() {
             if (!candidate || level_.var(itemVar(k)) >= 1 || !candidate->hitTestObject(*target)) continue;
             if (rows.releaseTriesDraggedOnly && candidate != dragged) continue;
             candidate->setVisible(false);
-            level_.enablefalse("the object goes into the drawer");
+            level_.enablefalse(rows.tryReason);
             level_.setVar(itemVar(k), 1);
             if (static_cast<std::size_t>(k - 1) < rows.itemSounds.size() && !rows.itemSounds[k - 1].empty())
                 level_.sounds().playsoundk(rows.itemSounds[k - 1]);
             std::string path = rows.itemAnimation;
             if (auto at = path.find("<k>"); at != std::string::npos) path.replace(at, 3, std::to_string(k));
             // The panel's animation is level content; its end releases the input lock.
-            if (Clip* clip = art::clip(art::at(panel, path)); clip && clip->hasLabel("a1")) clip->gotoAndPlay("a1");
+            auto animation = art::at(panel, path);
+            if (Clip* clip = art::clip(animation); clip && clip->hasLabel("a1")) {
+                clip->gotoAndPlay("a1");
+                level_.lockUntilNextScript(animation);
+            }
             if (k == rows.completionItem) applySets(level_, rows.completionSets);
             break;
         }

@@ -124,7 +124,7 @@ void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
     // One wait a clip: a step run again while its wait is pending (a set-up run twice over
     // the same clip) does not start the animation twice.
     Wait& pending = waits_[n];
-    pending.lock = level_.lockInput("the close-up moves");
+    pending.lock = level_.lockInput("the close-up moves", play.delayMs);
     if (pending.timer != 0 && pending.clip.lock() == clip) return;
     pending.clip = clip;
     const std::string from = "a" + std::to_string(k);
@@ -140,6 +140,7 @@ void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
         if (!play.effect.empty()) level_.sounds().playsoundk(play.effect);
         if (play.playFromFrame > 0) now->gotoAndPlay(play.playFromFrame);
         else now->gotoAndPlay(from);
+        level_.lockUntilNextScript(now);
     });
 }
 

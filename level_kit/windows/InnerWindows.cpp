@@ -49,6 +49,9 @@ void InnerWindows::setUp(int k) {
     mc->gotoAndStop(1);
     steps_.bind(k);
     if (s->setUp) s->setUp(level_);
+    // A window opened again walks its done steps at once, so it never shows, even for a
+    // frame, the state it had before the objects already used on it.
+    mc->runBoundScriptNow();
 }
 
 void InnerWindows::reopen(int k) {

@@ -294,6 +294,11 @@ void Clip::runEnteredFrame(unsigned long serial) {
     runFrameEntry(serial);
 }
 
+void Clip::runBoundScriptNow() {
+    auto keep = weak_from_this().lock();
+    runPendingBoundScript();
+}
+
 void Clip::runPendingBoundScript() {
     if (!boundScriptPending_) return;
     setPendingBoundScript(false);

@@ -92,6 +92,9 @@ public:
     void addFrameScript(int frame, std::function<void()> script);
     void addFrameScript(std::string_view label, std::function<void()> script);
     bool hasFrameScript(int frame) const;
+    // Runs now the script a binding left for the next redraw (see above), in place of that
+    // run; nothing when no run is pending.
+    void runBoundScriptNow();
 
     // ---- moving (frame numbers are clamped to 1..totalFrames, as in the runtime;
     //      an unknown label throws std::invalid_argument naming the label and the clip)

@@ -44,12 +44,15 @@ void BranchPanel::add(CloseUpPanels& panels, std::function<void(LevelContainer&)
                   .enter =
                       [](LevelContainer& level) {
                           if (level.var("puzzle16") >= 1 && level.var("ipuzzle9a") < 1) answerHotByDrop(level);
-                          level.texts().MFuntxt(kWaitMessage);
+                          // "Something is missing here" only while the bird still waits: with
+                          // the potted flower at hand the cage goes on to take it.
+                          if (level.var("puzzle16") < 2 && level.var("ipuzzle9") < 2) level.texts().MFuntxt(kWaitMessage);
                       }},
         StepRow{.input = StepInput::Lock,
                   .then =
                       [&panels](LevelContainer& level) {
                           art::visible(art::at(level.gameMc, "ss"), true);
+                          level.explainLock("the bird takes the potted flower", kHandOverDelayMs);
                           // The hand-over lands even with the close-up left: it saves the
                           // shield's way on and gives input back.
                           panels.visit(kPanel).afterEvenIfLeft(kHandOverDelayMs, [&panels, &level] {

@@ -115,7 +115,7 @@ ReelLockRows dialRows(const DialLockRow& row) {
 // variable raised, the hint text and glows gone; half a second later the opening sound and
 // the picture plays on to the prize. A close-up left meanwhile takes the lock with it.
 void opened(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row, int raised) {
-    InputLockHandle input = level.lockInput("the lock opens");
+    InputLockHandle input = level.lockInput("the lock opens", DialLocks::kOpenMs);
     level.clock().NProgresscheck();
     level.setVar(row.variable, raised);
     if (auto box = art::at(level.gameMc, "mcHintContainer"); box && box->visible()) {
@@ -126,7 +126,10 @@ void opened(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row
     panels.visit(row.panel).after(DialLocks::kOpenMs, [&panels, &level, &row, input] {
         input->keep();  // the prize's step gives input back
         if (!row.sound.empty()) level.sounds().playsoundk(row.sound);
-        if (auto steps = panels.stepClip(row.panel); steps && steps->hasLabel("a2")) steps->gotoAndPlay("a2");
+        if (auto steps = panels.stepClip(row.panel); steps && steps->hasLabel("a2")) {
+            steps->gotoAndPlay("a2");
+            level.lockUntilNextScript(steps);
+        }
     });
 }
 

@@ -291,13 +291,14 @@ void Level1CutScenes::girlfun133(int girl) {
     TimerId& pending = girlStart_[girl - 1];
     if (level_.detached() || pending != 0) return;
     level_.hints().GlowVisFalseFun();
-    pending = cast_.after(kGirlStartMs, [this, girl, lock = level_.lockInput("she walks off")] {
+    pending = cast_.after(kGirlStartMs, [this, girl, lock = level_.lockInput("she walks off", kGirlStartMs)] {
         girlStart_[girl - 1] = 0;
         auto clipOf = clip(kGirls[girl - 1].clip);
         if (!clipOf) return;
         lock->keep();  // the walk's end gives input back
         effect("walking");
         clipOf->gotoAndPlay("a1");
+        level_.lockUntilNextScript(clipOf);
     });
 }
 

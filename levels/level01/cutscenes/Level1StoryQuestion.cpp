@@ -23,7 +23,10 @@ void Level1StoryQuestion::hotclick() {
     level_.setVar("puzzle16", 1);
     level_.enablefalse("the cage moves");
     level_.sounds().playsoundk("cagemove");
-    if (auto cage = panels_.stepClip(kCagePanel); cage && cage->hasLabel("a1")) cage->gotoAndPlay("a1");
+    if (auto cage = panels_.stepClip(kCagePanel); cage && cage->hasLabel("a1")) {
+        cage->gotoAndPlay("a1");
+        level_.lockUntilNextScript(cage);
+    }
     level_.dynamicgame = true;
     level_.store("dynamicgame", Value(true));
     level_.chooseWalkthroughLink();

@@ -54,6 +54,7 @@ DrawerRows drawerRows() {
     d.slideInTest = {{ge("puzzle27", 1)}};
     d.dropTarget = "n27.mc27";
     d.completionItem = 5;
+    d.tryReason = "the key is tried in the keyhole";
     d.completionSets = {{"puzzle27", 2}};
     // Only the key the player lets go of is tried: a key left in the drawer whose box happens
     // to touch the fireplace must not be used up in its place (that lost key 6 when key 5 went in).

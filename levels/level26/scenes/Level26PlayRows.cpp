@@ -84,6 +84,7 @@ DrawerRows drawerRows() {
     d.releaseTriesDraggedOnly = true;
     d.itemSounds = {"h1", "h2", "", "", "", ""};
     d.itemAnimation = "n11.mc11.h<k>";
+    d.tryReason = "the tool is tried";
     d.gateRefusal = 32;
     d.panelRefusal = 33;
     return d;
