@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "level_kit/steps/StepBuilders.h"
 #include "tests/level_kit/KitFixture.h"
 
 namespace qm::kit_test {
@@ -16,7 +17,7 @@ namespace {
 StepSheet smallSheet(const std::string& objectPath) {
     StepSheet s;
     s.steps = {
-        StepRow{.done = VarTest{{ge("v", 1)}}, .waitsForObject = true},
+        waitsFor("v", 1),
         StepRow{.input = StepInput::Lock, .done = VarTest{{ge("d", 1)}}, .pickups = {{objectPath, 6, "p", 1, 1}}},
         StepRow{.autoPlay = StepAutoPlay{{}, 100, {{"w", 1}}, "whoosh", 0}},
         StepRow{.arrive = {{"x", 1}}, .link = StepPanelLink{"btn", 9}},

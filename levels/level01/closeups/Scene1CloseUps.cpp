@@ -5,6 +5,7 @@
 #include "level_runtime/TaskBoard.h"
 #include "levels/level01/objects/Level1Pickups.h"
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelBuilders.h"
 
 namespace qm {
 
@@ -70,14 +71,10 @@ PanelSpec openingChain3() {
     return p;
 }
 
-// A panel without steps whose objects wait to be taken.
-PanelSpec pickupPanel(int number, bool decoration, std::string stepClip, std::vector<StepPickup> pickups) {
-    PanelSpec p;
-    p.number = number;
-    p.decoration = decoration;
-    p.stepClip = std::move(stepClip);
-    p.setUpInput = StepInput::Release;
-    p.pickups = std::move(pickups);
+// The bucket: its object lies in the inner clip, which every set-up puts on its first frame.
+PanelSpec bucket4() {
+    PanelSpec p = pickupPanel(4, false, {{"mc4.mc4a.obj4", 4, "puzzle4", 1, 1}});
+    p.stepClip = "mc4.mc4a";
     return p;
 }
 
@@ -165,17 +162,17 @@ std::vector<PanelSpec> scene1Panels(CloseUpPanels& panels) {
         openingChain1(),
         openingChain2(),
         openingChain3(),
-        pickupPanel(4, false, "mc4.mc4a", {{"mc4.mc4a.obj4", 4, "puzzle4", 1, 1}}),
-        pickupPanel(5, true, "", {{"mc5.obj5", 5, "puzzle5", 1, 1}}),
+        bucket4(),
+        pickupPanel(5, true, {{"mc5.obj5", 5, "puzzle5", 1, 1}}),
         well6(),
         thirstyCrow7(),
-        pickupPanel(8, false, "", {{"mc8.obj7", 7, "puzzle8", 1, 1}}),
-        pickupPanel(9, true, "",
+        pickupPanel(8, false, {{"mc8.obj7", 7, "puzzle8", 1, 1}}),
+        pickupPanel(9, true,
                     {{"mc9.obj8", 8, "puzzle9", 1, 1},
                      {"mc9.obj9", 9, "puzzle9a", 1, 2},
                      {"mc9.obj10", 10, "puzzle9b", 1, 3},
                      {"mc9.obj11", 11, "puzzle9c", 1, 4}}),
-        pickupPanel(10, true, "", {{"mc10.obj12", 12, "puzzle10", 1, 1}, {"mc10.obj13", 13, "puzzle10a", 1, 2}}),
+        pickupPanel(10, true, {{"mc10.obj12", 12, "puzzle10", 1, 1}, {"mc10.obj13", 13, "puzzle10a", 1, 2}}),
         hive11(panels),
         gate12(),
     };

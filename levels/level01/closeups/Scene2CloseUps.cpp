@@ -14,31 +14,14 @@
 #include "levels/level01/closeups/DialLocks.h"
 #include "levels/level01/puzzles/PressOrderButtons.h"
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelBuilders.h"
+#include "level_kit/steps/StepBuilders.h"
 
 namespace qm {
 
 namespace {
 
 using closeups::armTapOnPicture;
-
-// A place that waits for an object: objtext's message and the sparkle; the drop table's
-// row plays the picture on.
-StepRow waitsFor(const std::string& variable, int doneAt) {
-    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
-}
-
-StepRow offers(const std::string& clip, int object, const std::string& variable, int takenAt) {
-    return StepRow{.pickups = {{clip, object, variable, takenAt, 1}}};
-}
-
-PanelSpec pickupPanel(int number, int object, const std::string& variable) {
-    PanelSpec p;
-    p.number = number;
-    p.decoration = false;
-    p.setUpInput = StepInput::Release;
-    p.pickups = {{"mc" + std::to_string(number) + ".obj" + std::to_string(object), object, variable, 1, 1}};
-    return p;
-}
 
 // Panel 14's flip book: each tap turns a page; a tap on the last page closes the book again
 // and the clue is known. Nothing is kept: every opening starts on page 1.
@@ -86,7 +69,7 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         PanelSpec p;
         p.number = 13;
         p.stepClip = "mc13.mc13a";
-        p.steps = {waitsFor("puzzle13", 1), offers("mc13.mc13a.obj23", 23, "puzzle13", 2)};
+        p.steps = {waitsFor("puzzle13", 1), offers({"mc13.mc13a.obj23", 23, "puzzle13", 2})};
         panels.add(std::move(p));
     }
     {
@@ -101,9 +84,9 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         if (LevelObjectLayer* objects = LevelObjectLayer::in(level)) objects->visiblefalse(23);
     }));
     BranchPanel::add(panels, std::move(showQuestion));
-    panels.add(pickupPanel(17, 25, "puzzle17"));
-    panels.add(pickupPanel(18, 26, "puzzle18"));
-    panels.add(pickupPanel(19, 31, "puzzle19"));
+    panels.add(pickupPanel(17, false, {{"mc17.obj25", 25, "puzzle17"}}));
+    panels.add(pickupPanel(18, false, {{"mc18.obj26", 26, "puzzle18"}}));
+    panels.add(pickupPanel(19, false, {{"mc19.obj31", 31, "puzzle19"}}));
     {
         PanelSpec p;
         p.number = 20;
@@ -146,7 +129,7 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         p.steps = {
             StepRow{.done = VarTest{{ge("puzzle23", 1)}},
                       .then = [&panels](LevelContainer& level) { openCupboard(panels, level); }},
-            offers("mc23.mc23a.obj33", 33, "puzzle23", 2),
+            offers({"mc23.mc23a.obj33", 33, "puzzle23", 2}),
         };
         panels.add(std::move(p));
     }

@@ -10,14 +10,11 @@
 #include "levels/level01/closeups/DialLocks.h"
 #include "levels/level01/closeups/KeySlots.h"
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/steps/StepBuilders.h"
 
 namespace qm {
 
 namespace {
-
-StepRow waitsFor(const std::string& variable, int doneAt) {
-    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
-}
 
 // Panel 28's two part clips show the parts already fitted.
 void showFittedParts(CloseUpPanels& panels, LevelContainer& level) {

@@ -1,6 +1,7 @@
 #include "levels/level01/puzzles/Zoom4Screen.h"
 
 #include "level_kit/hog/FindFlight.h"
+#include "level_kit/hog/PictureLabels.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
@@ -16,11 +17,6 @@ void onPress(const std::shared_ptr<DisplayObject>& target, const std::string& ke
              EventType type = EventType::PointerDown) {
     if (!target) return;
     target->addEventListener(type, key, [fn = std::move(fn)](Event&) { fn(); });
-}
-
-void bindLabel(const std::shared_ptr<DisplayObject>& target, const char* label, std::function<void()> fn) {
-    Clip* clip = art::clip(target);
-    if (clip && clip->hasLabel(label)) clip->addFrameScript(label, std::move(fn));
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ void Zoom4Screen::zoom4Handler() {
         onPress(art::at(zm3, find.clip), "find", [this, &find] { pressFind(find); });
     }
     if (l.var("puzzle62") < 1) onPress(cover, "q2fun266clk43", [this] { pressCover(); });
-    else bindLabel(cover, "a2", [this] { coverOpened(); });
+    else onPictureLabel(cover, "a2", [this] { coverOpened(); });
 
     misses_.bind(zm3);
     auto reward = art::at(zm3, "hidenpanel");
@@ -99,8 +95,8 @@ void Zoom4Screen::zoom4Handler() {
     auto animation = art::at(reward, "obj");
     art::frame(animation, 1);
     // Bound to the frame it stands on: step 1 runs once at the next redraw.
-    bindLabel(animation, "a1", [this] { rewardStep1(); });
-    bindLabel(animation, "a2", [this] { rewardStep2(); });
+    onPictureLabel(animation, "a1", [this] { rewardStep1(); });
+    onPictureLabel(animation, "a2", [this] { rewardStep2(); });
     if (round_.finished()) showReward();
     showBoard();
 }
@@ -136,7 +132,7 @@ void Zoom4Screen::pressCover() {
     if (!clip) return;
     level_.sounds().playsoundk("sound59");
     clip->gotoAndPlay("a1");
-    bindLabel(cover, "a2", [this] { coverOpened(); });
+    onPictureLabel(cover, "a2", [this] { coverOpened(); });
     // Input comes back at its end (coverOpened), or however else it stops playing.
     level_.lockWhilePlaying(cover, "the picture's cover opens");
 }

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelBuilders.h"
+#include "level_kit/steps/StepBuilders.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/TaskBoard.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
@@ -30,31 +32,6 @@ PanelSpec findPanel(CloseUpPanels& panels, int n) {
     return p;
 }
 
-PanelSpec stepPanel(int n, bool decoration, std::vector<std::string> cues, std::vector<StepRow> steps) {
-    PanelSpec p;
-    p.number = n;
-    p.decoration = decoration;
-    p.stepClip = "mc" + std::to_string(n);
-    p.needArea = "hit";
-    p.needSparkle = false;
-    p.soundCues = std::move(cues);
-    p.steps = std::move(steps);
-    return p;
-}
-
-StepRow clickOn(const std::string& variable, int doneAt) {
-    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .click = StepClick{"", variable, ""}};
-}
-
-// Object `id`'s drop on `hit` plays the content clip on (a drop row of the level).
-StepRow waitsFor(const std::string& variable, int doneAt, StepInput input = StepInput::Release) {
-    return StepRow{.input = input, .done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
-}
-
-StepRow offers(int object, const std::string& where, LevelAction then = {}) {
-    return StepRow{.pickups = {level26Pickup(object, where)}, .then = std::move(then)};
-}
-
 // Panel 12's last step: the key in the slot achieves task 1 once.
 void reportTask1(LevelContainer& level) {
     if (level.var("tasvar1") >= 1 || level.var("puzzle12") < 1) return;
@@ -68,17 +45,21 @@ void addScene1CloseUps(CloseUpPanels& panels, LevelContainer&) {
     for (int n = 1; n <= 4; ++n) panels.add(findPanel(panels, n));
     // The cupboard: a tap opens it on object 6 and the steel rope, taken in either order.
     // Their finds' place counts the tools from the first look, before the find is in reach.
-    PanelSpec cupboard = stepPanel(5, false, {"rope"}, {clickOn("puzzle5", 1), offers(6, "a5", armFind(panels, 5))});
+    PanelSpec cupboard = stepPanel(5, false, {"rope"},
+                                   {clickOn("puzzle5", 1), offers(level26Pickup(6, "a5"), armFind(panels, 5))},
+                                   StepNeed::onHit());
     cupboard.setUp = [&panels](LevelContainer& level) { ToolFinds::captionPlace(panels, level, 5); };
     panels.add(std::move(cupboard));
     // The sink: object 6 tied on brings up the magnet.
     PanelSpec sink = stepPanel(6, false, {"ropeknot"},
-                               {waitsFor("puzzle6", 1, StepInput::Keep), StepRow{.then = armFind(panels, 6)}});
+                               {waitsFor("puzzle6", 1, StepInput::Keep), StepRow{.then = armFind(panels, 6)}},
+                               StepNeed::onHit());
     sink.setUp = [&panels](LevelContainer& level) { ToolFinds::captionPlace(panels, level, 6); };
     panels.add(std::move(sink));
     // The bookcase: two taps bring the book down and open it on object 1.
     panels.add(stepPanel(7, true, {"bookcome", "bookopen"},
-                         {clickOn("puzzle7", 1), clickOn("puzzle7", 2), offers(1, "a7")}));
+                         {clickOn("puzzle7", 1), clickOn("puzzle7", 2), offers(level26Pickup(1, "a7"))},
+                         StepNeed::onHit()));
     {
         // The view out of the window: looked at is all.
         PanelSpec p;
@@ -89,17 +70,20 @@ void addScene1CloseUps(CloseUpPanels& panels, LevelContainer&) {
     }
     {
         // The tool box; every opening shows the reel code of close-up 9, so it counts as seen.
-        PanelSpec p = stepPanel(11, true, {},
-                                {StepRow{.done = VarTest{{ge("puzzle11", 1)}},
-                                         .waitsForObject = true,
-                                         .then = [&panels](LevelContainer& level) { ToolTrial::armBox(panels, level); }},
-                                 offers(10, "a11",
-                                        [&panels](LevelContainer& level) { ToolTrial::openBox(panels, level); })});
+        PanelSpec p = stepPanel(
+            11, true, {},
+            {StepRow{.done = VarTest{{ge("puzzle11", 1)}},
+                     .waitsForObject = true,
+                     .then = [&panels](LevelContainer& level) { ToolTrial::armBox(panels, level); }},
+             offers(level26Pickup(10, "a11"),
+                    [&panels](LevelContainer& level) { ToolTrial::openBox(panels, level); })},
+            StepNeed::onHit());
         p.setUpSets = {{"puzzle11a", 1}};
         panels.add(std::move(p));
     }
     // The door's key slot: object 11 goes in.
-    panels.add(stepPanel(12, true, {"keyinsert"}, {waitsFor("puzzle12", 1), StepRow{.then = reportTask1}}));
+    panels.add(stepPanel(12, true, {"keyinsert"}, {waitsFor("puzzle12", 1), StepRow{.then = reportTask1}},
+                         StepNeed::onHit()));
 }
 
 }  // namespace qm

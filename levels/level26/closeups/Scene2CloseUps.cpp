@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/steps/StepBuilders.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
@@ -45,20 +46,12 @@ PanelSpec panel(int number, bool decoration) {
     return p;
 }
 
-// A step that waits for an object: the need-object message on `hit`; the level's drop row
-// plays the picture on from this step's label.
-StepRow waitsFor(const std::string& variable, int doneAt) {
-    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
-}
-
-StepRow offers(int object) { return StepRow{.pickups = {level26Pickup(object)}}; }
-
 // Close-ups 14, 15 and 24: an object in, the picture plays, an object out.
 PanelSpec dropAndTake(int number, bool decoration, std::vector<std::string> cues, int given) {
     PanelSpec p = panel(number, decoration);
     p.stepClip = mc(number);
     p.soundCues = std::move(cues);
-    p.steps = {waitsFor("puzzle" + std::to_string(number), 1), offers(given)};
+    p.steps = {waitsFor("puzzle" + std::to_string(number), 1), offers(level26Pickup(given))};
     return p;
 }
 
@@ -84,7 +77,7 @@ StepRow boardWaitsForItsPuzzle() {
 
 // "a3": the board stands open, saved so before the brake fluid is offered (taking it sets 3).
 StepRow boardOpen() {
-    StepRow row = offers(17);
+    StepRow row = offers(level26Pickup(17));
     row.enter = [](LevelContainer& level) {
         if (level.var("puzzle16") < 2) level.setVar("puzzle16", 2);
     };

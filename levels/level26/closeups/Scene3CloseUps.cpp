@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelBuilders.h"
 #include "level_kit/closeups/PanelHintButton.h"
+#include "level_kit/steps/StepBuilders.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
@@ -26,19 +28,6 @@ namespace {
 
 constexpr int kNoPower = 10;
 
-PanelSpec yardPanel(int n) {
-    PanelSpec p;
-    p.number = n;
-    p.stepClip = "mc" + std::to_string(n);
-    p.needArea = "hit";
-    p.needSparkle = false;
-    return p;
-}
-
-StepRow waitsFor(const std::string& variable, int doneAt) {
-    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .waitsForObject = true};
-}
-
 // A step where no tap on the picture does anything: the picture that an earlier step's
 // click trigger made a button is one no more (look offers only what acts), then `also`.
 LevelAction pictureAtRest(CloseUpPanels& panels, int n, LevelAction also = {}) {
@@ -48,14 +37,10 @@ LevelAction pictureAtRest(CloseUpPanels& panels, int n, LevelAction also = {}) {
     };
 }
 
-StepRow clickOn(const std::string& variable, int doneAt, std::string sound = {}) {
-    return StepRow{.done = VarTest{{ge(variable, doneAt)}}, .click = StepClick{std::move(sound), variable, ""}};
-}
-
 // Close-up 25: objects 24 and 23 next to the bird in either order (the drop rows' two-part
 // target), and 150 ms after the second the bird flies off.
 PanelSpec bird(CloseUpPanels& panels) {
-    PanelSpec p = yardPanel(25);
+    PanelSpec p = stepPanel(25, true, {}, {}, StepNeed::onHit());
     p.soundCues = {"birdfly"};
     auto showPlaced = [&panels](LevelContainer& level) {
         auto steps = panels.stepClip(25);
@@ -73,7 +58,7 @@ PanelSpec bird(CloseUpPanels& panels) {
 // object 25.
 PanelSpec gate(CloseUpPanels& panels, LevelContainer& level) {
     auto question = std::make_shared<GateQuestion>(level, panels);
-    PanelSpec p = yardPanel(GateQuestion::kPanel);
+    PanelSpec p = stepPanel(GateQuestion::kPanel, true, {}, {}, StepNeed::onHit());
     p.soundCues = {"pick"};
     p.setUp = [question](LevelContainer&) { question->setUp(); };
     p.steps = {waitsFor("puzzle26", 1), StepRow{.pickups = {level26Pickup(25, "a26")}}};
@@ -92,7 +77,7 @@ PanelSpec clue() {
 // Close-up 28: the postbox opens by a tap, its five wheels (postboxLockStep) take the code (the hint button
 // and no `hit` over them once the clue was seen), two taps open the letter, object 25.
 PanelSpec postbox(CloseUpPanels& panels) {
-    PanelSpec p = yardPanel(28);
+    PanelSpec p = stepPanel(28, true, {}, {}, StepNeed::onHit());
     p.decoration = false;
     p.soundCues = {"postboxopen", "letteropen"};
     // The clue card shows once earned, while the lock is shut and the clue has been seen.
@@ -122,7 +107,7 @@ PanelSpec postbox(CloseUpPanels& panels) {
 // "zoom52", reached by mc29.zoom52) must be in order before the lever; the lever switches the
 // current off and the cable's close-up takes the panel's place.
 PanelSpec fuseBox(CloseUpPanels& panels) {
-    PanelSpec p = yardPanel(29);
+    PanelSpec p = stepPanel(29, true, {}, {}, StepNeed::onHit());
     p.soundCues = {"handle", "fusebox", "liveroff"};
     const VarTest boardSolved{{ge("puzzle52", 2)}};
     p.steps = {
@@ -168,7 +153,7 @@ PanelSpec cable(CloseUpPanels& panels) {
 // Close-up 31: each lock opens in a close-up of its own (32, 33); with both open the
 // shutter rolls up and scene 3 offers the way to the garage.
 PanelSpec shutter(CloseUpPanels& panels) {
-    PanelSpec p = yardPanel(31);
+    PanelSpec p = stepPanel(31, true, {}, {}, StepNeed::onHit());
     p.soundCues = {"shutter"};
     struct LockButton {
         const char* button;
@@ -204,7 +189,7 @@ PanelSpec shutter(CloseUpPanels& panels) {
 // lock to take a tool gives it back at its next step, so the other lock gets it too.
 PanelSpec lockPanel(int n) {
     const std::string variable = "puzzle" + std::to_string(n);
-    PanelSpec p = yardPanel(n);
+    PanelSpec p = stepPanel(n, true, {}, {}, StepNeed::onHit());
     p.soundCues = {"spray", "stonehit"};
     p.steps = {
         waitsFor(variable, 1),

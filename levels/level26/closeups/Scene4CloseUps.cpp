@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelBuilders.h"
+#include "level_kit/steps/StepBuilders.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "levels/level26/Level26Script.h"
@@ -24,58 +26,31 @@ namespace qm {
 
 namespace {
 
-// A panel whose steps run on its content clip mc<N>; a place still waiting for an object
-// answers presses on its `hit` with the panel's message.
-PanelSpec steppedPanel(int number, bool decoration, std::vector<std::string> soundCues) {
-    PanelSpec p;
-    p.number = number;
-    p.decoration = decoration;
-    p.stepClip = "mc" + std::to_string(number);
-    p.soundCues = std::move(soundCues);
-    p.needArea = "hit";
-    p.needSparkle = false;
-    return p;
-}
-
-// A panel without steps whose objects lie in its picture: each hidden once taken.
-PanelSpec pickupPanel(int number, bool decoration, std::vector<int> objects) {
-    PanelSpec p;
-    p.number = number;
-    p.decoration = decoration;
-    p.holder = PanelHolderOnSetUp::FirstFrameAndInput;
-    for (int object : objects) p.pickups.push_back(level26Pickup(object));
-    return p;
-}
+// Panels 35 and 39 start on their first frame with input on.
+constexpr PanelHolderOnSetUp kLyingInPicture = PanelHolderOnSetUp::FirstFrameAndInput;
 
 VarTest reached(const std::string& variable, int value) { return VarTest{{ge(variable, value)}}; }
-
-// A tap on the whole picture (or on its child) plays it on from the step.
-StepRow tapStep(const std::string& variable, int doneAt, std::string sound = {}, std::string child = {}) {
-    return StepRow{.done = reached(variable, doneAt),
-                   .click = StepClick{std::move(sound), variable, std::move(child)}};
-}
-
-StepRow dropStep(const std::string& variable, int doneAt) {
-    return StepRow{.done = reached(variable, doneAt), .waitsForObject = true};
-}
 
 }  // namespace
 
 void addScene4CloseUps(CloseUpPanels& panels, LevelContainer&) {
     {
-        PanelSpec p = steppedPanel(34, false, {"cloth"});
-        p.steps = {tapStep("puzzle34", 1), StepRow{.pickups = {level26Pickup(26)}}};
+        PanelSpec p = stepPanel(34, false, {"cloth"}, {}, StepNeed::onHit());
+        p.steps = {clickOn("puzzle34", 1), StepRow{.pickups = {level26Pickup(26)}}};
         panels.add(std::move(p));
     }
-    panels.add(pickupPanel(35, true, {27, 28, 29}));
+    panels.add(pickupPanel(35, true, {level26Pickup(27), level26Pickup(28), level26Pickup(29)},
+                           kLyingInPicture, StepInput::Keep));
     {
         // Cleaned, the sign rests showing the code of close-up 37's lock.
-        PanelSpec p = steppedPanel(36, false, {"bottlecap", "waterpour", "wipe", "writing"});
-        p.steps = {tapStep("puzzle36", 1, "swoosh"), dropStep("puzzle36", 2), dropStep("puzzle36", 3), StepRow{}};
+        PanelSpec p =
+            stepPanel(36, false, {"bottlecap", "waterpour", "wipe", "writing"}, {}, StepNeed::onHit());
+        p.steps = {clickOn("puzzle36", 1, "swoosh"), waitsFor("puzzle36", 2), waitsFor("puzzle36", 3),
+                   StepRow{}};
         panels.add(std::move(p));
     }
     {
-        PanelSpec p = steppedPanel(38, true, {"woodencub"});
+        PanelSpec p = stepPanel(38, true, {"woodencub"}, {}, StepNeed::onHit());
         // The clue card, once bought with its hint, stays until the puzzle is solved.
         p.setUp = [&panels](LevelContainer& level) {
             art::visible(art::at(panels.container(38), "slide5"),
@@ -83,17 +58,18 @@ void addScene4CloseUps(CloseUpPanels& panels, LevelContainer&) {
         };
         StepRow puzzle{.done = reached("puzzle38", 3)};
         puzzle.then = AlternationPuzzle::arm;
-        p.steps = {tapStep("puzzle38", 1), dropStep("puzzle38", 2), std::move(puzzle),
+        p.steps = {clickOn("puzzle38", 1), waitsFor("puzzle38", 2), std::move(puzzle),
                    StepRow{.pickups = {level26Pickup(31), level26Pickup(32)}}};
         panels.add(std::move(p));
     }
-    panels.add(pickupPanel(39, false, {33}));
+    panels.add(pickupPanel(39, false, {level26Pickup(33)}, kLyingInPicture, StepInput::Keep));
     {
-        PanelSpec p = steppedPanel(40, true, {"screwrem", "swoosh", "attach"});
+        PanelSpec p = stepPanel(40, true, {"screwrem", "swoosh", "attach"}, {}, StepNeed::onHit());
         StepRow last;
         last.then = [](LevelContainer& level) { Level26Script::of(level).scenes().checkTask2(); };
-        p.steps = {dropStep("puzzle40", 1), dropStep("puzzle40", 2), tapStep("puzzle40", 3, "Screwattach", "a1"),
-                   tapStep("puzzle40", 4, {}, "b1"), std::move(last)};
+        p.steps = {waitsFor("puzzle40", 1), waitsFor("puzzle40", 2),
+                   clickOn("puzzle40", 3, "Screwattach", "a1"), clickOn("puzzle40", 4, {}, "b1"),
+                   std::move(last)};
         panels.add(std::move(p));
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "level_kit/hog/FindFlight.h"
+#include "level_kit/hog/PictureLabels.h"
 #include "level_objects/InventoryBar.h"
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/Art.h"
@@ -23,11 +24,6 @@ constexpr const char* kCutKey = "q6fun2clkani";
 void putAway(const std::shared_ptr<DisplayObject>& find) {
     art::alpha(find, 0);
     if (find) find->setMouseEnabled(false);
-}
-
-void bindLabel(const std::shared_ptr<DisplayObject>& target, const char* label, std::function<void()> fn) {
-    Clip* clip = art::clip(target);
-    if (clip && clip->hasLabel(label)) clip->addFrameScript(label, std::move(fn));
 }
 
 }  // namespace
@@ -74,7 +70,7 @@ void HiddenObjectScreen::zoom3Handler() {
     art::visible(at("hidenpanel"), false);
     showProgress();
 
-    bindLabel(at("cutting"), "a2", [this] { cuttingfun51(); });
+    onPictureLabel(at("cutting"), "a2", [this] { cuttingfun51(); });
     reward_.bind(zm3);
     art::frame(at("hidenpanel.obj1"), 1);
     if (rounds_.reward() >= 1) reward_.show();
