@@ -123,8 +123,10 @@ int main(int argc, char** argv) {
     }
     if (options.mode == Options::Mode::Play && options.preferWindow) {
         std::string whyNot;
-        if (qm::app::windowModuleAvailable(&whyNot)) options.mode = Options::Mode::Window;
-        else std::cout << "No window: " << whyNot << ". Playing in the terminal.\n";
+        if (qm::app::windowModuleAvailable(&whyNot))
+            options.mode = Options::Mode::Window;
+        else
+            std::cout << "No window: " << whyNot << ". Playing in the terminal.\n";
     }
     if (window.script && options.mode != Options::Mode::Window) {
         std::cerr << "quellmere: --script plays a script before a window opens: it goes with window "

@@ -41,9 +41,15 @@ inline Value saveRecord() {
     for (int i = 0; i < 120; ++i) {
         const std::string key = "setting" + std::to_string(i);
         switch (i % 3) {
-            case 0: record.set(key, i); break;
-            case 1: record.set(key, i % 2 == 0); break;
-            default: record.set(key, "value " + std::to_string(i)); break;
+            case 0:
+                record.set(key, i);
+                break;
+            case 1:
+                record.set(key, i % 2 == 0);
+                break;
+            default:
+                record.set(key, "value " + std::to_string(i));
+                break;
         }
     }
 

@@ -51,7 +51,9 @@ Run playIn(const std::string& script, const fs::path& dir) {
     rusage usage{};
     Run run;
     if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
-        auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+        auto seconds = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+        };
         run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         run.maxResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
         run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/state/LevelLists.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/OnlineServices.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/PlayClock.h"
-#include "core/analytics/AnalyticsCatalogue.h"
-#include "core/subsystems/OnlineServices.h"
 #include "platform/sound/SoundService.h"
 
 namespace qm {
@@ -20,7 +20,9 @@ namespace {
 constexpr int kCompleted = 100;
 constexpr int kStarsPerLevel = 3;
 
-std::string gameKey(int level) { return "Game" + std::to_string(level); }
+std::string gameKey(int level) {
+    return "Game" + std::to_string(level);
+}
 
 void addTo(RootHost& root, Value& list, int n, const Value& amount, const char* key) {
     if (!isLevelNumber(n)) return;

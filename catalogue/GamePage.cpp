@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "core/state/LevelLists.h"
-#include "core/text/LevelModuleName.h"
 #include "catalogue/LevelModuleStore.h"
-#include "core/RootHost.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/state/LevelLists.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
+#include "core/text/LevelModuleName.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
-#include "core/analytics/AnalyticsCatalogue.h"
-#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Clip.h"
 #include "platform/sound/SoundService.h"
 #include "platform/storage/PrivateStorage.h"
@@ -38,14 +38,15 @@ void visible(RootHost& root, const char* path, bool shown) {
 
 }  // namespace
 
-GamePage::GamePage(RootHost& root, LevelHost& host, LevelModuleStore& store, BuiltInLevelModules& builtIns, Config config)
+GamePage::GamePage(RootHost& root, LevelHost& host, LevelModuleStore& store, BuiltInLevelModules& builtIns,
+                   Config config)
     : root_(root),
       host_(host),
       store_(store),
       config_(std::move(config)),
       owner_(root.loop().newOwner()),
-      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }, &levelModuleName}, builtIns,
-              config_.signingKeyHex),
+      loader_(LevelModuleHost{&root.loop(), config_.sharedSpace, [&root] { root.stopLevelSounds(); }, &levelModuleName},
+              builtIns, config_.signingKeyHex),
       onDemand_(root.http()),
       nextLevel_(root.http()) {}
 
@@ -57,7 +58,9 @@ GamePage::~GamePage() {
     if (level_) level_->release();
 }
 
-bool GamePage::onGamePage() const { return root_.rootFrame() == root_frame::GamePage; }
+bool GamePage::onGamePage() const {
+    return root_.rootFrame() == root_frame::GamePage;
+}
 
 void GamePage::cancelLoads() {
     root_.loop().clearTimer(loadTimer_);
@@ -121,10 +124,13 @@ void GamePage::Llod() {
     root_.fields().strUrl = LevelModuleStore::fileName(n);
     retry_ = Retry::Packaged;
     root_.loop().clearTimer(loadTimer_);
-    loadTimer_ = root_.loop().setTimeout(0, [this, n, visit] {
-        loadTimer_ = 0;
-        loaded(loader_.load(n), n, visit);
-    }, owner_);
+    loadTimer_ = root_.loop().setTimeout(
+        0,
+        [this, n, visit] {
+            loadTimer_ = 0;
+            loaded(loader_.load(n), n, visit);
+        },
+        owner_);
 }
 
 void GamePage::jusDisplay() {
@@ -132,22 +138,28 @@ void GamePage::jusDisplay() {
     const int visit = visit_;
     retry_ = Retry::Storage;
     root_.loop().clearTimer(slowTimer_);
-    slowTimer_ = root_.loop().setTimeout(kSlowLoadMs, [this] {
-        slowTimer_ = 0;
-        if (onGamePage()) visible(root_, "weak", true);
-    }, owner_);
+    slowTimer_ = root_.loop().setTimeout(
+        kSlowLoadMs,
+        [this] {
+            slowTimer_ = 0;
+            if (onGamePage()) visible(root_, "weak", true);
+        },
+        owner_);
     const double ms = config_.storageLoadMs ? config_.storageLoadMs(n) : 0;
     root_.loop().clearTimer(loadTimer_);
-    loadTimer_ = root_.loop().setTimeout(ms, [this, n, visit] {
-        loadTimer_ = 0;
-        const auto bytes = store_.read(n);
-        if (!bytes) {
-            loaded(LevelModuleLoad{nullptr, {ModuleError::Truncated, "the stored module is gone"}}, n, visit);
-            return;
-        }
-        showProgress(bytes->size(), bytes->size(), false);
-        loaded(loader_.load(n, *bytes), n, visit);
-    }, owner_);
+    loadTimer_ = root_.loop().setTimeout(
+        ms,
+        [this, n, visit] {
+            loadTimer_ = 0;
+            const auto bytes = store_.read(n);
+            if (!bytes) {
+                loaded(LevelModuleLoad{nullptr, {ModuleError::Truncated, "the stored module is gone"}}, n, visit);
+                return;
+            }
+            showProgress(bytes->size(), bytes->size(), false);
+            loaded(loader_.load(n, *bytes), n, visit);
+        },
+        owner_);
 }
 
 void GamePage::DownloadFile() {
@@ -156,7 +168,8 @@ void GamePage::DownloadFile() {
     retry_ = Retry::Download;
     frameOf(root_, "board", 1);
     visible(root_, "LoaderBar3", false);
-    onDemand_.start(n, f.srcUrl, f.new_srcUrl,
+    onDemand_.start(
+        n, f.srcUrl, f.new_srcUrl,
         [this, n](ModuleDownload::Result result) {
             if (!result.ok) {
                 root_.loop().clearTimer(slowTimer_);
@@ -165,8 +178,10 @@ void GamePage::DownloadFile() {
                 return;
             }
             const std::string text = "Level" + std::to_string(n);
-            if (result.fromFallback) root_.analytics().logGameCLOUDserver(text);
-            else root_.analytics().logGameULOserver(text);
+            if (result.fromFallback)
+                root_.analytics().logGameCLOUDserver(text);
+            else
+                root_.analytics().logGameULOserver(text);
             if (!store_.store(n, result.bytes)) {
                 // Full storage or the like: nothing half-written is kept.
                 store_.DeleteFile(n);
@@ -259,14 +274,21 @@ void GamePage::retry() {
     visible(root_, "loadTxt", true);
     errorShown_ = false;
     switch (retry_) {
-        case Retry::Packaged: Llod(); break;
+        case Retry::Packaged:
+            Llod();
+            break;
         // The refused or vanished file is gone: the retry fetches it again.
         case Retry::Storage:
-            if (store_.stored(n)) jusDisplay();
-            else DownloadFile();
+            if (store_.stored(n))
+                jusDisplay();
+            else
+                DownloadFile();
             break;
-        case Retry::Download: DownloadFile(); break;
-        case Retry::None: break;
+        case Retry::Download:
+            DownloadFile();
+            break;
+        case Retry::None:
+            break;
     }
 }
 
@@ -361,7 +383,8 @@ void GamePage::LHomebtn_fun() {
     frameOf(root_, "board", 1);
     if (auto retry = root_.instance("refresBtn")) retry->removeEventListener(EventType::PointerDown, "refFun");
     if (auto home = root_.instance("LHomebtn")) home->removeEventListener(EventType::PointerDown, "LHomebtn_fun");
-    root_.loop().setTimeout(kHomeDelayMs, [this] { root_.gotoScreen("selectionLevel"); }, owner_);
+    root_.loop().setTimeout(
+        kHomeDelayMs, [this] { root_.gotoScreen("selectionLevel"); }, owner_);
 }
 
 void GamePage::levelLeft() {
@@ -373,9 +396,11 @@ void GamePage::levelLeft() {
     rootClip_.reset();
     startedThisAttach_ = false;
     if (config_.attached) config_.attached(nullptr, nullptr);
-    root_.loop().post([this] {
-        if (!rootClip_) unload();
-    }, owner_);
+    root_.loop().post(
+        [this] {
+            if (!rootClip_) unload();
+        },
+        owner_);
 }
 
 void GamePage::unload() {

@@ -44,7 +44,7 @@ class GamePage {
 public:
     struct Config {
         std::shared_ptr<ClassSpace> sharedSpace;  // the libraries' space
-        std::string signingKeyHex;                  // for downloaded levels
+        std::string signingKeyHex;                // for downloaded levels
         // The interface library's bridge (null until ZK_UI has arrived).
         std::function<std::shared_ptr<CommonCode>()> bridge;
         // Told when a level was attached (its space and engine) and when it left (nulls).
@@ -106,7 +106,7 @@ private:
     LevelModuleLoader loader_;
     ModuleDownload onDemand_;
     ModuleDownload nextLevel_;
-    int visit_ = 0;        // one for each entry of the game page; a load of an older one is stale
+    int visit_ = 0;  // one for each entry of the game page; a load of an older one is stale
     TimerId loadTimer_ = 0;
     TimerId slowTimer_ = 0;
     Retry retry_ = Retry::None;

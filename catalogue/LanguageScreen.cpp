@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
-#include "level_runtime/Art.h"
+#include "core/subsystems/OnlineServices.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
-#include "core/analytics/AnalyticsCatalogue.h"
-#include "core/subsystems/OnlineServices.h"
 #include "platform/display/Clip.h"
 #include "platform/sound/SoundService.h"
 
@@ -45,7 +44,8 @@ void LanguageScreen::setUp(const std::shared_ptr<DisplayObject>& panel) {
         auto button = panel->find("l" + std::to_string(k));
         if (!button) continue;
         art::frame(button, k == current ? 2 : 1);
-        button->addEventListener(EventType::PointerDown, "selectLanguageFun", [this, k](Event&) { selectLanguageFun(k); });
+        button->addEventListener(EventType::PointerDown, "selectLanguageFun",
+                                 [this, k](Event&) { selectLanguageFun(k); });
     }
     showLanguage();
 }

@@ -1,9 +1,9 @@
 #include "catalogue/LevelModuleStore.h"
 
-#include "core/state/LevelLists.h"
-#include "core/text/LevelModuleName.h"
 #include "core/RootHost.h"
+#include "core/state/LevelLists.h"
 #include "core/state/RootFields.h"
+#include "core/text/LevelModuleName.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace qm {
@@ -15,7 +15,9 @@ constexpr int kSecondChapterFirst = 26;
 LevelModuleStore::LevelModuleStore(RootHost& root, std::function<std::optional<double>(int)> listed)
     : root_(root), listed_(std::move(listed)) {}
 
-std::string LevelModuleStore::fileName(int level) { return levelModuleName(level); }
+std::string LevelModuleStore::fileName(int level) {
+    return levelModuleName(level);
+}
 
 bool LevelModuleStore::packaged(int level) const {
     return level == kSecondChapterFirst || (level >= 1 && level <= root_.fields().offcount);

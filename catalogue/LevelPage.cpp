@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/subsystems/CatalogueServices.h"
-#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
-#include "core/RootHost.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
+#include "core/state/LevelLists.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
 #include "platform/display/Clip.h"
@@ -181,16 +181,18 @@ void LevelPage::start() {
     options.stickTouch = true;
     options.easing = Ease::ExpoOut;
     options.flingMs = kFlingMs;
-    scroller_ = std::make_unique<TouchScroller>(*stage, holder, panel, RootFields::MASK_WIDTH, RootFields::MASK_HEIGHT, options);
+    scroller_ = std::make_unique<TouchScroller>(*stage, holder, panel, RootFields::MASK_WIDTH, RootFields::MASK_HEIGHT,
+                                                options);
     scroller_->setOnScroll([this] { followStrip(); });
     followStrip();
     panel->addEventListener(EventType::PointerDown, "onTouchDown", [this](Event&) { onTouchDown(); });
     // The touch-up that ends a drag may come anywhere on the stage. The latest page takes the
     // key over.
     stage->removeEventListener(EventType::PointerUp, "levelPage.onTouchUp");
-    stage->addEventListener(EventType::PointerUp, "levelPage.onTouchUp", [this, alive = std::weak_ptr<int>(life_)](Event&) {
-        if (alive.lock() && root_.rootFrame() == root_frame::SelectionLevel) onTouchUp();
-    });
+    stage->addEventListener(EventType::PointerUp, "levelPage.onTouchUp",
+                            [this, alive = std::weak_ptr<int>(life_)](Event&) {
+                                if (alive.lock() && root_.rootFrame() == root_frame::SelectionLevel) onTouchUp();
+                            });
 }
 
 void LevelPage::onTouchDown() {

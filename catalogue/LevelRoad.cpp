@@ -34,7 +34,9 @@ LevelRoad::LevelRoad(RootHost& root, LevelHost& host, Config config, std::unique
 
 LevelRoad::~LevelRoad() = default;
 
-void LevelRoad::offerPendingReward() { congratulation_->offerPendingReward(); }
+void LevelRoad::offerPendingReward() {
+    congratulation_->offerPendingReward();
+}
 
 void LevelRoad::Titlecontinuefun1() {
     languageScreen_.Titlecontinuefun1(gamePage_->attachedLevel().get(), config_.bridge ? config_.bridge() : nullptr);
@@ -55,10 +57,20 @@ void LevelRoad::GameLoadfun() {
 
 // ---- what the economy and the online services set
 
-void LevelRoad::setLevelComplete(bool complete) { root_.fields().levelComplete = complete; }
-void LevelRoad::setSt1(std::int32_t level) { root_.fields().st1 = level; }
-void LevelRoad::setNewgameswf(bool loaded) { root_.fields().newgameswf = loaded; }
-void LevelRoad::setAdloaded(bool loaded) { root_.fields().adloaded = loaded; }
-void LevelRoad::setLevelRewardPromo(bool shown) { root_.fields().LevelRewardPromo = shown; }
+void LevelRoad::setLevelComplete(bool complete) {
+    root_.fields().levelComplete = complete;
+}
+void LevelRoad::setSt1(std::int32_t level) {
+    root_.fields().st1 = level;
+}
+void LevelRoad::setNewgameswf(bool loaded) {
+    root_.fields().newgameswf = loaded;
+}
+void LevelRoad::setAdloaded(bool loaded) {
+    root_.fields().adloaded = loaded;
+}
+void LevelRoad::setLevelRewardPromo(bool shown) {
+    root_.fields().LevelRewardPromo = shown;
+}
 
 }  // namespace qm

@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 
-#include "core/subsystems/CatalogueServices.h"
 #include "catalogue/CompletionBookkeeping.h"
 #include "catalogue/GamePage.h"
 #include "catalogue/LanguageScreen.h"
@@ -23,6 +22,7 @@
 #include "catalogue/LevelPage.h"
 #include "catalogue/StartupCatalogue.h"
 #include "catalogue/downloads/DownloadManager.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "platform/modules/BuiltInLevelModules.h"
 
 namespace qm {
@@ -37,8 +37,8 @@ class LevelRoad final : public CatalogueServices {
 public:
     struct Config {
         std::shared_ptr<ClassSpace> sharedSpace;  // the libraries' space
-        std::filesystem::path packageDir;          // the built-in levels' art, the text tables
-        std::string signingKeyHex;                  // for downloaded levels
+        std::filesystem::path packageDir;         // the built-in levels' art, the text tables
+        std::string signingKeyHex;                // for downloaded levels
         // The interface library's bridge (null until ZK_UI has arrived).
         std::function<std::shared_ptr<CommonCode>()> bridge;
         // Told when a level was attached (its space and engine) and when it left (nulls).

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalogue/MenuArt.h"
-#include "core/RootHost.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
@@ -25,7 +25,6 @@ namespace {
 constexpr int kChapterLevels = 25;
 constexpr int kLevels = 50;
 
-
 Clip* clipAt(RootHost& host, const std::string& path) {
     auto o = host.instance(path);
     return o ? o->asClip() : nullptr;
@@ -43,7 +42,9 @@ void onPress(RootHost& host, const std::string& path, const std::string& key, st
     art::onPress(host.instance(path), key, std::move(fn));
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 }  // namespace
 
@@ -56,7 +57,9 @@ StartupCatalogue::StartupCatalogue(RootHost& host, const std::filesystem::path& 
       updateNotice_(host, links_),
       settings_(host, links_, news_, contact_, levelSourceSwitch) {}
 
-StartupCatalogue::~StartupCatalogue() { host_.loop().cancelOwner(owner_); }
+StartupCatalogue::~StartupCatalogue() {
+    host_.loop().cancelOwner(owner_);
+}
 
 int StartupCatalogue::chapter() const {
     const std::int32_t g = host_.fields().gameno;
@@ -75,9 +78,13 @@ void StartupCatalogue::pfunn() {
     host_.economy().piggyfun();
 }
 
-void StartupCatalogue::onclicknews() { news_.onclicknews(); }
+void StartupCatalogue::onclicknews() {
+    news_.onclicknews();
+}
 
-void StartupCatalogue::onclicksetting() { settings_.onclicksetting(); }
+void StartupCatalogue::onclicksetting() {
+    settings_.onclicksetting();
+}
 
 void StartupCatalogue::titleShown() {
     updateNotice_.panelPlaced();
@@ -94,10 +101,17 @@ void StartupCatalogue::earn(StoreTab tab) {
     EconomyServices& economy = host_.economy();
     economy.earnCoins(0);
     switch (tab) {
-        case kHintsTab: break;
-        case kSkipsTab: economy.visibleskippanell(); break;
-        case kVideosTab: economy.visibleenergypanel(); break;
-        case kKeysTab: economy.visiblekeypanell(); break;
+        case kHintsTab:
+            break;
+        case kSkipsTab:
+            economy.visibleskippanell();
+            break;
+        case kVideosTab:
+            economy.visibleenergypanel();
+            break;
+        case kKeysTab:
+            economy.visiblekeypanell();
+            break;
     }
 }
 
@@ -165,8 +179,10 @@ void StartupCatalogue::levelCompleted() {
     // A chapter without a completed level leaves the record without its count.
     if (f.ct3 >= 1) host_.store(f.ct3);
     if (f.ct2 >= 1) host_.store(f.ct2);
-    if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game1.ltxt1"))) t->setText(twoDigits(f.ct3));
-    if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game2.ltxt1"))) t->setText(twoDigits(f.ct2));
+    if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game1.ltxt1")))
+        t->setText(twoDigits(f.ct3));
+    if (auto t = std::dynamic_pointer_cast<TextField>(host_.instance("game_select.game2.ltxt1")))
+        t->setText(twoDigits(f.ct2));
 
     // The chapter chosen last in this run is lit.
     if (f.chaptergloww != 1 && f.chaptergloww != 2) return;
@@ -176,8 +192,10 @@ void StartupCatalogue::levelCompleted() {
         if (!glow) continue;
         const bool lit = k == f.chaptergloww;
         glow->setVisible(lit);
-        if (lit) glow->play();
-        else glow->stop();
+        if (lit)
+            glow->play();
+        else
+            glow->stop();
     }
 }
 
@@ -258,8 +276,11 @@ void StartupCatalogue::gameprev1() {
 void StartupCatalogue::CreateStoreFun() {
     RootFields& f = host_.fields();
     const std::int32_t n = f.ssst;
-    const Value& band = n <= 10 ? f.Object1to10 : n <= 20 ? f.Object11to20 : n <= 30 ? f.Object21to30
-                                                : n <= 40 ? f.Object31to40 : f.Object41to50;
+    const Value& band = n <= 10   ? f.Object1to10
+                        : n <= 20 ? f.Object11to20
+                        : n <= 30 ? f.Object21to30
+                        : n <= 40 ? f.Object31to40
+                                  : f.Object41to50;
     // The band's own map, not a copy: the level changes it in place and the band file gets it.
     const Value entry = band.isObject() ? band.get("Game" + std::to_string(n)) : Value();
     f.games.set(n, entry.isObject() ? entry : Value::object());

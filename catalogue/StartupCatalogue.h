@@ -58,7 +58,6 @@ public:
     void game_selection(int chapter);
     void levelCompleted();
 
-
     void randomLevelFun();
     void updateCoins1();
     void addListener_Levelselection();

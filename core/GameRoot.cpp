@@ -4,12 +4,12 @@
 #include "core/RootFrames.h"
 #include "core/exit/ExitPanel.h"
 #include "core/level_host/RootLevelHost.h"
+#include "core/save/SaveRecord.h"
 #include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
-#include "platform/device/Settings.h"
-#include "core/save/SaveRecord.h"
 #include "core/title/LanguageFramedLabel.h"
+#include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
 
 #include <stdexcept>
@@ -128,7 +128,9 @@ void GameRoot::enterScreen(int frame) {
     if (screenListener_) screenListener_(entry);
 }
 
-void GameRoot::after(double ms, std::function<void()> fn) { context_.loop.setTimeout(ms, std::move(fn), owner_); }
+void GameRoot::after(double ms, std::function<void()> fn) {
+    context_.loop.setTimeout(ms, std::move(fn), owner_);
+}
 
 void GameRoot::hide(std::string_view path) {
     if (auto o = find(path)) o->setVisible(false);
@@ -156,8 +158,10 @@ std::unique_ptr<ModuleLoader> GameRoot::newLoader(const std::string& module) con
 
 std::shared_ptr<DisplayObject> GameRoot::getClass(const std::string& name) {
     std::shared_ptr<DisplayObject> made;
-    if (sndAD && sndAD->hasClass(name)) made = sndAD->getClass(name);
-    else made = context_.mainSpace->getClass(name);  // throws UnknownClassError for a name known nowhere
+    if (sndAD && sndAD->hasClass(name))
+        made = sndAD->getClass(name);
+    else
+        made = context_.mainSpace->getClass(name);  // throws UnknownClassError for a name known nowhere
     if (name == "Scrollbar")
         if (auto* bar = dynamic_cast<StageInstanceField*>(made.get())) bar->stageIns = stage();
     return made;
@@ -173,9 +177,13 @@ std::shared_ptr<DisplayObject> GameRoot::getClassA(const std::string& name) {
 
 // ---- save record
 
-void GameRoot::storeKey(std::string_view key) { SaveRecord::store(*this, key); }
+void GameRoot::storeKey(std::string_view key) {
+    SaveRecord::store(*this, key);
+}
 
-void GameRoot::stopLevelSounds() { levelHost_->stopLevelSounds(); }
+void GameRoot::stopLevelSounds() {
+    levelHost_->stopLevelSounds();
+}
 
 void GameRoot::retriveDatas1() {
     saves_.retriveDatas1(*this, [this] { economy_->updateCoins(); });

@@ -31,13 +31,13 @@
 #include <vector>
 
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/mail/SupportMail.h"
 #include "core/save/SaveFiles.h"
 #include "core/startup/ModuleLoader.h"
-#include "core/text/LevelVersionCheck.h"
-#include "core/state/RootFields.h"
-#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/startup/StartupModuleLoader.h"
+#include "core/state/RootFields.h"
+#include "core/text/LevelVersionCheck.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Clip.h"
 #include "platform/modules/BuiltInLevelModules.h"

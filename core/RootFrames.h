@@ -16,7 +16,7 @@ enum : int {
     Maintitle = 9,
     Title1 = 10,
     Title = 11,
-    GamePage = 14,      // "game page"
+    GamePage = 14,  // "game page"
     SelectionLevel = 18,
     LangBg = 19,
 };

@@ -5,11 +5,11 @@
 // player's press, or an advert's close, resumes it.
 #include <memory>
 
-#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/RootFrames.h"
 #include "core/level_host/RootLevelHost.h"
 #include "core/subsystems/OnlineServices.h"
+#include "level_runtime/HostedLevel.h"
 
 namespace qm {
 
@@ -135,8 +135,10 @@ void GameRoot::UrateusFun() {
     *clock = context_.loop.setInterval(
         kPlayClockMs,
         [weak, clock, &loop = context_.loop] {
-            if (auto l = weak.lock()) l->timerfun();
-            else loop.clearTimer(*clock);
+            if (auto l = weak.lock())
+                l->timerfun();
+            else
+                loop.clearTimer(*clock);
         },
         owner_);
     level->setClockId(*clock);

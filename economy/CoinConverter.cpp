@@ -5,10 +5,10 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/Economy.h"
-#include "level_runtime/Art.h"
-#include "economy/Wallet.h"
 #include "core/subsystems/OnlineServices.h"
+#include "economy/Economy.h"
+#include "economy/Wallet.h"
+#include "level_runtime/Art.h"
 
 namespace qm {
 
@@ -109,7 +109,7 @@ void CoinConverter::convert(Row row) {
     if (units < 1 || !(f.TotalHintCount >= coins)) return;
     f.TotalHintCount -= coins;
     host.store(f.TotalHintCount);
-    double& target = art.currency == Currency::Hints  ? f.NewTotalHintCount
+    double& target = art.currency == Currency::Hints   ? f.NewTotalHintCount
                      : art.currency == Currency::Skips ? f.NewTotalSkipCount
                                                        : f.TotalGemCount;
     target += units;

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/RootHost.h"
-#include "core/subsystems/OnlineServices.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/OnlineServices.h"
 #include "economy/Economy.h"
-#include "level_runtime/Art.h"
 #include "economy/ServerTime.h"
 #include "economy/Wallet.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "level_runtime/Art.h"
 
 namespace qm {
 
@@ -27,28 +27,41 @@ struct Claim {
 };
 
 const Claim kClaims[3] = {
-    {"DAILYREWARD_FREEHINT", &RootFields::hintcollect, "hintcollect", "anim", Currency::Hints, &RootFields::RewardCountHint},
-    {"DAILYREWARD_FREESKIP", &RootFields::skipcollect, "skipcollect", "anim1", Currency::Skips, &RootFields::RewardCountSkip},
-    {"DAILYREWARD_FREEKEY", &RootFields::keycollect, "keycollect", "anim2", Currency::Keys, &RootFields::RewardCountKey},
+    {"DAILYREWARD_FREEHINT", &RootFields::hintcollect, "hintcollect", "anim", Currency::Hints,
+     &RootFields::RewardCountHint},
+    {"DAILYREWARD_FREESKIP", &RootFields::skipcollect, "skipcollect", "anim1", Currency::Skips,
+     &RootFields::RewardCountSkip},
+    {"DAILYREWARD_FREEKEY", &RootFields::keycollect, "keycollect", "anim2", Currency::Keys,
+     &RootFields::RewardCountKey},
 };
 
-const char* boolText(bool b) { return b ? "true" : "false"; }
+const char* boolText(bool b) {
+    return b ? "true" : "false";
+}
 
 }  // namespace
 
 DailyReward::DailyReward(Economy& economy, std::unique_ptr<ServerTime> clock) : e_(economy), clock_(std::move(clock)) {}
 DailyReward::~DailyReward() = default;
 
-std::shared_ptr<DisplayObject> DailyReward::panel() const { return e_.host().instance("dailyreward"); }
+std::shared_ptr<DisplayObject> DailyReward::panel() const {
+    return e_.host().instance("dailyreward");
+}
 
 #ifndef QM_BUILD_SECONDS
 #error "the build sets QM_BUILD_SECONDS, the day of the build in seconds since 1970"
 #endif
 
-double DailyReward::eraFirst() { return static_cast<double>(QM_BUILD_SECONDS) - kEraSeconds; }
-double DailyReward::eraLast() { return static_cast<double>(QM_BUILD_SECONDS) + kEraSeconds; }
+double DailyReward::eraFirst() {
+    return static_cast<double>(QM_BUILD_SECONDS) - kEraSeconds;
+}
+double DailyReward::eraLast() {
+    return static_cast<double>(QM_BUILD_SECONDS) + kEraSeconds;
+}
 
-bool DailyReward::inEra(double seconds) { return seconds >= eraFirst() && seconds <= eraLast(); }
+bool DailyReward::inEra(double seconds) {
+    return seconds >= eraFirst() && seconds <= eraLast();
+}
 
 double DailyReward::usableStamp(double stamp, double seconds) {
     return inEra(stamp) && stamp <= seconds + kStampSlackSeconds ? stamp : 0;

@@ -6,8 +6,8 @@
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
-#include "level_runtime/Art.h"
 #include "economy/Wallet.h"
+#include "level_runtime/Art.h"
 #include "platform/display/Stage.h"
 
 namespace qm {
@@ -94,10 +94,18 @@ double FreeSpinWheel::getRandomNumberfree() {
 std::string FreeSpinWheel::faceText(const Segment& row) {
     const char* unit = "";
     switch (row.currency) {
-        case Currency::Hints: unit = row.value == 1 ? "hint coin" : "hint coins"; break;
-        case Currency::Skips: unit = row.value == 1 ? "skip" : "skips"; break;
-        case Currency::Videos: unit = row.value == 1 ? "video" : "videos"; break;
-        case Currency::Keys: unit = row.value == 1 ? "key" : "keys"; break;
+        case Currency::Hints:
+            unit = row.value == 1 ? "hint coin" : "hint coins";
+            break;
+        case Currency::Skips:
+            unit = row.value == 1 ? "skip" : "skips";
+            break;
+        case Currency::Videos:
+            unit = row.value == 1 ? "video" : "videos";
+            break;
+        case Currency::Keys:
+            unit = row.value == 1 ? "key" : "keys";
+            break;
     }
     return std::to_string(row.value) + " " + unit;
 }
@@ -120,14 +128,17 @@ void FreeSpinWheel::spinFace(bool counter) {
     const bool wasSpinFace = art::currentFrame(spinner) == kSpinFace;
     art::frame(spinner, kSpinFace);
     art::label(art::at(spinner, "spinsstxt"), e_.fields().Language);
-    if (counter || wasSpinFace) art::counterText(art::at(spinner, "ssr.sptxt"), std::to_string(e_.fields().spincountfree));
+    if (counter || wasSpinFace)
+        art::counterText(art::at(spinner, "ssr.sptxt"), std::to_string(e_.fields().spincountfree));
 }
 
 void FreeSpinWheel::armSpinner() {
     auto spinner = art::at(wheel(), "spinner");
     if (!spinner) return;
-    if (e_.fields().spincountfree > 0) art::onClick(spinner, "freespinstart", [this] { freespinstart(); });
-    else spinner->removeEventListener(EventType::Click, "freespinstart");
+    if (e_.fields().spincountfree > 0)
+        art::onClick(spinner, "freespinstart", [this] { freespinstart(); });
+    else
+        spinner->removeEventListener(EventType::Click, "freespinstart");
 }
 
 void FreeSpinWheel::prizeClipsIdle() {
@@ -146,7 +157,8 @@ void FreeSpinWheel::placeWheel() {
 
 // ---- the title
 
-void FreeSpinWheel::spinvisiblefree(const std::shared_ptr<DisplayObject>& icon, const std::shared_ptr<DisplayObject>& panel) {
+void FreeSpinWheel::spinvisiblefree(const std::shared_ptr<DisplayObject>& icon,
+                                    const std::shared_ptr<DisplayObject>& panel) {
     if (icon) icon_ = icon;
     if (panel) panel_ = panel;
     if (!icon_ || !panel_) return;
@@ -260,7 +272,8 @@ void FreeSpinWheel::stopspinnerfree(double angle) {
     const Segment& row = segments()[k - 1];
     if (*row.sound) e_.host().Playsound(row.sound);
     auto prize = art::at(wheel(), "s" + std::to_string(k));
-    art::playToEnd(prize, [this, k] { spinendfun(k); }, row.playFrom);
+    art::playToEnd(
+        prize, [this, k] { spinendfun(k); }, row.playFrom);
 }
 
 void FreeSpinWheel::spinendfun(int k) {

@@ -10,9 +10,9 @@
 // reaches the game; input comes back however the chain ends (a zone the pointer misses
 // takes the segment the drawn angle stands for).
 #include <array>
-#include <string>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "platform/tween/Tweener.h"
 

@@ -1,15 +1,15 @@
 #include "economy/Glitter.h"
 
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "level_runtime/Art.h"
-#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
 
 namespace qm {
 
@@ -58,8 +58,10 @@ void Glitter::GliterMCAction(const std::string& pressed) {
     if (pressed == "btnConfirm") {
         e_.host().ClickSound();
         if (f.isEnoughCoinAvaiable_Gliter) {
-            if (paid::holdsLevel(f.arrGlitercoindeducted, level) || f.freeGlow == level) gotoGliterON();
-            else deductCoinsGliter();
+            if (paid::holdsLevel(f.arrGlitercoindeducted, level) || f.freeGlow == level)
+                gotoGliterON();
+            else
+                deductCoinsGliter();
         } else {
             e_.panels().hide(SpendKind::Glitter);
             e_.store().earnCoins(0);

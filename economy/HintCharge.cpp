@@ -1,18 +1,18 @@
 #include "economy/HintCharge.h"
 
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendCosts.h"
-#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
 
 namespace qm {
 
@@ -65,7 +65,8 @@ void HintCharge::deductHintPuzzleCoins(EconomyServices::Granted answer, int, int
         panels.languageTexts(SpendKind::Hint, {"txt1", "txt2", "txt3"});
         f.isHintEnoughCoinAvaiable = false;
     }
-    panels.arm(SpendKind::Hint, "mcHintPuzzleAction", [this](const std::string& pressed) { mcHintPuzzleAction(pressed); });
+    panels.arm(SpendKind::Hint, "mcHintPuzzleAction",
+               [this](const std::string& pressed) { mcHintPuzzleAction(pressed); });
 }
 
 void HintCharge::reduceHint(EconomyServices::Granted answer) {
@@ -114,7 +115,9 @@ void HintCharge::mcHintPuzzleAction(const std::string& pressed) {
     }
 }
 
-void HintCharge::WatchHintAd() { e_.displayIncentivizedAd(); }
+void HintCharge::WatchHintAd() {
+    e_.displayIncentivizedAd();
+}
 
 void HintCharge::HintdeductCoins() {
     RootFields& f = e_.fields();

@@ -1,14 +1,14 @@
 #include "economy/LevelSkip.h"
 
 #include "core/RootHost.h"
-#include "core/subsystems/CatalogueServices.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
-#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
+#include "level_runtime/Art.h"
 
 namespace qm {
 
@@ -41,10 +41,13 @@ void LevelSkip::deductSkiplevelkeys(int, EconomyServices::Granted answer) {
         panels.languageTexts(SpendKind::LevelSkip, {"txt1", "txt2", "txt3"});
         f.isLevelEnoughCoinAvaiable = false;
     }
-    panels.arm(SpendKind::LevelSkip, "mcSkiplevelAction", [this](const std::string& pressed) { mcSkiplevelAction(pressed); });
+    panels.arm(SpendKind::LevelSkip, "mcSkiplevelAction",
+               [this](const std::string& pressed) { mcSkiplevelAction(pressed); });
 }
 
-void LevelSkip::updatelevelPanel() { deductSkiplevelkeys(e_.fields().ssst, funSuccesslevel); }
+void LevelSkip::updatelevelPanel() {
+    deductSkiplevelkeys(e_.fields().ssst, funSuccesslevel);
+}
 
 void LevelSkip::mcSkiplevelAction(const std::string& pressed) {
     RootFields& f = e_.fields();

@@ -2,22 +2,23 @@
 
 #include <string>
 
-#include "core/subsystems/CatalogueServices.h"
-#include "core/RootHost.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "economy/Economy.h"
-#include "level_runtime/Art.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "core/subsystems/OnlineServices.h"
+#include "level_runtime/Art.h"
 
 namespace qm {
 
 namespace {
 
-
-std::shared_ptr<DisplayObject> lockedPanel(RootHost& host) { return host.instance("cantUse_Panel"); }
+std::shared_ptr<DisplayObject> lockedPanel(RootHost& host) {
+    return host.instance("cantUse_Panel");
+}
 
 void addOnce(Value& list, int level) {
     if (!list.isArray()) list = Value::array();
@@ -28,7 +29,9 @@ void addOnce(Value& list, int level) {
 
 }  // namespace
 
-bool LockedLevelPanel::shown() const { return art::shown(lockedPanel(e_.host())); }
+bool LockedLevelPanel::shown() const {
+    return art::shown(lockedPanel(e_.host()));
+}
 
 void LockedLevelPanel::cantUsefun() {
     auto p = lockedPanel(e_.host());
@@ -37,25 +40,28 @@ void LockedLevelPanel::cantUsefun() {
     const std::string price = std::to_string(f.REQUIRED_OPEN_LEVEL_KEYS);
     art::onPress(art::at(p, "closeBtn"), "closepanel", [this] { closepanel(); });
     switch (art::currentFrame(p)) {
-    case kNotReleasedFrame: art::label(art::at(p, "mc"), f.Language); break;
-    case kOfferFrame:
-        for (const char* name : {"txt1", "txt2", "mc"}) art::label(art::at(p, name), f.Language);
-        art::counterText(art::at(p, "txt1.ktxt"), price);
-        art::onPress(art::at(p, "cbtn"), "openfunn", [this] { openfunn(); });
-        break;
-    case kShortFrame:
-        for (const char* name : {"mc", "txt1", "txt2", "txt3", "txt4", "txt5", "txt7"})
-            art::label(art::at(p, name), f.Language);
-        art::counterText(art::at(p, "txt5.ktxt"), price);
-        art::spinner(art::at(p, "pros1"), false);
-        art::visible(art::at(p, "pros1"), true);
-        // One key per advert: the reward multiplier of the store's offers is not the game's.
-        art::frame(art::at(p, "Vcash"), 1);
-        art::frame(art::at(p, "xreward"), 1);
-        art::onPress(art::at(p, "wad"), "wadfub", [this] { wadfub(); });
-        art::onPress(art::at(p, "rbtn"), "refifub", [this] { refifub(); });
-        break;
-    default: break;
+        case kNotReleasedFrame:
+            art::label(art::at(p, "mc"), f.Language);
+            break;
+        case kOfferFrame:
+            for (const char* name : {"txt1", "txt2", "mc"}) art::label(art::at(p, name), f.Language);
+            art::counterText(art::at(p, "txt1.ktxt"), price);
+            art::onPress(art::at(p, "cbtn"), "openfunn", [this] { openfunn(); });
+            break;
+        case kShortFrame:
+            for (const char* name : {"mc", "txt1", "txt2", "txt3", "txt4", "txt5", "txt7"})
+                art::label(art::at(p, name), f.Language);
+            art::counterText(art::at(p, "txt5.ktxt"), price);
+            art::spinner(art::at(p, "pros1"), false);
+            art::visible(art::at(p, "pros1"), true);
+            // One key per advert: the reward multiplier of the store's offers is not the game's.
+            art::frame(art::at(p, "Vcash"), 1);
+            art::frame(art::at(p, "xreward"), 1);
+            art::onPress(art::at(p, "wad"), "wadfub", [this] { wadfub(); });
+            art::onPress(art::at(p, "rbtn"), "refifub", [this] { refifub(); });
+            break;
+        default:
+            break;
     }
 }
 

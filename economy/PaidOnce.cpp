@@ -7,7 +7,9 @@
 
 namespace qm::paid {
 
-std::string key(int level, int id) { return std::to_string(level) + std::to_string(id); }
+std::string key(int level, int id) {
+    return std::to_string(level) + std::to_string(id);
+}
 
 bool holdsKey(const Value& list, const std::string& key) {
     if (!list.isArray()) return false;
@@ -51,10 +53,14 @@ bool removeLevel(Value& list, int level) {
 namespace {
 const char* baseName(List list) {
     switch (list) {
-    case List::Hints: return "ZSarrShownHint";
-    case List::Skips: return "SSKarrShownHint";
-    case List::Walkthroughs: return "arrWalkthroughEnabled";
-    case List::PuzzleVideos: break;
+        case List::Hints:
+            return "ZSarrShownHint";
+        case List::Skips:
+            return "SSKarrShownHint";
+        case List::Walkthroughs:
+            return "arrWalkthroughEnabled";
+        case List::PuzzleVideos:
+            break;
     }
     return "arrpuzzvideoEnabled";
 }
@@ -63,10 +69,14 @@ const char* baseName(List list) {
 Value& ofDifficulty(RootFields& f, List list) {
     const bool hard = f.Hardmode;
     switch (list) {
-    case List::Hints: return hard ? f.ZSarrShownHint_Hard : f.ZSarrShownHint_Medium;
-    case List::Skips: return hard ? f.SSKarrShownHint_Hard : f.SSKarrShownHint_Medium;
-    case List::Walkthroughs: return hard ? f.arrWalkthroughEnabled_Hard : f.arrWalkthroughEnabled_Medium;
-    case List::PuzzleVideos: break;
+        case List::Hints:
+            return hard ? f.ZSarrShownHint_Hard : f.ZSarrShownHint_Medium;
+        case List::Skips:
+            return hard ? f.SSKarrShownHint_Hard : f.SSKarrShownHint_Medium;
+        case List::Walkthroughs:
+            return hard ? f.arrWalkthroughEnabled_Hard : f.arrWalkthroughEnabled_Medium;
+        case List::PuzzleVideos:
+            break;
     }
     return hard ? f.arrpuzzvideoEnabled_Hard : f.arrpuzzvideoEnabled_Medium;
 }

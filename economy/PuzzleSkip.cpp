@@ -1,17 +1,17 @@
 #include "economy/PuzzleSkip.h"
 
-#include "core/subsystems/CatalogueServices.h"
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
-#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
 
 namespace qm {
 
@@ -74,7 +74,8 @@ void PuzzleSkip::offer(EconomyServices::Granted answer, int puzzleNo, bool miniG
     }
     // "You have": the skips held now, beside the price.
     art::counterText(art::at(clip, "txt4.num"), art::number(f.NewTotalSkipCount));
-    panels.arm(SpendKind::PuzzleSkip, "mcSkipPuzzleAction", [this](const std::string& pressed) { mcSkipPuzzleAction(pressed); });
+    panels.arm(SpendKind::PuzzleSkip, "mcSkipPuzzleAction",
+               [this](const std::string& pressed) { mcSkipPuzzleAction(pressed); });
 }
 
 void PuzzleSkip::reduceSkip(EconomyServices::Granted answer) {
@@ -86,7 +87,9 @@ void PuzzleSkip::reduceSkip(EconomyServices::Granted answer) {
     this->answer(true);
 }
 
-void PuzzleSkip::updatePanel() { deductSkipPuzzleCoins(funSuccess, e_.fields().ssst, e_.fields().SpuzzNo); }
+void PuzzleSkip::updatePanel() {
+    deductSkipPuzzleCoins(funSuccess, e_.fields().ssst, e_.fields().SpuzzNo);
+}
 
 void PuzzleSkip::toStore() {
     RootFields& f = e_.fields();
@@ -103,8 +106,10 @@ void PuzzleSkip::mcSkipPuzzleAction(const std::string& pressed) {
     auto clip = panels.panel(SpendKind::PuzzleSkip);
     if (pressed == "btnConfirm") {
         e_.host().ClickSound();
-        if (f.isEnoughCoinAvaiable) deductCoins();
-        else toStore();
+        if (f.isEnoughCoinAvaiable)
+            deductCoins();
+        else
+            toStore();
     } else if (pressed == "btnConfirm7") {
         e_.host().ClickSound();
         toStore();

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/subsystems/CatalogueServices.h"
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
 #include "level_runtime/Art.h"
-#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Links.h"
 #include "platform/services/Services.h"
@@ -130,7 +130,8 @@ void RatingPrompts::ratefunnn(int stars) {
     art::frame(art::at(rateuspanel_, "starrate"), stars + 1);
     // Only the first choice counts.
     for (int k = 1; k <= 5; ++k)
-        if (auto star = art::at(rateuspanel_, "a" + std::to_string(k))) star->removeEventListener(EventType::PointerDown, "ratefunnn");
+        if (auto star = art::at(rateuspanel_, "a" + std::to_string(k)))
+            star->removeEventListener(EventType::PointerDown, "ratefunnn");
     std::weak_ptr<DisplayObject> weak = rateuspanel_;
     host.loop().setTimeout(
         kStarChoiceDelayMs,
@@ -157,7 +158,9 @@ void RatingPrompts::ratefunnn(int stars) {
         e_.owner());
 }
 
-void RatingPrompts::closefun() { art::visible(rateuspanel_, false); }
+void RatingPrompts::closefun() {
+    art::visible(rateuspanel_, false);
+}
 
 void RatingPrompts::emailfun() {
     // The settings' contact mail notice (with its own click), over the five-star panel.

@@ -56,7 +56,9 @@ void RewardPanels::DailyRewardCheck() {
     host_.store(f.rewardyear);
 }
 
-void RewardPanels::claimPanel() { host_.fields().ExtraGet = false; }
+void RewardPanels::claimPanel() {
+    host_.fields().ExtraGet = false;
+}
 
 std::function<double()> RewardPanels::createRandomNumberGeneratorfreem() {
     // The draw lives in a root field, so it holds the host (which outlives it), not this.

@@ -1,15 +1,15 @@
 #include "economy/RewardedAdverts.h"
 
 #include "core/RootHost.h"
-#include "core/subsystems/OnlineServices.h"
 #include "core/RootPopups.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/OnlineServices.h"
 #include "economy/Economy.h"
-#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "level_runtime/Art.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/services/Services.h"
 
@@ -82,8 +82,8 @@ void RewardedAdverts::logOpenedPlaces() {
                                                         {SpendKind::PuzzleSkip, "NoCoinPop_Skip"}};
     for (const auto& [kind, place] : places) {
         if (!e_.panels().shown(kind) || art::currentFrame(e_.panels().panel(kind)) != 2) continue;
-        host.analytics().logRewardVideoOpenedEvent(kind != SpendKind::PuzzleSkip && videoHint ? "NoCoinPop_videoSpecialHint"
-                                                                                               : place);
+        host.analytics().logRewardVideoOpenedEvent(
+            kind != SpendKind::PuzzleSkip && videoHint ? "NoCoinPop_videoSpecialHint" : place);
     }
 }
 

@@ -11,7 +11,9 @@ namespace qm {
 HttpServerTime::HttpServerTime(Http& http, std::string address, bool loopbackAllowed, std::function<double()> clientMs)
     : http_(http), address_(std::move(address)), loopbackAllowed_(loopbackAllowed), clientMs_(std::move(clientMs)) {}
 
-HttpServerTime::~HttpServerTime() { pending_.cancel(); }
+HttpServerTime::~HttpServerTime() {
+    pending_.cancel();
+}
 
 bool HttpServerTime::addressAllowed(std::string_view address, bool loopbackAllowed) {
     auto startsWith = [&](std::string_view prefix) { return address.substr(0, prefix.size()) == prefix; };
@@ -59,6 +61,8 @@ void HttpServerTime::ask(Answered answered, Failed failed) {
     pending_ = http_.getText(address_ + "?id=" + digits, std::move(handlers));
 }
 
-void HttpServerTime::cancel() { pending_.cancel(); }
+void HttpServerTime::cancel() {
+    pending_.cancel();
+}
 
 }  // namespace qm

@@ -1,16 +1,16 @@
 #include "economy/SpecialHints.h"
 
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
-#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
+#include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
-#include "core/analytics/AnalyticsCatalogue.h"
 
 namespace qm {
 
@@ -166,7 +166,9 @@ void SpecialHints::HintdeductCoins1() {
     charge(e_.fields().REQUIRED_NEWHINT_PUZZLE_COINS1);
 }
 
-void SpecialHints::HintdeductCoins2() { charge(e_.fields().REQUIRED_NEWVIDEO_COINS); }
+void SpecialHints::HintdeductCoins2() {
+    charge(e_.fields().REQUIRED_NEWVIDEO_COINS);
+}
 
 void SpecialHints::charge(int price) {
     RootFields& f = e_.fields();
@@ -176,8 +178,10 @@ void SpecialHints::charge(int price) {
         // Tested again at the charge: a charge never takes the balance below 0; the offer
         // then shows what it finds.
         if (!(f.NewTotalHintCount >= price)) {
-            if (price == f.REQUIRED_NEWVIDEO_COINS) deductnewvideohintCoins(HintfunSuccess1, f.ssst, f.BZoomID1);
-            else deductnewHintPuzzleCoins(HintfunSuccess1, f.ssst, f.BZoomID1);
+            if (price == f.REQUIRED_NEWVIDEO_COINS)
+                deductnewvideohintCoins(HintfunSuccess1, f.ssst, f.BZoomID1);
+            else
+                deductnewHintPuzzleCoins(HintfunSuccess1, f.ssst, f.BZoomID1);
             return;
         }
         if (!paid::holdsKey(f.ZnewSarrShownHint, sceneKey())) paid::addKey(f.ZnewSarrShownHint, sceneKey());

@@ -6,15 +6,15 @@
 #include "economy/FreeSpinWheel.h"
 #include "economy/LevelSkip.h"
 #include "economy/LockedLevelPanel.h"
-#include "level_runtime/Art.h"
 #include "economy/PuzzleSkip.h"
 #include "economy/SpecialHints.h"
 #include "economy/SpendCosts.h"
-#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/VideoPurchases.h"
 #include "economy/Wallet.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
 
 namespace qm {
 
@@ -59,35 +59,37 @@ void SpendCore::checkYouHaveEnoughCoins() {
         f.LevelID = 0;
     };
     switch (f.selectedState) {
-    case RootFields::JUST_EARN_COINS:
-        e_.wallet().updateCoins();
-        if (auto level = e_.host().hostedLevel()) {
-            level->setPaused(false);
-            level->SupFun();
-        }
-        break;
-    case kResumeHint:
-        // The hint is not offered again and the level is not answered: the player asks again.
-        // The advert's grant ends here with its panel, so the player's next ask is offered
-        // rather than swallowed as if it answered the advert.
-        if (f.NewTotalHintCount >= f.REQUIRED_HINT_PUZZLE_COINS) {
-            resumed([] {});
-            f.videoseen = false;
-        }
-        break;
-    case RootFields::ENABLE_WALKTHROUGH_COINS:
-        if (f.TotalGemCount >= f.REQUIRED_WALKTHROUGH_COINS) resumed([&] { e_.videos().deductWalkthroughCoins(); });
-        break;
-    case RootFields::VIDEO_PUZZLE_EARN_COINS:
-        if (f.TotalGemCount >= f.REQUIRED_VIDEO_PUZZLE_COINS) resumed([&] { e_.videos().deductvideoPuzzleCoins(); });
-        break;
-    case kResumePuzzleSkip:
-        if (f.NewTotalSkipCount >= f.REQUIRED_SKIP_PUZZLE_COINS) resumed([&] { e_.puzzleSkip().updatePanel(); });
-        break;
-    case kResumeLevelSkip:
-        if (f.NewTotalSkipCount >= f.REQUIRED_SKIP_LEVEL_COINS) resumed([&] { e_.levelSkip().updatelevelPanel(); });
-        break;
-    default: break;
+        case RootFields::JUST_EARN_COINS:
+            e_.wallet().updateCoins();
+            if (auto level = e_.host().hostedLevel()) {
+                level->setPaused(false);
+                level->SupFun();
+            }
+            break;
+        case kResumeHint:
+            // The hint is not offered again and the level is not answered: the player asks again.
+            // The advert's grant ends here with its panel, so the player's next ask is offered
+            // rather than swallowed as if it answered the advert.
+            if (f.NewTotalHintCount >= f.REQUIRED_HINT_PUZZLE_COINS) {
+                resumed([] {});
+                f.videoseen = false;
+            }
+            break;
+        case RootFields::ENABLE_WALKTHROUGH_COINS:
+            if (f.TotalGemCount >= f.REQUIRED_WALKTHROUGH_COINS) resumed([&] { e_.videos().deductWalkthroughCoins(); });
+            break;
+        case RootFields::VIDEO_PUZZLE_EARN_COINS:
+            if (f.TotalGemCount >= f.REQUIRED_VIDEO_PUZZLE_COINS)
+                resumed([&] { e_.videos().deductvideoPuzzleCoins(); });
+            break;
+        case kResumePuzzleSkip:
+            if (f.NewTotalSkipCount >= f.REQUIRED_SKIP_PUZZLE_COINS) resumed([&] { e_.puzzleSkip().updatePanel(); });
+            break;
+        case kResumeLevelSkip:
+            if (f.NewTotalSkipCount >= f.REQUIRED_SKIP_LEVEL_COINS) resumed([&] { e_.levelSkip().updatelevelPanel(); });
+            break;
+        default:
+            break;
     }
     e_.host().MainStorage();
 }
@@ -96,7 +98,9 @@ void SpendCore::payPanel(int currency) {
     RootFields& f = e_.fields();
     f.videoseen = true;
     const Currency c = static_cast<Currency>(currency);
-    double& balance = c == Currency::Hints ? f.NewTotalHintCount : c == Currency::Skips ? f.NewTotalSkipCount : f.TotalGemCount;
+    double& balance = c == Currency::Hints   ? f.NewTotalHintCount
+                      : c == Currency::Skips ? f.NewTotalSkipCount
+                                             : f.TotalGemCount;
     balance += 1;
     e_.host().storeKey(Wallet::key(c));
     e_.host().MainStorage();
@@ -115,9 +119,9 @@ void SpendCore::doWatchVideoAction() {
             SpendKind kind;
             Currency currency;
         } rows[] = {
-            {SpendKind::Hint, Currency::Hints},          {SpendKind::SpecialHint, Currency::Hints},
-            {SpendKind::PuzzleSkip, Currency::Skips},    {SpendKind::LevelSkip, Currency::Skips},
-            {SpendKind::Walkthrough, Currency::Videos},  {SpendKind::PuzzleVideo, Currency::Videos},
+            {SpendKind::Hint, Currency::Hints},         {SpendKind::SpecialHint, Currency::Hints},
+            {SpendKind::PuzzleSkip, Currency::Skips},   {SpendKind::LevelSkip, Currency::Skips},
+            {SpendKind::Walkthrough, Currency::Videos}, {SpendKind::PuzzleVideo, Currency::Videos},
         };
         for (const auto& row : rows)
             if (panels.shown(row.kind)) {

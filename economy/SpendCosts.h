@@ -12,13 +12,18 @@
 namespace qm {
 
 // The price band: 1 below 10 completed levels, 2 from 10 to 24, 3 from 25.
-constexpr int priceBand(int completedLevels) { return completedLevels >= 25 ? 3 : completedLevels >= 10 ? 2 : 1; }
+constexpr int priceBand(int completedLevels) {
+    return completedLevels >= 25 ? 3 : completedLevels >= 10 ? 2 : 1;
+}
 
 constexpr SpendCosts spendCosts(int completedLevels, bool puzzleScreen) {
     switch (priceBand(completedLevels)) {
-    case 3: return {puzzleScreen ? 2 : 1, puzzleScreen ? 8 : 4, 8, 4};
-    case 2: return {1, puzzleScreen ? 4 : 2, 4, 2};
-    default: return {1, puzzleScreen ? 2 : 1, 2, 1};
+        case 3:
+            return {puzzleScreen ? 2 : 1, puzzleScreen ? 8 : 4, 8, 4};
+        case 2:
+            return {1, puzzleScreen ? 4 : 2, 4, 2};
+        default:
+            return {1, puzzleScreen ? 2 : 1, 2, 1};
     }
 }
 

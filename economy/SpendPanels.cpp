@@ -16,13 +16,20 @@ struct Place {
 
 Place placeOf(SpendKind kind) {
     switch (kind) {
-    case SpendKind::Hint: return {"Hmc1", "mcHintPuzzle"};
-    case SpendKind::SpecialHint: return {"Hmc2", "mcHintPuzzle1"};
-    case SpendKind::PuzzleSkip: return {"Smc1", "mcSkipPuzzle"};
-    case SpendKind::LevelSkip: return {"Lskip", "mcSkiplevel"};
-    case SpendKind::Walkthrough: return {"Wmc1", ""};
-    case SpendKind::PuzzleVideo: return {"Vmc1", "mcVideoPuzzle"};
-    case SpendKind::Glitter: break;
+        case SpendKind::Hint:
+            return {"Hmc1", "mcHintPuzzle"};
+        case SpendKind::SpecialHint:
+            return {"Hmc2", "mcHintPuzzle1"};
+        case SpendKind::PuzzleSkip:
+            return {"Smc1", "mcSkipPuzzle"};
+        case SpendKind::LevelSkip:
+            return {"Lskip", "mcSkiplevel"};
+        case SpendKind::Walkthrough:
+            return {"Wmc1", ""};
+        case SpendKind::PuzzleVideo:
+            return {"Vmc1", "mcVideoPuzzle"};
+        case SpendKind::Glitter:
+            break;
     }
     return {"Gmc_gliter", ""};
 }
@@ -40,10 +47,18 @@ std::shared_ptr<DisplayObject> SpendPanels::panel(SpendKind kind) const {
     return name.empty() || !c ? c : c->getChildByName(name);
 }
 
-bool SpendPanels::shown(SpendKind kind) const { return art::shown(container(kind)); }
-void SpendPanels::show(SpendKind kind) { art::visible(container(kind), true); }
-void SpendPanels::hide(SpendKind kind) { art::visible(container(kind), false); }
-void SpendPanels::containerFrame(SpendKind kind, int frame) { art::frame(container(kind), frame); }
+bool SpendPanels::shown(SpendKind kind) const {
+    return art::shown(container(kind));
+}
+void SpendPanels::show(SpendKind kind) {
+    art::visible(container(kind), true);
+}
+void SpendPanels::hide(SpendKind kind) {
+    art::visible(container(kind), false);
+}
+void SpendPanels::containerFrame(SpendKind kind, int frame) {
+    art::frame(container(kind), frame);
+}
 
 void SpendPanels::hideSix() {
     for (SpendKind k : {SpendKind::Hint, SpendKind::SpecialHint, SpendKind::PuzzleSkip, SpendKind::LevelSkip,

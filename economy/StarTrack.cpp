@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/subsystems/CatalogueServices.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "economy/Economy.h"
-#include "level_runtime/Art.h"
 #include "economy/Wallet.h"
+#include "level_runtime/Art.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/TouchScroller.h"
 
@@ -16,7 +16,9 @@ namespace qm {
 
 namespace {
 
-int flagNumber(int k) { return 2 * k - 1; }  // milestone k's flag is Hp<2k-1>success
+int flagNumber(int k) {
+    return 2 * k - 1;
+}  // milestone k's flag is Hp<2k-1>success
 
 }  // namespace
 
@@ -40,7 +42,9 @@ StarTrack::~StarTrack() {
     if (Stage* stage = strip_->stage()) stage->removeEventListener(EventType::PointerUp, "ponTouchUp");
 }
 
-bool StarTrack::shown() const { return piggy_ && piggy_->visible() && piggy_->parent(); }
+bool StarTrack::shown() const {
+    return piggy_ && piggy_->visible() && piggy_->parent();
+}
 
 void StarTrack::showBalances() {
     const RootFields& f = e_.fields();
@@ -203,6 +207,8 @@ void StarTrack::piggypopfun() {
     });
 }
 
-bool StarTrack::teaserShowing() const { return teaser_ && teaser_->visible(); }
+bool StarTrack::teaserShowing() const {
+    return teaser_ && teaser_->visible();
+}
 
 }  // namespace qm

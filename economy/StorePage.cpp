@@ -2,13 +2,13 @@
 
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
-#include "economy/Economy.h"
-#include "level_runtime/Art.h"
-#include "economy/StarTrack.h"
-#include "economy/SpendCore.h"
-#include "level_runtime/HostedLevel.h"
-#include "economy/Wallet.h"
 #include "core/subsystems/OnlineServices.h"
+#include "economy/Economy.h"
+#include "economy/SpendCore.h"
+#include "economy/StarTrack.h"
+#include "economy/Wallet.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
 #include "platform/display/Event.h"
 #include "platform/sound/SoundService.h"
 
@@ -28,10 +28,14 @@ const char* const kWatchButtons[] = {"mcWatchVideo1", "mcWatchVideo2", "mcWatchV
 
 int tabFrame(int gemsvalue) {
     switch (gemsvalue) {
-    case 1: return 3;
-    case 2: return 4;
-    case 3: return 5;
-    default: return 2;
+        case 1:
+            return 3;
+        case 2:
+            return 4;
+        case 3:
+            return 5;
+        default:
+            return 2;
     }
 }
 
@@ -41,7 +45,9 @@ void onPress(const std::shared_ptr<DisplayObject>& o, const std::string& key, st
 
 }  // namespace
 
-bool StorePage::shown() const { return art::shown(holder_) && art::shown(page_); }
+bool StorePage::shown() const {
+    return art::shown(holder_) && art::shown(page_);
+}
 
 std::shared_ptr<DisplayObject> StorePage::tabClip(int frame) const {
     if (frame < kFirstTab || frame > kKeysTab) return nullptr;
@@ -145,9 +151,15 @@ void StorePage::switchTo(int gemsvalue) {
     LanSet();
 }
 
-void StorePage::visiblecoinpane() { switchTo(0); }
-void StorePage::visibleskippanel() { switchTo(1); }
-void StorePage::visibleenergypane() { switchTo(2); }
+void StorePage::visiblecoinpane() {
+    switchTo(0);
+}
+void StorePage::visibleskippanel() {
+    switchTo(1);
+}
+void StorePage::visibleenergypane() {
+    switchTo(2);
+}
 
 void StorePage::visiblekeypanel() {
     e_.host().ClickSound();
@@ -212,7 +224,8 @@ void StorePage::earnCoinsActivity(const DisplayObject* pressed) {
             e_.host().ClickSound();
             std::weak_ptr<DisplayObject> look = art::at(tabClip(frame), "q11");
             art::frame(look.lock(), 2);
-            e_.host().loop().setTimeout(kButtonLookMs, [look] { art::frame(look.lock(), 1); }, e_.owner());
+            e_.host().loop().setTimeout(
+                kButtonLookMs, [look] { art::frame(look.lock(), 1); }, e_.owner());
             e_.displayIncentivizedAd();
             return;
         }
@@ -225,7 +238,9 @@ void StorePage::coinPanel() {
     earnCoins(0);
 }
 
-void StorePage::adsFun() { e_.displayIncentivizedAd(); }
+void StorePage::adsFun() {
+    e_.displayIncentivizedAd();
+}
 
 void StorePage::WatchVideoSuccess() {
     const int frame = art::currentFrame(page_);
@@ -273,8 +288,8 @@ void StorePage::adrewardpopupanim() {
     if (frame >= 1 && frame <= 4) {
         const Currency c = currencies[frame - 1];
         const double n = f.newadrewardpopupcount;
-        double& balance = c == Currency::Hints   ? f.NewTotalHintCount
-                          : c == Currency::Skips ? f.NewTotalSkipCount
+        double& balance = c == Currency::Hints    ? f.NewTotalHintCount
+                          : c == Currency::Skips  ? f.NewTotalSkipCount
                           : c == Currency::Videos ? f.TotalGemCount
                                                   : f.NewTotalKeyCount;
         balance += n;
@@ -318,13 +333,16 @@ void StorePage::adrewardpopupcoin() {
     e_.wallet().updateCoins();
     valueupdatefunn();
     std::weak_ptr<DisplayObject> weak = popup;
-    host.loop().setTimeout(kPopupHideMs, [this, weak] {
-        e_.fields().newadrewardpopupcount = 1;
-        if (auto p = weak.lock()) {
-            p->setVisible(false);
-            art::frame(p, 1);
-        }
-    }, e_.owner());
+    host.loop().setTimeout(
+        kPopupHideMs,
+        [this, weak] {
+            e_.fields().newadrewardpopupcount = 1;
+            if (auto p = weak.lock()) {
+                p->setVisible(false);
+                art::frame(p, 1);
+            }
+        },
+        e_.owner());
 }
 
 }  // namespace qm

@@ -1,17 +1,17 @@
 #include "economy/VideoPurchases.h"
 
 #include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
 #include "economy/Economy.h"
 #include "economy/PaidOnce.h"
 #include "economy/RewardedAdverts.h"
-#include "level_runtime/Art.h"
 #include "economy/SpendCore.h"
-#include "level_runtime/HostedLevel.h"
 #include "economy/SpendPanels.h"
 #include "economy/StorePage.h"
 #include "economy/Wallet.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "level_runtime/Art.h"
+#include "level_runtime/HostedLevel.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Links.h"
 
@@ -46,7 +46,9 @@ bool VideoPurchases::offlineSaid(SpendKind panel) {
     return true;
 }
 
-std::string VideoPurchases::walkthroughLink(int level) const { return textAt(e_.fields().arrWalkthroughUrl, level); }
+std::string VideoPurchases::walkthroughLink(int level) const {
+    return textAt(e_.fields().arrWalkthroughUrl, level);
+}
 
 std::string VideoPurchases::puzzleLink() const {
     const RootFields& f = e_.fields();
@@ -76,8 +78,10 @@ void VideoPurchases::walkthroughFun(int level) {
     f.walkthorughNum = level;
     // Nothing is sold that cannot be shown.
     if (!openable(walkthroughLink(level)) || offlineSaid(SpendKind::Walkthrough)) return;
-    if (paid::holdsLevel(paid::ofDifficulty(f, paid::List::Walkthroughs), level)) gotoWalkthroughPage(f.ssst);
-    else deductWalkthroughCoins();
+    if (paid::holdsLevel(paid::ofDifficulty(f, paid::List::Walkthroughs), level))
+        gotoWalkthroughPage(f.ssst);
+    else
+        deductWalkthroughCoins();
 }
 
 void VideoPurchases::deductWalkthroughCoins() {
@@ -111,7 +115,8 @@ void VideoPurchases::deductWalkthroughCoins() {
         e_.store().earnCoins(0);
         e_.store().visibleenergypanel();
     }
-    panels.arm(SpendKind::Walkthrough, "mcWalkthroughAction", [this](const std::string& pressed) { mcWalkthroughAction(pressed); });
+    panels.arm(SpendKind::Walkthrough, "mcWalkthroughAction",
+               [this](const std::string& pressed) { mcWalkthroughAction(pressed); });
 }
 
 void VideoPurchases::mcWalkthroughAction(const std::string& pressed) {
@@ -213,7 +218,8 @@ void VideoPurchases::deductvideoPuzzleCoins() {
         e_.store().earnCoins(0);
         e_.store().visibleenergypanel();
     }
-    panels.arm(SpendKind::PuzzleVideo, "mcVideoPuzzleAction", [this](const std::string& pressed) { mcVideoPuzzleAction(pressed); });
+    panels.arm(SpendKind::PuzzleVideo, "mcVideoPuzzleAction",
+               [this](const std::string& pressed) { mcVideoPuzzleAction(pressed); });
 }
 
 void VideoPurchases::mcVideoPuzzleAction(const std::string& pressed) {

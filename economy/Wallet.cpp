@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/RootHost.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/OnlineServices.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
-#include "core/subsystems/OnlineServices.h"
 
 namespace qm {
 
@@ -20,25 +20,35 @@ constexpr int kPopUpsFromFrame = root_frame::Maintitle;  // start-up has passed 
 double& Wallet::field(Currency currency) const {
     RootFields& f = host_.fields();
     switch (currency) {
-    case Currency::Hints: return f.NewTotalHintCount;
-    case Currency::Skips: return f.NewTotalSkipCount;
-    case Currency::Videos: return f.TotalGemCount;
-    case Currency::Keys: break;
+        case Currency::Hints:
+            return f.NewTotalHintCount;
+        case Currency::Skips:
+            return f.NewTotalSkipCount;
+        case Currency::Videos:
+            return f.TotalGemCount;
+        case Currency::Keys:
+            break;
     }
     return f.NewTotalKeyCount;
 }
 
 const char* Wallet::key(Currency currency) {
     switch (currency) {
-    case Currency::Hints: return "NewTotalHintCount";
-    case Currency::Skips: return "NewTotalSkipCount";
-    case Currency::Videos: return "TotalGemCount";
-    case Currency::Keys: break;
+        case Currency::Hints:
+            return "NewTotalHintCount";
+        case Currency::Skips:
+            return "NewTotalSkipCount";
+        case Currency::Videos:
+            return "TotalGemCount";
+        case Currency::Keys:
+            break;
     }
     return "NewTotalKeyCount";
 }
 
-double Wallet::balance(Currency currency) const { return field(currency); }
+double Wallet::balance(Currency currency) const {
+    return field(currency);
+}
 
 bool Wallet::grant(Currency currency, double n) {
     if (!std::isfinite(n) || !std::isfinite(field(currency) + n)) return false;
@@ -136,8 +146,8 @@ void Wallet::updateCoins() {
             showCongCounters(level->congPanel());
         }
     }
-    for (const char* k : {"tcoin", "TotalHintCount", "NewTotalHintCount", "TotalGemCount", "NewTotalSkipCount",
-                          "NewTotalKeyCount"})
+    for (const char* k :
+         {"tcoin", "TotalHintCount", "NewTotalHintCount", "TotalGemCount", "NewTotalSkipCount", "NewTotalKeyCount"})
         host_.storeKey(k);
     host_.MainStorage();
 }

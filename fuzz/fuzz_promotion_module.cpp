@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             checkTitles(*content, *list);
         if (!content->icon.empty() && !content->pictures.contains(content->icon)) die("accepted a missing icon");
         for (const auto& [name, size] : content->pictures)
-            if (size.width < 1 || size.height < 1 || size.width > 4096 || size.height > 4096) die("a picture size out of range");
+            if (size.width < 1 || size.height < 1 || size.width > 4096 || size.height > 4096)
+                die("a picture size out of range");
         // Drawing it must hold too.
         qm::PromotionModule module(*content);
     }

@@ -28,9 +28,9 @@ struct DropPlace {
 
 // Further conditions of a row, tried with its place (level 26's rows carry them).
 struct DropGuard {
-    bool mediumOnly = false;        // only while _Mediummode
-    std::string hiddenClip{};       // this clip (path from gameMc) must be hidden
-    std::string alsoClip{};         // this clip (path from gameMc) must show alsoLabel too
+    bool mediumOnly = false;   // only while _Mediummode
+    std::string hiddenClip{};  // this clip (path from gameMc) must be hidden
+    std::string alsoClip{};    // this clip (path from gameMc) must show alsoLabel too
     std::string alsoLabel{};
     // Tried only while this flag is below 1; trying sets it to 1 (memory and record) before
     // the success test, so the row is tried on one release, match or miss.
@@ -61,9 +61,9 @@ struct DropEntry {
 
     // ---- Row: object id accepted, the hit clip its `mj` must touch, the variable raised by 1
     int object = 0;
-    std::string hit{};     // path from the target; "" the target itself
+    std::string hit{};  // path from the target; "" the target itself
     std::string variable{};
-    std::string sound{};   // level effect on success; "" none
+    std::string sound{};  // level effect on success; "" none
     DropGuard guard{};
 
     // ---- Parts: placed in any order; the whole item clip must touch the overlap clip

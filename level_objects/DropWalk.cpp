@@ -62,7 +62,9 @@ DropEntry DropEntry::staged(DropPlace place, std::string target, std::string var
 
 DropWalk::DropWalk(LevelObjectLayer& layer) : layer_(layer) {}
 
-LevelContainer& DropWalk::level() const { return layer_.level(); }
+LevelContainer& DropWalk::level() const {
+    return layer_.level();
+}
 
 bool DropWalk::overlaps(const std::shared_ptr<DisplayObject>& a, const std::shared_ptr<DisplayObject>& b) {
     return a && b && a->hitTestObject(*b);
@@ -91,9 +93,15 @@ void DropWalk::walk(const std::shared_ptr<DisplayObject>& item, int CFrameL) {
         if (!shown[i]) continue;
         const DropEntry& e = table[i];
         switch (e.kind) {
-            case DropEntry::Kind::Row: tryRow(e, *shown[i], item, CFrameL); break;
-            case DropEntry::Kind::Parts: tryParts(e, *shown[i], item); break;
-            case DropEntry::Kind::Stages: tryStages(e, *shown[i], item, CFrameL); break;
+            case DropEntry::Kind::Row:
+                tryRow(e, *shown[i], item, CFrameL);
+                break;
+            case DropEntry::Kind::Parts:
+                tryParts(e, *shown[i], item);
+                break;
+            case DropEntry::Kind::Stages:
+                tryStages(e, *shown[i], item, CFrameL);
+                break;
         }
     }
 }
@@ -157,7 +165,8 @@ void DropWalk::tryParts(const DropEntry& e, const std::string& shown, const std:
                 completeParts(e);
                 if (last) level().releaseRecord();
             });
-        else completeParts(e);
+        else
+            completeParts(e);
         return;  // one part per release
     }
 }

@@ -17,17 +17,25 @@
 namespace qm {
 
 namespace {
-std::string slotName(int slot) { return "i" + std::to_string(slot); }
+std::string slotName(int slot) {
+    return "i" + std::to_string(slot);
+}
 }  // namespace
 
 InventoryBar::InventoryBar(LevelObjectLayer& layer) : layer_(layer) {}
 
-LevelContainer& InventoryBar::level() const { return layer_.level(); }
-int InventoryBar::lastFrame() const { return level().rows().LastFNo; }
+LevelContainer& InventoryBar::level() const {
+    return layer_.level();
+}
+int InventoryBar::lastFrame() const {
+    return level().rows().LastFNo;
+}
 
 // ---------------------------------------------------------------- slots
 
-std::shared_ptr<DisplayObject> InventoryBar::strip() const { return art::at(level().gameMc, "mcContent.mcContainer"); }
+std::shared_ptr<DisplayObject> InventoryBar::strip() const {
+    return art::at(level().gameMc, "mcContent.mcContainer");
+}
 
 std::shared_ptr<DisplayObject> InventoryBar::item(int slot) const {
     if (slot < 1 || slot > kSlots) return nullptr;
@@ -39,7 +47,9 @@ std::shared_ptr<DisplayObject> InventoryBar::cell(int slot) const {
     return art::at(level().invUI_mc, "cell" + std::to_string(slot));
 }
 
-bool InventoryBar::placed(int slot) const { return slot >= 1 && slot <= kSlots && placed_[static_cast<std::size_t>(slot)]; }
+bool InventoryBar::placed(int slot) const {
+    return slot >= 1 && slot <= kSlots && placed_[static_cast<std::size_t>(slot)];
+}
 
 void InventoryBar::setPlaced(int slot, bool placed) {
     if (slot >= 1 && slot <= kSlots) placed_[static_cast<std::size_t>(slot)] = placed;
@@ -59,7 +69,7 @@ std::vector<int> InventoryBar::held() const {
 
 double InventoryBar::homeX(int slot) const {
     return slot >= 1 && static_cast<std::size_t>(slot) < posX_.size() ? posX_[static_cast<std::size_t>(slot)]
-                                                                       : kItemX0 + kStep * slot;
+                                                                      : kItemX0 + kStep * slot;
 }
 
 double InventoryBar::homeY(int slot) const {

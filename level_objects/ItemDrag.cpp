@@ -45,7 +45,9 @@ std::shared_ptr<DisplayObject> labelPlate(const std::shared_ptr<DisplayObject>& 
 
 ItemDrag::ItemDrag(LevelObjectLayer& layer) : layer_(layer) {}
 
-LevelContainer& ItemDrag::level() const { return layer_.level(); }
+LevelContainer& ItemDrag::level() const {
+    return layer_.level();
+}
 
 // ---------------------------------------------------------------- press
 
@@ -112,7 +114,8 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
     armChecks();
     l.hints().GlowVisFalseFun();
     art::frame(oc, 2);
-    const bool noGlow = std::find(rows.dragWithoutGlow.begin(), rows.dragWithoutGlow.end(), frame) != rows.dragWithoutGlow.end();
+    const bool noGlow =
+        std::find(rows.dragWithoutGlow.begin(), rows.dragWithoutGlow.end(), frame) != rows.dragWithoutGlow.end();
     if (oc) oc->setFilters(noGlow ? std::vector<GlowFilter>{} : std::vector<GlowFilter>{layer_.glow});
 }
 
@@ -131,7 +134,9 @@ void ItemDrag::openWindow(const std::shared_ptr<DisplayObject>& item, int id, co
     runWindowHandler(window);
 }
 
-void ItemDrag::runWindowHandler(const std::string& window) { level().runHandler(window + "Handler"); }
+void ItemDrag::runWindowHandler(const std::string& window) {
+    level().runHandler(window + "Handler");
+}
 
 // ---------------------------------------------------------------- drag
 
@@ -164,7 +169,8 @@ void ItemDrag::hitchecksfun() {
     sendHome(item, num);
     if (auto oc = art::at(item, "oc")) oc->setFilters({});
     const auto& show = layer_.rows().cancelShowsText;
-    if (std::find(show.begin(), show.end(), art::currentFrame(item)) != show.end()) art::visible(art::at(item, "txt"), true);
+    if (std::find(show.begin(), show.end(), art::currentFrame(item)) != show.end())
+        art::visible(art::at(item, "txt"), true);
 }
 
 void ItemDrag::endDrag() {

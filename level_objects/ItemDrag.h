@@ -53,8 +53,8 @@ public:
     bool clicked = false;
     int num = 0;
     int lastobj1 = 0;
-    int CFrameL = 0;        // the object id of the pressed item
-    int clickBoxFNo = 0;    // the object whose inner window opened last
+    int CFrameL = 0;                     // the object id of the pressed item
+    int clickBoxFNo = 0;                 // the object whose inner window opened last
     std::shared_ptr<DisplayObject> hmc;  // the item being released
 
 private:

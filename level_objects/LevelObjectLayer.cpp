@@ -31,21 +31,45 @@ LevelObjectLayer& LevelObjectLayer::of(LevelContainer& level) {
     return *layer;
 }
 
-void LevelObjectLayer::hideinventary() { bar_->hideinventary(); }
-void LevelObjectLayer::downFun(Event& event) { drag_->downFun(event); }
-void LevelObjectLayer::upFun(Event&) { drag_->upFun(); }
-void LevelObjectLayer::upFun1(Event&) { drag_->upFun1(); }
-void LevelObjectLayer::removeInput() { bar_->disarmInput(); }
-void LevelObjectLayer::restoreInput() { bar_->armInput(); }
-void LevelObjectLayer::update(double position) { bar_->update(position); }
+void LevelObjectLayer::hideinventary() {
+    bar_->hideinventary();
+}
+void LevelObjectLayer::downFun(Event& event) {
+    drag_->downFun(event);
+}
+void LevelObjectLayer::upFun(Event&) {
+    drag_->upFun();
+}
+void LevelObjectLayer::upFun1(Event&) {
+    drag_->upFun1();
+}
+void LevelObjectLayer::removeInput() {
+    bar_->disarmInput();
+}
+void LevelObjectLayer::restoreInput() {
+    bar_->armInput();
+}
+void LevelObjectLayer::update(double position) {
+    bar_->update(position);
+}
 void LevelObjectLayer::clickFunction(int id, const std::string& variable, int value) {
     pickups_->clickFunction(id, variable, value);
 }
-void LevelObjectLayer::visiblefalse(int id) { bar_->visiblefalse(id); }
-void LevelObjectLayer::visibletrue(int id) { bar_->visibletrue(id); }
-void LevelObjectLayer::GetLastBox() { bar_->GetLastBox(drag_->clickBoxFNo); }
-void LevelObjectLayer::GroupObjFun() { bar_->GroupObjFun(); }
-void LevelObjectLayer::Groupinerfun() { bar_->Groupinerfun(); }
+void LevelObjectLayer::visiblefalse(int id) {
+    bar_->visiblefalse(id);
+}
+void LevelObjectLayer::visibletrue(int id) {
+    bar_->visibletrue(id);
+}
+void LevelObjectLayer::GetLastBox() {
+    bar_->GetLastBox(drag_->clickBoxFNo);
+}
+void LevelObjectLayer::GroupObjFun() {
+    bar_->GroupObjFun();
+}
+void LevelObjectLayer::Groupinerfun() {
+    bar_->Groupinerfun();
+}
 
 void LevelObjectLayer::object_takenfun(int member, const std::shared_ptr<DisplayObject>& clip, int id,
                                        const std::string& variable, int value) {
@@ -57,7 +81,6 @@ void LevelObjectLayer::Click_Movefun(const std::shared_ptr<DisplayObject>& anim,
                                      const std::string& label, const std::string& sound, int value) {
     trigger_->Click_Movefun(anim, press, variable, label, sound, value);
 }
-
 
 void LevelObjectLayer::savesharedobj(const std::string& variable, int value) {
     level_.setVar(variable, value);

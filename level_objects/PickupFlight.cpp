@@ -15,12 +15,16 @@
 namespace qm {
 
 namespace {
-bool quietMember(int member) { return member == 5 || member == 15; }
+bool quietMember(int member) {
+    return member == 5 || member == 15;
+}
 }  // namespace
 
 PickupFlight::PickupFlight(LevelObjectLayer& layer) : layer_(layer) {}
 
-LevelContainer& PickupFlight::level() const { return layer_.level(); }
+LevelContainer& PickupFlight::level() const {
+    return layer_.level();
+}
 
 int PickupFlight::index(int member) {
     if (member >= 1 && member <= 12) return member - 1;
@@ -67,7 +71,9 @@ void PickupFlight::tap(int member, double stageX, double stageY) {
 
 // ---------------------------------------------------------------- the flight
 
-std::shared_ptr<DisplayObject> PickupFlight::copy() const { return level()._tween; }
+std::shared_ptr<DisplayObject> PickupFlight::copy() const {
+    return level()._tween;
+}
 
 void PickupFlight::fly(double ms, double x, double y, std::function<void()> next) {
     LevelContainer& l = level();

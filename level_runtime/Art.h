@@ -23,7 +23,9 @@ inline std::shared_ptr<DisplayObject> at(const std::shared_ptr<DisplayObject>& r
     return path.empty() ? root : root->find(path);
 }
 
-inline Clip* clip(const std::shared_ptr<DisplayObject>& o) { return o ? o->asClip() : nullptr; }
+inline Clip* clip(const std::shared_ptr<DisplayObject>& o) {
+    return o ? o->asClip() : nullptr;
+}
 
 inline void frame(const std::shared_ptr<DisplayObject>& o, int n) {
     if (Clip* c = clip(o)) c->gotoAndStop(n);
@@ -47,7 +49,9 @@ inline void visible(const std::shared_ptr<DisplayObject>& o, bool v) {
     if (o) o->setVisible(v);
 }
 
-inline bool shown(const std::shared_ptr<DisplayObject>& o) { return o && o->visible(); }
+inline bool shown(const std::shared_ptr<DisplayObject>& o) {
+    return o && o->visible();
+}
 
 inline void alpha(const std::shared_ptr<DisplayObject>& o, double a) {
     if (o) o->setAlpha(a);
@@ -84,15 +88,19 @@ inline void counterText(const std::shared_ptr<DisplayObject>& o, const std::stri
 }
 
 // A balance as the game writes numbers everywhere: 10, 1.4, 0.2.
-inline std::string number(double value) { return numberToText(value); }
+inline std::string number(double value) {
+    return numberToText(value);
+}
 
 // The spinner of an advert request: hidden and stopped, or shown and playing from frame 2.
 inline void spinner(const std::shared_ptr<DisplayObject>& o, bool playing) {
     if (!o) return;
     o->setVisible(playing);
     if (Clip* c = clip(o)) {
-        if (playing) c->gotoAndPlay(2);
-        else c->gotoAndStop(1);
+        if (playing)
+            c->gotoAndPlay(2);
+        else
+            c->gotoAndStop(1);
     }
 }
 

@@ -13,7 +13,9 @@ namespace qm {
 
 Dialogue::Dialogue(LevelContainer& level) : level_(level) {}
 
-std::shared_ptr<Clip> Dialogue::box() const { return level_.gameMc ? level_.gameMc->findAs<Clip>("stxt") : nullptr; }
+std::shared_ptr<Clip> Dialogue::box() const {
+    return level_.gameMc ? level_.gameMc->findAs<Clip>("stxt") : nullptr;
+}
 
 int Dialogue::page() const {
     auto b = box();
@@ -68,8 +70,9 @@ void Dialogue::stxtLanguagecontrol() {
     if (!b) return;
     const int p = b->currentFrame();
     const DialogueRows& rows = level_.rows().dialogue;
-    const DialoguePage* row =
-        p >= 1 && static_cast<std::size_t>(p) <= rows.pages.size() ? &rows.pages[static_cast<std::size_t>(p - 1)] : nullptr;
+    const DialoguePage* row = p >= 1 && static_cast<std::size_t>(p) <= rows.pages.size()
+                                  ? &rows.pages[static_cast<std::size_t>(p - 1)]
+                                  : nullptr;
     LevelTexts& texts = level_.texts();
     auto langBox = art::at(b, "lang_box");
     art::frame(langBox, LevelTexts::variantFrame(texts.language()));
@@ -100,8 +103,9 @@ void Dialogue::press(const std::string& name) {
     captionToLanguage();
     const DialogueRows& rows = level_.rows().dialogue;
     const int p = b->currentFrame();
-    const DialoguePage* row =
-        p >= 1 && static_cast<std::size_t>(p) <= rows.pages.size() ? &rows.pages[static_cast<std::size_t>(p - 1)] : nullptr;
+    const DialoguePage* row = p >= 1 && static_cast<std::size_t>(p) <= rows.pages.size()
+                                  ? &rows.pages[static_cast<std::size_t>(p - 1)]
+                                  : nullptr;
     auto ending = [&](int index) -> const DialogueEnding* {
         return index >= 1 && static_cast<std::size_t>(index) <= rows.endings.size()
                    ? &rows.endings[static_cast<std::size_t>(index - 1)]

@@ -25,10 +25,18 @@ struct VarRange {
     int atLeast = INT_MIN;
     int below = INT_MAX;
 };
-inline VarRange eq(std::string var, int v) { return {std::move(var), v, v + 1}; }
-inline VarRange ge(std::string var, int v) { return {std::move(var), v, INT_MAX}; }
-inline VarRange lt(std::string var, int v) { return {std::move(var), INT_MIN, v}; }
-inline VarRange within(std::string var, int from, int below) { return {std::move(var), from, below}; }
+inline VarRange eq(std::string var, int v) {
+    return {std::move(var), v, v + 1};
+}
+inline VarRange ge(std::string var, int v) {
+    return {std::move(var), v, INT_MAX};
+}
+inline VarRange lt(std::string var, int v) {
+    return {std::move(var), INT_MIN, v};
+}
+inline VarRange within(std::string var, int from, int below) {
+    return {std::move(var), from, below};
+}
 
 struct VarTest {
     std::vector<VarRange> all{};
@@ -139,9 +147,9 @@ struct TaskRows {
     std::vector<TaskTextRow> stopRows{};  // first match: the text taskStop writes
     std::vector<TaskAckRow> ackRows{};    // first match
     std::vector<TaskFollowUpRow> followUps{};
-    VarTest buttonTest{};                  // the task button acts while this holds
-    std::optional<VarTest> holdTest{};     // the banner stays (input locked) while this holds; none: never
-    VarTest firstShowTest{};               // task1 becomes 1 at the first taskStop only while this holds
+    VarTest buttonTest{};               // the task button acts while this holds
+    std::optional<VarTest> holdTest{};  // the banner stays (input locked) while this holds; none: never
+    VarTest firstShowTest{};            // task1 becomes 1 at the first taskStop only while this holds
     bool firstShowRefreshesScene = false;
 };
 
@@ -150,18 +158,18 @@ struct TaskRows {
 struct DrawerRows {
     bool present = false;
     VarTest gate{};
-    std::string targetPanel{};      // label of gameMc.panell
-    VarTest slideInTest{};          // further test before the drawer slides in
-    std::string dropTarget{};       // path inside gameMc.panell
-    int completionItem = 0;       // 1..6
+    std::string targetPanel{};  // label of gameMc.panell
+    VarTest slideInTest{};      // further test before the drawer slides in
+    std::string dropTarget{};   // path inside gameMc.panell
+    int completionItem = 0;     // 1..6
     // A release tries the dragged item only, not every unused item resting over the target.
     bool releaseTriesDraggedOnly = false;
     VarSets completionSets{};
-    std::vector<std::string> itemSounds{};  // 6 level effect names; "" none
-    std::string itemAnimation{};    // path inside gameMc.panell with "<k>" for the item number
+    std::vector<std::string> itemSounds{};        // 6 level effect names; "" none
+    std::string itemAnimation{};                  // path inside gameMc.panell with "<k>" for the item number
     std::string tryReason = "the item is tried";  // what the input lock of a drop tells the player
-    int gateRefusal = 0;          // message when the gate fails
-    int panelRefusal = 0;         // message when the gate holds and another panel shows
+    int gateRefusal = 0;                          // message when the gate fails
+    int panelRefusal = 0;                         // message when the gate holds and another panel shows
 };
 
 // ---------------------------------------------------------------- texts
@@ -172,7 +180,7 @@ struct DrawerRows {
 struct FailPanelRows {
     std::string clip{};  // "": the level has none
     int frames = 0;
-    int message = 0;     // interacttext_<message>
+    int message = 0;  // interacttext_<message>
     double showMs = 2500;
 };
 
@@ -202,16 +210,16 @@ struct DialogueEnding {
 };
 
 struct DialoguePage {
-    int speaker = 0;          // starttextname_<k>; 0: none
-    std::string voice{};        // level voice line; "" none
-    int closeEnding = 0;      // index into DialogueRows::endings, 1-based; 0 none
+    int speaker = 0;      // starttextname_<k>; 0: none
+    std::string voice{};  // level voice line; "" none
+    int closeEnding = 0;  // index into DialogueRows::endings, 1-based; 0 none
     int skipEnding = 0;
 };
 
 struct DialogueRows {
     std::vector<DialoguePage> pages{};  // page k is pages[k-1]; its text is starttext_<k>
     std::vector<DialogueEnding> endings{};
-    bool skipStopsChannels = false;   // every skip stops the voice and music channels
+    bool skipStopsChannels = false;        // every skip stops the voice and music channels
     bool firstPageVoiceWhenShown = false;  // page 1 plays its line only while the box shows
 };
 
@@ -220,10 +228,10 @@ struct HelpRow {
     std::string panel{};
     VarTest test{};
     int hintKind = 4;
-    int hintId = 0;        // n1: 0 none
-    LevelAction restart{};   // n2
-    int skipVideoId = 0;   // n3: 0 none; the skip is charged and remembered under it
-    LevelAction skip{};      // n3: the level's paid puzzle skip
+    int hintId = 0;         // n1: 0 none
+    LevelAction restart{};  // n2
+    int skipVideoId = 0;    // n3: 0 none; the skip is charged and remembered under it
+    LevelAction skip{};     // n3: the level's paid puzzle skip
 };
 
 struct HelpRows {

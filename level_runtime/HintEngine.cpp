@@ -49,7 +49,9 @@ const HintRow* HintEngine::runTable(const std::vector<HintRow>& rows) {
     for (const HintRow& row : rows) {
         if (row.place != place || (row.test && !row.test(level_))) continue;
         switch (row.action) {
-            case HintRow::Action::LeavePanel: DownVisible(); break;
+            case HintRow::Action::LeavePanel:
+                DownVisible();
+                break;
             case HintRow::Action::Custom:
                 if (row.custom) row.custom(level_);
                 break;
@@ -88,13 +90,18 @@ void HintEngine::ask(const HintRequest& r) {
 
 int HintEngine::keyNumber(int kind, int invDisNo, int HID, int DummyNo, int hintId, int rowKey) {
     switch (kind) {
-        case 1: return 1400 + invDisNo;
+        case 1:
+            return 1400 + invDisNo;
         case 0:
         case 2:
-        case 20: return HID;
-        case 3: return 2700 + DummyNo;
-        case 4: return 1200 + hintId;
-        default: return rowKey;
+        case 20:
+            return HID;
+        case 3:
+            return 2700 + DummyNo;
+        case 4:
+            return 1200 + hintId;
+        default:
+            return rowKey;
     }
 }
 
@@ -110,7 +117,9 @@ int HintEngine::levelNumber() const {
     return level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
 }
 
-std::string HintEngine::hintKey() const { return std::to_string(levelNumber()) + std::to_string(zoomID); }
+std::string HintEngine::hintKey() const {
+    return std::to_string(levelNumber()) + std::to_string(zoomID);
+}
 
 bool HintEngine::keyPaid(bool hard) const {
     if (!level_.hasHost()) return false;

@@ -11,7 +11,9 @@
 namespace qm {
 
 namespace {
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
+std::string numbered(const char* stem, int n) {
+    return stem + std::to_string(n);
+}
 }  // namespace
 
 bool HintEngine::onSceneScreen() const {
@@ -44,7 +46,8 @@ HintDisplay HintEngine::display() const {
     // (kMLL 1) or after the last.
     if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) == 7 && level_.reomvFin) {
         shown.offBar = kMLL == 1 ? -1 : 1;
-        shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.hintGlow2.get()), shown.glows.end());
+        shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.hintGlow2.get()),
+                          shown.glows.end());
     } else if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) != 7 && GetFinNo > 0) {
         // While the object waits in the secret drawer the hand runs from the drawer to the
         // place it goes; the bar's first slot, where the hand starts, holds something else
@@ -56,7 +59,8 @@ HintDisplay HintEngine::display() const {
             if (fromDrawer) {
                 shown.slot = GetFinNo;
                 shown.pathFrom = art::at(gameMc, level_.rows().hints.drawerHandObject).get();
-                if (auto target = art::at(art::at(gameMc, "panell"), level_.rows().drawer.dropTarget)) shown.pathTo = target.get();
+                if (auto target = art::at(art::at(gameMc, "panell"), level_.rows().drawer.dropTarget))
+                    shown.pathTo = target.get();
             }
         }
     }
@@ -80,7 +84,9 @@ void HintEngine::showHint() {
             sounds.playsound("Marrowsnd");
             sceneHint(false);
             break;
-        case 3: DummyHandVis(); break;
+        case 3:
+            DummyHandVis();
+            break;
         case 6:
             sounds.playsound("Marrowsnd");
             DummyHandVis();

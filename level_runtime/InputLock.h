@@ -14,7 +14,7 @@ namespace qm {
 class LevelContainer;
 
 class InputLock {
-  public:
+public:
     struct Switch {
         LevelContainer* level = nullptr;
         std::uint64_t serial = 0;  // counts every lock taken on the level
@@ -28,7 +28,7 @@ class InputLock {
     void release();
     void keep() { switch_.reset(); }
 
-  private:
+private:
     std::weak_ptr<Switch> switch_;
     std::uint64_t serial_;
 };

@@ -11,9 +11,9 @@
 namespace qm {
 
 inline constexpr std::array<std::string_view, 26> kLanguages = {
-    "english", "arabic",   "french", "german",  "greek",     "italian", "polish",   "portuguese", "russian",
-    "turkish", "chineses", "chineseT", "danish", "japanese", "korean",  "malay",    "spanish",    "swedish",
-    "vietnamese", "dutch", "czech",  "hebrew",  "thailand",  "hungarian", "indonesia", "hindi"};
+    "english",    "arabic",   "french",   "german", "greek",    "italian",   "polish",    "portuguese", "russian",
+    "turkish",    "chineses", "chineseT", "danish", "japanese", "korean",    "malay",     "spanish",    "swedish",
+    "vietnamese", "dutch",    "czech",    "hebrew", "thailand", "hungarian", "indonesia", "hindi"};
 
 inline int langBoxFrame(std::string_view language) {
     if (language == "english") return 2;
@@ -24,7 +24,9 @@ inline int langBoxFrame(std::string_view language) {
 }
 
 // Arabic and Hebrew keep the text drawn on their own frame of a language text box.
-inline bool langBoxWritesText(std::string_view language) { return language != "arabic" && language != "hebrew"; }
+inline bool langBoxWritesText(std::string_view language) {
+    return language != "arabic" && language != "hebrew";
+}
 
 inline int fontVariantFrame(std::string_view language, int frames) {
     if (language == "thailand") return 3;
@@ -37,6 +39,8 @@ inline int fontVariantFrame(std::string_view language, int frames) {
 }
 
 // Levels 26 to 50 are the second pack of 25 and count from 1 again on their labels.
-inline int packLevelNumber(int level) { return level >= 26 && level <= 50 ? level - 25 : level; }
+inline int packLevelNumber(int level) {
+    return level >= 26 && level <= 50 ? level - 25 : level;
+}
 
 }  // namespace qm

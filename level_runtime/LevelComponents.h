@@ -28,7 +28,9 @@ inline void makeLevelComponents(LevelContainer& level, std::unique_ptr<PlayClock
     dialogue = std::make_unique<Dialogue>(level);
 }
 
-inline void levelClockStop(LevelContainer& level) { level.clock().clearClock(); }
+inline void levelClockStop(LevelContainer& level) {
+    level.clock().clearClock();
+}
 
 // gameHandler's last steps: counters, progress bar, task panel, then play.
 inline void levelGameStart(LevelContainer& level) {
@@ -38,29 +40,43 @@ inline void levelGameStart(LevelContainer& level) {
     level.clock().startgame();
 }
 
-inline void levelHintClose(LevelContainer& level) { level.hints().hintfuncom(); }
-inline void levelHintsOff(LevelContainer& level) { level.hints().GlowVisFalseFun(); }
-inline void levelInterfaceSound(LevelContainer& level, const std::string& name) { level.sounds().playsound(name); }
-inline void levelGameSound(LevelContainer& level) { level.sounds().gamesound(); }
+inline void levelHintClose(LevelContainer& level) {
+    level.hints().hintfuncom();
+}
+inline void levelHintsOff(LevelContainer& level) {
+    level.hints().GlowVisFalseFun();
+}
+inline void levelInterfaceSound(LevelContainer& level, const std::string& name) {
+    level.sounds().playsound(name);
+}
+inline void levelGameSound(LevelContainer& level) {
+    level.sounds().gamesound();
+}
 
 // The puzzle bar's controls that the level wires (the rest are the bar's own).
 inline void wirePuzzleBar(LevelContainer& level) {
     auto bar = level.puzzle_design;
     if (!bar) return;
-    level.listen(bar->find("Earn_btn"), EventType::PointerDown, "Earn_btnfun", [&level](Event&) { level.Earn_btnfun(); });
+    level.listen(bar->find("Earn_btn"), EventType::PointerDown, "Earn_btnfun",
+                 [&level](Event&) { level.Earn_btnfun(); });
     level.listen(bar->find("Menu"), EventType::PointerDown, "onclickMenuSET",
                  [&level](Event&) { level.clock().onclickMenuSET(); });
-    level.listen(bar->find("hint_btn"), EventType::PointerDown, "BghintFun", [&level](Event&) { level.hints().BghintFun(); });
+    level.listen(bar->find("hint_btn"), EventType::PointerDown, "BghintFun",
+                 [&level](Event&) { level.hints().BghintFun(); });
 }
 
 // The heads-up display's controls that the level wires.
 inline void wireHeadsUpDisplay(LevelContainer& level) {
     auto hud = level.mcGamePlayUI;
     if (!hud) return;
-    level.listen(hud->find("taskl"), EventType::PointerDown, "tasknewfun", [&level](Event&) { level.tasks().tasknewfun(); });
-    level.listen(hud->find("bag"), EventType::PointerDown, "hiddenboxfun", [&level](Event&) { level.drawer().hiddenboxfun(); });
-    level.listen(hud->find("Menu"), EventType::PointerDown, "onclickMenu", [&level](Event&) { level.clock().onclickMenu(); });
-    level.listen(hud->find("hint_btn"), EventType::PointerDown, "BghintFun", [&level](Event&) { level.hints().BghintFun(); });
+    level.listen(hud->find("taskl"), EventType::PointerDown, "tasknewfun",
+                 [&level](Event&) { level.tasks().tasknewfun(); });
+    level.listen(hud->find("bag"), EventType::PointerDown, "hiddenboxfun",
+                 [&level](Event&) { level.drawer().hiddenboxfun(); });
+    level.listen(hud->find("Menu"), EventType::PointerDown, "onclickMenu",
+                 [&level](Event&) { level.clock().onclickMenu(); });
+    level.listen(hud->find("hint_btn"), EventType::PointerDown, "BghintFun",
+                 [&level](Event&) { level.hints().BghintFun(); });
 }
 
 }  // namespace qm

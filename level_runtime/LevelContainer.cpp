@@ -56,7 +56,8 @@ void LevelContainer::onSymbolBuilt() {
     // handler. The art's children exist once the container's own timeline has started.
     initialise();
     gameMc = findAs<Clip>("gameMc");
-    if (!gameMc) throw std::logic_error("level " + std::to_string(rows().level) + ": the container's art has no gameMc clip");
+    if (!gameMc)
+        throw std::logic_error("level " + std::to_string(rows().level) + ": the container's art has no gameMc clip");
     gameMc->stop();
     bindLabels();
 }
@@ -104,9 +105,13 @@ void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject
     gameMc->gotoAndStop("empty");
 }
 
-std::shared_ptr<DisplayObject> LevelContainer::getClass(const std::string& name) { return host().art().getClass(name); }
+std::shared_ptr<DisplayObject> LevelContainer::getClass(const std::string& name) {
+    return host().art().getClass(name);
+}
 
-std::string LevelContainer::levelText(const std::string& key) { return texts().text(key); }
+std::string LevelContainer::levelText(const std::string& key) {
+    return texts().text(key);
+}
 
 void LevelContainer::LanguageFunobjectname(const std::string& key) {
     art::text(art::at(tweenbox, "txtObject1"), levelText(key));
@@ -209,7 +214,9 @@ namespace {
 constexpr std::int32_t kHighestCount = 1'000'000;        // progress variables, steps, points
 constexpr std::int32_t kHighestSeconds = 1'000'000'000;  // the play clock
 
-bool absent(const Value& v) { return v.isUndefined() || v.isNull(); }
+bool absent(const Value& v) {
+    return v.isUndefined() || v.isNull();
+}
 
 std::int32_t restoredInt(const Value& v, std::int32_t start, std::int32_t highest) {
     if (absent(v)) return 0;
@@ -219,11 +226,15 @@ std::int32_t restoredInt(const Value& v, std::int32_t start, std::int32_t highes
     return static_cast<std::int32_t>(d);
 }
 
-bool restoredBool(const Value& v) { return v.isBool() && v.asBool(); }
+bool restoredBool(const Value& v) {
+    return v.isBool() && v.asBool();
+}
 
 }  // namespace
 
-std::int32_t LevelContainer::startValue(std::string_view key) { return key == "incval" ? 7 : 0; }
+std::int32_t LevelContainer::startValue(std::string_view key) {
+    return key == "incval" ? 7 : 0;
+}
 
 std::int32_t LevelContainer::highestValue(std::string_view key) {
     if (key.starts_with("tasvar")) return 3;  // TaskState
@@ -242,10 +253,13 @@ Value LevelContainer::restoredOrder(const Value& order, int lastFrame, int slots
     Value kept = Value::array();
     for (std::size_t i = 0; i < order.size() && kept.size() < static_cast<std::size_t>(slots); ++i) {
         const Value id = order.at(i);
-        const bool known = id.isNumeric() && std::isfinite(id.asNumber()) && id.asNumber() == std::floor(id.asNumber()) &&
-                           id.asNumber() >= 1 && id.asNumber() < lastFrame;
-        if (known) kept.push(Value(static_cast<std::int32_t>(id.asNumber())));
-        else trimmed = true;
+        const bool known = id.isNumeric() && std::isfinite(id.asNumber()) &&
+                           id.asNumber() == std::floor(id.asNumber()) && id.asNumber() >= 1 &&
+                           id.asNumber() < lastFrame;
+        if (known)
+            kept.push(Value(static_cast<std::int32_t>(id.asNumber())));
+        else
+            trimmed = true;
     }
     // An order that needed nothing stays the record's own list, as the game shares it.
     return trimmed ? kept : order;
@@ -334,7 +348,9 @@ void LevelContainer::store(std::string_view key, const Value& value) {
     if (sharedobj.data.isObject()) sharedobj.data.set(key, value);
 }
 
-void LevelContainer::holdRecord() { ++recordHolds_; }
+void LevelContainer::holdRecord() {
+    ++recordHolds_;
+}
 
 void LevelContainer::releaseRecord() {
     if (recordHolds_ == 0 || --recordHolds_ > 0) return;
@@ -351,7 +367,9 @@ void LevelContainer::setVar(std::string_view name, int value) {
     store(name, Value(static_cast<std::int32_t>(value)));
 }
 
-void LevelContainer::presetVar(std::string_view name, int value) { vars_[std::string(name)] = value; }
+void LevelContainer::presetVar(std::string_view name, int value) {
+    vars_[std::string(name)] = value;
+}
 
 bool LevelContainer::flag(std::string_view name) const {
     auto it = flags_.find(name);
@@ -421,7 +439,8 @@ int framesToNextScript(const Clip& c) {
         if (!c.hasFrameScript(f)) continue;
         bool soundCue = false;
         for (const FrameLabel& l : c.labels())
-            if (l.frame == f && l.name.size() > 1 && l.name[0] == 's' && std::isdigit(static_cast<unsigned char>(l.name[1])))
+            if (l.frame == f && l.name.size() > 1 && l.name[0] == 's' &&
+                std::isdigit(static_cast<unsigned char>(l.name[1])))
                 soundCue = true;
         if (!soundCue) return f - c.currentFrame();
     }
@@ -487,7 +506,9 @@ void LevelContainer::detach() {
     cancelOwned();
 }
 
-void LevelContainer::setObjects(std::unique_ptr<LevelObjects> objects) { objects_ = std::move(objects); }
+void LevelContainer::setObjects(std::unique_ptr<LevelObjects> objects) {
+    objects_ = std::move(objects);
+}
 
 // ---------------------------------------------------------------- owned work
 
@@ -535,7 +556,8 @@ void LevelContainer::lockWhilePlaying(const std::shared_ptr<DisplayObject>& clip
         [this, hook, lock, weak = std::weak_ptr<DisplayObject>(clip)] {
             auto c = weak.lock();
             bool onLevel = false;
-            for (DisplayObject* p = c ? c->parent() : nullptr; p && !onLevel; p = p->parent()) onLevel = p == gameMc.get();
+            for (DisplayObject* p = c ? c->parent() : nullptr; p && !onLevel; p = p->parent())
+                onLevel = p == gameMc.get();
             Clip* playing = c ? c->asClip() : nullptr;
             if (onLevel && playing && playing->isPlaying()) return;
             lock->release();
@@ -561,9 +583,8 @@ void LevelContainer::listen(const std::shared_ptr<DisplayObject>& target, EventT
 void LevelContainer::unlisten(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key) {
     if (!target) return;
     target->removeEventListener(type, key);
-    std::erase_if(listeners_, [&](const auto& l) {
-        return l->target.lock() == target && l->type == type && l->key == key;
-    });
+    std::erase_if(listeners_,
+                  [&](const auto& l) { return l->target.lock() == target && l->type == type && l->key == key; });
 }
 
 std::size_t LevelContainer::liveListeners() const {

@@ -251,7 +251,8 @@ public:
     TimerId after(double ms, std::function<void()> fn);
     TimerId every(double ms, std::function<void()> fn);
     void clearTimer(TimerId id);
-    TweenId tween(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to, TweenOptions options = {});
+    TweenId tween(const std::shared_ptr<DisplayObject>& target, double ms, const TweenTo& to,
+                  TweenOptions options = {});
     // A listener the level puts on an object it does not own; removed again at detach.
     void listen(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key, EventListener fn);
     void unlisten(const std::shared_ptr<DisplayObject>& target, EventType type, const std::string& key);

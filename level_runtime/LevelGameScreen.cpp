@@ -45,18 +45,30 @@ const std::vector<PanelRole>& LevelContainer::panelRoles() const {
 
 std::shared_ptr<DisplayObject>* LevelContainer::panelSlot(std::string_view field) {
     static const std::pair<const char*, std::shared_ptr<DisplayObject> LevelContainer::*> slots[] = {
-        {"tweenbox", &LevelContainer::tweenbox},       {"invUI_mc", &LevelContainer::invUI_mc},
-        {"taskpan", &LevelContainer::taskpan},         {"zoomUI1", &LevelContainer::zoomUI1},
-        {"solveUI1", &LevelContainer::solveUI1},       {"hintUI", &LevelContainer::hintUI},
-        {"settingMc", &LevelContainer::settingMc},     {"Hand_mc1", &LevelContainer::Hand_mc1},
-        {"hintGlow", &LevelContainer::hintGlow},       {"hintGlow1", &LevelContainer::hintGlow1},
-        {"hintGlow2", &LevelContainer::hintGlow2},     {"puzzle_design", &LevelContainer::puzzle_design},
-        {"mcGamePlayUI", &LevelContainer::mcGamePlayUI}, {"GlowObjMc", &LevelContainer::GlowObjMc},
-        {"level_comps", &LevelContainer::level_comps}, {"pauseMc", &LevelContainer::pauseMc},
-        {"hintpanel", &LevelContainer::hintpanel},     {"Glitter", &LevelContainer::Glitter},
-        {"spark1", &LevelContainer::spark1},           {"spark2", &LevelContainer::spark2},
-        {"spark3", &LevelContainer::spark3},           {"spark4", &LevelContainer::spark4},
-        {"spark5", &LevelContainer::spark5},           {"newinv1", &LevelContainer::newinv1},
+        {"tweenbox", &LevelContainer::tweenbox},
+        {"invUI_mc", &LevelContainer::invUI_mc},
+        {"taskpan", &LevelContainer::taskpan},
+        {"zoomUI1", &LevelContainer::zoomUI1},
+        {"solveUI1", &LevelContainer::solveUI1},
+        {"hintUI", &LevelContainer::hintUI},
+        {"settingMc", &LevelContainer::settingMc},
+        {"Hand_mc1", &LevelContainer::Hand_mc1},
+        {"hintGlow", &LevelContainer::hintGlow},
+        {"hintGlow1", &LevelContainer::hintGlow1},
+        {"hintGlow2", &LevelContainer::hintGlow2},
+        {"puzzle_design", &LevelContainer::puzzle_design},
+        {"mcGamePlayUI", &LevelContainer::mcGamePlayUI},
+        {"GlowObjMc", &LevelContainer::GlowObjMc},
+        {"level_comps", &LevelContainer::level_comps},
+        {"pauseMc", &LevelContainer::pauseMc},
+        {"hintpanel", &LevelContainer::hintpanel},
+        {"Glitter", &LevelContainer::Glitter},
+        {"spark1", &LevelContainer::spark1},
+        {"spark2", &LevelContainer::spark2},
+        {"spark3", &LevelContainer::spark3},
+        {"spark4", &LevelContainer::spark4},
+        {"spark5", &LevelContainer::spark5},
+        {"newinv1", &LevelContainer::newinv1},
     };
     for (const auto& [name, member] : slots)
         if (field == name) return &(this->*member);
@@ -158,7 +170,8 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
         // the scene between them reaches the scene (neither the display nor its holder
         // takes it for itself).
         mcGamePlayUI->setMouseEnabled(false);
-        if (DisplayObject* holder = mcGamePlayUI->parent(); holder && holder != gameMc.get()) holder->setMouseEnabled(false);
+        if (DisplayObject* holder = mcGamePlayUI->parent(); holder && holder != gameMc.get())
+            holder->setMouseEnabled(false);
         // The drag guards lie over the bag, the hint button, the menu and the pause button; a
         // drag tests them by overlap, and a tap goes through them to the button.
         for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) art::noInput(art::at(mcGamePlayUI, zone), true);
@@ -227,8 +240,10 @@ void LevelContainer::modeSync() {
 void LevelContainer::chooseWalkthroughLink() {
     const WalkthroughLinks& links = rows().walkthrough;
     const std::string* link = nullptr;
-    if (_Hardmode) link = dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
-    else if (_Mediummode && !(dynamicgame && links.mediumKeepsLinkOnBranch)) link = &links.medium;
+    if (_Hardmode)
+        link = dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
+    else if (_Mediummode && !(dynamicgame && links.mediumKeepsLinkOnBranch))
+        link = &links.medium;
     if (!link) return;
     Value& list = host().session().levelFields().arrWalkthroughUrl;
     const int level = host().session().ssst();
@@ -248,6 +263,8 @@ void LevelContainer::Earn_btnfun() {
     host().menus().EarnPanelFun();
 }
 
-void LevelContainer::interfaceSound(const std::string& name) { levelInterfaceSound(*this, name); }
+void LevelContainer::interfaceSound(const std::string& name) {
+    levelInterfaceSound(*this, name);
+}
 
 }  // namespace qm

@@ -59,8 +59,7 @@ public:
     // An interface sound by its exact class name (ZK_UI, else main); levelSound: a sound class
     // of the attached level's module (its music MsoundBg<k>, its effects "<name>_<level>").
     // Whatever the lookup throws for an unknown name reaches the caller.
-    virtual SoundChannelId playSound(const std::string& className, const SoundOptions& options,
-                                     bool levelSound) = 0;
+    virtual SoundChannelId playSound(const std::string& className, const SoundOptions& options, bool levelSound) = 0;
     virtual void stopSound(SoundChannelId channel) = 0;
     virtual void setSoundVolume(SoundChannelId channel, double volume) = 0;
     virtual void stopAllSounds() = 0;
@@ -209,7 +208,12 @@ class LevelHost {
 public:
     LevelHost(LevelArt& art, LevelSounds& sounds, LevelCharges& charges, LevelMenus& menus, LevelLinks& links,
               LevelReports& reports, LevelSession& session)
-        : art_(art), sounds_(sounds), charges_(charges), menus_(menus), links_(links), reports_(reports),
+        : art_(art),
+          sounds_(sounds),
+          charges_(charges),
+          menus_(menus),
+          links_(links),
+          reports_(reports),
           session_(session) {}
     // One object that plays every role. It must be constructed before the host is (a class
     // that is both lists LevelHost after its roles).

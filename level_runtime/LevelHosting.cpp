@@ -65,7 +65,9 @@ void LevelContainer::armTitlePage() {
 
 // ---------------------------------------------------------------- what the host reads
 
-std::shared_ptr<Clip> LevelContainer::pauseButton() const { return std::dynamic_pointer_cast<Clip>(pauseMc); }
+std::shared_ptr<Clip> LevelContainer::pauseButton() const {
+    return std::dynamic_pointer_cast<Clip>(pauseMc);
+}
 
 std::shared_ptr<DisplayObject> LevelContainer::inventoryItem(std::int32_t slot) const {
     // The strip holds the cells' panel `inventoryUI` beside the items: only i<slot> is a slot.
@@ -73,16 +75,30 @@ std::shared_ptr<DisplayObject> LevelContainer::inventoryItem(std::int32_t slot) 
     return art::at(gameMc, "mcContent.mcContainer.i" + std::to_string(slot));
 }
 
-TimerId LevelContainer::clockId() const { return clock_->id(); }
-void LevelContainer::setClockId(TimerId id) { clock_->setId(id); }
-std::string LevelContainer::progressBarText() const { return art::textOf(art::at(mcGamePlayUI, "progressbar.Txt")); }
-std::shared_ptr<DisplayObject> LevelContainer::settingsCheckBox() const { return art::at(settingMc, "chk_box"); }
+TimerId LevelContainer::clockId() const {
+    return clock_->id();
+}
+void LevelContainer::setClockId(TimerId id) {
+    clock_->setId(id);
+}
+std::string LevelContainer::progressBarText() const {
+    return art::textOf(art::at(mcGamePlayUI, "progressbar.Txt"));
+}
+std::shared_ptr<DisplayObject> LevelContainer::settingsCheckBox() const {
+    return art::at(settingMc, "chk_box");
+}
 
 // ---------------------------------------------------------------- what the host calls
 
-void LevelContainer::timerfun() { clock_->timerfun(); }
-void LevelContainer::stopClock() { clock_->clearClock(); }
-void LevelContainer::zoomFun(Event& event) { clock_->zoomFun(event); }
+void LevelContainer::timerfun() {
+    clock_->timerfun();
+}
+void LevelContainer::stopClock() {
+    clock_->clearClock();
+}
+void LevelContainer::zoomFun(Event& event) {
+    clock_->zoomFun(event);
+}
 
 void LevelContainer::downFun(Event& event) {
     if (objects_) objects_->downFun(event);
@@ -96,11 +112,21 @@ void LevelContainer::upFun1(Event& event) {
     if (objects_) objects_->upFun1(event);
 }
 
-void LevelContainer::gamesound() { sounds_->gamesound(); }
-void LevelContainer::soundComplete() { sounds_->soundComplete(); }
-void LevelContainer::playLevelSound(const std::string& name) { sounds_->playsound(name); }
-void LevelContainer::taskAcknowledged() { tasks_->funActionTaskCompleted(); }
-void LevelContainer::updateCoins() { clock_->updateCoins(); }
+void LevelContainer::gamesound() {
+    sounds_->gamesound();
+}
+void LevelContainer::soundComplete() {
+    sounds_->soundComplete();
+}
+void LevelContainer::playLevelSound(const std::string& name) {
+    sounds_->playsound(name);
+}
+void LevelContainer::taskAcknowledged() {
+    tasks_->funActionTaskCompleted();
+}
+void LevelContainer::updateCoins() {
+    clock_->updateCoins();
+}
 
 void LevelContainer::rearmHintButtons() {
     hints_->armHudHintButton();

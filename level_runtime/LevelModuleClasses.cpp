@@ -4,7 +4,9 @@
 
 namespace qm {
 
-Clip* SlidePager::pages() const { return parent() ? parent()->asClip() : nullptr; }
+Clip* SlidePager::pages() const {
+    return parent() ? parent()->asClip() : nullptr;
+}
 
 void SlidePager::onFirstFrame() {
     if (Clip* p = pages()) p->stop();
@@ -17,8 +19,10 @@ void SlidePager::pressed(Event& event) {
     auto right = find("btnRight");
     auto left = find("btnLeft");
     auto* target = event.target;
-    if (p && right && target && right->contains(target)) p->nextFrame();
-    else if (p && left && target && left->contains(target)) p->prevFrame();
+    if (p && right && target && right->contains(target))
+        p->nextFrame();
+    else if (p && left && target && left->contains(target))
+        p->prevFrame();
     showButtons();
 }
 
@@ -29,8 +33,10 @@ void SlidePager::showButtons() {
     art::visible(left, true);
     Clip* p = pages();
     if (!p) return;
-    if (p->currentFrame() == 1) art::visible(left, false);
-    else if (p->currentFrame() == p->totalFrames()) art::visible(right, false);
+    if (p->currentFrame() == 1)
+        art::visible(left, false);
+    else if (p->currentFrame() == p->totalFrames())
+        art::visible(right, false);
 }
 
 }  // namespace qm

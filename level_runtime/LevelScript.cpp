@@ -5,7 +5,9 @@
 
 namespace qm {
 
-std::string LevelScript::firstScreen() { return container().currentlabel; }
+std::string LevelScript::firstScreen() {
+    return container().currentlabel;
+}
 
 void LevelScript::afterFirstScreen() {
     LevelContainer& level = container();

@@ -43,11 +43,11 @@ using LabelHandlers = std::vector<LabelHandler>;
 // One in-level panel of the interface library that "game" builds or takes from the host's
 // cache (the engine's table is LevelContainer::standardPanels()).
 struct PanelRole {
-    std::string field;          // the container's field ("mcGamePlayUI")
-    std::string symbol;         // the library symbol ("MfGamePlayUI5")
-    std::string cacheName;      // the host property ("hidden_mcGamePlayUI", "Glitter")
-    int resetFrame = 0;         // a reused panel goes to this frame and back to 1; 0: reused as is
-    std::string holder;         // dotted path in gameMc it is added to; "" when the engine places none
+    std::string field;      // the container's field ("mcGamePlayUI")
+    std::string symbol;     // the library symbol ("MfGamePlayUI5")
+    std::string cacheName;  // the host property ("hidden_mcGamePlayUI", "Glitter")
+    int resetFrame = 0;     // a reused panel goes to this frame and back to 1; 0: reused as is
+    std::string holder;     // dotted path in gameMc it is added to; "" when the engine places none
     // After the cache step the level makes a fresh instance on every entry of "game" and uses
     // that one (the cached one stays in the host for the next level).
     bool freshEachEntry = false;

@@ -24,8 +24,7 @@ LevelSoundChannels::Volume LevelSoundChannels::volumeFor(const LevelRows& rows, 
     return {};
 }
 
-SoundChannelId LevelSoundChannels::tryPlay(const std::string& className, const SoundOptions& options,
-                                           bool levelSound) {
+SoundChannelId LevelSoundChannels::tryPlay(const std::string& className, const SoundOptions& options, bool levelSound) {
     try {
         return level_.host().sounds().playSound(className, options, levelSound);
     } catch (const UnknownClassError&) {
@@ -100,6 +99,8 @@ void LevelSoundChannels::playsound(const std::string& name) {
     tryPlay(name, SoundOptions{false, 1.0, nullptr}, false);
 }
 
-void LevelSoundChannels::soundreset() { level_.pausevar = false; }
+void LevelSoundChannels::soundreset() {
+    level_.pausevar = false;
+}
 
 }  // namespace qm

@@ -40,7 +40,9 @@ int LevelTexts::variantFrame(std::string_view language, bool hasVietnameseVarian
     return langBoxFrame(language);
 }
 
-void LevelTexts::showLanguageFrame(const std::shared_ptr<DisplayObject>& clip) const { art::label(clip, language()); }
+void LevelTexts::showLanguageFrame(const std::shared_ptr<DisplayObject>& clip) const {
+    art::label(clip, language());
+}
 
 void LevelTexts::layOut(TextField& field, const std::string& text, AutoSize anchor) {
     // The engine keeps the height as a whole number of pixels, as its field always did.
@@ -125,8 +127,8 @@ void LevelTexts::FailLanguagecontrol() {
     Clip* clip = art::clip(panel);
     if (!clip) return;
     const bool onAFrame = clip->currentFrame() >= 1 && clip->currentFrame() <= rows.frames;
-    fillLangBox(art::at(panel, "lang_box"), onAFrame ? key("interacttext", rows.message) : std::string(),
-                {}, AutoSize::Center, false);
+    fillLangBox(art::at(panel, "lang_box"), onAFrame ? key("interacttext", rows.message) : std::string(), {},
+                AutoSize::Center, false);
 }
 
 void LevelTexts::showFailPanel(int k) {

@@ -26,11 +26,11 @@ void PlayClock::makeScrollBar() {
     auto thumb = art::at(holder, "thumb");
     Stage* stage = level_.gameMc ? level_.gameMc->stage() : nullptr;
     if (!track || !thumb || !stage) return;
-    scrollBar_ = std::make_unique<ScrollBar>(*stage, track, thumb, ScrollBar::Orientation::Horizontal,
-                                             [this](double position) {
-                                                 if (level_.detached()) return;
-                                                 if (LevelObjects* objects = level_.objects()) objects->update(position);
-                                             });
+    scrollBar_ =
+        std::make_unique<ScrollBar>(*stage, track, thumb, ScrollBar::Orientation::Horizontal, [this](double position) {
+            if (level_.detached()) return;
+            if (LevelObjects* objects = level_.objects()) objects->update(position);
+        });
 }
 
 void PlayClock::startgame() {
@@ -59,8 +59,10 @@ void PlayClock::startgame() {
 
 void PlayClock::showScreen(const std::string& label) {
     // A saved screen the timeline doesn't have (an old or damaged record) opens the first scene.
-    if (level_.gameMc->hasLabel(label)) level_.gameMc->gotoAndStop(label);
-    else if (level_.gameMc->hasLabel("main1")) level_.gameMc->gotoAndStop("main1");
+    if (level_.gameMc->hasLabel(label))
+        level_.gameMc->gotoAndStop(label);
+    else if (level_.gameMc->hasLabel("main1"))
+        level_.gameMc->gotoAndStop("main1");
 }
 
 // ---------------------------------------------------------------- the clock

@@ -31,7 +31,7 @@ class ScrollBar;
 class PlayClock {
 public:
     static constexpr double kTickMs = 1000;
-    static constexpr double kMusicBackMs = 2000;      // after a scene arrow
+    static constexpr double kMusicBackMs = 2000;  // after a scene arrow
     static constexpr double kSettingsSlideMs = 800;
     static constexpr double kSettingsFromY = 150;
     static constexpr double kCongAfterStopMs = 15;

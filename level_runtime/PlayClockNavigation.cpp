@@ -25,7 +25,9 @@ void PlayClock::resetItemHighlights() {
     }
 }
 
-void PlayClock::NewClickFun() { resetItemHighlights(); }
+void PlayClock::NewClickFun() {
+    resetItemHighlights();
+}
 
 void PlayClock::inerwindowfun() {
     LevelObjects* objects = level_.objects();

@@ -8,7 +8,9 @@
 namespace qm {
 
 namespace {
-int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int roundHalfUp(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
 }  // namespace
 
 void PlayClock::NProgresscheck() {

@@ -9,7 +9,9 @@
 namespace qm {
 
 namespace {
-std::string itemVar(int k) { return "puzzle7" + std::to_string(k); }
+std::string itemVar(int k) {
+    return "puzzle7" + std::to_string(k);
+}
 
 GlowFilter drawerGlow() {
     GlowFilter glow;
@@ -24,11 +26,17 @@ GlowFilter drawerGlow() {
 
 SecretDrawer::SecretDrawer(LevelContainer& level) : level_(level) {}
 
-std::shared_ptr<DisplayObject> SecretDrawer::drawer() const { return art::at(level_.gameMc, "hiddenbox"); }
+std::shared_ptr<DisplayObject> SecretDrawer::drawer() const {
+    return art::at(level_.gameMc, "hiddenbox");
+}
 
-std::shared_ptr<DisplayObject> SecretDrawer::item(int k) const { return art::at(drawer(), "i" + std::to_string(k)); }
+std::shared_ptr<DisplayObject> SecretDrawer::item(int k) const {
+    return art::at(drawer(), "i" + std::to_string(k));
+}
 
-bool SecretDrawer::gateHolds() const { return level_.rows().drawer.gate.holds(level_); }
+bool SecretDrawer::gateHolds() const {
+    return level_.rows().drawer.gate.holds(level_);
+}
 
 bool SecretDrawer::targetShows() const {
     Clip* panel = art::clip(art::at(level_.gameMc, "panell"));
@@ -52,8 +60,10 @@ void SecretDrawer::hiddenboxfun() {
     if (level_.detached() || !rows.present) return;
     const bool gate = gateHolds();
     const bool target = targetShows();
-    if (!gate) level_.texts().MFuntxt(rows.gateRefusal);
-    else if (!target) level_.texts().MFuntxt(rows.panelRefusal);
+    if (!gate)
+        level_.texts().MFuntxt(rows.gateRefusal);
+    else if (!target)
+        level_.texts().MFuntxt(rows.panelRefusal);
 
     for (int k = 1; k <= 6; ++k) art::visible(item(k), gate);
     art::visible(art::at(drawer(), "depth"), gate);
@@ -94,9 +104,10 @@ void SecretDrawer::hiddenboxstop() {
             auto i = item(k);
             if (!i) continue;
             i->setVisible(true);
-            level_.listen(i, EventType::PointerDown, "numberpuzi", [this, weak = std::weak_ptr<DisplayObject>(i)](Event&) {
-                if (auto pressed = weak.lock()) numberpuzi(pressed);
-            });
+            level_.listen(i, EventType::PointerDown, "numberpuzi",
+                          [this, weak = std::weak_ptr<DisplayObject>(i)](Event&) {
+                              if (auto pressed = weak.lock()) numberpuzi(pressed);
+                          });
         }
     }
     for (int k = 1; k <= 6; ++k)

@@ -11,14 +11,20 @@
 namespace qm {
 
 namespace {
-std::string taskVar(int k) { return "tasvar" + std::to_string(k); }
+std::string taskVar(int k) {
+    return "tasvar" + std::to_string(k);
+}
 }  // namespace
 
 TaskBoard::TaskBoard(LevelContainer& level) : level_(level) {}
 
-std::shared_ptr<DisplayObject> TaskBoard::banner() const { return art::at(level_.gameMc, "taskcompl"); }
+std::shared_ptr<DisplayObject> TaskBoard::banner() const {
+    return art::at(level_.gameMc, "taskcompl");
+}
 
-int TaskBoard::state(int task) const { return level_.var(taskVar(task)); }
+int TaskBoard::state(int task) const {
+    return level_.var(taskVar(task));
+}
 
 bool TaskBoard::anyAchieved() const {
     for (int k = 1; k <= 3; ++k)
@@ -144,7 +150,8 @@ void TaskBoard::taskStop() {
         for (const TaskFollowUpRow& row : level_.rows().tasks.followUps) {
             if (!row.test.holds(level_)) continue;
             applySets(level_, row.sets);
-            if (!row.gotoLabel.empty() && level_.gameMc->hasLabel(row.gotoLabel)) level_.gameMc->gotoAndStop(row.gotoLabel);
+            if (!row.gotoLabel.empty() && level_.gameMc->hasLabel(row.gotoLabel))
+                level_.gameMc->gotoAndStop(row.gotoLabel);
             if (row.hook > 0) level_.script().taskFollowUp(row.hook);
             return;
         }

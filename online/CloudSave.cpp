@@ -6,10 +6,10 @@
 #include "core/RootFrames.h"
 #include "core/RootHost.h"
 #include "core/save/SaveKeyTable.h"
-#include "core/subsystems/CatalogueServices.h"
-#include "core/subsystems/OnlineServices.h"
 #include "core/save/SaveRecord.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "core/subsystems/OnlineServices.h"
 #include "online/GameSignIn.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Services.h"
@@ -66,12 +66,16 @@ void keepWhatTheCloudLacks(Value& cloud, const Value& local) {
     }
 }
 
-std::vector<std::uint8_t> utf8Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> utf8Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace
 
 CloudSave::CloudSave(RootHost& host, GameSignIn& signIn)
-    : host_(host), signIn_(signIn), popups_(host, signIn, [this](int choice) { confirmed(choice); }),
+    : host_(host),
+      signIn_(signIn),
+      popups_(host, signIn, [this](int choice) { confirmed(choice); }),
       owner_(host.loop().newOwner()) {}
 
 CloudSave::~CloudSave() {
@@ -108,7 +112,8 @@ bool CloudSave::preCheck(PreCheck& check, std::function<void()> then) {
     });
     probe->start();
     // No answer in time: nothing goes up now; a later change takes it along.
-    check.limit = host_.loop().setTimeout(kPreCheckLimitMs, [this, &check] { endPreCheck(check); }, owner_);
+    check.limit = host_.loop().setTimeout(
+        kPreCheckLimitMs, [this, &check] { endPreCheck(check); }, owner_);
     return true;
 }
 
@@ -121,7 +126,9 @@ void CloudSave::endPreCheck(PreCheck& check) {
     }
 }
 
-void CloudSave::CheckNetBeforeSave() { preCheck(saveCheck_, [this] { AutoSave(); }); }
+void CloudSave::CheckNetBeforeSave() {
+    preCheck(saveCheck_, [this] { AutoSave(); });
+}
 
 void CloudSave::CheckNetBeforeAutoSave() {
     if (preCheck(firstCheck_, [this] { AutoCheckSnapShot(); })) host_.fields().firstCloudCheckStarted = true;
@@ -179,14 +186,17 @@ void CloudSave::listen() {
     // earlier list is opened; creating one now could put the local record over a cloud
     // record with more progress.
     g->savedGamesLoadFailed.listen(kListFailed, [this](const std::string&) {
-        if (savedGame_) OpenSaveGame();
-        else endAttempt();
+        if (savedGame_)
+            OpenSaveGame();
+        else
+            endAttempt();
     });
     g->savedGameOpened.listen(kOpened, [this](const SavedGame& game) { decide(game); });
     g->savedGameOpenFailed.listen(kOpenFailed, [this](const std::string&) { endAttempt(); });
     g->savedGameCreated.listen(kCreated, [this](const SavedGame& game) {
         savedGame_ = game;
-        host_.loop().setTimeout(kCreateFollowUpMs, [this] { UpdateSavedGames(); }, owner_);
+        host_.loop().setTimeout(
+            kCreateFollowUpMs, [this] { UpdateSavedGames(); }, owner_);
     });
     g->savedGameCreateFailed.listen(kCreateFailed, [this](const std::string&) { endAttempt(); });
     g->savedGameSaved.listen(kSaved, [this](const SavedGame&) {
@@ -220,7 +230,9 @@ void CloudSave::OpenSaveGame() {
     host_.services().gameServices->openSavedGame(*savedGame_);
 }
 
-void CloudSave::CreateSaveGame() { host_.services().gameServices->createSavedGame(kSaveName); }
+void CloudSave::CreateSaveGame() {
+    host_.services().gameServices->createSavedGame(kSaveName);
+}
 
 void CloudSave::UpdateSavedGames() {
     GameServices* g = host_.services().gameServices.get();

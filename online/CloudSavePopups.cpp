@@ -14,8 +14,21 @@ namespace qm {
 namespace {
 
 // The choice pop-up's language clips, the confirmation's and the buttons' labels.
-constexpr const char* kSyncTexts[] = {"txt1", "txt3", "txt38", "txt4", "txt5", "txt58", "txt6", "txt7", "txt8", "txt68",
-                                      "txt78", "ktxt1", "ktxt2", "LoadcloudSave.txt", "LoadlocalSave.txt",
+constexpr const char* kSyncTexts[] = {"txt1",
+                                      "txt3",
+                                      "txt38",
+                                      "txt4",
+                                      "txt5",
+                                      "txt58",
+                                      "txt6",
+                                      "txt7",
+                                      "txt8",
+                                      "txt68",
+                                      "txt78",
+                                      "ktxt1",
+                                      "ktxt2",
+                                      "LoadcloudSave.txt",
+                                      "LoadlocalSave.txt",
                                       "cloud_alert.txt2"};
 constexpr const char* kAlertTexts[] = {"alert.sure_txt.txt2", "alert.txt1", "alert.yes.txt", "alert.no.txt1"};
 
@@ -25,7 +38,9 @@ CloudSavePopups::CloudSavePopups(RootHost& host, GameSignIn& signIn, std::functi
     : host_(host), signIn_(signIn), onConfirmed_(std::move(onConfirmed)), owner_(host.loop().newOwner()) {}
 
 // Cancelling the owner drops its tweens too.
-CloudSavePopups::~CloudSavePopups() { host_.loop().cancelOwner(owner_); }
+CloudSavePopups::~CloudSavePopups() {
+    host_.loop().cancelOwner(owner_);
+}
 
 // ---- the saving badge
 
@@ -42,13 +57,16 @@ void CloudSavePopups::CheckTimeToSave() {
     }
     // Only the latest limit is held: an earlier one of an overlapping save still ends and
     // only puts the badge back.
-    SaveDrive = host_.loop().setTimeout(kBadgeLimitMs, [this] {
-        if (Clip* mc = art::clip(host_.instance("saveMc.mc"))) mc->gotoAndStop(1);
-        auto badge = host_.instance("saveMc");
-        if (!badge) return;
-        if (Tweener* t = signIn_.tweener()) t->cancelObject(badge.get());
-        badge->setX(kBadgeRestX);
-    }, owner_);
+    SaveDrive = host_.loop().setTimeout(
+        kBadgeLimitMs,
+        [this] {
+            if (Clip* mc = art::clip(host_.instance("saveMc.mc"))) mc->gotoAndStop(1);
+            auto badge = host_.instance("saveMc");
+            if (!badge) return;
+            if (Tweener* t = signIn_.tweener()) t->cancelObject(badge.get());
+            badge->setX(kBadgeRestX);
+        },
+        owner_);
 }
 
 void CloudSavePopups::CheckTimeToSaveEnd() {
@@ -100,7 +118,8 @@ void CloudSavePopups::ShowRetrievePop() {
     art::visible(art::at(popup, "txt2"), false);
     art::spinner(art::at(popup, "pros"), true);
     std::weak_ptr<DisplayObject> weak = popup;
-    RetDrive = host_.loop().setTimeout(kWaitLimitMs, [weak] { art::visible(weak.lock(), false); }, owner_);
+    RetDrive = host_.loop().setTimeout(
+        kWaitLimitMs, [weak] { art::visible(weak.lock(), false); }, owner_);
 }
 
 // ---- the choice
@@ -183,9 +202,9 @@ void CloudSavePopups::proceed() {
     RootFields& f = host_.fields();
     const int choice = f.CloudOrLocal;
     f.CloudOrLocal = 0;
-    for (const auto& [path, key] : {std::pair{"LoadcloudSave", "loadMyProgressFromCloud"},
-                                    std::pair{"LoadlocalSave", "loadMyProgressFromLocal"}, std::pair{"alert.yes", "proceed"},
-                                    std::pair{"alert.no", "abort"}}) {
+    for (const auto& [path, key] :
+         {std::pair{"LoadcloudSave", "loadMyProgressFromCloud"}, std::pair{"LoadlocalSave", "loadMyProgressFromLocal"},
+          std::pair{"alert.yes", "proceed"}, std::pair{"alert.no", "abort"}}) {
         if (auto button = art::at(popup, path)) button->removeEventListener(EventType::Click, key);
     }
     if (choice == 1 || choice == 2) onConfirmed_(choice);

@@ -6,8 +6,8 @@
 #include "core/RootPopups.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
-#include "platform/tween/Tweener.h"
 #include "platform/services/Services.h"
+#include "platform/tween/Tweener.h"
 
 namespace qm {
 
@@ -44,7 +44,9 @@ GameSignIn::~GameSignIn() {
     }
 }
 
-GameServices* GameSignIn::games() const { return host_.services().gameServices.get(); }
+GameServices* GameSignIn::games() const {
+    return host_.services().gameServices.get();
+}
 
 bool GameSignIn::signedIn() const {
     GameServices* g = games();
@@ -129,7 +131,8 @@ void GameSignIn::signout() {
         ShowNotiPop();
         host_.fields().isSignInFailed = true;
         // The account picker: the player signs in again, with this account or another.
-        host_.loop().setTimeout(kSignInAfterSignOutMs, [this] { signIn(); }, owner_);
+        host_.loop().setTimeout(
+            kSignInAfterSignOutMs, [this] { signIn(); }, owner_);
         settingsButtons(false);
         if (GameServices* again = games()) again->signOutSucceeded.remove(kSignedOut);
     });
@@ -217,14 +220,17 @@ void GameSignIn::ShowNotiPop() {
     TweenOptions in;
     in.owner = owner_;
     in.onComplete = [this, notice] {
-        host_.loop().setTimeout(kNoticeHoldMs, [this, notice] {
-            Tweener* back = tweener();
-            if (!back) return;
-            TweenOptions out;
-            out.owner = owner_;
-            out.onComplete = [notice] { notice->setVisible(false); };
-            back->to(notice, kSlideMs, TweenTo{.y = kNoticeRestY}, out);
-        }, owner_);
+        host_.loop().setTimeout(
+            kNoticeHoldMs,
+            [this, notice] {
+                Tweener* back = tweener();
+                if (!back) return;
+                TweenOptions out;
+                out.owner = owner_;
+                out.onComplete = [notice] { notice->setVisible(false); };
+                back->to(notice, kSlideMs, TweenTo{.y = kNoticeRestY}, out);
+            },
+            owner_);
     };
     t->to(notice, kSlideMs, TweenTo{.y = kNoticeShownY}, in);
 }

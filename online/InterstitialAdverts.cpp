@@ -128,10 +128,13 @@ void InterstitialAdverts::ShowIronsourceInterstitials() {
     if (ready()) {
         if (!f._isTaskCompletionStage) return Ironsource_InterstitialShow();
         host_.loop().clearTimer(pendingShow_);
-        pendingShow_ = host_.loop().setTimeout(kTaskShowDelayMs, [this] {
-            pendingShow_ = 0;
-            Ironsource_InterstitialShow();
-        }, owner_);
+        pendingShow_ = host_.loop().setTimeout(
+            kTaskShowDelayMs,
+            [this] {
+                pendingShow_ = 0;
+                Ironsource_InterstitialShow();
+            },
+            owner_);
         return;
     }
     // Asked for while none is ready: the advert shows when the load answers, if that comes
@@ -151,10 +154,13 @@ void InterstitialAdverts::Ironsource_InterstitialShow() {
 
 void InterstitialAdverts::armAnswerLimit() {
     host_.loop().clearTimer(answerLimit_);
-    answerLimit_ = host_.loop().setTimeout(kStageAnswerMs, [this] {
-        answerLimit_ = 0;
-        answerLimitPassed();
-    }, owner_);
+    answerLimit_ = host_.loop().setTimeout(
+        kStageAnswerMs,
+        [this] {
+            answerLimit_ = 0;
+            answerLimitPassed();
+        },
+        owner_);
 }
 
 void InterstitialAdverts::stopAnswerLimit() {
@@ -191,8 +197,10 @@ void InterstitialAdverts::onInterstitialAdClosed() {
     stopAnswerLimit();
     host_.continueFun();
     if (!f.adsFreed) LoadIronsourceInterstitials();
-    if (!f._isTaskCompletionStage) host_.catalogue().displayToStartGame();
-    else adloadCloseFun();
+    if (!f._isTaskCompletionStage)
+        host_.catalogue().displayToStartGame();
+    else
+        adloadCloseFun();
 }
 
 void InterstitialAdverts::onInterstitialAdLoadFailed() {
@@ -202,8 +210,10 @@ void InterstitialAdverts::onInterstitialAdLoadFailed() {
     stopAnswerLimit();
     // As after a close, without the resume and without a new load: no advert until the next
     // stage or the network's return.
-    if (!f._isTaskCompletionStage) host_.catalogue().displayToStartGame();
-    else endStageUnshown();
+    if (!f._isTaskCompletionStage)
+        host_.catalogue().displayToStartGame();
+    else
+        endStageUnshown();
 }
 
 // Nothing was shown and the game was not paused: the stage ends as after a failed load.

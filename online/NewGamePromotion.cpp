@@ -19,10 +19,14 @@ std::int32_t wholeNumber(const char* text) {
     return static_cast<std::int32_t>(std::trunc(v));
 }
 
-bool campaignOn(const RootFields& f) { return f.newGamelaunch == "YES"; }
+bool campaignOn(const RootFields& f) {
+    return f.newGamelaunch == "YES";
+}
 
 // Another title's campaign: one for our own store id is ignored.
-bool anotherTitle(const RootFields& f) { return f._appId != f.PromoStoreID; }
+bool anotherTitle(const RootFields& f) {
+    return f._appId != f.PromoStoreID;
+}
 
 }  // namespace
 
@@ -107,7 +111,9 @@ bool popupLoaded(RootFields& f, bool levelInPlay) {
     return true;
 }
 
-bool offersClose(const RootFields& f) { return f.remind_me >= kMostShowings - 1; }
+bool offersClose(const RootFields& f) {
+    return f.remind_me >= kMostShowings - 1;
+}
 
 void remindLater(RootFields& f) {
     f.promoshowed = 2;
@@ -134,10 +140,14 @@ std::string moreGamesText(const RootFields& f, Moment moment) {
     // text.
     const std::string head = f.NewgameNameId + " nullDAY ";
     switch (moment) {
-        case Moment::Shown: return head + "promotionshow";
-        case Moment::Remind: return head + "remind_later " + std::to_string(f.remind_me);
-        case Moment::DontShow: return head + "dont_show";
-        case Moment::Install: return head + " installed remindme" + std::to_string(f.remind_me) + " time";
+        case Moment::Shown:
+            return head + "promotionshow";
+        case Moment::Remind:
+            return head + "remind_later " + std::to_string(f.remind_me);
+        case Moment::DontShow:
+            return head + "dont_show";
+        case Moment::Install:
+            return head + " installed remindme" + std::to_string(f.remind_me) + " time";
     }
     return head;
 }

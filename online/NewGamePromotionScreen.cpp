@@ -2,9 +2,9 @@
 
 #include "core/RootFrames.h"
 #include "core/RootHost.h"
-#include "core/subsystems/CatalogueServices.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Clip.h"
@@ -22,8 +22,8 @@ namespace rules = new_game_promotion;
 
 constexpr int kButtonFrames = 12;  // the install button's animation
 
-const char* const kSavedKeys[] = {"SessionNumber", "SessionCheckFull", "promoshowed", "remindLater", "remind_me",
-                                  "dont_showN", "get_now", "ChangeIdNewCheck", "FullPromotion"};
+const char* const kSavedKeys[] = {"SessionNumber", "SessionCheckFull", "promoshowed",      "remindLater",  "remind_me",
+                                  "dont_showN",    "get_now",          "ChangeIdNewCheck", "FullPromotion"};
 
 DisplayObject::Captions caption(std::string text) {
     return std::make_shared<const std::vector<std::string>>(std::vector<std::string>{std::move(text)});
@@ -43,7 +43,9 @@ std::shared_ptr<T> part(const std::string& name, double x, double y, double w, d
 }  // namespace
 
 NewGamePromotionScreen::NewGamePromotionScreen(RootHost& host) : host_(host) {}
-NewGamePromotionScreen::~NewGamePromotionScreen() { *alive_ = false; }
+NewGamePromotionScreen::~NewGamePromotionScreen() {
+    *alive_ = false;
+}
 
 void NewGamePromotionScreen::storeKeys() {
     for (const char* key : kSavedKeys) host_.storeKey(key);
@@ -125,8 +127,10 @@ void NewGamePromotionScreen::downloadComplete_handler(const std::vector<std::uin
     f.promo_load_error = false;
     // Only a module that passes its check goes into the cache and counts as its version.
     if (!read(bytes) || !host_.storage().writeBytes(kFile, bytes)) return;
-    if (fromBucket) host_.analytics().logGameCLOUDserver("ingamepromotion");
-    else host_.analytics().logGameULOserver("ingamepromotion");
+    if (fromBucket)
+        host_.analytics().logGameCLOUDserver("ingamepromotion");
+    else
+        host_.analytics().logGameULOserver("ingamepromotion");
     f.FullPromotion = std::stoi(pendingVersion_.empty() ? "0" : pendingVersion_);
     host_.store(f.FullPromotion);
 }
@@ -167,7 +171,8 @@ void NewGamePromotionScreen::requestIcon() {
 void NewGamePromotionScreen::NewgameComplete(const PromotionContent& content) {
     RootFields& f = host_.fields();
     auto timeline = host_.levelTimeline();
-    const bool levelInPlay = host_.rootFrame() == root_frame::GamePage && !(timeline && timeline->currentLabel() == "cong");
+    const bool levelInPlay =
+        host_.rootFrame() == root_frame::GamePage && !(timeline && timeline->currentLabel() == "cong");
     const bool shows = rules::popupLoaded(f, levelInPlay);
     storeKeys();
     auto holder = host_.instance("NG");

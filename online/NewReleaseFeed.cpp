@@ -9,14 +9,18 @@ namespace {
 
 const std::string kNone;
 
-bool inRange(int slot) { return slot >= 1 && slot <= NewReleaseFeed::kSlots; }
+bool inRange(int slot) {
+    return slot >= 1 && slot <= NewReleaseFeed::kSlots;
+}
 
 }  // namespace
 
 std::optional<NewReleaseFeed> NewReleaseFeed::parse(std::string_view xml) {
     const std::optional<XmlFeed> xmlFeed = XmlFeed::parse(xml);
     if (!xmlFeed) return std::nullopt;
-    const auto value = [&xmlFeed](const char* element, const char* attribute) { return xmlFeed->value(element, attribute); };
+    const auto value = [&xmlFeed](const char* element, const char* attribute) {
+        return xmlFeed->value(element, attribute);
+    };
     NewReleaseFeed feed;
     for (int slot = 1; slot <= kSlots; ++slot) {
         const std::string attribute = "f" + std::to_string(slot);
@@ -29,10 +33,16 @@ std::optional<NewReleaseFeed> NewReleaseFeed::parse(std::string_view xml) {
     return feed;
 }
 
-const std::string& NewReleaseFeed::link(int slot) const { return inRange(slot) ? links[slot - 1] : kNone; }
-const std::string& NewReleaseFeed::storeId(int slot) const { return inRange(slot) ? storeIds[slot - 1] : kNone; }
+const std::string& NewReleaseFeed::link(int slot) const {
+    return inRange(slot) ? links[slot - 1] : kNone;
+}
+const std::string& NewReleaseFeed::storeId(int slot) const {
+    return inRange(slot) ? storeIds[slot - 1] : kNone;
+}
 
-int neighbourSlot(int slot) { return slot == 1 ? 2 : slot - 1; }
+int neighbourSlot(int slot) {
+    return slot == 1 ? 2 : slot - 1;
+}
 
 int drawReleaseSlot(int first, int second, double lastSlot, bool firstDrawEver) {
     if (firstDrawEver) return 1;

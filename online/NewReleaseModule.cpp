@@ -26,7 +26,8 @@ NewReleaseModuleLoad refused(ModuleError error, std::string detail) {
 }  // namespace
 
 NewReleaseModuleLoad loadNewReleaseModule(std::span<const std::uint8_t> bytes, std::string_view signingKeyHex) {
-    if (bytes.size() > kNewReleaseModuleMaxBytes) return refused(ModuleError::TooLarge, "the new-release module is too large");
+    if (bytes.size() > kNewReleaseModuleMaxBytes)
+        return refused(ModuleError::TooLarge, "the new-release module is too large");
     if (bytes.size() < kHeaderBytes + kModuleSignatureBytes)
         return refused(ModuleError::Truncated, "the new-release module ends before its signature");
     if (!std::equal(std::begin(kNewReleaseModuleMagic), std::end(kNewReleaseModuleMagic), bytes.begin()))
@@ -38,7 +39,8 @@ NewReleaseModuleLoad loadNewReleaseModule(std::span<const std::uint8_t> bytes, s
     ModuleBundle signedPart;
     signedPart.signedBytes = bytes.first(kHeaderBytes + manifestSize);
     signedPart.signature = bytes.last(kModuleSignatureBytes);
-    if (ModuleFailure failure = verifyModuleBundle(signedPart, signingKeyHex)) return refused(failure.error, failure.detail);
+    if (ModuleFailure failure = verifyModuleBundle(signedPart, signingKeyHex))
+        return refused(failure.error, failure.detail);
 
     // Only verified bytes are read as a manifest.
     const std::string_view manifest(reinterpret_cast<const char*>(bytes.data() + kHeaderBytes), manifestSize);

@@ -36,7 +36,8 @@ bool storeLink(const std::string& url) {
 }  // namespace
 
 NewReleasePromotion::NewReleasePromotion(RootHost& host, SlotDraw draw)
-    : host_(host), draw_(draw ? std::move(draw) : SlotDraw(uniformSlot)),
+    : host_(host),
+      draw_(draw ? std::move(draw) : SlotDraw(uniformSlot)),
       self_(std::make_shared<NewReleasePromotion*>(this)) {}
 
 NewReleasePromotion::~NewReleasePromotion() {
@@ -46,7 +47,9 @@ NewReleasePromotion::~NewReleasePromotion() {
         if (auto parent = holder()) parent->removeChild(shown.get());
 }
 
-std::shared_ptr<DisplayObject> NewReleasePromotion::holder() const { return host_.instance("FullMc"); }
+std::shared_ptr<DisplayObject> NewReleasePromotion::holder() const {
+    return host_.instance("FullMc");
+}
 
 std::shared_ptr<DisplayObject> NewReleasePromotion::content() const {
     return PromoteLoaderFull_ ? PromoteLoaderFull_->root() : nullptr;
@@ -77,9 +80,8 @@ void NewReleasePromotion::PromoteGameFull() {
     // The running milliseconds keep every cache on the way from answering for the server.
     const std::string url = feed + "?" + numberToText(std::floor(host_.loop().now()));
     HttpTextHandlers handlers;
-    handlers.onComplete = later([](NewReleasePromotion& promotion, const std::string& answer) {
-        promotion.PromoteXMLFull_Complete(answer);
-    });
+    handlers.onComplete = later(
+        [](NewReleasePromotion& promotion, const std::string& answer) { promotion.PromoteXMLFull_Complete(answer); });
     handlers.onError = [](const HttpError&) {};
     host_.http().getText(url, std::move(handlers));
 }
@@ -96,8 +98,10 @@ void NewReleasePromotion::PromoteXMLFull_Complete(const std::string& answer) {
     }
     PromoURLFull_ = plan.link;
     ChangeIDFull_ = plan.changeId;
-    if (plan.step == ReleasePlan::Step::Replace) ChangePromoFull();
-    else if (plan.step == ReleasePlan::Step::Load) load_PromotionFull();
+    if (plan.step == ReleasePlan::Step::Replace)
+        ChangePromoFull();
+    else if (plan.step == ReleasePlan::Step::Load)
+        load_PromotionFull();
 }
 
 void NewReleasePromotion::ChangePromoFull() {
@@ -197,6 +201,8 @@ void NewReleasePromotion::navToPromotionFull() {
     if (storeLink(PromoURLFull_)) host_.links().openLink(PromoURLFull_);
 }
 
-void NewReleasePromotion::clsPromotion() { art::visible(holder(), false); }
+void NewReleasePromotion::clsPromotion() {
+    art::visible(holder(), false);
+}
 
 }  // namespace qm

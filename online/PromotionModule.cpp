@@ -36,7 +36,8 @@ bool readTitles(const nlohmann::json& j, const char* key, const PromotionContent
                 std::string* why) {
     if (!j.contains(key)) return true;
     const nlohmann::json& list = j[key];
-    if (!list.is_array() || list.size() > kMaxTitles) return failed(why, std::string("\"") + key + "\" is not a list of titles");
+    if (!list.is_array() || list.size() > kMaxTitles)
+        return failed(why, std::string("\"") + key + "\" is not a list of titles");
     for (const nlohmann::json& t : list) {
         if (!t.is_object()) return failed(why, std::string("a title of \"") + key + "\" is not an object");
         PromotionTitle title;
@@ -44,7 +45,8 @@ bool readTitles(const nlohmann::json& j, const char* key, const PromotionContent
             !readText(t, "picture", title.picture, why))
             return false;
         if (title.name.empty()) return failed(why, std::string("a title of \"") + key + "\" has no name");
-        if (!promotionLinkAllowed(title.link)) return failed(why, "the link of " + title.name + " is not an https address");
+        if (!promotionLinkAllowed(title.link))
+            return failed(why, "the link of " + title.name + " is not an https address");
         if (!title.picture.empty() && !c.pictures.contains(title.picture))
             return failed(why, "the picture " + title.picture + " is not in the module");
         out.push_back(std::move(title));
@@ -90,7 +92,8 @@ bool promotionLinkAllowed(std::string_view link) {
 
 std::optional<PromotionPicture> pngSize(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return std::nullopt;
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+        return std::nullopt;
     if (bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' || bytes[15] != 'R') return std::nullopt;
     const std::uint32_t w = bigEndian(bytes, 16);
     const std::uint32_t h = bigEndian(bytes, 20);
@@ -145,9 +148,12 @@ PromotionModule::PromotionModule(PromotionContent content) : content_(std::move(
 
 const std::vector<PromotionTitle>& PromotionModule::titles(int heading) const {
     switch (heading) {
-        case 2: return content_.trending;
-        case 3: return content_.latest;
-        default: return content_.recommended;
+        case 2:
+            return content_.trending;
+        case 3:
+            return content_.latest;
+        default:
+            return content_.recommended;
     }
 }
 
@@ -171,8 +177,8 @@ void PromotionModule::showTitle(const char* button, const PromotionTitle* title,
         picture->setBox(size.width, size.height);
         picture->setWidth(130);
         picture->setHeight(110);
-        picture->setCaptions(std::make_shared<const std::vector<std::string>>(
-            std::vector<std::string>{"Picture of " + title->name}));
+        picture->setCaptions(
+            std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Picture of " + title->name}));
     }
 }
 
@@ -196,15 +202,18 @@ void PromotionModule::getAccessToPromotion(PromotionHost& host) {
     if (heading < 1 || heading > 3) heading = 1;
     for (int tries = 0; tries < 3 && titles(heading).empty(); ++tries) heading = heading % 3 + 1;
     const std::vector<PromotionTitle>& list = titles(heading);
-    std::int32_t& counter = heading == 2 ? host.Trending_promo_count()
+    std::int32_t& counter = heading == 2   ? host.Trending_promo_count()
                             : heading == 3 ? host.Latest_promo_count()
                                            : host.Recomanded_promo_count();
     moveOn(counter, list.size());
     const int shown = heading;
     showTitle("title_btn", at(list, counter), [&host, shown](const std::string& link) {
-        if (shown == 2) host.Gplay_btn_clicked_Trending(link);
-        else if (shown == 3) host.Gplay_btn_clicked_Latest(link);
-        else host.Gplay_btn_clicked_Recomanded(link);
+        if (shown == 2)
+            host.Gplay_btn_clicked_Trending(link);
+        else if (shown == 3)
+            host.Gplay_btn_clicked_Latest(link);
+        else
+            host.Gplay_btn_clicked_Recomanded(link);
     });
     // The next slot shows the next kind of list.
     for (int tries = 0; tries < 3; ++tries) {

@@ -5,9 +5,9 @@
 
 #include "core/RootFrames.h"
 #include "core/RootHost.h"
-#include "core/subsystems/CatalogueServices.h"
 #include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/text/XmlFeed.h"
 #include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
@@ -41,10 +41,14 @@ struct PlaceRule {
 
 PlaceRule sizeOf(PromotionPlace place) {
     switch (place) {
-        case PromotionPlace::PauseDialog: return {244, 154};
-        case PromotionPlace::ExitPanel: return {300, 189};
-        case PromotionPlace::Congratulation: return {275, 171};
-        case PromotionPlace::RewardPanel: return {302, 200};
+        case PromotionPlace::PauseDialog:
+            return {244, 154};
+        case PromotionPlace::ExitPanel:
+            return {300, 189};
+        case PromotionPlace::Congratulation:
+            return {275, 171};
+        case PromotionPlace::RewardPanel:
+            return {302, 200};
     }
     return {300, 189};
 }
@@ -53,20 +57,44 @@ PlaceRule sizeOf(PromotionPlace place) {
 
 PromotionModules::PromotionModules(RootHost& host) : host_(host) {
     RootFields& f = host_.fields();
-    exit_ = Chain{PromotionKind::Exit, "Exitpromotion.xml", "Exitpromo_version", kExitFile, "ExitPromotion_version",
-                  &f.ExitPromotion_version, &f.promoLoaded, &f.Exitpromo_load_error, &f.exitPromoPath,
-                  &f.exitPromoPath1, {}, nullptr};
-    reward_ = Chain{PromotionKind::Reward, "Rewardpromotion.xml", "Rewardpromo_version", kRewardFile,
-                    "RewardPromotion_version", &f.RewardPromotion_version, &f.RewardpromoLoaded,
-                    &f.Rewardpromo_load_error, &f.RewardPromoPath, &f.RewardPromoPath1, {}, nullptr};
+    exit_ = Chain{PromotionKind::Exit,
+                  "Exitpromotion.xml",
+                  "Exitpromo_version",
+                  kExitFile,
+                  "ExitPromotion_version",
+                  &f.ExitPromotion_version,
+                  &f.promoLoaded,
+                  &f.Exitpromo_load_error,
+                  &f.exitPromoPath,
+                  &f.exitPromoPath1,
+                  {},
+                  nullptr};
+    reward_ = Chain{PromotionKind::Reward,
+                    "Rewardpromotion.xml",
+                    "Rewardpromo_version",
+                    kRewardFile,
+                    "RewardPromotion_version",
+                    &f.RewardPromotion_version,
+                    &f.RewardpromoLoaded,
+                    &f.Rewardpromo_load_error,
+                    &f.RewardPromoPath,
+                    &f.RewardPromoPath1,
+                    {},
+                    nullptr};
 }
 
-PromotionModules::~PromotionModules() { *alive_ = false; }
+PromotionModules::~PromotionModules() {
+    *alive_ = false;
+}
 
 // ---- the chains
 
-void PromotionModules::ExitpromotionHandler() { requestFeed(exit_); }
-void PromotionModules::RewardpromotionHandler() { requestFeed(reward_); }
+void PromotionModules::ExitpromotionHandler() {
+    requestFeed(exit_);
+}
+void PromotionModules::RewardpromotionHandler() {
+    requestFeed(reward_);
+}
 
 void PromotionModules::requestFeed(Chain& chain) {
     const std::string base = host_.settings().endpoint("promotionFeeds");
@@ -150,16 +178,21 @@ void PromotionModules::loadCached(Chain& chain) {
 bool PromotionModules::placeShowsModule(PromotionPlace place) const {
     RootFields& f = host_.fields();
     auto timeline = host_.levelTimeline();
-    const bool atCongratulation = host_.rootFrame() == root_frame::GamePage && timeline && timeline->currentLabel() == "cong";
+    const bool atCongratulation =
+        host_.rootFrame() == root_frame::GamePage && timeline && timeline->currentLabel() == "cong";
     auto shown = [this](const char* name) {
         auto o = host_.instance(name);
         return o && o->visible();
     };
     switch (place) {
-        case PromotionPlace::PauseDialog: return !atCongratulation && !shown("exit_panel");
-        case PromotionPlace::ExitPanel: return !atCongratulation && !shown("popupMc") && !shown("popupMc1");
-        case PromotionPlace::Congratulation: return !f.LevelRewardPromo;
-        case PromotionPlace::RewardPanel: return true;
+        case PromotionPlace::PauseDialog:
+            return !atCongratulation && !shown("exit_panel");
+        case PromotionPlace::ExitPanel:
+            return !atCongratulation && !shown("popupMc") && !shown("popupMc1");
+        case PromotionPlace::Congratulation:
+            return !f.LevelRewardPromo;
+        case PromotionPlace::RewardPanel:
+            return true;
     }
     return false;
 }
@@ -237,10 +270,14 @@ namespace {
 
 // The click's event by the first place flag that is set.
 void logByPlace(AnalyticsCatalogue& a, const RootFields& f, const std::string& title) {
-    if (f.congrate_promo) a.logGamecongrate_promo(title);
-    else if (f.pause_promo) a.logGamepause_promo(title);
-    else if (f.deactivate_promo) a.logGamedeactivate_promo(title);
-    else if (f.Exit_promo) a.logGameExit_promo(title);
+    if (f.congrate_promo)
+        a.logGamecongrate_promo(title);
+    else if (f.pause_promo)
+        a.logGamepause_promo(title);
+    else if (f.deactivate_promo)
+        a.logGamedeactivate_promo(title);
+    else if (f.Exit_promo)
+        a.logGameExit_promo(title);
 }
 
 }  // namespace
@@ -285,20 +322,34 @@ void PromotionModules::RewardofflineGplay_btn_clicked() {
 
 // ---- the counters a module keeps on the game's side
 
-std::int32_t& PromotionModules::promocategory() { return host_.fields().promocategory; }
-std::int32_t& PromotionModules::Recomanded_promo_count() { return host_.fields().Recomanded_promo_count; }
-std::int32_t& PromotionModules::Trending_promo_count() { return host_.fields().Trending_promo_count; }
-std::int32_t& PromotionModules::Latest_promo_count() { return host_.fields().Latest_promo_count; }
-std::int32_t& PromotionModules::newrelease_promo_count() { return host_.fields().newrelease_promo_count; }
-std::int32_t& PromotionModules::Rewardnewrelease_promo_count() { return host_.fields().Rewardnewrelease_promo_count; }
+std::int32_t& PromotionModules::promocategory() {
+    return host_.fields().promocategory;
+}
+std::int32_t& PromotionModules::Recomanded_promo_count() {
+    return host_.fields().Recomanded_promo_count;
+}
+std::int32_t& PromotionModules::Trending_promo_count() {
+    return host_.fields().Trending_promo_count;
+}
+std::int32_t& PromotionModules::Latest_promo_count() {
+    return host_.fields().Latest_promo_count;
+}
+std::int32_t& PromotionModules::newrelease_promo_count() {
+    return host_.fields().newrelease_promo_count;
+}
+std::int32_t& PromotionModules::Rewardnewrelease_promo_count() {
+    return host_.fields().Rewardnewrelease_promo_count;
+}
 
 // Into the record only; the file gets them with its next write.
 void PromotionModules::promo_variable_save() {
-    for (const char* key :
-         {"Trending_promo_count", "Latest_promo_count", "Recomanded_promo_count", "newrelease_promo_count", "promocategory"})
+    for (const char* key : {"Trending_promo_count", "Latest_promo_count", "Recomanded_promo_count",
+                            "newrelease_promo_count", "promocategory"})
         host_.storeKey(key);
 }
 
-void PromotionModules::Rewardpromo_variable_save() { host_.store(host_.fields().Rewardnewrelease_promo_count); }
+void PromotionModules::Rewardpromo_variable_save() {
+    host_.store(host_.fields().Rewardnewrelease_promo_count);
+}
 
 }  // namespace qm

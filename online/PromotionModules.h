@@ -61,10 +61,10 @@ private:
     // One chain: the exit module's or the reward module's fields and addresses.
     struct Chain {
         PromotionKind kind;
-        const char* feed;         // the version feed's file
-        const char* versionTag;   // its element whose id is the version
-        const char* file;         // the cache file
-        const char* versionKey;   // the saved version's key
+        const char* feed;        // the version feed's file
+        const char* versionTag;  // its element whose id is the version
+        const char* file;        // the cache file
+        const char* versionKey;  // the saved version's key
         std::int32_t* version = nullptr;
         bool* loaded = nullptr;
         bool* loadError = nullptr;

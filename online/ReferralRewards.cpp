@@ -30,10 +30,14 @@ std::u16string fromUtf8(const std::string& text) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         char32_t cp = 0xFFFD;
         std::size_t len = 1;
-        if (c < 0x80) cp = c;
-        else if ((c >> 5) == 0x6) len = 2, cp = c & 0x1F;
-        else if ((c >> 4) == 0xE) len = 3, cp = c & 0x0F;
-        else if ((c >> 3) == 0x1E) len = 4, cp = c & 0x07;
+        if (c < 0x80)
+            cp = c;
+        else if ((c >> 5) == 0x6)
+            len = 2, cp = c & 0x1F;
+        else if ((c >> 4) == 0xE)
+            len = 3, cp = c & 0x0F;
+        else if ((c >> 3) == 0x1E)
+            len = 4, cp = c & 0x07;
         if (len > 1) {
             if (i + len > text.size()) {
                 len = text.size() - i;
@@ -99,8 +103,7 @@ std::optional<std::int32_t> counterOf(const nlohmann::json& value) {
 
 }  // namespace
 
-ReferralRewards::ReferralRewards(RootHost& host)
-    : host_(host), self_(std::make_shared<ReferralRewards*>(this)) {}
+ReferralRewards::ReferralRewards(RootHost& host) : host_(host), self_(std::make_shared<ReferralRewards*>(this)) {}
 
 ReferralRewards::~ReferralRewards() {
     *self_ = nullptr;
@@ -112,9 +115,13 @@ ReferralRewards::~ReferralRewards() {
     if (shareListening_ && s.share) s.share->completed.remove(kShareCompleted);
 }
 
-RealtimeDatabase* ReferralRewards::database() const { return host_.services().database.get(); }
+RealtimeDatabase* ReferralRewards::database() const {
+    return host_.services().database.get();
+}
 
-std::shared_ptr<DisplayObject> ReferralRewards::popup() const { return host_.instance("refferalRewrdPopUp"); }
+std::shared_ptr<DisplayObject> ReferralRewards::popup() const {
+    return host_.instance("refferalRewrdPopUp");
+}
 
 std::optional<DatabasePath> ReferralRewards::coinPath(const std::string& id) const {
     const auto referrals = DatabasePath::parse("referrals");
@@ -242,9 +249,9 @@ void ReferralRewards::refferalRewardClaimFun() {
     if (Clip* fly = art::clip(coin); fly && fly->totalFrames() >= 2)
         fly->addFrameScript(2, later([](ReferralRewards& rewards) { rewards.host_.Playsound("coincollect"); }));
     art::playToEnd(coin, later([weakCoin = std::weak_ptr<DisplayObject>(coin)](ReferralRewards& rewards) {
-        art::frame(weakCoin.lock(), 1);
-        rewards.refferalRewardcompeted();
-    }));
+                       art::frame(weakCoin.lock(), 1);
+                       rewards.refferalRewardcompeted();
+                   }));
     host_.economy().updateCoins();
 }
 
@@ -281,9 +288,9 @@ void ReferralRewards::addcoins(std::int32_t n) {
     economy.addToBalance(Currency::Hints, n);
     art::counterText(art::at(popup(), "txtCoins"), art::number(host_.fields().NewTotalHintCount));
     host_.loop().setTimeout(kPopupHoldMs, later([](ReferralRewards& rewards) {
-        art::visible(rewards.popup(), false);
-        rewards.host_.economy().updateCoins();
-    }));
+                                art::visible(rewards.popup(), false);
+                                rewards.host_.economy().updateCoins();
+                            }));
 }
 
 void ReferralRewards::refferalRewardClaimClosefun() {

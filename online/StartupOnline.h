@@ -18,10 +18,10 @@
 #include "online/CloudSave.h"
 #include "online/GameSignIn.h"
 #include "online/InterstitialAdverts.h"
-#include "online/NewReleasePromotion.h"
-#include "online/ReferralRewards.h"
 #include "online/NewGamePromotionScreen.h"
+#include "online/NewReleasePromotion.h"
 #include "online/PromotionModules.h"
+#include "online/ReferralRewards.h"
 #include "online/TrackingRequests.h"
 
 namespace qm {
@@ -50,7 +50,9 @@ public:
     void fillPromotionSlot(const std::shared_ptr<DisplayObject>& slot, PromotionPlace place) override {
         promotions_.fillSlot(slot, place);
     }
-    void fillRewardPromotionSlot(const std::shared_ptr<DisplayObject>& slot) override { promotions_.fillRewardSlot(slot); }
+    void fillRewardPromotionSlot(const std::shared_ptr<DisplayObject>& slot) override {
+        promotions_.fillRewardSlot(slot);
+    }
     void newGamePromotion1() override { newGame_.newGamePromotion1(); }
     void newgamepromotionHandler() override {}
     void newGamePromotion() override { newGame_.newGamePromotion(); }

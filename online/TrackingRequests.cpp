@@ -21,12 +21,16 @@ constexpr const char* kCountryFailed = "onGeoError";
 // A value as the runtime writes it out as text.
 std::string textForm(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::string: return value.get<std::string>();
-        case nlohmann::json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case nlohmann::json::value_t::string:
+            return value.get<std::string>();
+        case nlohmann::json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return numberToText(value.get<double>());
-        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::number_float:
+            return numberToText(value.get<double>());
+        case nlohmann::json::value_t::null:
+            return "null";
         case nlohmann::json::value_t::array: {
             std::string out;
             for (std::size_t i = 0; i < value.size(); ++i) {
@@ -35,8 +39,10 @@ std::string textForm(const nlohmann::json& value) {
             }
             return out;
         }
-        case nlohmann::json::value_t::object: return "[object Object]";
-        default: return "undefined";
+        case nlohmann::json::value_t::object:
+            return "[object Object]";
+        default:
+            return "undefined";
     }
 }
 

@@ -99,8 +99,8 @@ int sign(const std::filesystem::path& secretPath, const std::string& levelText,
     if (!level) return failure("level '" + levelText + "' is not a number from 1");
     std::optional<Bytes> secretText = readFile(secretPath);
     if (!secretText) return failure("can't read " + secretPath.string());
-    std::optional<qm::ModuleSecretKey> key =
-        qm::moduleSecretKeyFromHex(std::string_view(reinterpret_cast<const char*>(secretText->data()), secretText->size()));
+    std::optional<qm::ModuleSecretKey> key = qm::moduleSecretKeyFromHex(
+        std::string_view(reinterpret_cast<const char*>(secretText->data()), secretText->size()));
     std::fill(secretText->begin(), secretText->end(), 0);
     if (!key) return failure(secretPath.string() + " holds no secret key");
 
@@ -130,7 +130,8 @@ int sign(const std::filesystem::path& secretPath, const std::string& levelText,
     return 0;
 }
 
-int verify(const std::filesystem::path& publicPath, const std::string& levelText, const std::filesystem::path& bundlePath) {
+int verify(const std::filesystem::path& publicPath, const std::string& levelText,
+           const std::filesystem::path& bundlePath) {
     const std::optional<int> level = parseLevel(levelText);
     if (!level) return failure("level '" + levelText + "' is not a number from 1");
     const std::optional<Bytes> publicText = readFile(publicPath);
@@ -140,8 +141,7 @@ int verify(const std::filesystem::path& publicPath, const std::string& levelText
 
     qm::ModuleBundle bundle;
     qm::ModuleFailure refusal = qm::parseModuleBundle(*bytes, bundle);
-    if (!refusal)
-        refusal = qm::verifyModuleBundle(bundle, std::string(publicText->begin(), publicText->end()));
+    if (!refusal) refusal = qm::verifyModuleBundle(bundle, std::string(publicText->begin(), publicText->end()));
     if (!refusal) refusal = qm::checkLoadableLibrary(bundle.library);
     if (!refusal && bundle.level != *level)
         refusal = {qm::ModuleError::LevelMismatch, "the bundle is level " + std::to_string(bundle.level) + "'s"};

@@ -1,8 +1,8 @@
 #include "app/driver/Command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <map>
 
 namespace qm::driver {
@@ -29,7 +29,9 @@ const std::map<std::string, Shape>& shapes() {
         {"deactivate", {CommandKind::Deactivate, 0, 0, "deactivate", "send the game to the background"}},
         {"activate", {CommandKind::Activate, 0, 0, "activate", "bring it back"}},
         {"look", {CommandKind::Look, 0, 0, "look", "print the screen"}},
-        {"expect", {CommandKind::Expect, 3, 3, "expect PATH PROPERTY VALUE", "stop the script unless the property has that value"}},
+        {"expect",
+         {CommandKind::Expect, 3, 3, "expect PATH PROPERTY VALUE",
+          "stop the script unless the property has that value"}},
         {"help", {CommandKind::Help, 0, 0, "help", "list these commands"}},
         {"quit", {CommandKind::Quit, 0, 0, "quit", "leave the game"}},
     };
@@ -93,8 +95,7 @@ std::optional<Command> parseCommand(const std::string& line) {
     if (it == shapes().end()) throw CommandError("unknown command \"" + words[0] + "\"");
     const Shape& shape = it->second;
     int argCount = static_cast<int>(words.size()) - 1;
-    if (argCount < shape.minArgs || argCount > shape.maxArgs)
-        throw CommandError(std::string("usage: ") + shape.usage);
+    if (argCount < shape.minArgs || argCount > shape.maxArgs) throw CommandError(std::string("usage: ") + shape.usage);
 
     Command cmd;
     cmd.kind = shape.kind;

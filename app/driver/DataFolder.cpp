@@ -12,7 +12,9 @@ namespace qm::driver {
 
 namespace {
 
-std::string reason(const std::error_code& ec) { return ec.message(); }
+std::string reason(const std::error_code& ec) {
+    return ec.message();
+}
 
 enum class Writable { Yes, No, Unknown };
 
@@ -52,9 +54,12 @@ std::string unusableDataFolder(const std::filesystem::path& folder) {
     // Saves are written as a temporary file renamed over the old one: the folder must take new
     // files. Only where the system can't say is that tried with a file made and removed.
     switch (askTheSystem(folder)) {
-        case Writable::Yes: return {};
-        case Writable::No: return "it can't be written to";
-        case Writable::Unknown: break;
+        case Writable::Yes:
+            return {};
+        case Writable::No:
+            return "it can't be written to";
+        case Writable::Unknown:
+            break;
     }
     const fs::path probe = folder / ".quellmere-write-test";
     {

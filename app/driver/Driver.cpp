@@ -25,7 +25,9 @@ std::string formatNumber(double v) {
     return out.str();
 }
 
-std::string boolText(bool b) { return b ? "true" : "false"; }
+std::string boolText(bool b) {
+    return b ? "true" : "false";
+}
 
 // The value of one property as the script compares it. Numbers compare as numbers, so
 // "expect a x 10" holds for 10.0000001 as well.
@@ -78,7 +80,9 @@ bool sameValue(const std::string& actual, const std::string& wanted) {
 
 Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
 
-ScreenView Driver::view() const { return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines}); }
+ScreenView Driver::view() const {
+    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
+}
 
 void Driver::remember(ScreenView now) {
     // Under a lock the controls offered are told from those offered before it, once input is
@@ -87,7 +91,8 @@ void Driver::remember(ScreenView now) {
         std::vector<ScreenSection>& sections = now.sections;
         std::erase_if(sections, [](const ScreenSection& s) { return s.title == "press"; });
         if (const ScreenSection* offered = shown_->section("press")) {
-            auto at = std::find_if(sections.begin(), sections.end(), [](const ScreenSection& s) { return s.title != "see"; });
+            auto at =
+                std::find_if(sections.begin(), sections.end(), [](const ScreenSection& s) { return s.title != "see"; });
             sections.insert(at, *offered);
         }
     }
@@ -108,23 +113,27 @@ std::string Driver::changes() {
     return told;
 }
 
-std::string Driver::outline() const { return comparableScreen(view()); }
+std::string Driver::outline() const {
+    return comparableScreen(view());
+}
 
 std::string Driver::waitNote() const {
     const std::string wait = levelWait(*parts_.stage);
     return wait.empty() ? std::string() : "; " + wait;
 }
 
-Point Driver::centreOf(const std::string& path) const { return centreOf(findObject(*parts_.stage, path)); }
+Point Driver::centreOf(const std::string& path) const {
+    return centreOf(findObject(*parts_.stage, path));
+}
 
 Point Driver::centreOf(DisplayObject& o) const {
     if (!effectivelyVisible(o)) {
         // Say what hides it: the object itself, or the panel or screen it lies in.
         const DisplayObject* hidden = &o;
         while (hidden->visible() && hidden->parent()) hidden = hidden->parent();
-        throw CommandError(wholePath(o) + " is not shown on the screen (" +
-                           (hidden == &o ? std::string("it is hidden") : wholePath(*hidden) + ", which holds it, is hidden") +
-                           ")");
+        throw CommandError(
+            wholePath(o) + " is not shown on the screen (" +
+            (hidden == &o ? std::string("it is hidden") : wholePath(*hidden) + ", which holds it, is hidden") + ")");
     }
     const std::optional<Point> aim = aimPoint(o);
     if (!aim) throw CommandError(wholePath(o) + " has no part on the screen");
@@ -138,8 +147,8 @@ Point Driver::controlCentre(const std::string& path) const {
     Point p = centreOf(o);
     if (pressableNow(*parts_.stage, o)) return p;
     DisplayObject* hit = parts_.stage->objectUnderPoint(p.x, p.y);
-    std::string why = hit && !o.contains(hit) ? "its centre lies under " + wholePath(*hit)
-                                               : "nothing there takes a press";
+    std::string why =
+        hit && !o.contains(hit) ? "its centre lies under " + wholePath(*hit) : "nothing there takes a press";
     throw CommandError(wholePath(o) + " is not a control you can press now (" + why + "); look lists them under press" +
                        waitNote());
 }
@@ -159,7 +168,9 @@ void Driver::stepRedraw() {
     parts_.loop->runFor(interval);
 }
 
-bool Driver::gameOver() const { return left_ || (parts_.lifecycle && parts_.lifecycle->quitRequested()); }
+bool Driver::gameOver() const {
+    return left_ || (parts_.lifecycle && parts_.lifecycle->quitRequested());
+}
 
 void Driver::leaveGame() {
     left_ = true;
@@ -253,9 +264,12 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
         case CommandKind::Activate: {
             Lifecycle* device = parts_.lifecycle;
             if (!device) throw CommandError("this session has no device to send \"" + cmd.source + "\" to");
-            if (cmd.kind == CommandKind::Back) deliver([device] { device->backKey(); });
-            else if (cmd.kind == CommandKind::Deactivate) deliver([device] { device->deactivate(); });
-            else deliver([device] { device->activate(); });
+            if (cmd.kind == CommandKind::Back)
+                deliver([device] { device->backKey(); });
+            else if (cmd.kind == CommandKind::Deactivate)
+                deliver([device] { device->deactivate(); });
+            else
+                deliver([device] { device->activate(); });
             break;
         }
         case CommandKind::Look:
@@ -334,8 +348,11 @@ Driver::Outcome Driver::perform(const Command& cmd, std::ostream& out) {
             told << "= only the sound changed:";
             for (std::size_t i = 0; i < heard.size(); ++i) told << (i ? ", " : " ") << heard[i];
             told << "\n";
-        } else if (!held.empty()) told << "= the " << (cmd.kind == CommandKind::Back ? "back key" : "tap") << " is swallowed: " << held << "\n";
-        else told << "= nothing changed on the screen\n";
+        } else if (!held.empty())
+            told << "= the " << (cmd.kind == CommandKind::Back ? "back key" : "tap") << " is swallowed: " << held
+                 << "\n";
+        else
+            told << "= nothing changed on the screen\n";
     }
     out << told.str();
     return outcome;

@@ -24,9 +24,9 @@ namespace qm::driver {
 struct DriverParts {
     EventLoop* loop = nullptr;
     Stage* stage = nullptr;
-    DisplayObject* root = nullptr;       // the game's root clip, printed first by look
-    Lifecycle* lifecycle = nullptr;      // back, activate, deactivate; may be null
-    const SoundService* sound = nullptr; // may be null
+    DisplayObject* root = nullptr;                         // the game's root clip, printed first by look
+    Lifecycle* lifecycle = nullptr;                        // back, activate, deactivate; may be null
+    const SoundService* sound = nullptr;                   // may be null
     std::function<std::vector<std::string>()> extraLines;  // more lines for look
 };
 

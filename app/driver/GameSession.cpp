@@ -11,9 +11,9 @@ GameSession::GameSession(GameOptions options)
                [this] { return linkLines(); }}) {}
 
 // What the game handed to the browser or the mail composer, oldest first, what it shared
-// through the local share sheet, and the leaderboard screens the local game services showed with the player's best score there;
-// then a local advert while it covers the screen: on a device the player sees only the
-// advert, which no art of the game draws. Nothing while there is nothing of these.
+// through the local share sheet, and the leaderboard screens the local game services showed with the player's best
+// score there; then a local advert while it covers the screen: on a device the player sees only the advert, which no
+// art of the game draws. Nothing while there is nothing of these.
 std::vector<std::string> GameSession::linkLines() const {
     std::vector<std::string> lines;
     if (!game_.links.requests().empty()) {
@@ -25,7 +25,8 @@ std::vector<std::string> GameSession::linkLines() const {
         lines.push_back("shared:");
         for (const ShareRequest& r : share->shared()) lines.push_back("  \"" + r.text + "\" " + r.link);
     }
-    if (const LocalGameServices* games = game_.services.local.gameServices; games && !games->leaderboardScreens().empty()) {
+    if (const LocalGameServices* games = game_.services.local.gameServices;
+        games && !games->leaderboardScreens().empty()) {
         lines.push_back("leaderboards shown:");
         for (const std::string& id : games->leaderboardScreens()) {
             const std::optional<double> best = games->bestScore(id);

@@ -177,9 +177,9 @@ LevelLook levelLook(Stage& stage, const PathIndex& names) {
     LevelLook look;
     LevelContainer* level = playingLevel(stage);
     if (!level) return look;
-    look.screen = level->gameMc->currentLabel().empty()
-                      ? "frame " + std::to_string(level->gameMc->currentFrame())
-                      : level->gameMc->currentLabel() + " (frame " + std::to_string(level->gameMc->currentFrame()) + ")";
+    look.screen = level->gameMc->currentLabel().empty() ? "frame " + std::to_string(level->gameMc->currentFrame())
+                                                        : level->gameMc->currentLabel() + " (frame " +
+                                                              std::to_string(level->gameMc->currentFrame()) + ")";
     if (const std::optional<LevelContainer::InputWait> wait = level->inputWait()) {
         look.wait = waitLine(*wait);
         look.waitReason = wait->reason.empty() ? "-" : wait->reason;

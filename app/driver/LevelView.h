@@ -28,8 +28,8 @@
 namespace qm::driver {
 
 struct LevelLook {
-    std::string screen;                      // the level's screen: "main1 (frame 6)"; "" outside a level
-    std::string wait;                        // "wait: ..." while a lock holds the level's input
+    std::string screen;  // the level's screen: "main1 (frame 6)"; "" outside a level
+    std::string wait;    // "wait: ..." while a lock holds the level's input
     std::string waitReason;
     std::vector<ScreenSection> sections;     // inventory, hint, dialogue, message
     std::vector<const DisplayObject*> told;  // the text fields whose text the lines hold

@@ -33,8 +33,10 @@ void wholePathInto(const DisplayObject& object, std::string& out) {
     std::size_t depth = 0;
     std::vector<const DisplayObject*> deeper;
     for (const DisplayObject* o = &object; o; o = o->parent()) {
-        if (depth < std::size(chain)) chain[depth++] = o;
-        else deeper.push_back(o);
+        if (depth < std::size(chain))
+            chain[depth++] = o;
+        else
+            deeper.push_back(o);
     }
     out.clear();
     auto label = [&out](const DisplayObject& o) {
@@ -202,8 +204,10 @@ std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {
     const std::uint64_t hash = lastPartHash(object);
     for (std::uint32_t i = slots_[hash & (slots_.size() - 1)]; i != kNone; i = entries_[i].next) {
         const Entry& e = entries_[i];
-        if (e.object == &object) indexed = true;
-        else if (e.hash == hash) alike.push_back(e.object);
+        if (e.object == &object)
+            indexed = true;
+        else if (e.hash == hash)
+            alike.push_back(e.object);
     }
     // Each of their paths is made once, for all the tails compared with it.
     std::vector<std::string> alikePaths;

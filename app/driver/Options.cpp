@@ -14,20 +14,30 @@ Options parseOptions(const std::vector<std::string>& args) {
     bool help = false, version = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") help = true;
-        else if (a == "--version") version = true;
-        else if (a == "--data") o.dataDir = valueOf(i);
-        else if (a == "--manifest") o.manifest = valueOf(i);
-        else if (a == "--root") o.rootSymbol = valueOf(i);
-        else if (a == "--trace") o.trace = true;
-        else if (a == "--trace-labels") o.traceLabels = true;
-        else if (a == "--prefer-window") o.preferWindow = true;
+        if (a == "--help" || a == "-h")
+            help = true;
+        else if (a == "--version")
+            version = true;
+        else if (a == "--data")
+            o.dataDir = valueOf(i);
+        else if (a == "--manifest")
+            o.manifest = valueOf(i);
+        else if (a == "--root")
+            o.rootSymbol = valueOf(i);
+        else if (a == "--trace")
+            o.trace = true;
+        else if (a == "--trace-labels")
+            o.traceLabels = true;
+        else if (a == "--prefer-window")
+            o.preferWindow = true;
         else if (a == "--services") {
             o.services = valueOf(i);
             if (o.services != "offline" && o.services != "local")
                 throw std::invalid_argument("--services is offline or local, not " + o.services);
-        } else if (a.size() > 1 && a[0] == '-') throw std::invalid_argument("unknown option " + a);
-        else positional.push_back(a);
+        } else if (a.size() > 1 && a[0] == '-')
+            throw std::invalid_argument("unknown option " + a);
+        else
+            positional.push_back(a);
     }
     if (help) return o.mode = Options::Mode::Help, o;
     if (version) return o.mode = Options::Mode::Version, o;

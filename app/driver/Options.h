@@ -11,14 +11,14 @@ namespace qm::driver {
 struct Options {
     enum class Mode { Help, Version, Play, Run, Window };
     Mode mode = Mode::Help;
-    std::filesystem::path script;    // run
+    std::filesystem::path script;  // run
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> manifest;
     std::string rootSymbol;
     std::string services = "offline";  // offline | local
     bool trace = false;
     bool preferWindow = false;  // play: in a window when a display is there, else the terminal
-    bool traceLabels = false;  // print each root screen as it is entered, with its time
+    bool traceLabels = false;   // print each root screen as it is entered, with its time
 };
 
 // Throws std::invalid_argument with a message for the user on a malformed command line.

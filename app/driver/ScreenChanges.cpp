@@ -42,7 +42,7 @@ Lines linesOf(const ScreenView& view, const std::string& title) {
 
 // The titles of both screens in the order look prints them.
 std::vector<std::string> titles(const ScreenView& before, const ScreenView& now) {
-    static const std::vector<std::string> kOrder = {"see",  "press",    "texts",   "board", "inventory",
+    static const std::vector<std::string> kOrder = {"see",  "press",    "texts",   "board",  "inventory",
                                                     "hint", "dialogue", "message", "sounds", ""};
     std::vector<std::string> out;
     for (const std::string& title : kOrder)
@@ -63,7 +63,8 @@ void lineChanges(std::ostream& out, const std::string& title, const Lines& was, 
         if (it == before.end()) told.push_back("+ " + l);
         // An object that moved along the bar is the same object in the bag, now in another
         // slot: told with its new slot, so what goes later is named where it was last told.
-        else if (it->second != l) told.push_back("~ " + l);
+        else if (it->second != l)
+            told.push_back("~ " + l);
     }
     if (told.empty()) return;
     if (title.empty()) {
@@ -104,8 +105,10 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
         // While a lock holds the level's input its controls take no press; the wait line says
         // so, and what is offered is told again once input is back (Driver keeps the list).
         if (title == "press" && !now.wait.empty()) continue;
-        if (toldByLine(title)) lineChanges(out, title, linesOf(before, title), linesOf(now, title), newScreen);
-        else if (toldWhole(title)) wholeChanges(out, title, linesOf(before, title), linesOf(now, title), section->inlined);
+        if (toldByLine(title))
+            lineChanges(out, title, linesOf(before, title), linesOf(now, title), newScreen);
+        else if (toldWhole(title))
+            wholeChanges(out, title, linesOf(before, title), linesOf(now, title), section->inlined);
     }
     return out.str();
 }

@@ -43,9 +43,12 @@ bool pressIsTaken(const DisplayObject* hit) {
 std::string quotedText(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
-        if (c == '\n' || c == '\r') out += "\\n";
-        else if (c == '"') out += "\\\"";
-        else out += c;
+        if (c == '\n' || c == '\r')
+            out += "\\n";
+        else if (c == '"')
+            out += "\\\"";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -93,7 +96,8 @@ bool showsAState(DisplayObject& o) {
     if (!clip || !captions || captions->size() < 2) return false;
     const std::string label = clip->currentLabel();
     if (std::find(kLanguages.begin(), kLanguages.end(), label) != kLanguages.end()) return false;
-    return std::any_of(captions->begin(), captions->end(), [&](const std::string& c) { return c != captions->front(); });
+    return std::any_of(captions->begin(), captions->end(),
+                       [&](const std::string& c) { return c != captions->front(); });
 }
 
 std::vector<std::string> boardLines(const std::string& text) {
@@ -142,14 +146,18 @@ ScreenView viewScreen(const ScreenSources& s) {
     auto toldByLevel = [&](const DisplayObject* o) {
         return std::find(level.told.begin(), level.told.end(), o) != level.told.end();
     };
-    auto isControl = [&](const DisplayObject* o) { return std::find(controls.begin(), controls.end(), o) != controls.end(); };
+    auto isControl = [&](const DisplayObject* o) {
+        return std::find(controls.begin(), controls.end(), o) != controls.end();
+    };
     std::vector<std::string> see, texts;
     std::vector<std::pair<std::string, std::vector<std::string>>> boards;
     for (DisplayObject* o : objectsOnStage(stage)) {
         if (o == s.root || !effectivelyVisible(*o)) continue;
         if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty()) {
-            if (t->name() == "board") boards.push_back({names.shortName(*o), boardLines(t->text())});
-            else if (!toldByLevel(t)) texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
+            if (t->name() == "board")
+                boards.push_back({names.shortName(*o), boardLines(t->text())});
+            else if (!toldByLevel(t))
+                texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
             if (t == level.clock) view.clockKey = names.shortName(*o);
             continue;
         }
@@ -157,7 +165,8 @@ ScreenView viewScreen(const ScreenSources& s) {
         if (caption.empty() || isControl(o) || o->name() == "gameMc") continue;
         // What the art shows: a state under see, any other caption a player reads under texts.
         // A button that can't be pressed now (covered, or nothing listens) says nothing.
-        if (showsAState(*o) && !o->buttonMode() && !listensForPress(*o)) see.push_back(names.shortName(*o) + ": " + quotedText(std::string(caption)));
+        if (showsAState(*o) && !o->buttonMode() && !listensForPress(*o))
+            see.push_back(names.shortName(*o) + ": " + quotedText(std::string(caption)));
         else if (!o->buttonMode() && !listensForPress(*o))
             texts.push_back(names.shortName(*o) + ": " + quotedText(std::string(caption)));
     }
@@ -169,9 +178,12 @@ ScreenView viewScreen(const ScreenSources& s) {
     std::vector<std::string> presses;
     for (DisplayObject* o : controls) {
         std::string line = names.shortName(*o);
-        if (!o->caption().empty()) line += " " + quotedText(std::string(o->caption()));
-        else if (Clip* c = o->asClip(); c && !c->labels().empty()) line += " [" + c->currentLabel() + "]";
-        else if (auto* t = dynamic_cast<TextField*>(o)) line += " [" + quotedText(t->text()) + "]";
+        if (!o->caption().empty())
+            line += " " + quotedText(std::string(o->caption()));
+        else if (Clip* c = o->asClip(); c && !c->labels().empty())
+            line += " [" + c->currentLabel() + "]";
+        else if (auto* t = dynamic_cast<TextField*>(o))
+            line += " [" + quotedText(t->text()) + "]";
         presses.push_back(line);
     }
     add("press", std::move(presses));
@@ -202,7 +214,8 @@ ScreenView viewScreen(const ScreenSources& s) {
         add("sounds", std::move(sounds));
     }
     if (s.extraLines)
-        if (std::vector<std::string> extra = s.extraLines(); !extra.empty()) view.sections.push_back({"", std::move(extra), false});
+        if (std::vector<std::string> extra = s.extraLines(); !extra.empty())
+            view.sections.push_back({"", std::move(extra), false});
     return view;
 }
 
@@ -225,6 +238,8 @@ std::string printView(const ScreenView& view) {
     return out.str();
 }
 
-std::string printScreen(const ScreenSources& s) { return printView(viewScreen(s)); }
+std::string printScreen(const ScreenSources& s) {
+    return printView(viewScreen(s));
+}
 
 }  // namespace qm::driver

@@ -33,8 +33,8 @@ namespace qm::driver {
 
 struct ScreenSources {
     Stage* stage = nullptr;
-    DisplayObject* root = nullptr;         // the game's root clip; may be null
-    const SoundService* sound = nullptr;   // may be null
+    DisplayObject* root = nullptr;                         // the game's root clip; may be null
+    const SoundService* sound = nullptr;                   // may be null
     std::function<std::vector<std::string>()> extraLines;  // may be empty
 };
 
@@ -49,11 +49,11 @@ struct ScreenSection {
 
 struct ScreenView {
     double ms = 0;
-    std::string root;    // "Title (frame 11)"; "" without a root clip
-    std::string level;   // the level's screen, "main1 (frame 6)"; "" outside a level
-    std::string wait;    // "wait: ..." while a lock holds the level's input, else ""
+    std::string root;   // "Title (frame 11)"; "" without a root clip
+    std::string level;  // the level's screen, "main1 (frame 6)"; "" outside a level
+    std::string wait;   // "wait: ..." while a lock holds the level's input, else ""
     std::string waitReason;
-    std::string clockKey;  // the texts line of the level's clock, which ticks by itself
+    std::string clockKey;                 // the texts line of the level's clock, which ticks by itself
     std::vector<ScreenSection> sections;  // in print order
 
     const ScreenSection* section(const std::string& title) const;

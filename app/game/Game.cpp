@@ -23,7 +23,8 @@ GameOptions withDefaults(GameOptions options) {
     // Without a network a scripted client with no answers fails every request, as a device
     // without a connection does.
     if (!options.http) options.http = [](EventLoop& loop) { return std::make_unique<ScriptedHttp>(loop); };
-    if (!options.services) options.services = [](EventLoop& loop, const PrivateStorage&) { return makeOfflineServices(loop); };
+    if (!options.services)
+        options.services = [](EventLoop& loop, const PrivateStorage&) { return makeOfflineServices(loop); };
     return options;
 }
 
@@ -45,10 +46,22 @@ Game::Game(GameOptions o)
                 return (level ? level : sharedSpace)->soundLengthMs(name);
             }),
       lifecycle(loop, storage, kApplicationId),
-      context{loop,       storage,     settings,  services,          *httpClient,
-              links,      sound,       lifecycle, mainSpace,         sharedSpace,
-              options.packageDir,      options.appVersion,           options.deviceServiceAvailable,
-              options.moduleArrivalMs, options.builtInLevels,        gameSubsystems()} {
+      context{loop,
+              storage,
+              settings,
+              services,
+              *httpClient,
+              links,
+              sound,
+              lifecycle,
+              mainSpace,
+              sharedSpace,
+              options.packageDir,
+              options.appVersion,
+              options.deviceServiceAvailable,
+              options.moduleArrivalMs,
+              options.builtInLevels,
+              gameSubsystems()} {
     loop.setTrace(options.trace);
 }
 

@@ -52,9 +52,10 @@ GameRoot::Subsystems gameSubsystems() {
     subsystems.economy = [](GameRoot& root) { return std::make_unique<Economy>(root); };
     subsystems.online = [](GameRoot& root) { return std::make_unique<StartupOnline>(root); };
     subsystems.catalogue = [](GameRoot& root) {
-        return std::make_unique<LevelRoad>(root, root.levelHost(), levelRoadConfig(root),
-                                           std::make_unique<StartupCatalogue>(root, root.context().packageDir,
-                                                                              kDebugBuild || root.context().levelSourceSwitch));
+        return std::make_unique<LevelRoad>(
+            root, root.levelHost(), levelRoadConfig(root),
+            std::make_unique<StartupCatalogue>(root, root.context().packageDir,
+                                               kDebugBuild || root.context().levelSourceSwitch));
     };
     return subsystems;
 }

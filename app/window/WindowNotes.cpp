@@ -13,14 +13,16 @@ namespace {
 
 LevelContainer* playingLevel(Stage& stage) {
     for (DisplayObject* o : driver::objectsOnStage(stage))
-        if (auto* level = dynamic_cast<LevelContainer*>(o); level && level->gameMc && driver::effectivelyVisible(*level))
+        if (auto* level = dynamic_cast<LevelContainer*>(o);
+            level && level->gameMc && driver::effectivelyVisible(*level))
             return level;
     return nullptr;
 }
 
 // The control a press at the mark's centre reaches: the glow itself takes no input, so what
 // lies under it is what the hint means. None: the mark itself.
-const DisplayObject* controlUnder(Stage& stage, const DisplayObject& mark, const std::vector<DisplayObject*>& controls) {
+const DisplayObject* controlUnder(Stage& stage, const DisplayObject& mark,
+                                  const std::vector<DisplayObject*>& controls) {
     const Rect b = mark.getBounds();
     const double x = b.x + b.width / 2, y = b.y + b.height / 2;
     DisplayObject* hit = stage.objectUnderPoint(x, y);
@@ -35,7 +37,8 @@ const DisplayObject* controlUnder(Stage& stage, const DisplayObject& mark, const
 }
 
 // Where a drag path ends: the drop zone itself where it takes no press of its own.
-const DisplayObject* dropZoneUnder(Stage& stage, const DisplayObject& mark, const std::vector<DisplayObject*>& controls) {
+const DisplayObject* dropZoneUnder(Stage& stage, const DisplayObject& mark,
+                                   const std::vector<DisplayObject*>& controls) {
     const Rect b = mark.getBounds();
     DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
     const DisplayObject* control = nullptr;
@@ -92,8 +95,10 @@ WindowNotes levelNotes(Stage& stage) {
         const DisplayObject* from = hint.pathFrom;
         std::shared_ptr<DisplayObject> item = slotItem(hint.slot);
         if (!from) from = item.get();
-        if (from && hint.pathTo) notes.paths.push_back({from, dropZoneUnder(stage, *hint.pathTo, controls)});
-        else if (from) notes.marks.push_back(from);
+        if (from && hint.pathTo)
+            notes.paths.push_back({from, dropZoneUnder(stage, *hint.pathTo, controls)});
+        else if (from)
+            notes.marks.push_back(from);
     }
     return notes;
 }

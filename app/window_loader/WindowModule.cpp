@@ -12,7 +12,7 @@ namespace {
 // cannot be used.
 const WindowEntry* entry(std::string& whyNot) {
     static std::string failure;
-    static const WindowEntry* found = [] () -> const WindowEntry* {
+    static const WindowEntry* found = []() -> const WindowEntry* {
         void* handle = dlopen(QM_WINDOW_MODULE, RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* why = dlerror();

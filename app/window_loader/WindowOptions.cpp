@@ -46,7 +46,8 @@ WindowOptions takeWindowOptions(std::vector<std::string>& args) {
         } else if (a == "--size") {
             const std::string& v = value();
             const auto x = v.find('x');
-            if (x == std::string::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"");
+            if (x == std::string::npos)
+                throw std::invalid_argument("--size takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"");
             o.width = parseInt(v.substr(0, x), "--size: the window width");
             o.height = parseInt(v.substr(x + 1), "--size: the window height");
         } else {

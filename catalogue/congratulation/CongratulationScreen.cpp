@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "core/subsystems/CatalogueServices.h"
-#include "level_runtime/Art.h"
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "core/RootHost.h"
-#include "core/subsystems/OnlineServices.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
+#include "level_runtime/Art.h"
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/library/HostLists.h"
-#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/net/Links.h"
 #include "platform/sound/SoundService.h"
 
@@ -81,8 +81,7 @@ void CongratulationScreen::promouter(const Completion& c) {
         art::frame(panel(), 1);
         Value& ratings = f.StarArray1;
         const auto n = static_cast<std::size_t>(c.level);
-        if (!c.skipped && ratings.isArray() && c.level >= 1 && n < ratings.size() &&
-            ratings.at(n).asNumber() != 5) {
+        if (!c.skipped && ratings.isArray() && c.level >= 1 && n < ratings.size() && ratings.at(n).asNumber() != 5) {
             ratings.setAt(n, Value(f.starCount));
             host_.store(f.StarArray1);
         }

@@ -34,7 +34,7 @@ class LevelHost;
 class RootHost;
 
 class CongratulationScreen final : public CongratulationSteps {
-  public:
+public:
     CongratulationScreen(RootHost& host, LevelHost& level, std::filesystem::path packageDir);
     ~CongratulationScreen() override;
     CongratulationScreen(const CongratulationScreen&) = delete;
@@ -66,11 +66,9 @@ class CongratulationScreen final : public CongratulationSteps {
     LevelReward& reward() { return reward_; }
     PostLevelPopups& popups() { return popups_; }
     // The pop-ups' own parts replace the stand-ins.
-    void setPopupServices(std::unique_ptr<PopupServices> services) {
-        popups_.setServices(std::move(services));
-    }
+    void setPopupServices(std::unique_ptr<PopupServices> services) { popups_.setServices(std::move(services)); }
 
-  private:
+private:
     // The level-complete panel of the completion being shown (null when the level has none).
     std::shared_ptr<DisplayObject> panel() const { return panel_.lock(); }
     bool atCong(const Completion& c) const;

@@ -5,11 +5,11 @@
 // the post-level pop-ups run; then the big star of the count celebrates a new top star.
 #include <string>
 
-#include "core/subsystems/CatalogueServices.h"
-#include "level_runtime/Art.h"
 #include "catalogue/congratulation/CongratulationScreen.h"
 #include "core/RootHost.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
+#include "level_runtime/Art.h"
 #include "level_runtime/LevelHost.h"
 
 namespace qm {
@@ -71,8 +71,7 @@ void CongratulationScreen::starsSettled() {
     const RootFields& f = host_.fields();
     const int count = static_cast<int>(f.starCount);
     for (int k = 1; k <= 3; ++k) art::visible(art::at(starObject, "s" + std::to_string(k)), false);
-    for (int k = 1; k <= count && k <= 5; ++k)
-        art::visible(art::at(starObject, "s" + std::to_string(k)), true);
+    for (int k = 1; k <= count && k <= 5; ++k) art::visible(art::at(starObject, "s" + std::to_string(k)), true);
     input(true);
     for (int k = 1; k <= 3; ++k) {
         auto big = art::at(starObject, "ss" + std::to_string(k));

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "level_runtime/Art.h"
 #include "catalogue/congratulation/CongratulationRules.h"
 #include "catalogue/congratulation/PostLevelPopups.h"
-#include "core/RootHost.h"
-#include "core/subsystems/OnlineServices.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
 #include "core/state/RootFields.h"
 #include "core/subsystems/EconomyServices.h"
+#include "core/subsystems/OnlineServices.h"
+#include "level_runtime/Art.h"
 #include "level_runtime/LevelHost.h"
 #include "platform/values/Value.h"
 
@@ -83,8 +83,7 @@ void LevelReward::open() {
     f.g2 = f.LevelRewardSkipPending <= 0;
     art::frame(p, 1);
     p->setVisible(true);
-    for (const char* caption : {"keytxt", "keytxt1", "keytxt2", "keytxt3"})
-        art::label(art::at(p, caption), f.Language);
+    for (const char* caption : {"keytxt", "keytxt1", "keytxt2", "keytxt3"}) art::label(art::at(p, caption), f.Language);
     art::visible(art::at(p, "keytxt3"), true);
     fillPromotionSlots();
 
@@ -113,8 +112,7 @@ void LevelReward::open() {
                     keyrewardfun3();
             });
         const bool claimed = (k == 1 && f.g1) || (k == 2 && f.g2);
-        for (const std::string part : {"c", "Claim", "keytxt"})
-            art::visible(art::at(p, part + row), !claimed);
+        for (const std::string part : {"c", "Claim", "keytxt"}) art::visible(art::at(p, part + row), !claimed);
     }
 }
 

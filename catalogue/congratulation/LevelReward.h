@@ -29,7 +29,7 @@ class PostLevelPopups;
 class RootHost;
 
 class LevelReward {
-  public:
+public:
     static constexpr double kCheckDelayMs = 2000;
     static constexpr double kCloseDelayMs = 300;
 
@@ -53,7 +53,7 @@ class LevelReward {
     void keyrewardfun2();
     void keyrewardfun3() {}
 
-  private:
+private:
     std::shared_ptr<DisplayObject> panel() const;
     bool canShowNow() const;
     void check();

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/subsystems/CatalogueServices.h"
-#include "core/RootPopups.h"
-#include "level_runtime/Art.h"
 #include "core/RootHost.h"
+#include "core/RootPopups.h"
+#include "core/analytics/AnalyticsCatalogue.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
-#include "core/analytics/AnalyticsCatalogue.h"
+#include "level_runtime/Art.h"
 #include "platform/services/Services.h"
 
 namespace qm {
@@ -60,11 +60,21 @@ void PostLevelPopups::congpanelvisible() {
 
 // ---- the pop-ups
 
-void GamePopups::piggypopfun() { host_.economy().piggypopfun(); }
-bool GamePopups::teaserShowing() const { return host_.economy().teaserShowing(); }
-void GamePopups::ratemepopfun() { host_.economy().ratemepopfun(); }
-bool GamePopups::ratingPanelShowing() const { return host_.economy().ratingPanelShowing(); }
-void GamePopups::showFreeWheel() { host_.economy().showFreeWheel(); }
+void GamePopups::piggypopfun() {
+    host_.economy().piggypopfun();
+}
+bool GamePopups::teaserShowing() const {
+    return host_.economy().teaserShowing();
+}
+void GamePopups::ratemepopfun() {
+    host_.economy().ratemepopfun();
+}
+bool GamePopups::ratingPanelShowing() const {
+    return host_.economy().ratingPanelShowing();
+}
+void GamePopups::showFreeWheel() {
+    host_.economy().showFreeWheel();
+}
 
 bool GamePopups::gameServicesSupported() const {
     GameServices* services = host_.services().gameServices.get();
@@ -76,7 +86,11 @@ bool GamePopups::signedIn() const {
     return services && services->isSignedIn();
 }
 
-void GamePopups::loginpopup() { host_.online().loginpopup(); }
-void GamePopups::signInTexts() { host_.online().signInTexts(); }
+void GamePopups::loginpopup() {
+    host_.online().loginpopup();
+}
+void GamePopups::signInTexts() {
+    host_.online().signInTexts();
+}
 
 }  // namespace qm

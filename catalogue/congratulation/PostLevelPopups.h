@@ -18,7 +18,7 @@ class RootHost;
 
 // The pop-ups as the chain asks for them.
 class PopupServices {
-  public:
+public:
     virtual ~PopupServices() = default;
     // The star-track teaser (piggypop), made on first use, with its way to the star track.
     virtual void piggypopfun() = 0;
@@ -38,7 +38,7 @@ class PopupServices {
 };
 
 class PostLevelPopups {
-  public:
+public:
     // The star totals at which the teaser shows, with the star track's strip position.
     struct Milestone {
         int stars;
@@ -62,7 +62,7 @@ class PostLevelPopups {
     static bool offersSignIn(int level);
     static bool grantsFreeSpin(int level) { return level == 1 || level % 5 == 0; }
 
-  private:
+private:
     RootHost& host_;
     std::unique_ptr<PopupServices> services_;
     OwnerId owner_;
@@ -71,7 +71,7 @@ class PostLevelPopups {
 // The pop-ups of the game: the teaser, the rating prompt and the wheel are the economy's,
 // the sign-in prompt the online services'.
 class GamePopups final : public PopupServices {
-  public:
+public:
     explicit GamePopups(RootHost& host) : host_(host) {}
 
     void piggypopfun() override;
@@ -84,7 +84,7 @@ class GamePopups final : public PopupServices {
     void loginpopup() override;
     void signInTexts() override;
 
-  private:
+private:
     RootHost& host_;
 };
 

@@ -16,14 +16,21 @@ struct DownloadGroup {
 // Group g (1 to 4); an empty range for any other number.
 inline DownloadGroup downloadGroup(int g, int offcount) {
     switch (g) {
-        case 1: return {offcount + 1, 10};
-        case 2: return {11, 25};
-        case 3: return {27, 35};
-        case 4: return {36, 50};
-        default: return {};
+        case 1:
+            return {offcount + 1, 10};
+        case 2:
+            return {11, 25};
+        case 3:
+            return {27, 35};
+        case 4:
+            return {36, 50};
+        default:
+            return {};
     }
 }
 
-inline bool isDownloadGroup(int g) { return g >= 1 && g <= kDownloadGroups; }
+inline bool isDownloadGroup(int g) {
+    return g >= 1 && g <= kDownloadGroups;
+}
 
 }  // namespace qm

@@ -2,14 +2,14 @@
 // pop-up and its queue are in GroupDownloads.cpp.
 #include "catalogue/downloads/DownloadManager.h"
 
-#include "catalogue/MenuArt.h"
-#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
-#include "core/RootHost.h"
+#include "catalogue/MenuArt.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/state/LevelLists.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
-#include "core/analytics/AnalyticsCatalogue.h"
 #include "platform/modules/ModuleBundle.h"
 #include "platform/modules/ModuleSignature.h"
 #include "platform/storage/PrivateStorage.h"
@@ -29,7 +29,9 @@ DownloadManager::DownloadManager(RootHost& root, LevelModuleStore& store, std::s
 
 DownloadManager::~DownloadManager() = default;
 
-bool DownloadManager::onLevelPage() const { return root_.rootFrame() == root_frame::SelectionLevel; }
+bool DownloadManager::onLevelPage() const {
+    return root_.rootFrame() == root_frame::SelectionLevel;
+}
 
 int DownloadManager::chapter() const {
     const std::int32_t g = root_.fields().gameno;
@@ -62,13 +64,19 @@ void DownloadManager::Downloadlevelclicked1(int level) {
     f.d_level_num = level;
     root_.ClickSound();
     switch (art::currentFrame(icon(level))) {
-        case kIconStored: Downloadlevelclicked(); break;
-        case kIconAbsent:
-            if (f.isNetworkFailed) nointernet_popup_show();
-            else if (f.level_download_conform) Downloadlevelclicked();
-            else level_load_popupshow();
+        case kIconStored:
+            Downloadlevelclicked();
             break;
-        default: break;  // queued, downloading or installed: nothing
+        case kIconAbsent:
+            if (f.isNetworkFailed)
+                nointernet_popup_show();
+            else if (f.level_download_conform)
+                Downloadlevelclicked();
+            else
+                level_load_popupshow();
+            break;
+        default:
+            break;  // queued, downloading or installed: nothing
     }
 }
 
@@ -79,8 +87,10 @@ void DownloadManager::Downloadlevelclicked() {
         level_download_check();
     } else if (frame == kIconStored) {
         f.bulk_delete = false;
-        if (f.level_delete_conform) confirmDelete();
-        else level_delete_popupshow();
+        if (f.level_delete_conform)
+            confirmDelete();
+        else
+            level_delete_popupshow();
     }
 }
 
@@ -90,8 +100,10 @@ void DownloadManager::stateChange() {
     const RootFields& f = root_.fields();
     for (int n = (chapter() - 1) * kChapterLevels + 1; n <= chapter() * kChapterLevels; ++n) {
         const bool fetched = listHoldsLevel(f.download_completedArr, n);
-        if (fetched) art::frame(icon(n), kIconStored);
-        else if (listHoldsLevel(f.download_progressArr, n)) art::frame(icon(n), kIconQueued);
+        if (fetched)
+            art::frame(icon(n), kIconStored);
+        else if (listHoldsLevel(f.download_progressArr, n))
+            art::frame(icon(n), kIconQueued);
     }
 }
 
@@ -100,13 +112,16 @@ void DownloadManager::levelinitialState() {
     const RootFields& f = root_.fields();
     for (int n = (chapter() - 1) * kChapterLevels + 1; n <= chapter() * kChapterLevels; ++n) {
         int mark = kIconAbsent;
-        if (listHoldsLevel(f.download_progressArr, n) && !listHoldsLevel(f.download_completedArr, n)) mark = kIconQueued;
+        if (listHoldsLevel(f.download_progressArr, n) && !listHoldsLevel(f.download_completedArr, n))
+            mark = kIconQueued;
         if (store_.stored(n)) mark = kIconStored;
         if (store_.packaged(n)) mark = kIconInstalled;
         auto d = icon(n);
         art::frame(d, mark);
         // The level page is made anew at each visit, so an icon is never wired twice.
-        if (d) d->addEventListener(EventType::Click, "Downloadlevelclicked1", [this, n](Event&) { Downloadlevelclicked1(n); });
+        if (d)
+            d->addEventListener(EventType::Click, "Downloadlevelclicked1",
+                                [this, n](Event&) { Downloadlevelclicked1(n); });
     }
 }
 
@@ -121,7 +136,8 @@ void DownloadManager::wirePopups() {
     putOnLanguage(del, language);
     putOnLanguage(offline, language);
     // Each confirmation's box: ticked, the question is not asked again; written at once.
-    auto confirmationBox = [this](const std::shared_ptr<DisplayObject>& popup, bool RootFields::*ticked, const char* key) {
+    auto confirmationBox = [this](const std::shared_ptr<DisplayObject>& popup, bool RootFields::*ticked,
+                                  const char* key) {
         auto box = art::at(popup, "chk_box");
         art::onPress(box, key, [this, weak = std::weak_ptr<DisplayObject>(box), ticked, key] {
             RootFields& f = root_.fields();
@@ -181,7 +197,9 @@ void DownloadManager::nointernet_popup_show() {
     art::visible(root_.instance("nointernet_popup"), root_.fields().isNetworkFailed);
 }
 
-void DownloadManager::confirmDownload() { Downloadlevelclicked(); }
+void DownloadManager::confirmDownload() {
+    Downloadlevelclicked();
+}
 
 void DownloadManager::confirmDelete() {
     RootFields& f = root_.fields();
@@ -215,7 +233,8 @@ void DownloadManager::level_download_init() {
     const int n = firstLevel(f.download_progressArr);
     if (!isLevelNumber(n)) return;
     f.level_download = n;
-    single_.start(n, f.srcUrl, f.new_srcUrl, [this, n](ModuleDownload::Result result) { levelArrived(n, std::move(result)); });
+    single_.start(n, f.srcUrl, f.new_srcUrl,
+                  [this, n](ModuleDownload::Result result) { levelArrived(n, std::move(result)); });
 }
 
 void DownloadManager::levelArrived(int level, ModuleDownload::Result result) {

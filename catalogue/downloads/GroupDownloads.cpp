@@ -3,14 +3,14 @@
 // txt<g>, the caption p_txt<g>, and the buttons down_btn<g> and delete_btn<g>.
 #include "catalogue/downloads/DownloadManager.h"
 
-#include "catalogue/MenuArt.h"
-#include "core/state/LevelLists.h"
 #include "catalogue/LevelModuleStore.h"
-#include "core/RootHost.h"
+#include "catalogue/MenuArt.h"
 #include "core/RootFrames.h"
+#include "core/RootHost.h"
+#include "core/analytics/AnalyticsCatalogue.h"
+#include "core/state/LevelLists.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
-#include "core/analytics/AnalyticsCatalogue.h"
 
 namespace qm {
 
@@ -24,7 +24,9 @@ constexpr int kBoxTicked = 2;
 
 }  // namespace
 
-DownloadGroup DownloadManager::group(int g) const { return downloadGroup(g, root_.fields().offcount); }
+DownloadGroup DownloadManager::group(int g) const {
+    return downloadGroup(g, root_.fields().offcount);
+}
 
 std::shared_ptr<DisplayObject> DownloadManager::row(const std::string& part, int g) const {
     return root_.instance("download_popup." + part + std::to_string(g));
@@ -182,7 +184,8 @@ void DownloadManager::Bulk_level_download_init() {
         return;
     }
     f.downloadproceesing = true;
-    group_.start(n, f.srcUrl, f.new_srcUrl, [this, n](ModuleDownload::Result result) { groupFileArrived(n, std::move(result)); });
+    group_.start(n, f.srcUrl, f.new_srcUrl,
+                 [this, n](ModuleDownload::Result result) { groupFileArrived(n, std::move(result)); });
 }
 
 void DownloadManager::groupFileArrived(int level, ModuleDownload::Result result) {
@@ -232,8 +235,10 @@ void DownloadManager::Bulk_deleteinit(int g) {
     if (!isDownloadGroup(g)) return;
     f.bulk_delete = true;
     f.bulk_delete_num = g;
-    if (f.level_delete_conform) deleteGroup(g);
-    else level_delete_popupshow();
+    if (f.level_delete_conform)
+        deleteGroup(g);
+    else
+        level_delete_popupshow();
 }
 
 void DownloadManager::deleteGroup(int g) {

@@ -7,12 +7,16 @@
 namespace qm {
 
 // As the game stores a text into an int field: the fraction cut off, nothing numeric as 0.
-std::int32_t AppVersionFeed::integer(std::string_view text) { return numberToInt32(textToNumber(text)); }
+std::int32_t AppVersionFeed::integer(std::string_view text) {
+    return numberToInt32(textToNumber(text));
+}
 
 std::optional<AppVersionFeed> AppVersionFeed::parse(std::string_view xml, std::string_view architecture) {
     const std::optional<XmlFeed> xmlFeed = XmlFeed::parse(xml);
     if (!xmlFeed) return std::nullopt;
-    const auto value = [&xmlFeed](const char* element, const char* attribute) { return xmlFeed->value(element, attribute); };
+    const auto value = [&xmlFeed](const char* element, const char* attribute) {
+        return xmlFeed->value(element, attribute);
+    };
     AppVersionFeed feed;
     feed.version1 = value(architecture == "armv7" ? "Glimmerdownv7" : "Glimmerdownv8", "id");
     feed.newvar = value("NewGame", "var1");

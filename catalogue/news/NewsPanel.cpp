@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/MenuArt.h"
-#include "core/RootPopups.h"
 #include "catalogue/news/OutboundLinks.h"
 #include "core/RootHost.h"
+#include "core/RootPopups.h"
 #include "core/analytics/AnalyticsCatalogue.h"
-#include "core/subsystems/OnlineServices.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/OnlineServices.h"
 #include "core/title/UpdateBadge.h"
 #include "level_runtime/Art.h"
 
@@ -48,7 +48,9 @@ NewsStrips NewsStrips::load(const std::filesystem::path& file) {
 NewsPanel::NewsPanel(RootHost& host, OutboundLinks& links, NewsStrips strips)
     : host_(host), links_(links), strips_(std::move(strips)) {}
 
-std::shared_ptr<DisplayObject> NewsPanel::part(const std::string& path) const { return art::at(panel_, path); }
+std::shared_ptr<DisplayObject> NewsPanel::part(const std::string& path) const {
+    return art::at(panel_, path);
+}
 
 void NewsPanel::onclicknews() {
     host_.ClickSound();
@@ -138,8 +140,10 @@ void NewsPanel::gamebar1Fun() {
     RootFields& f = host_.fields();
     host_.ClickSound();
     openStripRow(strips_.strip1, art::currentFrame(part("gamebar1.m1")));
-    if (f.fpromonews1 >= static_cast<int>(NewsStrips::kStrip1Rows)) fillUpdateRow(true);
-    else ++f.fpromonews1;
+    if (f.fpromonews1 >= static_cast<int>(NewsStrips::kStrip1Rows))
+        fillUpdateRow(true);
+    else
+        ++f.fpromonews1;
     host_.store(f.fpromonews1);
     // Frame 3 of the art takes the panel back to its hidden first frame; NewsFun shows it anew.
     art::frame(panel_, 1);

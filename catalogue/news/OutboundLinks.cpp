@@ -2,8 +2,8 @@
 
 #include "catalogue/MenuArt.h"
 #include "core/RootHost.h"
-#include "core/subsystems/EconomyServices.h"
 #include "core/state/RootFields.h"
+#include "core/subsystems/EconomyServices.h"
 #include "level_runtime/Art.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Links.h"
@@ -16,12 +16,18 @@ OutboundLinks::OutboundLinks(RootHost& host) : host_(host) {}
 
 const char* OutboundLinks::settingOf(Target target) {
     switch (target) {
-        case Target::SupportMail: return "supportMailbox";
-        case Target::SocialPage: return "socialPage";
-        case Target::PhotoProfile: return "photoProfile";
-        case Target::MessageProfile: return "messageProfile";
-        case Target::Chat: return "chatLink";
-        case Target::Channel: return "channelLink";
+        case Target::SupportMail:
+            return "supportMailbox";
+        case Target::SocialPage:
+            return "socialPage";
+        case Target::PhotoProfile:
+            return "photoProfile";
+        case Target::MessageProfile:
+            return "messageProfile";
+        case Target::Chat:
+            return "chatLink";
+        case Target::Channel:
+            return "channelLink";
     }
     return "";
 }
@@ -31,7 +37,9 @@ bool OutboundLinks::safe(std::string_view url) {
     return url.size() > kScheme.size() && url.substr(0, kScheme.size()) == kScheme;
 }
 
-bool OutboundLinks::openSafe(const std::string& url) { return safe(url) && host_.links().openLink(url); }
+bool OutboundLinks::openSafe(const std::string& url) {
+    return safe(url) && host_.links().openLink(url);
+}
 
 void OutboundLinks::openQuiet(Target target) {
     if (target == Target::SupportMail) {
@@ -57,11 +65,12 @@ void OutboundLinks::wireRow(const std::shared_ptr<DisplayObject>& row, const cha
                                                       {"instavek", Target::PhotoProfile},
                                                       {"tweetvek", Target::MessageProfile},
                                                       {chatButton, chatTarget}};
-    for (const auto& [name, target] : buttons)
-        art::onPress(art::at(row, name), name, [this, target] { open(target); });
+    for (const auto& [name, target] : buttons) art::onPress(art::at(row, name), name, [this, target] { open(target); });
 }
 
-void OutboundLinks::Ratingfun1() { host_.economy().Ratingfun1(); }
+void OutboundLinks::Ratingfun1() {
+    host_.economy().Ratingfun1();
+}
 
 void OutboundLinks::shareGameFun() {
     host_.ClickSound();

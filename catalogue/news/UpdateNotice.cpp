@@ -18,7 +18,9 @@ UpdateNotice::~UpdateNotice() {
     reading_.cancel();
 }
 
-std::shared_ptr<DisplayObject> UpdateNotice::panel() const { return host_.instance(kPanel); }
+std::shared_ptr<DisplayObject> UpdateNotice::panel() const {
+    return host_.instance(kPanel);
+}
 
 void UpdateNotice::panelPlaced() {
     auto notice = panel();

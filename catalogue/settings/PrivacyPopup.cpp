@@ -1,9 +1,9 @@
 #include "catalogue/settings/PrivacyPopup.h"
 
 #include "catalogue/MenuArt.h"
-#include "core/RootPopups.h"
 #include "catalogue/news/OutboundLinks.h"
 #include "core/RootHost.h"
+#include "core/RootPopups.h"
 #include "core/state/RootFields.h"
 #include "level_runtime/Art.h"
 #include "platform/tween/Tweener.h"

@@ -30,22 +30,27 @@ int serverFrame(const std::string& server) {
     return 1;
 }
 
-std::string tabButton(int k) { return "S" + std::to_string(k); }
+std::string tabButton(int k) {
+    return "S" + std::to_string(k);
+}
 
 }  // namespace
 
 TitleSettingsPanel::TitleSettingsPanel(RootHost& host, OutboundLinks& links, NewsPanel& news, ContactPanels& contact,
-                             bool testSources)
+                                       bool testSources)
     : host_(host),
       links_(links),
       news_(news),
       contact_(contact),
       testSources_(testSources),
-      loop_(host.loop()), owner_(loop_.newOwner()),
+      loop_(host.loop()),
+      owner_(loop_.newOwner()),
       privacy_(host, links),
       signIn_(host) {}
 
-TitleSettingsPanel::~TitleSettingsPanel() { loop_.cancelOwner(owner_); }
+TitleSettingsPanel::~TitleSettingsPanel() {
+    loop_.cancelOwner(owner_);
+}
 
 std::shared_ptr<DisplayObject> TitleSettingsPanel::part(const std::string& path) const {
     return host_.instance("settingPanels." + path);
@@ -62,7 +67,8 @@ void TitleSettingsPanel::onclicksetting() {
     art::frame(panel, 2);
     host_.panelSoundFun();
     // The opening's elastic ease ends where the panel stands: only its end matters here.
-    host_.loop().setTimeout(kOpeningMs, [this] { setpanstop(); }, owner_);
+    host_.loop().setTimeout(
+        kOpeningMs, [this] { setpanstop(); }, owner_);
     settingFFun1();
 }
 
@@ -91,9 +97,12 @@ void TitleSettingsPanel::settframefun(int tab) {
     showTabs();
     art::frame(part(tabButton(tab)), 2);
     putOnLanguage(part("txxt"), host_.fields().Language);
-    if (tab == 1) settingFFun1();
-    else if (tab == 2) settingFFun2();
-    else settingFFun3();
+    if (tab == 1)
+        settingFFun1();
+    else if (tab == 2)
+        settingFFun2();
+    else
+        settingFFun3();
 }
 
 void TitleSettingsPanel::wireTabs() {
@@ -209,7 +218,8 @@ void TitleSettingsPanel::serverSELECT() {
             f.server = "local_above70";
             f.srcUrl = sources.test2;
             break;
-        default: return;  // the two later positions are shown only
+        default:
+            return;  // the two later positions are shown only
     }
     // Saved, not written: the next write takes it along; srcUrl lasts only for this run.
     host_.store(f.server);

@@ -117,8 +117,12 @@ void AnalyticsCatalogue::logPlayerEntryEvent() {
 void AnalyticsCatalogue::logGameversion(const std::string& text) {
     send("GAME_VERSION", kItemId, text, "GAME_VERSION");
 }
-void AnalyticsCatalogue::loginvitefrends() { send("INVITE_FRENDS", kItemId, "INVITE_FRENDS", "INVITE_FRENDS"); }
-void AnalyticsCatalogue::logsharecomplete() { send("SHARE_COMPLETE", kItemId, "SHARE_COMPLETE", "SHARE_COMPLETE"); }
+void AnalyticsCatalogue::loginvitefrends() {
+    send("INVITE_FRENDS", kItemId, "INVITE_FRENDS", "INVITE_FRENDS");
+}
+void AnalyticsCatalogue::logsharecomplete() {
+    send("SHARE_COMPLETE", kItemId, "SHARE_COMPLETE", "SHARE_COMPLETE");
+}
 void AnalyticsCatalogue::logreferalrewardclaim() {
     send("REFERRAL_REWARD_CLAIMED", kItemId, "REFERRAL_REWARD_CLAIMED", "REFERRAL_REWARD_CLAIMED");
 }
@@ -191,10 +195,18 @@ void AnalyticsCatalogue::logFullVideoRequestFailed() {
 void AnalyticsCatalogue::LogRIPopPresentedEventOpened(const std::string& text) {
     send("REWINS_AD_REWARD", kItemId, text, "REWINS_AD_REWARD");
 }
-void AnalyticsCatalogue::LogRIPopPresentedEvent() { send("RI_PRESENTED", kItemId, "RI_SHOWN", kNoContentType); }
-void AnalyticsCatalogue::LogRIPopRewarded() { send("RI_REWARDED", kItemId, "RI_REWARD", kNoContentType); }
-void AnalyticsCatalogue::LogRIPopSkippedEvent() { send("RI_SKIPPED", kItemId, "RI_SKIPPED", kNoContentType); }
-void AnalyticsCatalogue::logGiftOpenEvent() { send("GIFT", kItemId, "GIFT", "GIFTBOX OPENED"); }
+void AnalyticsCatalogue::LogRIPopPresentedEvent() {
+    send("RI_PRESENTED", kItemId, "RI_SHOWN", kNoContentType);
+}
+void AnalyticsCatalogue::LogRIPopRewarded() {
+    send("RI_REWARDED", kItemId, "RI_REWARD", kNoContentType);
+}
+void AnalyticsCatalogue::LogRIPopSkippedEvent() {
+    send("RI_SKIPPED", kItemId, "RI_SKIPPED", kNoContentType);
+}
+void AnalyticsCatalogue::logGiftOpenEvent() {
+    send("GIFT", kItemId, "GIFT", "GIFTBOX OPENED");
+}
 void AnalyticsCatalogue::logNewReleaseEvent(const std::string& text) {
     send("NEW_RELEASE", kItemId, text, "NEW_RELEASE");
 }
@@ -207,12 +219,20 @@ void AnalyticsCatalogue::logMoreGamesCong(const std::string& text) {
 namespace analytics_text {
 
 namespace {
-std::string level(int n) { return "Level " + std::to_string(n); }
+std::string level(int n) {
+    return "Level " + std::to_string(n);
+}
 }  // namespace
 
-std::string levelStarted(int n) { return level(n) + " Started"; }
-std::string levelCoinsSpent(int n, int spent) { return level(n) + " Coins Spent " + std::to_string(spent); }
-std::string levelCompleted(int n) { return level(n) + " Completed"; }
+std::string levelStarted(int n) {
+    return level(n) + " Started";
+}
+std::string levelCoinsSpent(int n, int spent) {
+    return level(n) + " Coins Spent " + std::to_string(spent);
+}
+std::string levelCompleted(int n) {
+    return level(n) + " Completed";
+}
 
 std::optional<std::string> exitBand(int procount) {
     if (procount > 100) return std::nullopt;
@@ -228,17 +248,39 @@ std::optional<std::string> levelExit(int n, int procount) {
     return level(n) + " Exit Below " + *band;
 }
 
-std::string levelPuzzleSkipped(int n, int puzzle) { return level(n) + " Puzzle " + std::to_string(puzzle) + " Skiped"; }
-std::string levelSolvingSkipped(int n) { return level(n) + " Solving Skippped"; }
-std::string levelPuzzleVideo(int n, int puzzle) { return level(n) + " Puzzle " + std::to_string(puzzle) + " Video"; }
-std::string levelPuzzleHint(int n, int puzzle) { return level(n) + " Puzzle " + std::to_string(puzzle) + " Hint"; }
-std::string levelHint(int n) { return level(n) + " Hint"; }
-std::string levelPlay(int n) { return "Level" + std::to_string(n) + " play"; }
-std::string levelEnd(int n) { return "Level" + std::to_string(n) + " Completed"; }
-std::string puzzleSkip(int n, int puzzle) { return "level" + std::to_string(n) + " puzzle" + std::to_string(puzzle); }
-std::string levelDownload(int n) { return "level_download :" + std::to_string(n); }
-std::string levelBulkDownload(int group) { return "level_bulk_download :" + std::to_string(group); }
-std::string gameVersion(const std::string& version) { return version + ":Quellmere"; }
+std::string levelPuzzleSkipped(int n, int puzzle) {
+    return level(n) + " Puzzle " + std::to_string(puzzle) + " Skiped";
+}
+std::string levelSolvingSkipped(int n) {
+    return level(n) + " Solving Skippped";
+}
+std::string levelPuzzleVideo(int n, int puzzle) {
+    return level(n) + " Puzzle " + std::to_string(puzzle) + " Video";
+}
+std::string levelPuzzleHint(int n, int puzzle) {
+    return level(n) + " Puzzle " + std::to_string(puzzle) + " Hint";
+}
+std::string levelHint(int n) {
+    return level(n) + " Hint";
+}
+std::string levelPlay(int n) {
+    return "Level" + std::to_string(n) + " play";
+}
+std::string levelEnd(int n) {
+    return "Level" + std::to_string(n) + " Completed";
+}
+std::string puzzleSkip(int n, int puzzle) {
+    return "level" + std::to_string(n) + " puzzle" + std::to_string(puzzle);
+}
+std::string levelDownload(int n) {
+    return "level_download :" + std::to_string(n);
+}
+std::string levelBulkDownload(int group) {
+    return "level_bulk_download :" + std::to_string(group);
+}
+std::string gameVersion(const std::string& version) {
+    return version + ":Quellmere";
+}
 
 std::string dailyRewardClosed(bool hint, bool skip, bool key) {
     auto word = [](bool b) { return std::string(b ? "true" : "false"); };

@@ -99,23 +99,23 @@ private:
 // The texts callers pass, composed in one place. n is the level number.
 namespace analytics_text {
 
-std::string levelStarted(int n);                 // "Level <n> Started"
-std::string levelCoinsSpent(int n, int spent);   // "Level <n> Coins Spent <k>"
-std::string levelCompleted(int n);               // "Level <n> Completed"
+std::string levelStarted(int n);                // "Level <n> Started"
+std::string levelCoinsSpent(int n, int spent);  // "Level <n> Coins Spent <k>"
+std::string levelCompleted(int n);              // "Level <n> Completed"
 // "Level <n> Exit Below <band>", or nothing above 100 points of progress.
 std::optional<std::string> levelExit(int n, int procount);
 // The band of a level left with this many progress points; nothing above 100.
 std::optional<std::string> exitBand(int procount);
-std::string levelPuzzleSkipped(int n, int puzzle);  // "Level <n> Puzzle <k> Skiped"
-std::string levelSolvingSkipped(int n);             // "Level <n> Solving Skippped"
-std::string levelPuzzleVideo(int n, int puzzle);    // "Level <n> Puzzle <k> Video"
-std::string levelPuzzleHint(int n, int puzzle);     // "Level <n> Puzzle <k> Hint"
-std::string levelHint(int n);                       // "Level <n> Hint"
-std::string levelPlay(int n);                       // "Level<n> play"
-std::string levelEnd(int n);                        // "Level<n> Completed"
-std::string puzzleSkip(int n, int puzzle);          // "level<n> puzzle<k>"
-std::string levelDownload(int n);                   // "level_download :<n>"
-std::string levelBulkDownload(int group);           // "level_bulk_download :<g>"
+std::string levelPuzzleSkipped(int n, int puzzle);    // "Level <n> Puzzle <k> Skiped"
+std::string levelSolvingSkipped(int n);               // "Level <n> Solving Skippped"
+std::string levelPuzzleVideo(int n, int puzzle);      // "Level <n> Puzzle <k> Video"
+std::string levelPuzzleHint(int n, int puzzle);       // "Level <n> Puzzle <k> Hint"
+std::string levelHint(int n);                         // "Level <n> Hint"
+std::string levelPlay(int n);                         // "Level<n> play"
+std::string levelEnd(int n);                          // "Level<n> Completed"
+std::string puzzleSkip(int n, int puzzle);            // "level<n> puzzle<k>"
+std::string levelDownload(int n);                     // "level_download :<n>"
+std::string levelBulkDownload(int group);             // "level_bulk_download :<g>"
 std::string gameVersion(const std::string& version);  // "<version>:Quellmere"
 // "Free_Hint, <h>Free_Skip, <s>Free_Key, <k>"
 std::string dailyRewardClosed(bool hint, bool skip, bool key);

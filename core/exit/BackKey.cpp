@@ -3,10 +3,10 @@
 // opens or closes the exit panel. Opening it does not pause a level; its clock counts on.
 #include <optional>
 
-#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/exit/ExitMessage.h"
 #include "core/subsystems/OnlineServices.h"
+#include "level_runtime/HostedLevel.h"
 #include "platform/display/TextField.h"
 
 namespace qm {
@@ -24,9 +24,9 @@ void GameRoot::buttonPressed(BackKeyEvent& event) {
     }
 
     auto level = hostedLevel();
-    const ExitMessage message = level ? ExitMessage::choose(true, isPlayLabel(level->screenLabel()),
-                                                            level->progressBarText())
-                                      : ExitMessage::choose(levelAttached(), false, "");
+    const ExitMessage message =
+        level ? ExitMessage::choose(true, isPlayLabel(level->screenLabel()), level->progressBarText())
+              : ExitMessage::choose(levelAttached(), false, "");
     frameOf("exit_panel.mv2.mc", message.frame);
     if (message.frame == ExitMessage::kLeaveLevelWithShareLeft)
         if (auto text = findAs<TextField>("exit_panel.mv2.mc.mc.progress_text")) text->setText(message.shareLeft);

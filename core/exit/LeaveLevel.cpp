@@ -6,11 +6,11 @@
 // comes with the level catalogue, which takes MainMenu over.
 #include <functional>
 
-#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/RootFrames.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
+#include "level_runtime/HostedLevel.h"
 
 namespace qm {
 

@@ -48,8 +48,8 @@ bool SupportMail::contactDetails(SupportMailFields& mail, std::string_view langu
 }
 
 void SupportMail::startupTexts(SupportMailFields& mail, std::string_view language, std::string_view version) {
-    for (std::string* text : {&mail.MyOS, &mail.MyManufacturer, &mail.MyModel, &mail.MyMess, &mail.GameName,
-                              &mail.subj, &mail.MySpecs})
+    for (std::string* text :
+         {&mail.MyOS, &mail.MyManufacturer, &mail.MyModel, &mail.MyMess, &mail.GameName, &mail.subj, &mail.MySpecs})
         text->clear();
     contactDetails(mail, language, version);
 }

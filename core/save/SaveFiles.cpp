@@ -27,21 +27,31 @@ std::optional<int> SaveFiles::bandOfLevel(int level) {
 
 Value& SaveFiles::bandMap(RootFields& f, int band) {
     switch (checkedBand(band)) {
-        case 1: return f.Object1to10;
-        case 2: return f.Object11to20;
-        case 3: return f.Object21to30;
-        case 4: return f.Object31to40;
-        default: return f.Object41to50;
+        case 1:
+            return f.Object1to10;
+        case 2:
+            return f.Object11to20;
+        case 3:
+            return f.Object21to30;
+        case 4:
+            return f.Object31to40;
+        default:
+            return f.Object41to50;
     }
 }
 
 const std::string& SaveFiles::bandFile(const RootFields& f, int band) {
     switch (checkedBand(band)) {
-        case 1: return f.File1to10;
-        case 2: return f.File11to20;
-        case 3: return f.File21to30;
-        case 4: return f.File31to40;
-        default: return f.File41to50;
+        case 1:
+            return f.File1to10;
+        case 2:
+            return f.File11to20;
+        case 3:
+            return f.File21to30;
+        case 4:
+            return f.File31to40;
+        default:
+            return f.File41to50;
     }
 }
 

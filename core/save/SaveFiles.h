@@ -42,10 +42,10 @@ public:
     struct LoadReport {
         StoredValue::Status record = StoredValue::Missing;
         bool recordIsMap = false;
-        bool restored = false;         // the record held tcoin and was restored
-        bool setAside = false;         // an unusable record was moved to quellmere.conf.unreadable
+        bool restored = false;  // the record held tcoin and was restored
+        bool setAside = false;  // an unusable record was moved to quellmere.conf.unreadable
         std::array<StoredValue::Status, kBands> bands{};
-        int bandsCreated = 0;          // missing band files created empty
+        int bandsCreated = 0;  // missing band files created empty
     };
 
     explicit SaveFiles(PrivateStorage& storage);

@@ -16,10 +16,14 @@ T memberTypeOf(T C::*);
 
 template <class T>
 constexpr FieldKind scalarKind() {
-    if constexpr (std::is_same_v<T, bool>) return FieldKind::Boolean;
-    else if constexpr (std::is_same_v<T, std::int32_t>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return FieldKind::Uint;
-    else if constexpr (std::is_same_v<T, double>) return FieldKind::Number;
+    if constexpr (std::is_same_v<T, bool>)
+        return FieldKind::Boolean;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return FieldKind::Uint;
+    else if constexpr (std::is_same_v<T, double>)
+        return FieldKind::Number;
     else {
         static_assert(std::is_same_v<T, std::string>, "a saved field is a Boolean, int, uint, number, text or Value");
         return FieldKind::Text;
@@ -100,13 +104,27 @@ bool isLanguageIndexText(std::string_view text) {
     return n <= 26;
 }
 
-FieldPtr completedAt(RootFields& f, int, int) { return &f.sharedobj.data; }
-FieldPtr levelVersionAt(RootFields& f, int n, int) { return &f.L[n]; }
-FieldPtr levelStarAt(RootFields& f, int n, int k) { return &f.LevelStar[n][k]; }
-FieldPtr levelFinishAt(RootFields& f, int n, int) { return &f.levelfinish[n]; }
-FieldPtr hcountAt(RootFields& f, int k, int) { return &f.hcount[k]; }
-FieldPtr loaderCountAt(RootFields& f, int k, int) { return &f.loader_count[static_cast<std::size_t>(k)]; }
-FieldPtr starTrackClaimAt(RootFields& f, int k, int) { return &f.Hpsuccess[k]; }
+FieldPtr completedAt(RootFields& f, int, int) {
+    return &f.sharedobj.data;
+}
+FieldPtr levelVersionAt(RootFields& f, int n, int) {
+    return &f.L[n];
+}
+FieldPtr levelStarAt(RootFields& f, int n, int k) {
+    return &f.LevelStar[n][k];
+}
+FieldPtr levelFinishAt(RootFields& f, int n, int) {
+    return &f.levelfinish[n];
+}
+FieldPtr hcountAt(RootFields& f, int k, int) {
+    return &f.hcount[k];
+}
+FieldPtr loaderCountAt(RootFields& f, int k, int) {
+    return &f.loader_count[static_cast<std::size_t>(k)];
+}
+FieldPtr starTrackClaimAt(RootFields& f, int k, int) {
+    return &f.Hpsuccess[k];
+}
 
 SavedKey member(std::string key, FieldKind kind, FieldPtr (*locate)(RootFields&, int, int), int a, int b = 0) {
     SavedKey row;
@@ -336,7 +354,9 @@ bool countsOnly(const Value& list) {
 
 }  // namespace
 
-std::span<const SavedKey> SaveKeyTable::rows() { return table().rows; }
+std::span<const SavedKey> SaveKeyTable::rows() {
+    return table().rows;
+}
 
 const SavedKey* SaveKeyTable::find(std::string_view key) {
     const Table& t = table();
@@ -353,8 +373,10 @@ const SavedKey* SaveKeyTable::findField(RootFields& fields, const void* field) {
 Value SaveKeyTable::recordValue(RootFields& fields, const SavedKey& row) {
     const FieldPtr p = row.field(fields);
     switch (row.kind) {
-        case FieldKind::Boolean: return Value(*std::get<bool*>(p));
-        case FieldKind::Int: return Value(*std::get<std::int32_t*>(p));
+        case FieldKind::Boolean:
+            return Value(*std::get<bool*>(p));
+        case FieldKind::Int:
+            return Value(*std::get<std::int32_t*>(p));
         case FieldKind::Uint: {
             const std::uint32_t u = *std::get<std::uint32_t*>(p);
             return u <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())
@@ -368,7 +390,8 @@ Value SaveKeyTable::recordValue(RootFields& fields, const SavedKey& row) {
                 return Value(static_cast<std::int32_t>(d));
             return Value(d);
         }
-        case FieldKind::Text: return Value(*std::get<std::string*>(p));
+        case FieldKind::Text:
+            return Value(*std::get<std::string*>(p));
         case FieldKind::List:
         case FieldKind::Map: {
             const Value& v = *std::get<Value*>(p);

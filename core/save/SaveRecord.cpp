@@ -53,7 +53,8 @@ std::optional<std::string> SaveRecord::refusal(const Value& record) {
     auto scratch = std::make_unique<RootFields>();
     for (const SavedKey& row : SaveKeyTable::rows()) {
         if (row.restore == SavedKey::Restore::Never || !record.has(row.key)) continue;
-        if (!SaveKeyTable::take(*scratch, row, record.get(row.key))) return "key " + row.key + " of the wrong kind or range";
+        if (!SaveKeyTable::take(*scratch, row, record.get(row.key)))
+            return "key " + row.key + " of the wrong kind or range";
         // A list or map taken is the record's own object; the scratch fields let go of it
         // before they are destroyed, as they empty whatever they still hold then.
         if (row.kind == FieldKind::List || row.kind == FieldKind::Map) *std::get<Value*>(row.field(*scratch)) = Value();

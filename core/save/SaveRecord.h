@@ -26,8 +26,8 @@ public:
     // Sets the field's key in the record to the field's value. A field without a row in the
     // table is a mistake in the calling code: std::logic_error.
     template <class T>
-        requires(!std::is_array_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, std::string_view>)
-    static void store(RootFields& fields, const T& field) {
+    requires(!std::is_array_v<T> && !std::is_pointer_v<T> &&
+             !std::is_same_v<T, std::string_view>) static void store(RootFields& fields, const T& field) {
         storeAt(fields, static_cast<const void*>(&field));
     }
     // The same by key (a literal or a view: "L23"); an unknown key is std::logic_error. A

@@ -1,10 +1,10 @@
 // Step 5, "admob": tracking endpoints, the version event, the country, the network monitor
 // and the advert service.
 #include "core/GameRoot.h"
-#include "core/subsystems/CatalogueServices.h"
 #include "core/state/Configuration.h"
-#include "platform/device/Settings.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/OnlineServices.h"
+#include "platform/device/Settings.h"
 
 namespace qm {
 

@@ -60,9 +60,9 @@ void GameRoot::onMaintitleFrame() {
     BZoomID = 0;
 
     TIME = 5;
-    const double nowMs = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 std::chrono::system_clock::now().time_since_epoch())
-                                                 .count());
+    const double nowMs = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
     CurrentDayDate = Value::date(nowMs);
     setlangvar = false;
     setanimvar = false;

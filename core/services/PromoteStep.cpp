@@ -24,8 +24,8 @@ void GameRoot::setUpPush() {
     FCMservice = PushSetup{};
     FCMservice.sandboxMode = false;
     FCMservice.showInForeground = true;
-    FCMservice.categories = {{"INVITE_CATEGORY",
-                              {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}}};
+    FCMservice.categories = {
+        {"INVITE_CATEGORY", {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}}};
     FCMservice.channels = {{"test_channel", "Test Channel"}};
     push->setup(FCMservice);
     push->authorisationChanged.listen("authorisationChangedHandler",
@@ -40,10 +40,12 @@ void GameRoot::setUpPush() {
                                              [this](const std::string& id) { notifyFCM(id); });
             push->registerFailed.listen("registerFailedHandler", [this](const std::string& m) { notifyFCM(m); });
             push->error.listen("errorHandler", [this](const std::string& m) { notifyFCM(m); });
-            push->notificationReceived.listen("notificationHandler", [this](const PushNotification& n) { notifyFCM(n.id); });
-            push->notificationSelected.listen("notificationHandler", [this](const PushNotification& n) { notifyFCM(n.id); });
-            push->actionSelected.listen("actionHandler",
-                                        [this](const std::string& action, const PushNotification&) { notifyFCM(action); });
+            push->notificationReceived.listen("notificationHandler",
+                                              [this](const PushNotification& n) { notifyFCM(n.id); });
+            push->notificationSelected.listen("notificationHandler",
+                                              [this](const PushNotification& n) { notifyFCM(n.id); });
+            push->actionSelected.listen(
+                "actionHandler", [this](const std::string& action, const PushNotification&) { notifyFCM(action); });
             push->groupSelected.listen("groupSelectedHandler",
                                        [this](const std::vector<PushNotification>&) { notifyFCM("group"); });
             push->registerDevice();

@@ -3,8 +3,8 @@
 // switch turned off stays off after the game is closed. The title's panel names its switches
 // btnMute, btnMute1 and btnMute2, a level's own panel gbtnMute, gbtnMute1 and gbtnMute2; the
 // check box is chk_box on both.
-#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
+#include "level_runtime/HostedLevel.h"
 
 namespace qm {
 

@@ -19,29 +19,30 @@ void ModuleLoader::load(const std::string& moduleName, const ModuleLoadSettings&
     moduleName_ = moduleName;
     pending_ = true;
     const std::filesystem::path file = packageDir_ / (moduleName + ".json");
-    auto deliver =
-        [this, file, space = settings.space, behaviours = std::move(behaviours), onComplete = std::move(onComplete),
-         onFailed = std::move(onFailed)]() {
-            pending_ = false;
-            std::string failure;
-            try {
-                module_ = Module::loadFile(file, space, behaviours);
-                // As the device's loader does, the loaded root's timeline starts at once: its
-                // first frame's children (the interface library's bridge) exist on arrival.
-                if (auto root = module_->root())
-                    if (Clip* clip = root->asClip()) clip->initialise();
-            } catch (const std::exception& e) {
-                failure = e.what();
-            }
-            if (failure.empty()) {
-                if (onComplete) onComplete(*this);
-                return;
-            }
-            if (onFailed) onFailed(*this, failure);
-            throw ModuleLoadError("module " + moduleName_ + " of the application package can't be loaded: " + failure);
-        };
-    if (arrivalMs_ > 0) loop_.setTimeout(arrivalMs_, std::move(deliver), owner_);
-    else loop_.post(std::move(deliver), owner_);
+    auto deliver = [this, file, space = settings.space, behaviours = std::move(behaviours),
+                    onComplete = std::move(onComplete), onFailed = std::move(onFailed)]() {
+        pending_ = false;
+        std::string failure;
+        try {
+            module_ = Module::loadFile(file, space, behaviours);
+            // As the device's loader does, the loaded root's timeline starts at once: its
+            // first frame's children (the interface library's bridge) exist on arrival.
+            if (auto root = module_->root())
+                if (Clip* clip = root->asClip()) clip->initialise();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (failure.empty()) {
+            if (onComplete) onComplete(*this);
+            return;
+        }
+        if (onFailed) onFailed(*this, failure);
+        throw ModuleLoadError("module " + moduleName_ + " of the application package can't be loaded: " + failure);
+    };
+    if (arrivalMs_ > 0)
+        loop_.setTimeout(arrivalMs_, std::move(deliver), owner_);
+    else
+        loop_.post(std::move(deliver), owner_);
 }
 
 std::shared_ptr<DisplayObject> ModuleLoader::content() const {

@@ -3,9 +3,9 @@
 #include "core/GameRoot.h"
 #include "core/save/SaveRecord.h"
 #include "core/state/Configuration.h"
-#include "level_runtime/library/InterfaceLibrary.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
+#include "level_runtime/library/InterfaceLibrary.h"
 #include "platform/net/Http.h"
 
 namespace qm {
@@ -62,8 +62,9 @@ void GameRoot::onLibrariesFrame() {
     sndAD = context_.sharedSpace;
     sndlc = ModuleLoadSettings{sndAD};
     sndloader = newLoader(kInterfaceLibrary);
-    sndloader->load(kInterfaceLibrary, sndlc, [this](ModuleLoader& loader) { sndgraphicsLoaded(loader); }, nullptr,
-                    interfaceLibraryBehaviours());
+    sndloader->load(
+        kInterfaceLibrary, sndlc, [this](ModuleLoader& loader) { sndgraphicsLoaded(loader); }, nullptr,
+        interfaceLibraryBehaviours());
 
     Langdata = Value::array();
     csvData = Value::object();
@@ -103,10 +104,16 @@ void GameRoot::inAppUpdates_successHandler(UpdateAvailability availability) {
     if (AppUpdates* updates = context_.services.appUpdates.get()) updates->startUpdate();
 }
 
-void GameRoot::inAppUpdates_failedHandler(const std::string& message) { notify(message); }
+void GameRoot::inAppUpdates_failedHandler(const std::string& message) {
+    notify(message);
+}
 
-void GameRoot::loadSwf() { panelLibraries_.loadSwf(); }
-void GameRoot::graphicsLoaded() { panelLibraries_.graphicsLoaded(); }
+void GameRoot::loadSwf() {
+    panelLibraries_.loadSwf();
+}
+void GameRoot::graphicsLoaded() {
+    panelLibraries_.graphicsLoaded();
+}
 
 void GameRoot::gotoLanguage1() {
     after(kLanguageDelayMs, [this] {

@@ -25,7 +25,8 @@ void StartupModuleLoader::graphicsLoaded() {
         loadSwf();
         return;
     }
-    loop_.setTimeout(kAfterLastMs, [this] { afterLast_(); }, owner_);
+    loop_.setTimeout(
+        kAfterLastMs, [this] { afterLast_(); }, owner_);
 }
 
 }  // namespace qm

@@ -64,10 +64,10 @@ struct CatalogueFields {
 
     // ---- completion and stars
     std::array<std::array<bool, 4>, 51> LevelStar{};  // Level<n>star<k>, n 1..50, k 1..3
-    std::array<bool, 51> levelfinish{};              // levelfinish<n>
-    std::array<bool, 8> hcount{};                    // hcount<k>, k 1..7
+    std::array<bool, 51> levelfinish{};               // levelfinish<n>
+    std::array<bool, 8> hcount{};                     // hcount<k>, k 1..7
     std::int32_t totalstarcount = 0;
-    std::int32_t LearderValue = 0;  // number of completed levels: the price band
+    std::int32_t LearderValue = 0;      // number of completed levels: the price band
     Value StarArray1 = Value::array();  // saved as a copy
     Value LevelOpenedArr = Value::array();
     Value RarrWaitingRemove = Value::array();
@@ -123,12 +123,12 @@ struct CatalogueFields {
     std::string newvar;
     std::string newgameavailable;  // "YES" while the app version feed announces a new game
     std::string newgamelink;
-    std::string newgameicon;       // kept from the feed; nothing shows it
-    std::string urlLocal;          // kept from the feed; nothing uses it
-    std::string newGamelaunchLink; // the announced game's store page (new-game promotion)
-    std::string NewgameNameId;     // its name in the analytics events
-    bool IsUpdateClicked = false;  // the update notice was shown once (saved, nothing reads it)
-    bool newgameswf = false;       // the new-game promotion module is loaded and its icon made
+    std::string newgameicon;        // kept from the feed; nothing shows it
+    std::string urlLocal;           // kept from the feed; nothing uses it
+    std::string newGamelaunchLink;  // the announced game's store page (new-game promotion)
+    std::string NewgameNameId;      // its name in the analytics events
+    bool IsUpdateClicked = false;   // the update notice was shown once (saved, nothing reads it)
+    bool newgameswf = false;        // the new-game promotion module is loaded and its icon made
     std::int32_t upcoming1 = 5;
     std::int32_t upcoming2 = 0;
     std::string cate2 = "YES";

@@ -31,7 +31,9 @@ void Configuration::assignStartup(RootFields& f, const Settings& settings, std::
     f.Lead_ID = settings.serviceKey("leaderboardId");
 }
 
-void Configuration::assignDeclaration(RootFields& f, std::string_view appVersion) { f.version = std::string(appVersion); }
+void Configuration::assignDeclaration(RootFields& f, std::string_view appVersion) {
+    f.version = std::string(appVersion);
+}
 
 void Configuration::assignLibraries(RootFields& f, const Settings& settings) {
     f.RewardPromoPath = settings.endpoint("rewardPromotion");

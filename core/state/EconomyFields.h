@@ -20,9 +20,9 @@ struct EconomyFields {
     double NewTotalSkipCount = 1;
     double TotalGemCount = 1;  // videos
     double NewTotalKeyCount = 0;
-    double TotalHintCount = 0;       // legacy coins, only ever converted
-    std::int32_t totalCoins = 40;    // older legacy coins, saved under "tcoin"
-    std::int32_t panelvis = 0;       // 1 once the legacy conversion ran, 2 once its notice showed
+    double TotalHintCount = 0;     // legacy coins, only ever converted
+    std::int32_t totalCoins = 40;  // older legacy coins, saved under "tcoin"
+    std::int32_t panelvis = 0;     // 1 once the legacy conversion ran, 2 once its notice showed
 
     // ---- prices: the first five fixed, the last four recomputed before each use
     std::int32_t REQUIRED_OPEN_LEVEL_KEYS = 2;
@@ -114,12 +114,12 @@ struct EconomyFields {
     std::int32_t RewardCountSkip = 0;
     std::int32_t RewardCountKey = 0;
     std::int32_t GiftNo = -1;
-    double numCurrentTime = 0;          // the server's time of the last answer
-    double check_gift_waiting_Time = 0; // seconds from the stamp to the start-up answer
+    double numCurrentTime = 0;           // the server's time of the last answer
+    double check_gift_waiting_Time = 0;  // seconds from the stamp to the start-up answer
 
     // ---- star track, free spin wheel, store page, rewarded adverts
-    std::array<bool, 6> psuccess{};    // p<k>success
-    std::array<bool, 15> Hpsuccess{};  // Hp<k>success
+    std::array<bool, 6> psuccess{};              // p<k>success
+    std::array<bool, 15> Hpsuccess{};            // Hp<k>success
     static constexpr double PMASK_WIDTH = 1320;  // the star track's scroller viewport
     static constexpr double PMASK_HEIGHT = 1100;
     std::int32_t spincountfree = 0;

@@ -12,7 +12,9 @@ inline constexpr int kCatalogueLevels = 50;
 inline constexpr int kChapterLevels = 25;
 
 // 1 to 50.
-inline bool isLevelNumber(int level) { return level >= 1 && level <= kCatalogueLevels; }
+inline bool isLevelNumber(int level) {
+    return level >= 1 && level <= kCatalogueLevels;
+}
 
 // Appends the level unless the list holds it already; true when it was appended.
 inline bool addLevelOnce(Value& list, int level) {

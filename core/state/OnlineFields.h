@@ -80,14 +80,14 @@ struct OnlineFields {
     double CloudSkipCount = 0;
     double CloudHintCount = 0;
     double CloudKeyCount = 0;
-    std::string Lead_ID;  // the leaderboard (a setting)
-    bool logcheck = false;   // the score went up once after a sign-in in this run
-    bool sync_var = false;   // the choice between the cloud and the local record was shown
+    std::string Lead_ID;    // the leaderboard (a setting)
+    bool logcheck = false;  // the score went up once after a sign-in in this run
+    bool sync_var = false;  // the choice between the cloud and the local record was shown
     // The automatic first cloud check has set out in this run. Not saved: CloudCheck1 is
     // cleared by the title and the signed-in report comes once per set-up, so without it a
     // start could check twice.
     bool firstCloudCheckStarted = false;
-    Value sharedobj4;        // the cloud record of the last open, once it passed the checks
+    Value sharedobj4;  // the cloud record of the last open, once it passed the checks
 
     // ---- analytics, tracking, country
     bool UniqueDatabaseVar = false;

@@ -30,7 +30,9 @@ std::optional<FamilySlot> familySlot(RootFields& f, std::string_view name) {
 
 }  // namespace
 
-std::optional<int> LevelStateRecords::levelOf(std::string_view name) { return numbered_name::parse(name, "Game"); }
+std::optional<int> LevelStateRecords::levelOf(std::string_view name) {
+    return numbered_name::parse(name, "Game");
+}
 
 void RootFields::resetToDefaults(const Settings& settings, std::string_view appVersion, double runningMs) {
     // Each group to a new instance of itself: scalars to their start values, every list and map

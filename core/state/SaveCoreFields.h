@@ -48,8 +48,8 @@ struct SaveCoreFields {
     SaveCoreFields(const SaveCoreFields&) = delete;
     SaveCoreFields& operator=(const SaveCoreFields&) = delete;
     ~SaveCoreFields() {
-        for (const Value* v : {&sharedobj3, &sharedobj.data, &Object1to10, &Object11to20, &Object21to30,
-                               &Object31to40, &Object41to50})
+        for (const Value* v :
+             {&sharedobj3, &sharedobj.data, &Object1to10, &Object11to20, &Object21to30, &Object31to40, &Object41to50})
             releaseCycles(*v);
     }
 

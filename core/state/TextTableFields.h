@@ -11,8 +11,8 @@
 namespace qm {
 
 struct TextTableFields {
-    Value csvData;  // row key -> list of cells; an empty map from step 3
-    Value Langdata; // an empty list from step 3
+    Value csvData;   // row key -> list of cells; an empty map from step 3
+    Value Langdata;  // an empty list from step 3
     std::string csv;
     std::string idToSearch;
     std::string idsname;

@@ -6,6 +6,8 @@
 
 namespace qm {
 
-std::string levelModuleName(int level) { return QM_LEVEL_MODULE_PREFIX + std::to_string(level); }
+std::string levelModuleName(int level) {
+    return QM_LEVEL_MODULE_PREFIX + std::to_string(level);
+}
 
 }  // namespace qm

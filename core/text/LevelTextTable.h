@@ -31,11 +31,32 @@ class LevelTextTable {
 public:
     // The header names of the 26 language columns, in the order of the language index 1..26
     // (the names the table files carry, spelled as they always were).
-    static constexpr std::array<std::string_view, 26> kColumnHeaders = {
-        "ENGLISH", "ARABIC", "FRENCH", "GERMAN", "GREEK", "ITALIAN", "POLISH", "PORTUGUSE", "RUSSIAN",
-        "TURKISH", "CHINESS SYMPLIFIED", "CHINESS TRADITIONAL", "DANISH", "JAPANESE", "KOREAN", "MALAY",
-        "SPANISH", "SWEDISH", "VIETNAMESE", "DUTCH", "CZECH", "HEBREW", "THAI", "HUNGARIAN", "INDONESIAN",
-        "HINDI"};
+    static constexpr std::array<std::string_view, 26> kColumnHeaders = {"ENGLISH",
+                                                                        "ARABIC",
+                                                                        "FRENCH",
+                                                                        "GERMAN",
+                                                                        "GREEK",
+                                                                        "ITALIAN",
+                                                                        "POLISH",
+                                                                        "PORTUGUSE",
+                                                                        "RUSSIAN",
+                                                                        "TURKISH",
+                                                                        "CHINESS SYMPLIFIED",
+                                                                        "CHINESS TRADITIONAL",
+                                                                        "DANISH",
+                                                                        "JAPANESE",
+                                                                        "KOREAN",
+                                                                        "MALAY",
+                                                                        "SPANISH",
+                                                                        "SWEDISH",
+                                                                        "VIETNAMESE",
+                                                                        "DUTCH",
+                                                                        "CZECH",
+                                                                        "HEBREW",
+                                                                        "THAI",
+                                                                        "HUNGARIAN",
+                                                                        "INDONESIAN",
+                                                                        "HINDI"};
     static constexpr int kLanguages = 26;
 
     // "Quellmere_Language - Level_<n>.csv".

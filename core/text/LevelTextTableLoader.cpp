@@ -21,11 +21,12 @@ std::optional<std::string> readWhole(const std::filesystem::path& path) {
 
 }  // namespace
 
-LevelTextTableLoader::LevelTextTableLoader(EventLoop& loop, std::filesystem::path packageDir,
-                                           TextTableFields& fields)
+LevelTextTableLoader::LevelTextTableLoader(EventLoop& loop, std::filesystem::path packageDir, TextTableFields& fields)
     : loop_(loop), folder_(std::move(packageDir) / kFolder), fields_(fields), owner_(loop.newOwner()) {}
 
-LevelTextTableLoader::~LevelTextTableLoader() { loop_.cancelOwner(owner_); }
+LevelTextTableLoader::~LevelTextTableLoader() {
+    loop_.cancelOwner(owner_);
+}
 
 std::filesystem::path LevelTextTableLoader::tablePath(int level) const {
     return folder_ / LevelTextTable::fileName(level);

@@ -1,7 +1,7 @@
 #include "core/text/LevelVersionCheck.h"
 
-#include "core/text/LevelModuleName.h"
 #include "core/state/TextTableFields.h"
+#include "core/text/LevelModuleName.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace qm {
@@ -37,17 +37,21 @@ void LevelVersionCheck::arrived(std::optional<LevelVersionList> parsed) {
     deletedOnArrival_ = purgeOutdated();
 }
 
-std::vector<int> LevelVersionCheck::purgeOutdated() { return deleteOutdatedModules(list_, fields_.L, offcount_, storage_); }
+std::vector<int> LevelVersionCheck::purgeOutdated() {
+    return deleteOutdatedModules(list_, fields_.L, offcount_, storage_);
+}
 
-std::string LevelVersionCheck::moduleFile(int level) { return levelModuleName(level); }
+std::string LevelVersionCheck::moduleFile(int level) {
+    return levelModuleName(level);
+}
 
 bool LevelVersionCheck::downloadedLevel(int level, int offcount) {
     return level > offcount && level >= 1 && level <= LevelVersionList::kLevels;
 }
 
 std::vector<int> LevelVersionCheck::deleteOutdatedModules(const LevelVersionList& list,
-                                                          const std::array<std::int32_t, 51>& stored,
-                                                          int offcount, PrivateStorage& storage) {
+                                                          const std::array<std::int32_t, 51>& stored, int offcount,
+                                                          PrivateStorage& storage) {
     std::vector<int> deleted;
     for (int level : list.outdated(stored)) {
         if (!downloadedLevel(level, offcount)) continue;

@@ -26,7 +26,9 @@ std::string LanguageFramedLabel::languageAbove(const DisplayObject& object) {
     return {};
 }
 
-void LanguageFramedLabel::onSymbolBuilt() { applyPointerInput(*this, input_); }
+void LanguageFramedLabel::onSymbolBuilt() {
+    applyPointerInput(*this, input_);
+}
 
 void LanguageFramedLabel::onFirstFrame() {
     stop();
@@ -42,14 +44,14 @@ void InertDecoration::onSymbolBuilt() {
 }
 
 void InertDecoration::onFirstFrame() {
-    if (kind_ == Kind::HidesItself) setVisible(false);
-    else stop();
+    if (kind_ == Kind::HidesItself)
+        setVisible(false);
+    else
+        stop();
 }
 
 ClassSpace::Behaviours mainModuleSymbols() {
-    auto label = [](PointerInput input) {
-        return [input] { return std::make_shared<LanguageFramedLabel>(input); };
-    };
+    auto label = [](PointerInput input) { return [input] { return std::make_shared<LanguageFramedLabel>(input); }; };
     auto decoration = [](InertDecoration::Kind kind) {
         return [kind] { return std::make_shared<InertDecoration>(kind); };
     };

@@ -17,9 +17,9 @@ namespace qm {
 
 // Which presses an art symbol leaves to what lies beneath it.
 enum class PointerInput {
-    Unchanged,     // as the art has it
-    OffForSelf,    // the symbol itself takes no press; its children may
-    OffForAll,     // neither the symbol nor anything in it takes a press
+    Unchanged,   // as the art has it
+    OffForSelf,  // the symbol itself takes no press; its children may
+    OffForAll,   // neither the symbol nor anything in it takes a press
 };
 
 class LanguageFramedLabel final : public Clip, public SymbolBehaviour {
@@ -42,9 +42,9 @@ private:
 class InertDecoration final : public Clip, public SymbolBehaviour {
 public:
     enum class Kind {
-        StillNoInput,      // stops on its first frame; takes no press, nor do its children
-        StillNoOwnInput,   // stops on its first frame; takes no press itself
-        HidesItself,       // hides itself on its first frame
+        StillNoInput,     // stops on its first frame; takes no press, nor do its children
+        StillNoOwnInput,  // stops on its first frame; takes no press itself
+        HidesItself,      // hides itself on its first frame
     };
     explicit InertDecoration(Kind kind) : kind_(kind) {}
     void onSymbolBuilt() override;

@@ -1,9 +1,9 @@
 // The entry scripts of the root screens beyond the title: the game page at each level start,
 // the level page at each visit and the language screen. What their buttons then do belongs
 // to the menus; these scripts set each screen up the same way at every visit.
-#include "core/subsystems/CatalogueServices.h"
-#include "core/state/LevelLists.h"
 #include "core/GameRoot.h"
+#include "core/state/LevelLists.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
 

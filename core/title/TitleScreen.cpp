@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/subsystems/CatalogueServices.h"
-#include "level_runtime/HostedLevel.h"
 #include "core/GameRoot.h"
 #include "core/RootFrames.h"
-#include "core/title/UpdateBadge.h"
+#include "core/subsystems/CatalogueServices.h"
 #include "core/subsystems/EconomyServices.h"
 #include "core/subsystems/OnlineServices.h"
+#include "core/title/UpdateBadge.h"
+#include "level_runtime/HostedLevel.h"
 #include "platform/display/TextField.h"
 
 namespace qm {
@@ -54,9 +54,13 @@ Value wheelAngles() {
 
 // ---- the rules of the badges
 
-bool GameRoot::updateBadgeShows(const RootFields& f) { return qm::updateBadgeShows(f); }
+bool GameRoot::updateBadgeShows(const RootFields& f) {
+    return qm::updateBadgeShows(f);
+}
 
-bool GameRoot::promotionBadgeShows(const RootFields& f) { return !f.promoApplied && f.Cloudpromoint != 1; }
+bool GameRoot::promotionBadgeShows(const RootFields& f) {
+    return !f.promoApplied && f.Cloudpromoint != 1;
+}
 
 void GameRoot::applyUpdateBadge() {
     auto badge = find("exm");
@@ -146,7 +150,8 @@ void GameRoot::onTitle1Frame() {
     rngfreem = economy_->createRandomNumberGeneratorfreem();
     economy_->spinvisiblefree(spinlogfree, spinmcPanelfree);
 
-    for (const char* popup : {"nointernet_popup", "level_delete_popup", "level_load_popup", "download_popup"}) hide(popup);
+    for (const char* popup : {"nointernet_popup", "level_delete_popup", "level_load_popup", "download_popup"})
+        hide(popup);
     frameOf("download_popup", 1);
     arrayLoader = Value::array();
     for (int i = 0; i < kDownloadLoaders; ++i) arrayLoader.push(Value());
@@ -202,8 +207,7 @@ void GameRoot::onTitleFrame() {
     // A returning player who has neither chosen a player type nor ever opened a level.
     if (LangPanelSaw && !playertype && !adsshow) economy_->playerfun();
     // The daily reward, once its window is open, for a player past the very first steps.
-    if (!isDailyRewardShow && (playertype || adsshow || LearderValue >= 1))
-        economy_->DailyRewardFun();
+    if (!isDailyRewardShow && (playertype || adsshow || LearderValue >= 1)) economy_->DailyRewardFun();
 
     onPress("promotion", "promotionFun", [this] { catalogue_->promotionFun(); });
     hide("settingPanels");

@@ -4,7 +4,9 @@
 
 namespace qm {
 
-bool updateOffered(const RootFields& f) { return version_number::isNewer(f.CurrentVer, f.version1); }
+bool updateOffered(const RootFields& f) {
+    return version_number::isNewer(f.CurrentVer, f.version1);
+}
 
 bool updateBadgeShows(const RootFields& f) {
     if (updateOffered(f)) return true;

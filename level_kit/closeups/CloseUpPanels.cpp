@@ -12,7 +12,9 @@
 namespace qm {
 
 namespace {
-std::string n(int number) { return "n" + std::to_string(number); }
+std::string n(int number) {
+    return "n" + std::to_string(number);
+}
 }  // namespace
 
 CloseUpPanels::CloseUpPanels(LevelContainer& level, std::vector<SceneRangeRow> ranges)
@@ -174,7 +176,8 @@ void CloseUpPanels::setUp(int number) {
     if (holder && setUpWatcher_) setUpWatcher_(number);
     if (!s || !holder) return;
     auto panel = panelClip();
-    if (s->holder == PanelHolderOnSetUp::Stop) art::stop(holder);
+    if (s->holder == PanelHolderOnSetUp::Stop)
+        art::stop(holder);
     else if (s->holder == PanelHolderOnSetUp::FirstFrameAndInput) {
         art::frame(holder, 1);
         level_.enabletrue();
@@ -195,7 +198,8 @@ void CloseUpPanels::setUp(int number) {
         if (!s->exhaustedKeepsInput) level_.enabletrue();
     }
     steps_.bind(number);
-    for (const PanelClueCard& card : s->clueCards) art::visible(art::at(holder, card.clip), level_.var(card.variable) >= 1);
+    for (const PanelClueCard& card : s->clueCards)
+        art::visible(art::at(holder, card.clip), level_.var(card.variable) >= 1);
     applySets(level_, s->setUpSets);
     steps_.applyPickups(holder, s->pickups);
     steps_.applyInput(s->setUpInput);

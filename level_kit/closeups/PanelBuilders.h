@@ -24,7 +24,6 @@ PanelSpec stepPanel(int number, bool decoration, std::vector<std::string> cues, 
 // Panel `number` with no steps whose objects are armed by its set-up (each hidden once taken);
 // `holder` and `input` are what the set-up does with the panel clip and the input.
 PanelSpec pickupPanel(int number, bool decoration, std::vector<StepPickup> pickups,
-                      PanelHolderOnSetUp holder = PanelHolderOnSetUp::Stop,
-                      StepInput input = StepInput::Release);
+                      PanelHolderOnSetUp holder = PanelHolderOnSetUp::Stop, StepInput input = StepInput::Release);
 
 }  // namespace qm

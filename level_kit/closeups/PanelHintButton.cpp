@@ -12,7 +12,8 @@ void showPanelHintButton(CloseUpPanels& panels, LevelContainer& level, int numbe
     if (!holder || !level.hintUI) return;
     holder->addChild(level.hintUI);
     level.hintUI->setVisible(true);
-    level.hintUI->addEventListener(EventType::PointerDown, "BghintFun", [&level](Event&) { level.hints().BghintFun(); });
+    level.hintUI->addEventListener(EventType::PointerDown, "BghintFun",
+                                   [&level](Event&) { level.hints().BghintFun(); });
 }
 
 void removePanelHintButton(CloseUpPanels& panels, LevelContainer& level, int number) {

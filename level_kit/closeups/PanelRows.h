@@ -66,12 +66,12 @@ struct PanelSpec : StepSheet {
     // The holder zoomUI2 takes no input even when this panel puts no decoration into it.
     bool zoomHolderAlwaysInert = false;
     std::vector<PanelClueCard> clueCards{};
-    VarSets setUpSets{};                     // saved by every set-up (a panel's seen-flag)
-    std::string stepClip{};                  // path inside n<N>; "" for a panel without one
+    VarSets setUpSets{};     // saved by every set-up (a panel's seen-flag)
+    std::string stepClip{};  // path inside n<N>; "" for a panel without one
     std::optional<VarTest> exhausted{};
     bool exhaustedKeepsInput = false;
     StepInput setUpInput = StepInput::Keep;
-    std::vector<StepPickup> pickups{};       // armed by the set-up (panels without steps)
+    std::vector<StepPickup> pickups{};  // armed by the set-up (panels without steps)
     LevelAction setUp{};
 };
 

@@ -30,7 +30,9 @@ void bindCutScene(LevelContainer& level, const std::string& path, const std::vec
                     if (auto now = level.gameMc ? level.gameMc->findAs<Clip>(path) : nullptr) now->stop();
                     if (cue.script) cue.script();
                     break;
-                case CutSceneCue::At::Sound: level.sounds().playsoundk(cue.sound); break;
+                case CutSceneCue::At::Sound:
+                    level.sounds().playsoundk(cue.sound);
+                    break;
                 case CutSceneCue::At::During:
                     if (cue.script) cue.script();
                     break;

@@ -19,7 +19,9 @@ struct Token {
 std::vector<Token> tokens(std::string_view text, const std::string& where) {
     std::vector<Token> out;
     std::size_t i = 0;
-    auto fail = [&](const std::string& why) { throw HintTableError(where + ": " + why + " in \"" + std::string(text) + "\""); };
+    auto fail = [&](const std::string& why) {
+        throw HintTableError(where + ": " + why + " in \"" + std::string(text) + "\"");
+    };
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (std::isspace(c)) {
@@ -115,7 +117,8 @@ HintCondition HintCondition::parse(std::string_view text, const HintWords& words
         } else if (first.kind == Token::Kind::Word && first.text == "not") {
             // Only a test of its own can be negated: a variable's comparison says it already.
             const Token named = p.take();
-            if (named.kind != Token::Kind::Word || (!words.flags.contains(named.text) && !words.specials.contains(named.text)))
+            if (named.kind != Token::Kind::Word ||
+                (!words.flags.contains(named.text) && !words.specials.contains(named.text)))
                 p.fail("'not' takes the branch flag or a special test");
             atom.name = named.text;
             atom.negated = true;
@@ -125,7 +128,8 @@ HintCondition HintCondition::parse(std::string_view text, const HintWords& words
             } else {
                 atom.kind = Atom::Kind::Flag;
             }
-            if (p.peek().kind == Token::Kind::Op) p.fail("'" + named.text + "' is a test of its own and takes no comparison");
+            if (p.peek().kind == Token::Kind::Op)
+                p.fail("'" + named.text + "' is a test of its own and takes no comparison");
         } else if (first.kind == Token::Kind::Word) {
             if (first.text == "and" || first.text == "or" || first.text == "otherwise")
                 p.fail("'" + first.text + "' where a test was expected");
@@ -180,7 +184,8 @@ bool HintCondition::holds(const Atom& atom, const LevelContainer& level) {
     switch (atom.kind) {
         case Atom::Kind::Flag:
             return atom.negated != (atom.name == "dynamicgame" ? level.dynamicgame : level.flag(atom.name));
-        case Atom::Kind::Special: return atom.negated != (atom.special && atom.special(level));
+        case Atom::Kind::Special:
+            return atom.negated != (atom.special && atom.special(level));
         case Atom::Kind::Range: {
             const long v = level.var(atom.name);
             return v >= atom.atLeast && v < atom.below;

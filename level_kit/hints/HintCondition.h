@@ -54,7 +54,7 @@ private:
         enum class Kind { Range, Flag, Special } kind = Kind::Range;
         std::string name;
         bool negated = false;  // "not": a flag or special test that does not hold
-        long atLeast = 0;  // Range: atLeast <= value < below
+        long atLeast = 0;      // Range: atLeast <= value < below
         long below = 0;
         HintWords::Special special{};
     };

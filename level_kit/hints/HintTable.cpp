@@ -60,7 +60,9 @@ ParsedHint parseHint(const HintPlaceText& place, const std::string& text, const 
         }
     }
     const std::vector<std::string> w = words(hint);
-    auto fail = [&](const std::string& why) -> void { throw HintTableError(where + ": " + why + " in \"" + text + "\""); };
+    auto fail = [&](const std::string& why) -> void {
+        throw HintTableError(where + ": " + why + " in \"" + text + "\"");
+    };
     auto expect = [&](std::size_t n) {
         if (w.size() != n) fail("unexpected words");
     };

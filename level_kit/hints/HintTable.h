@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "level_runtime/HintEngine.h"
 #include "level_kit/hints/HintCondition.h"
+#include "level_runtime/HintEngine.h"
 
 namespace qm {
 
@@ -36,9 +36,9 @@ struct HintRowText {
 };
 
 struct HintPlaceText {
-    std::string place;        // screen label, or the label of the open close-up or inner window
-    std::string scene;        // where its SceneHints go; "" when it has none
-    std::string guard;        // "" none
+    std::string place;  // screen label, or the label of the open close-up or inner window
+    std::string scene;  // where its SceneHints go; "" when it has none
+    std::string guard;  // "" none
     std::vector<HintRowText> rows;
 };
 
@@ -56,9 +56,9 @@ struct HintRowInfo {
     std::string place;
     int number = 0;  // 1-based within its place
     HintKindName kind = HintKindName::Inventory;
-    int value = 0;   // object, hotspot, spot or text frame; 0 for the kinds without one
-    int drag = 0;    // drag path; 0 none
-    int key = 0;     // a key number of its own; 0: the kind's key
+    int value = 0;      // object, hotspot, spot or text frame; 0 for the kinds without one
+    int drag = 0;       // drag path; 0 none
+    int key = 0;        // a key number of its own; 0: the kind's key
     std::string scene;  // where a SceneHint goes
     bool free = false;  // never charged: the way out, the bag pointer, spot 90
     HintCondition when;

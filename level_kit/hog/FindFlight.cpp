@@ -13,7 +13,8 @@ void flyFind(LevelContainer& level, const std::shared_ptr<DisplayObject>& object
     options.onComplete = [landed = std::move(landed), weak = std::weak_ptr<DisplayObject>(object)] {
         if (auto o = weak.lock(); o && landed) landed(o);
     };
-    level.tweenLocked(object, kFindFlightMs, TweenTo{.x = x, .y = y}, std::move(options), "the find flies to its place");
+    level.tweenLocked(object, kFindFlightMs, TweenTo{.x = x, .y = y}, std::move(options),
+                      "the find flies to its place");
 }
 
 }  // namespace qm

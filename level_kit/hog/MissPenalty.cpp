@@ -11,7 +11,9 @@ std::shared_ptr<DisplayObject> MissPenalty::at(const std::string& path) const {
     return art::at(screen_.lock(), path);
 }
 
-void MissPenalty::show() { art::text(at("txt"), std::to_string(counter_.left())); }
+void MissPenalty::show() {
+    art::text(at("txt"), std::to_string(counter_.left()));
+}
 
 void MissPenalty::bind(const std::shared_ptr<DisplayObject>& screen) {
     screen_ = screen;

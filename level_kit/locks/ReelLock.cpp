@@ -37,8 +37,7 @@ std::shared_ptr<DisplayObject> ReelLockControls::child(const std::string& prefix
 }
 
 void ReelLockControls::showPositions() const {
-    for (int k = 1; k <= model_.rows().reels(); ++k)
-        art::frame(child(model_.rows().facePrefix, k), model_.position(k));
+    for (int k = 1; k <= model_.rows().reels(); ++k) art::frame(child(model_.rows().facePrefix, k), model_.position(k));
 }
 
 void ReelLockControls::arm(const std::shared_ptr<DisplayObject>& lock, std::function<void()> onOpen) {
@@ -74,8 +73,7 @@ void ReelLockControls::press(int k) {
     if (rows.pressedLookMs > 0) {
         art::frame(child(rows.buttonPrefix, k), 2);
         visit_.after(rows.pressedLookMs, [this] {
-            for (int b = 1; b <= model_.rows().reels(); ++b)
-                art::frame(child(model_.rows().buttonPrefix, b), 1);
+            for (int b = 1; b <= model_.rows().reels(); ++b) art::frame(child(model_.rows().buttonPrefix, b), 1);
         });
     }
     if (rows.onPress) rows.onPress(level_);

@@ -58,7 +58,7 @@ struct ReelLockRows {
 };
 
 class ReelLock {
-  public:
+public:
     explicit ReelLock(ReelLockRows rows);
 
     // Every reel back on its start position.
@@ -70,13 +70,13 @@ class ReelLock {
     bool open() const { return positions_ == rows_.code; }
     const ReelLockRows& rows() const { return rows_; }
 
-  private:
+private:
     ReelLockRows rows_;
     std::vector<int> positions_;
 };
 
 class ReelLockControls {
-  public:
+public:
     ReelLockControls(LevelContainer& level, ReelLockRows rows);
 
     // The lock clip's reels on their start positions, the lock button shut, every button and
@@ -85,7 +85,7 @@ class ReelLockControls {
     void arm(const std::shared_ptr<DisplayObject>& lock, std::function<void()> onOpen);
     const ReelLock& model() const { return model_; }
 
-  private:
+private:
     void press(int k);
     void test();
     void open();

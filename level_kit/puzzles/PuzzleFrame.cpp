@@ -33,12 +33,14 @@ bool holds(const Value& list, const std::string& key) {
 }  // namespace
 
 std::string PuzzleFrame::levelKey(int number) const {
-    const int level = level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no
-                                       : level_.WalkThrough_url_no;
+    const int level =
+        level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
     return std::to_string(level) + std::to_string(number);
 }
 
-std::string PuzzleFrame::skipKey() const { return levelKey(level_.videoID1); }
+std::string PuzzleFrame::skipKey() const {
+    return levelKey(level_.videoID1);
+}
 
 std::string PuzzleFrame::hintKey() const {
     const PuzzleScreenRow* row = screenRow(level_.gameMc->currentLabel());
@@ -141,8 +143,10 @@ void PuzzleFrame::identyFun1() {
     if (!row || !row->helpFrame) return;
     art::frame(box, row->helpFrame);
     auto langBox = art::at(box, "lang_box");
-    if (!row->helpKey.empty()) level_.texts().fillLangBox(langBox, row->helpKey, {}, row->helpSize);
-    else art::frame(langBox, LevelTexts::variantFrame(level_.texts().language()));
+    if (!row->helpKey.empty())
+        level_.texts().fillLangBox(langBox, row->helpKey, {}, row->helpSize);
+    else
+        art::frame(langBox, LevelTexts::variantFrame(level_.texts().language()));
 }
 
 void PuzzleFrame::add_skipfun() {
@@ -161,8 +165,10 @@ void PuzzleFrame::yes_skip() {
         funskip1Puzzle(granted);
     };
     // A skip paid once for this puzzle is given again without a charge.
-    if (skipPaid()) level_.host().charges().reduceSkip(answer);
-    else level_.host().charges().deductSkipPuzzleCoins(answer);
+    if (skipPaid())
+        level_.host().charges().reduceSkip(answer);
+    else
+        level_.host().charges().deductSkipPuzzleCoins(answer);
 }
 
 void PuzzleFrame::funskip1Puzzle(bool granted) {
@@ -302,13 +308,18 @@ void PuzzleFrame::puzzlefun2() {
     applyCompletions(true);
 }
 
-void PuzzleFrame::zoom53Handler() { openScreen("zoom53", {}); }
+void PuzzleFrame::zoom53Handler() {
+    openScreen("zoom53", {});
+}
 
 LevelEndResult PuzzleFrame::levelEnd(int t, int par) {
     LevelEndResult r;
-    if (t <= par) r.stars = 5;
-    else if (t <= par + 300) r.stars = 4;
-    else if (t <= 2 * par) r.stars = 3;
+    if (t <= par)
+        r.stars = 5;
+    else if (t <= par + 300)
+        r.stars = 4;
+    else if (t <= 2 * par)
+        r.stars = 3;
     r.score = 4000 - (t - par);
     return r;
 }
@@ -316,7 +327,8 @@ LevelEndResult PuzzleFrame::levelEnd(int t, int par) {
 void PuzzleFrame::congHandler() {
     level_.enabletrue();
     level_.mcGameCong = panelFor("MfgameCong5", "hidden_mcGameCong", 2);
-    if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.mcGameCong) holder->addChild(level_.mcGameCong);
+    if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.mcGameCong)
+        holder->addChild(level_.mcGameCong);
     level_.OverAllTime = rows_.parTime;
     const LevelEndResult end = levelEnd(level_.timeCount, level_.OverAllTime);
     level_.scoreValue = end.score;

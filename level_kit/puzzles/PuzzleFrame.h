@@ -37,15 +37,15 @@ class LevelContainer;
 
 struct PuzzleScreenRow {
     std::string screen;
-    int puzzle = 0;            // videoID1: the skip's and the solution video's number; 0 not set
-    int zoomID = 0;            // the screen's hint key; 0 not set
-    std::string backFrame;     // where the bar's down button leads
-    std::string closeScene;    // where the close button leads
-    int helpFrame = 0;         // frame of the text box mcHintContainer the help button shows
-    std::string helpKey;       // text of the help; "" the frame's own text
+    int puzzle = 0;          // videoID1: the skip's and the solution video's number; 0 not set
+    int zoomID = 0;          // the screen's hint key; 0 not set
+    std::string backFrame;   // where the bar's down button leads
+    std::string closeScene;  // where the close button leads
+    int helpFrame = 0;       // frame of the text box mcHintContainer the help button shows
+    std::string helpKey;     // text of the help; "" the frame's own text
     bool releasesInput = false;
-    int hintId = 0;            // set with zoomID; 0 not set
-    bool setsUpBar = true;     // false: the bar shows as it is, without startpuzzz
+    int hintId = 0;         // set with zoomID; 0 not set
+    bool setsUpBar = true;  // false: the bar shows as it is, without startpuzzz
     // The number the hint's charge records after the level number (the screen's text hint);
     // the bar's hint tag hides while the paid list holds it. 0: the screen's zoomID.
     int paidHintKey = 0;

@@ -35,7 +35,7 @@ struct SwapBoardRows {
 };
 
 class SwapBoard {
-  public:
+public:
     enum class Press { Refused, Selected, Dropped, Swapping };
 
     explicit SwapBoard(SwapBoardRows rows);
@@ -61,7 +61,7 @@ class SwapBoard {
     std::optional<int> second() const { return second_; }
     bool swapping() const { return second_.has_value(); }
 
-  private:
+private:
     bool onBoard(int piece) const { return piece >= 1 && piece <= pieces(); }
 
     SwapBoardRows rows_;

@@ -30,8 +30,7 @@ void SwapBoardView::arm(std::function<void(int)> onPress, const Dress& dress) {
 }
 
 void SwapBoardView::glow(int n, bool on) {
-    if (auto p = piece(n))
-        p->setFilters(on ? std::vector<GlowFilter>{look_.chosen} : std::vector<GlowFilter>{});
+    if (auto p = piece(n)) p->setFilters(on ? std::vector<GlowFilter>{look_.chosen} : std::vector<GlowFilter>{});
 }
 
 void SwapBoardView::glowOff() {

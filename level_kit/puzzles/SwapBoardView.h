@@ -32,7 +32,7 @@ struct SwapBoardLook {
 };
 
 class SwapBoardView {
-  public:
+public:
     using BoardClip = std::function<std::shared_ptr<DisplayObject>()>;
     // What a level adds to a piece as it is armed (before its face is shown).
     using Dress = std::function<void(DisplayObject& piece, int n)>;
@@ -51,7 +51,7 @@ class SwapBoardView {
     void stopSlides();
     void disarm();
 
-  private:
+private:
     LevelContainer& level_;
     SwapBoard& board_;
     SwapBoardLook look_;

@@ -11,23 +11,39 @@ namespace scene_rules {
 
 using E = RefreshEffect;
 
-SceneRefreshRow hide(std::string clip, VarTest test) { return {when(std::move(test)), std::move(clip), E::Hide}; }
-SceneRefreshRow hideWhen(std::string clip, LevelTest test) { return {std::move(test), std::move(clip), E::Hide}; }
-SceneRefreshRow hideAlways(std::string clip) { return {{}, std::move(clip), E::Hide}; }
-SceneRefreshRow show(std::string clip, VarTest test) { return {when(std::move(test)), std::move(clip), E::Show}; }
-SceneRefreshRow showWhen(std::string clip, LevelTest test) { return {std::move(test), std::move(clip), E::Show}; }
+SceneRefreshRow hide(std::string clip, VarTest test) {
+    return {when(std::move(test)), std::move(clip), E::Hide};
+}
+SceneRefreshRow hideWhen(std::string clip, LevelTest test) {
+    return {std::move(test), std::move(clip), E::Hide};
+}
+SceneRefreshRow hideAlways(std::string clip) {
+    return {{}, std::move(clip), E::Hide};
+}
+SceneRefreshRow show(std::string clip, VarTest test) {
+    return {when(std::move(test)), std::move(clip), E::Show};
+}
+SceneRefreshRow showWhen(std::string clip, LevelTest test) {
+    return {std::move(test), std::move(clip), E::Show};
+}
 SceneRefreshRow showExactly(std::string clip, LevelTest test) {
     return {std::move(test), std::move(clip), E::ShowExactly};
 }
-SceneRefreshRow stop(std::string clip) { return {{}, std::move(clip), E::Stop}; }
+SceneRefreshRow stop(std::string clip) {
+    return {{}, std::move(clip), E::Stop};
+}
 SceneRefreshRow frame(std::string clip, int f, VarTest test) {
     return {when(std::move(test)), std::move(clip), E::Frame, f};
 }
 SceneRefreshRow label(std::string clip, std::string l, VarTest test) {
     return {when(std::move(test)), std::move(clip), E::Label, 0, 0, std::move(l)};
 }
-SceneRefreshRow hotspots(int first, int last) { return {{}, "", E::ArmHotspots, first, last}; }
-SceneRefreshRow run(LevelAction action) { return {{}, "", E::Run, 0, 0, "", std::move(action)}; }
+SceneRefreshRow hotspots(int first, int last) {
+    return {{}, "", E::ArmHotspots, first, last};
+}
+SceneRefreshRow run(LevelAction action) {
+    return {{}, "", E::Run, 0, 0, "", std::move(action)};
+}
 
 }  // namespace scene_rules
 
@@ -55,17 +71,28 @@ bool SceneRules::apply(const std::string& scene) {
 void SceneRules::applyRow(const SceneRefreshRow& row) {
     auto clip = art::at(level_.gameMc, row.clip);
     switch (row.effect) {
-        case RefreshEffect::Hide: art::visible(clip, false); break;
-        case RefreshEffect::Show: art::visible(clip, true); break;
-        case RefreshEffect::ShowExactly: art::visible(clip, !row.test || row.test(level_)); break;
+        case RefreshEffect::Hide:
+            art::visible(clip, false);
+            break;
+        case RefreshEffect::Show:
+            art::visible(clip, true);
+            break;
+        case RefreshEffect::ShowExactly:
+            art::visible(clip, !row.test || row.test(level_));
+            break;
         case RefreshEffect::Frame:
             art::visible(clip, true);
             art::frame(clip, row.frame);
             break;
-        case RefreshEffect::Label: art::label(clip, row.label); break;
-        case RefreshEffect::Stop: art::stop(clip); break;
+        case RefreshEffect::Label:
+            art::label(clip, row.label);
+            break;
+        case RefreshEffect::Stop:
+            art::stop(clip);
+            break;
         case RefreshEffect::ArmHotspots:
-            for (int n = row.frame; n <= row.last; ++n) panels_.armHotspot(art::at(level_.gameMc, "mov" + std::to_string(n)));
+            for (int n = row.frame; n <= row.last; ++n)
+                panels_.armHotspot(art::at(level_.gameMc, "mov" + std::to_string(n)));
             break;
         case RefreshEffect::Run:
             if (row.action) row.action(level_);
@@ -80,8 +107,10 @@ void SceneRules::armObjects(const std::string& scene) {
         auto clip = art::at(level_.gameMc, row.clip);
         if (!clip) continue;
         const int value = level_.var(row.flag);
-        if (value >= 1) clip->setVisible(false);
-        else if (layer) layer->object_takenfun(row.slot, clip, row.object, row.flag, value);
+        if (value >= 1)
+            clip->setVisible(false);
+        else if (layer)
+            layer->object_takenfun(row.slot, clip, row.object, row.flag, value);
     }
 }
 

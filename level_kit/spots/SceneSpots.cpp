@@ -32,8 +32,7 @@ int frameOf(const Clip& clip, const std::string& label) {
 
 bool animating(const Clip& clip, const SpotSpec& spec) {
     for (std::size_t k = 1; k <= spec.rests.size(); ++k)
-        if (clip.hasEventListener(EventType::RemovedFromStage, lockKey(restLabel(static_cast<int>(k)))))
-            return true;
+        if (clip.hasEventListener(EventType::RemovedFromStage, lockKey(restLabel(static_cast<int>(k))))) return true;
     return false;
 }
 
@@ -45,8 +44,7 @@ void endAnimation(Clip& clip, const SpotSpec& spec) {
 
 }  // namespace
 
-SceneSpots::SceneSpots(LevelContainer& level, std::vector<SpotSpec> specs)
-    : level_(level), specs_(std::move(specs)) {}
+SceneSpots::SceneSpots(LevelContainer& level, std::vector<SpotSpec> specs) : level_(level), specs_(std::move(specs)) {}
 
 const SpotSpec* SceneSpots::spec(std::string_view name) const {
     for (const SpotSpec& s : specs_)
@@ -84,8 +82,7 @@ void SceneSpots::bind(std::size_t spot) {
     if (!clip) return;
     // Running (a flight under way) it keeps going: only a spot at rest is stopped.
     if (!animating(*clip, s)) clip->stop();
-    if (s.preset && s.preset->when.holds(level_) && clip->hasLabel(s.preset->label))
-        clip->gotoAndStop(s.preset->label);
+    if (s.preset && s.preset->when.holds(level_) && clip->hasLabel(s.preset->label)) clip->gotoAndStop(s.preset->label);
     for (const FrameLabel& label : clip->labels()) {
         const int k = stepLabelNumber(label.name);
         if (k < 1) continue;
@@ -143,8 +140,7 @@ void SceneSpots::disarmTaps(std::size_t spot, const std::shared_ptr<Clip>& clip)
     clip->removeEventListener(EventType::PointerDown, kTapKey);
     for (const SpotRest& r : specs_[spot].rests)
         if (r.tap && !r.tap->child.empty())
-            if (auto child = art::at(clip, r.tap->child))
-                child->removeEventListener(EventType::PointerDown, kTapKey);
+            if (auto child = art::at(clip, r.tap->child)) child->removeEventListener(EventType::PointerDown, kTapKey);
 }
 
 void SceneSpots::armTap(std::size_t spot, int k, const SpotTap& tap) {
@@ -182,8 +178,10 @@ void SceneSpots::startAnimation(const std::shared_ptr<Clip>& clip, const std::st
     // clip leaves the stage (its scene left) or is gone.
     clip->addEventListener(EventType::RemovedFromStage, lockKey(from), [lock](Event&) { lock->release(); });
     const int start = frameOf(*clip, from);
-    if (movesAtOnce && start > 0 && start < clip->totalFrames()) clip->gotoAndPlay(start + 1);
-    else clip->gotoAndPlay(from);
+    if (movesAtOnce && start > 0 && start < clip->totalFrames())
+        clip->gotoAndPlay(start + 1);
+    else
+        clip->gotoAndPlay(from);
 }
 
 }  // namespace qm

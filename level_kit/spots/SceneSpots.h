@@ -28,7 +28,7 @@ class Clip;
 class LevelContainer;
 
 class SceneSpots {
-  public:
+public:
     SceneSpots(LevelContainer& level, std::vector<SpotSpec> specs);
 
     // The spots of the scene gameMc stands on: stopped, preset, rests and cues bound. Nothing
@@ -42,7 +42,7 @@ class SceneSpots {
     std::shared_ptr<Clip> clipOf(const SpotSpec& spec) const;
     const std::vector<SpotSpec>& specs() const { return specs_; }
 
-  private:
+private:
     void bind(std::size_t spot);
     void rest(std::size_t spot, int k);
     void cue(std::size_t spot, int k);

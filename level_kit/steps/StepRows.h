@@ -51,11 +51,11 @@ struct StepPickup {
 
 // A step that starts its own animation: no player action, a short wait with input locked.
 struct StepAutoPlay {
-    VarTest when{};           // only while this holds; otherwise the step waits
+    VarTest when{};  // only while this holds; otherwise the step waits
     double delayMs = 0;
-    VarSets sets{};           // saved when the wait ends
-    std::string effect{};     // level effect played when the wait ends ("" none)
-    int playFromFrame = 0;    // 0: play on from the step's own label; else from this frame
+    VarSets sets{};         // saved when the wait ends
+    std::string effect{};   // level effect played when the wait ends ("" none)
+    int playFromFrame = 0;  // 0: play on from the step's own label; else from this frame
 };
 
 // A dialogue page shown by a step while `when` holds.
@@ -80,9 +80,9 @@ struct StepPanelLink {
 struct StepRow {
     StepInput input = StepInput::Release;
     std::vector<std::string> entryEffects{};
-    std::optional<VarTest> done{};   // none: the step never jumps on
+    std::optional<VarTest> done{};  // none: the step never jumps on
     std::vector<int> handBack{};
-    LevelTest handBackWhen{};        // empty: always
+    LevelTest handBackWhen{};  // empty: always
     std::vector<StepPickup> pickups{};
     bool waitsForObject = false;
     std::optional<StepClick> click{};

@@ -39,8 +39,10 @@ void StepRunner::bind(int n) {
 }
 
 void StepRunner::applyInput(StepInput input) {
-    if (input == StepInput::Release) level_.enabletrue();
-    else if (input == StepInput::Lock) level_.enablefalse("the close-up moves");
+    if (input == StepInput::Release)
+        level_.enabletrue();
+    else if (input == StepInput::Lock)
+        level_.enablefalse("the close-up moves");
 }
 
 void armStepPickups(LevelContainer& level, const std::shared_ptr<DisplayObject>& root,
@@ -96,7 +98,8 @@ void StepRunner::run(int n, int k) {
     applyPickups(views_.pathRoot(n), step.pickups);
     if (step.waitsForObject) waitForObject(clip, *sheet);
     if (step.click && layer) {
-        auto target = step.click->child.empty() ? std::shared_ptr<DisplayObject>(clip) : art::at(clip, step.click->child);
+        auto target =
+            step.click->child.empty() ? std::shared_ptr<DisplayObject>(clip) : art::at(clip, step.click->child);
         if (target)
             layer->Click_Movefun(clip, target, step.click->variable, label, step.click->sound,
                                  level_.var(step.click->variable));
@@ -138,8 +141,10 @@ void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
         if (lock) lock->keep();
         applySets(level_, play.sets);
         if (!play.effect.empty()) level_.sounds().playsoundk(play.effect);
-        if (play.playFromFrame > 0) now->gotoAndPlay(play.playFromFrame);
-        else now->gotoAndPlay(from);
+        if (play.playFromFrame > 0)
+            now->gotoAndPlay(play.playFromFrame);
+        else
+            now->gotoAndPlay(from);
         level_.lockUntilNextScript(now);
     });
 }

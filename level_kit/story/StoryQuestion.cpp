@@ -9,14 +9,18 @@ namespace qm {
 
 StoryQuestion::StoryQuestion(LevelContainer& level, StoryQuestionRows rows) : level_(level), rows_(std::move(rows)) {}
 
-std::shared_ptr<DisplayObject> StoryQuestion::box() const { return art::at(level_.gameMc, rows_.box); }
+std::shared_ptr<DisplayObject> StoryQuestion::box() const {
+    return art::at(level_.gameMc, rows_.box);
+}
 
 bool StoryQuestion::showing() const {
     auto b = box();
     return b && b->visible();
 }
 
-void StoryQuestion::hide() { art::visible(box(), false); }
+void StoryQuestion::hide() {
+    art::visible(box(), false);
+}
 
 void StoryQuestion::show(std::function<void()> first, std::function<void()> second) {
     auto b = box();

@@ -22,7 +22,7 @@ class DisplayObject;
 class LevelContainer;
 
 struct StoryQuestionRows {
-    std::string box = "atxt";             // clip of gameMc
+    std::string box = "atxt";              // clip of gameMc
     std::array<std::string, 2> answers{};  // the two buttons inside the box
     bool lastTextLaidOut = true;           // false: lang_box3's field gets its text only
 };

@@ -8,8 +8,7 @@
 
 namespace qm {
 
-ScreenVisit::ScreenVisit(LevelContainer& level)
-    : level_(level), loop_(level.loop()), levelOwner_(level.owner()) {
+ScreenVisit::ScreenVisit(LevelContainer& level) : level_(level), loop_(level.loop()), levelOwner_(level.owner()) {
     // The level's leaving cancels its owner: every visit of the level ends with it.
     levelLeft_ = loop_.addOwnerCancelHook([this](OwnerId owner) {
         if (owner == levelOwner_) leave();
@@ -30,7 +29,9 @@ void ScreenVisit::begin(const std::shared_ptr<DisplayObject>& screen, bool bound
     shown_ = std::move(shown);
 }
 
-void ScreenVisit::enter() { begin(nullptr, false, {}); }
+void ScreenVisit::enter() {
+    begin(nullptr, false, {});
+}
 
 void ScreenVisit::enter(const std::shared_ptr<DisplayObject>& screen, Shown shown) {
     begin(screen, true, std::move(shown));
@@ -60,7 +61,9 @@ bool ScreenVisit::lasts() const {
     return screen && (!shown_ || shown_() == screen);
 }
 
-std::shared_ptr<DisplayObject> ScreenVisit::screen() const { return lasts() ? screen_.lock() : nullptr; }
+std::shared_ptr<DisplayObject> ScreenVisit::screen() const {
+    return lasts() ? screen_.lock() : nullptr;
+}
 
 std::function<bool()> ScreenVisit::current() const {
     return [this, owner = owner_] { return owner != 0 && owner == owner_ && lasts(); };
@@ -77,17 +80,24 @@ TimerId ScreenVisit::schedule(double ms, bool repeat, std::function<void()> fn) 
         }
         fn();
     };
-    const TimerId id = repeat ? loop_.setInterval(ms, std::move(run), owner) : loop_.setTimeout(ms, std::move(run), owner);
+    const TimerId id =
+        repeat ? loop_.setInterval(ms, std::move(run), owner) : loop_.setTimeout(ms, std::move(run), owner);
     std::erase_if(timers_, [this](TimerId t) { return !loop_.timerPending(t); });
     timers_.push_back(id);
     return id;
 }
 
-TimerId ScreenVisit::after(double ms, std::function<void()> fn) { return schedule(ms, false, std::move(fn)); }
+TimerId ScreenVisit::after(double ms, std::function<void()> fn) {
+    return schedule(ms, false, std::move(fn));
+}
 
-TimerId ScreenVisit::every(double ms, std::function<void()> fn) { return schedule(ms, true, std::move(fn)); }
+TimerId ScreenVisit::every(double ms, std::function<void()> fn) {
+    return schedule(ms, true, std::move(fn));
+}
 
-TimerId ScreenVisit::afterEvenIfLeft(double ms, std::function<void()> fn) { return level_.after(ms, std::move(fn)); }
+TimerId ScreenVisit::afterEvenIfLeft(double ms, std::function<void()> fn) {
+    return level_.after(ms, std::move(fn));
+}
 
 void ScreenVisit::cancel(TimerId id) {
     if (id != 0) loop_.clearTimer(id);

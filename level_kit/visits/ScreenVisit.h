@@ -33,7 +33,7 @@ class DisplayObject;
 class LevelContainer;
 
 class ScreenVisit {
-  public:
+public:
     // What the level shows now in the screen's place (its clip, or null); the visit lasts while
     // that is still the visit's clip.
     using Shown = std::function<std::shared_ptr<DisplayObject>()>;
@@ -72,7 +72,7 @@ class ScreenVisit {
     // Delays and repeats of the visit still to come.
     std::size_t pending() const;
 
-  private:
+private:
     void begin(const std::shared_ptr<DisplayObject>& screen, bool bound, Shown shown);
     TimerId schedule(double ms, bool repeat, std::function<void()> fn);
 

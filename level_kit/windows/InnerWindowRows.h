@@ -30,6 +30,8 @@ inline InnerWindowSpec innerWindow(int number, std::vector<StepRow> steps, std::
 }
 
 // A step that waits for an object dropped on the window until `done` holds.
-inline StepRow waitForObject(VarTest done) { return StepRow{.done = std::move(done), .waitsForObject = true}; }
+inline StepRow waitForObject(VarTest done) {
+    return StepRow{.done = std::move(done), .waitsForObject = true};
+}
 
 }  // namespace qm

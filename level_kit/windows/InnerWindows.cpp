@@ -8,7 +8,8 @@
 
 namespace qm {
 
-InnerWindows::InnerWindows(LevelContainer& level, std::vector<InnerWindowSpec> specs) : level_(level), steps_(level, *this) {
+InnerWindows::InnerWindows(LevelContainer& level, std::vector<InnerWindowSpec> specs)
+    : level_(level), steps_(level, *this) {
     for (InnerWindowSpec& s : specs) specs_[s.number] = std::move(s);
 }
 
@@ -31,13 +32,18 @@ std::shared_ptr<Clip> InnerWindows::content() const {
     return std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "panell.mc"));
 }
 
-std::shared_ptr<Clip> InnerWindows::stepClip(int k) const { return showing() == k ? content() : nullptr; }
+std::shared_ptr<Clip> InnerWindows::stepClip(int k) const {
+    return showing() == k ? content() : nullptr;
+}
 
-std::shared_ptr<DisplayObject> InnerWindows::pathRoot(int k) const { return stepClip(k); }
+std::shared_ptr<DisplayObject> InnerWindows::pathRoot(int k) const {
+    return stepClip(k);
+}
 
 LabelHandlers InnerWindows::handlers() {
     LabelHandlers h;
-    for (const auto& [k, s] : specs_) h.push_back({"iner" + std::to_string(k) + "Handler", [this, k = k] { setUp(k); }});
+    for (const auto& [k, s] : specs_)
+        h.push_back({"iner" + std::to_string(k) + "Handler", [this, k = k] { setUp(k); }});
     return h;
 }
 

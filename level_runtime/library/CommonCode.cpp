@@ -7,7 +7,9 @@
 
 namespace qm {
 
-CommonCode::CommonCode() { setVisible(false); }
+CommonCode::CommonCode() {
+    setVisible(false);
+}
 
 // The host knows its level only as a HostedLevel; the bridge, part of the engine, works on the
 // engine itself.
@@ -179,9 +181,15 @@ void CommonCode::langbtnfun() {
 void CommonCode::funFeedBack() {
     if (rootAccess) named(*rootAccess).openWalkthroughSite();
 }
-void CommonCode::funMoregame() { funFeedBack(); }
-void CommonCode::funUlogame() { funFeedBack(); }
-void CommonCode::funMoreBtnAction() { funFeedBack(); }
+void CommonCode::funMoregame() {
+    funFeedBack();
+}
+void CommonCode::funUlogame() {
+    funFeedBack();
+}
+void CommonCode::funMoreBtnAction() {
+    funFeedBack();
+}
 
 void CommonCode::Sharegame() {
     if (rootAccess) named(*rootAccess).sharingFun();
@@ -284,8 +292,12 @@ void CommonCode::modeInfo(int frame) {
     art::frame(info, frame);
 }
 
-void CommonCode::mbtnclk() { modeInfo(1); }
-void CommonCode::hbtnclk() { modeInfo(2); }
+void CommonCode::mbtnclk() {
+    modeInfo(1);
+}
+void CommonCode::hbtnclk() {
+    modeInfo(2);
+}
 
 void CommonCode::btncloseinst() {
     click();
@@ -307,12 +319,18 @@ void CommonCode::pickMode(const char* pressed, const char* other, bool hard) {
     if (art::currentFrame(button) != 1) return;
     art::frame(button, 2);
     art::frame(art::at(l->instmc, other), 1);
-    if (hard) named(*rootAccess).hmodecheck();
-    else named(*rootAccess).mmodecheck();
+    if (hard)
+        named(*rootAccess).hmodecheck();
+    else
+        named(*rootAccess).mmodecheck();
 }
 
-void CommonCode::mselect() { pickMode("medium", "hard", false); }
-void CommonCode::hselect() { pickMode("hard", "medium", true); }
+void CommonCode::mselect() {
+    pickMode("medium", "hard", false);
+}
+void CommonCode::hselect() {
+    pickMode("hard", "medium", true);
+}
 
 // ---------------------------------------------------------------- a level's voice switch
 
@@ -323,9 +341,12 @@ void CommonCode::voicemutefun2() {
     LevelContainer* l = level();
     if (!l || !l->voicemc) return;
     const int frame = art::currentFrame(l->voicemc);
-    if (frame == 1) art::frame(l->voicemc, 2);
-    else if (frame == 2) art::frame(l->voicemc, 1);
-    else return;
+    if (frame == 1)
+        art::frame(l->voicemc, 2);
+    else if (frame == 2)
+        art::frame(l->voicemc, 1);
+    else
+        return;
     l->script().vccheck();
 }
 

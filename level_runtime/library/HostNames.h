@@ -80,6 +80,8 @@ struct HostNames {
     void WappFVek1() const { host.links().WappFVek1(); }
 };
 
-inline HostNames named(const LevelHost& host) { return {host}; }
+inline HostNames named(const LevelHost& host) {
+    return {host};
+}
 
 }  // namespace qm

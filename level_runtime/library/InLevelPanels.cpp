@@ -11,18 +11,34 @@ namespace qm {
 
 namespace {
 
-std::string minus(int price) { return "-" + std::to_string(price); }
+std::string minus(int price) {
+    return "-" + std::to_string(price);
+}
 
-SpendCosts costs(const LevelHost& host, bool puzzleScreen) { return named(host).prices(puzzleScreen); }
+SpendCosts costs(const LevelHost& host, bool puzzleScreen) {
+    return named(host).prices(puzzleScreen);
+}
 
 }  // namespace
 
-std::string PriceLabels::walkthrough(const LevelHost& host) { return minus(costs(host, false).walkthrough); }
-std::string PriceLabels::hint(const LevelHost& host) { return minus(costs(host, false).hint); }
-std::string PriceLabels::puzzleHint(const LevelHost& host) { return minus(costs(host, true).hint); }
-std::string PriceLabels::puzzleVideo(const LevelHost& host) { return minus(costs(host, true).videoPuzzle); }
-std::string PriceLabels::puzzleSkip(const LevelHost& host) { return minus(costs(host, true).skipPuzzle); }
-std::string PriceLabels::helpSkip(const LevelHost& host) { return minus(costs(host, false).skipPuzzle); }
+std::string PriceLabels::walkthrough(const LevelHost& host) {
+    return minus(costs(host, false).walkthrough);
+}
+std::string PriceLabels::hint(const LevelHost& host) {
+    return minus(costs(host, false).hint);
+}
+std::string PriceLabels::puzzleHint(const LevelHost& host) {
+    return minus(costs(host, true).hint);
+}
+std::string PriceLabels::puzzleVideo(const LevelHost& host) {
+    return minus(costs(host, true).videoPuzzle);
+}
+std::string PriceLabels::puzzleSkip(const LevelHost& host) {
+    return minus(costs(host, true).skipPuzzle);
+}
+std::string PriceLabels::helpSkip(const LevelHost& host) {
+    return minus(costs(host, false).skipPuzzle);
+}
 
 // ---------------------------------------------------------------- heads-up display
 

@@ -16,11 +16,11 @@ namespace qm {
 // Price label texts ("-2") by the host's completed levels.
 struct PriceLabels {
     static std::string walkthrough(const LevelHost& host);
-    static std::string hint(const LevelHost& host);             // HUD and hint5
-    static std::string puzzleHint(const LevelHost& host);       // the puzzle bar
-    static std::string puzzleVideo(const LevelHost& host);      // the puzzle bar
-    static std::string puzzleSkip(const LevelHost& host);       // the puzzle bar
-    static std::string helpSkip(const LevelHost& host);         // the help panel
+    static std::string hint(const LevelHost& host);         // HUD and hint5
+    static std::string puzzleHint(const LevelHost& host);   // the puzzle bar
+    static std::string puzzleVideo(const LevelHost& host);  // the puzzle bar
+    static std::string puzzleSkip(const LevelHost& host);   // the puzzle bar
+    static std::string helpSkip(const LevelHost& host);     // the help panel
 };
 
 // MfGamePlayUI5: the heads-up display.

@@ -11,11 +11,13 @@ LevelContainer* LibrarySymbol::level() const {
 }
 
 void LibrarySymbol::onPress(std::string_view path, std::string key, std::function<void()> fn) {
-    if (auto target = find(path)) target->addEventListener(EventType::PointerDown, std::move(key), [fn = std::move(fn)](Event&) { fn(); });
+    if (auto target = find(path))
+        target->addEventListener(EventType::PointerDown, std::move(key), [fn = std::move(fn)](Event&) { fn(); });
 }
 
 void LibrarySymbol::onClick(std::string_view path, std::string key, std::function<void()> fn) {
-    if (auto target = find(path)) target->addEventListener(EventType::Click, std::move(key), [fn = std::move(fn)](Event&) { fn(); });
+    if (auto target = find(path))
+        target->addEventListener(EventType::Click, std::move(key), [fn = std::move(fn)](Event&) { fn(); });
 }
 
 void LibrarySymbol::onAddedToStage(std::string key, std::function<void()> fn) {
@@ -23,8 +25,10 @@ void LibrarySymbol::onAddedToStage(std::string key, std::function<void()> fn) {
 }
 
 void LibrarySymbol::showLanguage(const std::string& language) {
-    if (hasLabel(language)) gotoAndStop(language);
-    else stop();
+    if (hasLabel(language))
+        gotoAndStop(language);
+    else
+        stop();
 }
 
 }  // namespace qm

@@ -34,7 +34,9 @@ void TitleOverlay::onFirstFrame() {
     if (LevelHost* h = host()) named(*h).eneryadded();
 }
 
-void StartButton::onFirstFrame() { showLanguage(bridge().Language); }
+void StartButton::onFirstFrame() {
+    showLanguage(bridge().Language);
+}
 
 void LevelCompleteClip::onSymbolBuilt() {
     addFrameScript(3, [this] {
@@ -46,7 +48,9 @@ void LevelCompleteClip::onSymbolBuilt() {
     });
 }
 
-void LevelCompleteClip::onFirstFrame() { stop(); }
+void LevelCompleteClip::onFirstFrame() {
+    stop();
+}
 
 void ObjectNameBox::onSymbolBuilt() {
     for (int f = 2; f <= totalFrames(); ++f) addFrameScript(f, [this] { stop(); });

@@ -62,8 +62,10 @@ void UiSocialBar::onFirstFrame() {
         const char* child;
         void (HostNames::*operation)() const;
     };
-    static const Row rows[] = {{"mailvek", &HostNames::EmailVek},   {"fbvek", &HostNames::FbVek},
-                               {"instavek", &HostNames::InstaVek}, {"tweetvek", &HostNames::TweetVek},
+    static const Row rows[] = {{"mailvek", &HostNames::EmailVek},
+                               {"fbvek", &HostNames::FbVek},
+                               {"instavek", &HostNames::InstaVek},
+                               {"tweetvek", &HostNames::TweetVek},
                                {"watsappvek", &HostNames::WappFVek1}};
     for (const Row& row : rows) {
         auto operation = row.operation;
@@ -75,17 +77,17 @@ void UiSocialBar::onFirstFrame() {
 
 void UiShortAnimation::onSymbolBuilt() {
     switch (kind_) {
-    case Kind::Claim:
-        addFrameScript(3, [this] { bridge().ballhit(); });
-        addFrameScript(totalFrames(), [this] { stop(); });
-        break;
-    case Kind::CoinSound:
-        addFrameScript(2, [this] { bridge().coin(); });
-        addFrameScript(totalFrames(), [this] { gotoAndStop(1); });
-        break;
-    case Kind::CoinBurst:
-        addFrameScript(totalFrames(), [this] { gotoAndStop(1); });
-        break;
+        case Kind::Claim:
+            addFrameScript(3, [this] { bridge().ballhit(); });
+            addFrameScript(totalFrames(), [this] { stop(); });
+            break;
+        case Kind::CoinSound:
+            addFrameScript(2, [this] { bridge().coin(); });
+            addFrameScript(totalFrames(), [this] { gotoAndStop(1); });
+            break;
+        case Kind::CoinBurst:
+            addFrameScript(totalFrames(), [this] { gotoAndStop(1); });
+            break;
     }
 }
 

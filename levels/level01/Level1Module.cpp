@@ -21,6 +21,8 @@ const LevelModuleEntry kEntry{kLevelModuleAbiVersion, 1, &registerLevel1};
 
 }  // namespace
 
-const LevelModuleEntry& level1ModuleEntry() { return kEntry; }
+const LevelModuleEntry& level1ModuleEntry() {
+    return kEntry;
+}
 
 }  // namespace qm

@@ -11,6 +11,8 @@
 namespace qm {
 
 const LevelModuleEntry& level1ModuleEntry();
-inline std::string level1ManifestName() { return QM_LEVEL_MODULE_PREFIX "1.json"; }
+inline std::string level1ManifestName() {
+    return QM_LEVEL_MODULE_PREFIX "1.json";
+}
 
 }  // namespace qm

@@ -7,16 +7,16 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
-#include "levels/level01/scenes/Level1SceneRanges.h"
+#include "levels/level01/closeups/Scene1CloseUps.h"
+#include "levels/level01/closeups/Scene2And3CloseUps.h"
+#include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/objects/Level1ObjectRows.h"
 #include "levels/level01/objects/Level1Pickups.h"
-#include "levels/level01/scenes/Level1PlayRows.h"
-#include "levels/level01/objects/Level1WindowSteps.h"
 #include "levels/level01/objects/Level1WindowRows.h"
-#include "levels/level01/hints/Level1Hints.h"
+#include "levels/level01/objects/Level1WindowSteps.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
-#include "levels/level01/closeups/Scene2And3CloseUps.h"
-#include "levels/level01/closeups/Scene1CloseUps.h"
+#include "levels/level01/scenes/Level1PlayRows.h"
+#include "levels/level01/scenes/Level1SceneRanges.h"
 
 namespace qm {
 
@@ -31,9 +31,9 @@ LevelRows makeRows() {
     r.walkthrough = {"https://video.example.invalid/quellmere/walkthrough/level-1-hard-hot",
                      "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold",
                      "https://video.example.invalid/quellmere/walkthrough/level-1-medium"};
-    r.music = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main3", "MsoundBg2"}, {"main4", "MsoundBg2"},
-               {"main5", "MsoundBg2"}, {"zoom1", "MsoundBg2"}, {"zoom2", "MsoundBg2"}, {"zoom3", "MsoundBg3"},
-               {"zoom5", "MsoundBg3"}};
+    r.music = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main3", "MsoundBg2"},
+               {"main4", "MsoundBg2"}, {"main5", "MsoundBg2"}, {"zoom1", "MsoundBg2"},
+               {"zoom2", "MsoundBg2"}, {"zoom3", "MsoundBg3"}, {"zoom5", "MsoundBg3"}};
     r.messages = {{1, 14, 1}, {15, 23, 19}};
     r.taskCount = 3;
     r.hintLocations = {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
@@ -56,7 +56,9 @@ const LevelRows& Level1Script::rows() const {
 Level1Script::Level1Script() = default;
 Level1Script::~Level1Script() = default;
 
-Level1Script& Level1Script::of(LevelContainer& level) { return dynamic_cast<Level1Script&>(level.script()); }
+Level1Script& Level1Script::of(LevelContainer& level) {
+    return dynamic_cast<Level1Script&>(level.script());
+}
 
 void Level1Script::makeParts() {
     if (panels_) return;
@@ -95,9 +97,11 @@ LabelHandlers Level1Script::handlers() {
         {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
         {"complaintHandler", [] {}},
     };
-    for (int k = 1; k <= 8; ++k) h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes_->enterScene(k); }});
+    for (int k = 1; k <= 8; ++k)
+        h.push_back({"main" + std::to_string(k) + "Handler", [this, k] { scenes_->enterScene(k); }});
     for (const char* label : {"zoom1", "zoom2", "zoom3", "zoom5", "zoom6"})
-        h.push_back({std::string(label) + "Handler", [this, label = std::string(label)] { scenes_->enterCutScene(label); }});
+        h.push_back(
+            {std::string(label) + "Handler", [this, label = std::string(label)] { scenes_->enterCutScene(label); }});
     // The container takes this table once, when its art is built: its labels and the handlers
     // it runs by name (the object layer opening an inner window) both come from it. The parts
     // are still made only when missing, so that no call can swap one under a bound handler.
@@ -107,8 +111,10 @@ LabelHandlers Level1Script::handlers() {
         puzzles_->hooks().enteringScreen = [this] { panels_->dropPendingOpen(); };
         // Back from a puzzle screen into a view of the panel clip: its set-up runs its steps.
         puzzles_->hooks().setUpView = [this](const std::string& view) {
-            if (view.starts_with("iner")) innerWindows().setUp(std::atoi(view.c_str() + 4));
-            else if (view.starts_with("a")) panels().setUp(std::atoi(view.c_str() + 1));
+            if (view.starts_with("iner"))
+                innerWindows().setUp(std::atoi(view.c_str() + 4));
+            else if (view.starts_with("a"))
+                panels().setUp(std::atoi(view.c_str() + 1));
         };
         puzzles_->hooks().showHogReward = [this] { zoom4_->showReward(); };
     }
@@ -131,17 +137,27 @@ InnerWindows& Level1Script::innerWindows() {
     return *windows_;
 }
 
-void Level1Script::enterScreen(const std::string& label) { scenes().enterScreen(label); }
+void Level1Script::enterScreen(const std::string& label) {
+    scenes().enterScreen(label);
+}
 
-void Level1Script::updatecheckFun() { scenes().updatecheckFun(); }
-void Level1Script::closezoom() { panels().closezoom(); }
-void Level1Script::GlitterFun() { scenes().GlitterFun(); }
+void Level1Script::updatecheckFun() {
+    scenes().updatecheckFun();
+}
+void Level1Script::closezoom() {
+    panels().closezoom();
+}
+void Level1Script::GlitterFun() {
+    scenes().GlitterFun();
+}
 
 void Level1Script::taskFollowUp(int hook) {
     if (hook == 1) cutScenes().crow1fun1();
 }
 
-std::string Level1Script::firstScreen() { return scenes().firstScreen(); }
+std::string Level1Script::firstScreen() {
+    return scenes().firstScreen();
+}
 
 void Level1Script::afterFirstScreen() {
     LevelContainer& level = container();

@@ -10,15 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/windows/InnerWindows.h"
 #include "level_runtime/LevelScript.h"
 #include "levels/level01/cutscenes/Level1CutScenes.h"
-#include "levels/level01/scenes/Level1Scenes.h"
 #include "levels/level01/cutscenes/Level1StoryQuestion.h"
-#include "levels/level01/puzzles/Zoom4Screen.h"
-#include "level_kit/windows/InnerWindows.h"
 #include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
-#include "level_kit/closeups/CloseUpPanels.h"
+#include "levels/level01/puzzles/Zoom4Screen.h"
+#include "levels/level01/scenes/Level1Scenes.h"
 
 namespace qm {
 

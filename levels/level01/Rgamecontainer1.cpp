@@ -1,8 +1,8 @@
 #include "levels/level01/Rgamecontainer1.h"
 
 #include "level_objects/LevelObjectLayer.h"
-#include "levels/level01/objects/Level1ObjectRows.h"
 #include "levels/level01/Level1Script.h"
+#include "levels/level01/objects/Level1ObjectRows.h"
 
 namespace qm {
 

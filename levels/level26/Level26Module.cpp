@@ -20,6 +20,8 @@ const LevelModuleEntry kEntry{kLevelModuleAbiVersion, 26, &registerLevel26};
 
 }  // namespace
 
-const LevelModuleEntry& level26ModuleEntry() { return kEntry; }
+const LevelModuleEntry& level26ModuleEntry() {
+    return kEntry;
+}
 
 }  // namespace qm

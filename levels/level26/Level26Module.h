@@ -11,6 +11,8 @@
 namespace qm {
 
 const LevelModuleEntry& level26ModuleEntry();
-inline std::string level26ManifestName() { return QM_LEVEL_MODULE_PREFIX "26.json"; }
+inline std::string level26ManifestName() {
+    return QM_LEVEL_MODULE_PREFIX "26.json";
+}
 
 }  // namespace qm

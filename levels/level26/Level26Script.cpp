@@ -4,16 +4,16 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "levels/level26/objects/Level26ObjectRows.h"
-#include "levels/level26/scenes/Level26PlayRows.h"
-#include "levels/level26/puzzles/AlternationPuzzle.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/closeups/ToolFinds.h"
-#include "levels/level26/puzzles/Level26PuzzleScreens.h"
-#include "levels/level26/puzzles/Level26Games.h"
 #include "levels/level26/hints/Level26Hints.h"
-#include "levels/level26/scenes/Level26SpotRows.h"
+#include "levels/level26/objects/Level26ObjectRows.h"
 #include "levels/level26/objects/Level26Windows.h"
+#include "levels/level26/puzzles/AlternationPuzzle.h"
+#include "levels/level26/puzzles/Level26Games.h"
+#include "levels/level26/puzzles/Level26PuzzleScreens.h"
+#include "levels/level26/scenes/Level26PlayRows.h"
+#include "levels/level26/scenes/Level26SpotRows.h"
 
 namespace qm {
 
@@ -23,9 +23,9 @@ namespace {
 // panels made afresh at every entry of "game" (the host's cached one stays for later levels).
 std::vector<PanelRole> panelRoles() {
     std::vector<PanelRole> roles;
-    const std::vector<std::string> fresh = {"invUI_mc",  "settingMc", "Hand_mc1",     "hintGlow",
-                                            "hintGlow1", "hintGlow2", "puzzle_design", "mcGamePlayUI",
-                                            "GlowObjMc", "level_comps", "pauseMc",     "hintpanel"};
+    const std::vector<std::string> fresh = {"invUI_mc",  "settingMc",   "Hand_mc1",      "hintGlow",
+                                            "hintGlow1", "hintGlow2",   "puzzle_design", "mcGamePlayUI",
+                                            "GlowObjMc", "level_comps", "pauseMc",       "hintpanel"};
     for (PanelRole role : LevelContainer::standardPanels()) {
         if (role.field == "Glitter") continue;
         role.freshEachEntry = std::find(fresh.begin(), fresh.end(), role.field) != fresh.end();
@@ -77,7 +77,9 @@ const LevelRows& Level26Script::rows() const {
 Level26Script::Level26Script() = default;
 Level26Script::~Level26Script() = default;
 
-Level26Script& Level26Script::of(LevelContainer& level) { return dynamic_cast<Level26Script&>(level.script()); }
+Level26Script& Level26Script::of(LevelContainer& level) {
+    return dynamic_cast<Level26Script&>(level.script());
+}
 
 CloseUpPanels& Level26Script::panels() {
     if (!panels_) {
@@ -145,16 +147,22 @@ void Level26Script::onResets() {
     if (games_) games_->levelReset();
 }
 
-void Level26Script::door1() { spots().run("door"); }
+void Level26Script::door1() {
+    spots().run("door");
+}
 
 Level26Hints& Level26Script::hints() {
     if (!hints_) hints_ = std::make_unique<Level26Hints>(container());
     return *hints_;
 }
 
-const Level26HintClips* Level26Script::hintClips() const { return hints_ ? &hints_->clips() : nullptr; }
+const Level26HintClips* Level26Script::hintClips() const {
+    return hints_ ? &hints_->clips() : nullptr;
+}
 
-void Level26Script::HintCountFun1() { hints().HintCountFun1(); }
+void Level26Script::HintCountFun1() {
+    hints().HintCountFun1();
+}
 
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
     using M = ScreenEntry::Music;
@@ -210,17 +218,28 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     scenes().enterScreen(entry.label);
     hints().clips().bindScreen(entry.label);
     if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
-    if (entry.music == ScreenEntry::Music::Restart) level.sounds().gamesound();
-    else if (entry.music == ScreenEntry::Music::Stop) level.sounds().stopMusic();
-    if (entry.label == "zoom1") cutScenes().enterIntro();
-    else if (entry.label == "zoom2") cutScenes().enterThrow();
-    else if (entry.label == "zoom53") puzzleFrame().zoom53Handler();
-    else if (entry.label == "zoom58") puzzleFrame().zoom58Handler();
-    else games().enter(entry.label);
+    if (entry.music == ScreenEntry::Music::Restart)
+        level.sounds().gamesound();
+    else if (entry.music == ScreenEntry::Music::Stop)
+        level.sounds().stopMusic();
+    if (entry.label == "zoom1")
+        cutScenes().enterIntro();
+    else if (entry.label == "zoom2")
+        cutScenes().enterThrow();
+    else if (entry.label == "zoom53")
+        puzzleFrame().zoom53Handler();
+    else if (entry.label == "zoom58")
+        puzzleFrame().zoom58Handler();
+    else
+        games().enter(entry.label);
 }
 
-void Level26Script::updatecheckFun() { scenes().updatecheckFun(); }
+void Level26Script::updatecheckFun() {
+    scenes().updatecheckFun();
+}
 
-void Level26Script::closezoom() { panels().closezoom(); }
+void Level26Script::closezoom() {
+    panels().closezoom();
+}
 
 }  // namespace qm

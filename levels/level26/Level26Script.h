@@ -12,8 +12,8 @@
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_kit/spots/SceneSpots.h"
-#include "levels/level26/cutscenes/Level26CutScenes.h"
 #include "level_runtime/LevelScript.h"
+#include "levels/level26/cutscenes/Level26CutScenes.h"
 #include "levels/level26/scenes/Level26Scenes.h"
 
 namespace qm {

@@ -1,8 +1,8 @@
 #include "levels/level26/Rgamecontainer26.h"
 
 #include "level_objects/LevelObjectLayer.h"
-#include "levels/level26/objects/Level26ObjectRows.h"
 #include "levels/level26/Level26Script.h"
+#include "levels/level26/objects/Level26ObjectRows.h"
 
 namespace qm {
 

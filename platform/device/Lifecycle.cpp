@@ -30,7 +30,10 @@ const char* buildProcessorWord() {
 }  // namespace
 
 Lifecycle::Lifecycle(EventLoop& loop, PrivateStorage& storage, std::string applicationId)
-    : loop_(loop), storage_(storage), applicationId_(std::move(applicationId)), version_(QM_VERSION),
+    : loop_(loop),
+      storage_(storage),
+      applicationId_(std::move(applicationId)),
+      version_(QM_VERSION),
       processorWord_(buildProcessorWord()) {}
 
 Lifecycle::ListenerId Lifecycle::add(Listener l) {
@@ -109,8 +112,12 @@ const std::string& Lifecycle::deviceId() {
     return deviceId_;
 }
 
-void Lifecycle::setFrameRate(double fps) { loop_.setFrameRate(fps); }
+void Lifecycle::setFrameRate(double fps) {
+    loop_.setFrameRate(fps);
+}
 
-double Lifecycle::frameRate() const { return loop_.frameRate(); }
+double Lifecycle::frameRate() const {
+    return loop_.frameRate();
+}
 
 }  // namespace qm

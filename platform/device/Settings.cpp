@@ -25,14 +25,20 @@ constexpr int kMaxDepth = 16;
 
 const char* typeWord(const json& v) {
     switch (v.type()) {
-        case json::value_t::string: return "text";
-        case json::value_t::boolean: return "true or false";
+        case json::value_t::string:
+            return "text";
+        case json::value_t::boolean:
+            return "true or false";
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
-        case json::value_t::number_float: return "a number";
-        case json::value_t::object: return "a group of settings";
-        case json::value_t::array: return "a list";
-        default: return "a value";
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::object:
+            return "a group of settings";
+        case json::value_t::array:
+            return "a list";
+        default:
+            return "a value";
     }
 }
 
@@ -57,7 +63,8 @@ std::optional<json> parseLayer(std::string_view text, const std::string& source,
                            "); its settings are ignored and the defaults used");
         return std::nullopt;
     } catch (const json::exception&) {  // a number too large for a double ("1e999")
-        problems.push_back(source + ": not valid JSON (a number out of range); its settings are ignored and the defaults used");
+        problems.push_back(source +
+                           ": not valid JSON (a number out of range); its settings are ignored and the defaults used");
         return std::nullopt;
     }
     if (tooDeep) {
@@ -126,7 +133,8 @@ void describeInto(const json& v, const std::string& path, std::ostringstream& ou
 
 std::string lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -198,18 +206,26 @@ bool Settings::flag(std::string_view path, bool fallback) const {
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
-std::string Settings::endpoint(std::string_view kind) const { return text("endpoints." + std::string(kind)); }
+std::string Settings::endpoint(std::string_view kind) const {
+    return text("endpoints." + std::string(kind));
+}
 
-std::string Settings::serviceKey(std::string_view name) const { return text("serviceKeys." + std::string(name)); }
+std::string Settings::serviceKey(std::string_view name) const {
+    return text("serviceKeys." + std::string(name));
+}
 
 LevelSource Settings::levelSource() const {
     return {text("levelSource.primary"), text("levelSource.fallback"), text("levelSource.test1"),
             text("levelSource.test2")};
 }
 
-std::string Settings::moduleSigningKey() const { return text("moduleSigningKey"); }
+std::string Settings::moduleSigningKey() const {
+    return text("moduleSigningKey");
+}
 
-std::string Settings::referralScrambleKey() const { return text("referralScrambleKey"); }
+std::string Settings::referralScrambleKey() const {
+    return text("referralScrambleKey");
+}
 
 std::string Settings::describe() const {
     std::ostringstream out;

@@ -33,11 +33,12 @@ std::string Clip::describe() const {
     return d;
 }
 
-int Clip::clampFrame(int frame) const { return std::clamp(frame, 1, totalFrames_); }
+int Clip::clampFrame(int frame) const {
+    return std::clamp(frame, 1, totalFrames_);
+}
 
 void Clip::setTotalFrames(int n) {
-    if (n < 1)
-        throw std::invalid_argument(describe() + ": frame count " + std::to_string(n) + " is below 1");
+    if (n < 1) throw std::invalid_argument(describe() + ": frame count " + std::to_string(n) + " is below 1");
     totalFrames_ = n;
     scripts_.resize(static_cast<std::size_t>(n) + 1);
     if (currentFrame_ > n) currentFrame_ = n;
@@ -65,11 +66,11 @@ void Clip::setPendingBoundScript(bool pending) {
 
 void Clip::addLabel(std::string name, int frame) {
     if (frame < 1 || frame > totalFrames_)
-        throw std::invalid_argument(describe() + ": label \"" + name + "\" on frame " +
-                                    std::to_string(frame) + " outside 1.." + std::to_string(totalFrames_));
+        throw std::invalid_argument(describe() + ": label \"" + name + "\" on frame " + std::to_string(frame) +
+                                    " outside 1.." + std::to_string(totalFrames_));
     if (hasLabel(name)) throw std::invalid_argument(describe() + ": label \"" + name + "\" given twice");
-    auto at = std::upper_bound(labels_.begin(), labels_.end(), frame,
-                               [](int f, const FrameLabel& l) { return f < l.frame; });
+    auto at =
+        std::upper_bound(labels_.begin(), labels_.end(), frame, [](int f, const FrameLabel& l) { return f < l.frame; });
     labels_.insert(at, FrameLabel{std::move(name), frame});
 }
 
@@ -102,10 +103,9 @@ std::string Clip::currentFrameLabel() const {
 void Clip::addPlacement(Placement p) {
     if (p.firstFrame < 1 || p.lastFrame < p.firstFrame || p.lastFrame > totalFrames_)
         throw std::invalid_argument(describe() + ": placement \"" + p.instanceName + "\" spans frames " +
-                                    std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) +
-                                    " outside 1.." + std::to_string(totalFrames_));
-    if (!p.make)
-        throw std::invalid_argument(describe() + ": placement \"" + p.instanceName + "\" has no maker");
+                                    std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) + " outside 1.." +
+                                    std::to_string(totalFrames_));
+    if (!p.make) throw std::invalid_argument(describe() + ": placement \"" + p.instanceName + "\" has no maker");
     placements_.push_back(std::move(p));
     slots_.emplace_back();
     if (started_) {
@@ -114,12 +114,14 @@ void Clip::addPlacement(Placement p) {
     }
 }
 
-const std::vector<Placement>& Clip::placements() const { return placements_; }
+const std::vector<Placement>& Clip::placements() const {
+    return placements_;
+}
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames_)
-        throw std::invalid_argument(describe() + ": frame script on frame " + std::to_string(frame) +
-                                    " outside 1.." + std::to_string(totalFrames_));
+        throw std::invalid_argument(describe() + ": frame script on frame " + std::to_string(frame) + " outside 1.." +
+                                    std::to_string(totalFrames_));
     const bool bound = static_cast<bool>(script);
     scripts_[static_cast<std::size_t>(frame)] = std::move(script);
     if (bound && started_ && frame == currentFrame_) {
@@ -149,7 +151,9 @@ void Clip::initialise() {
     runFrameEntry(serial);
 }
 
-void Clip::onAttached() { initialise(); }
+void Clip::onAttached() {
+    initialise();
+}
 
 void Clip::gotoAndStop(int frame) {
     initialise();
@@ -173,19 +177,27 @@ void Clip::gotoAndPlay(std::string_view label) {
     moveTo(f, true);
 }
 
-void Clip::play() { setPlaying(true); }
-void Clip::stop() { setPlaying(false); }
+void Clip::play() {
+    setPlaying(true);
+}
+void Clip::stop() {
+    setPlaying(false);
+}
 
 void Clip::nextFrame() {
     initialise();
-    if (currentFrame_ < totalFrames_) moveTo(currentFrame_ + 1, false);
-    else setPlaying(false);
+    if (currentFrame_ < totalFrames_)
+        moveTo(currentFrame_ + 1, false);
+    else
+        setPlaying(false);
 }
 
 void Clip::prevFrame() {
     initialise();
-    if (currentFrame_ > 1) moveTo(currentFrame_ - 1, false);
-    else setPlaying(false);
+    if (currentFrame_ > 1)
+        moveTo(currentFrame_ - 1, false);
+    else
+        setPlaying(false);
 }
 
 void Clip::moveTo(int frame, bool play) {
@@ -233,8 +245,7 @@ bool Clip::syncPlacements() {
         std::function<std::shared_ptr<DisplayObject>()> make = p.make;
         std::shared_ptr<DisplayObject> child = make();
         if (!child)
-            throw std::runtime_error(describe() + ": placement \"" + placements_[i].instanceName +
-                                     "\" made nothing");
+            throw std::runtime_error(describe() + ": placement \"" + placements_[i].instanceName + "\" made nothing");
         const Placement& q = placements_[i];  // make() may have added placements
         child->setName(q.instanceName);
         if (child->className().empty()) child->setClassName(q.className);

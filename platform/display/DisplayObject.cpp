@@ -29,10 +29,14 @@ std::shared_ptr<DisplayObject> DisplayObject::self() {
 std::string DisplayObject::path() const {
     std::vector<std::string> parts;
     for (const DisplayObject* o = this; o; o = o->parent_) {
-        if (!o->name_.empty()) parts.push_back(o->name_);
-        else if (!o->parent_ && dynamic_cast<const Stage*>(o)) parts.emplace_back("stage");
-        else if (!o->className_.empty()) parts.push_back("[" + o->className_ + "]");
-        else parts.emplace_back("?");
+        if (!o->name_.empty())
+            parts.push_back(o->name_);
+        else if (!o->parent_ && dynamic_cast<const Stage*>(o))
+            parts.emplace_back("stage");
+        else if (!o->className_.empty())
+            parts.push_back("[" + o->className_ + "]");
+        else
+            parts.emplace_back("?");
     }
     std::string out;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
@@ -61,15 +65,19 @@ void DisplayObject::setRotation(double deg) {
     if (differs) touch();
 }
 
-void DisplayObject::noteChangeOnStage() { ++stage_->changes_; }
+void DisplayObject::noteChangeOnStage() {
+    ++stage_->changes_;
+}
 
 bool DisplayObject::setWork(Work kind, bool on) {
     const std::uint8_t bit = static_cast<std::uint8_t>(1u << kind);
     if (static_cast<bool>(work_ & bit) == on) return false;
     work_ = static_cast<std::uint8_t>(on ? work_ | bit : work_ & ~bit);
     for (DisplayObject* o = this; o; o = o->parent_) {
-        if (on) ++o->workBelow_[kind];
-        else --o->workBelow_[kind];
+        if (on)
+            ++o->workBelow_[kind];
+        else
+            --o->workBelow_[kind];
     }
     // A new listener of enter-frame on the stage joins this redraw's list of listeners.
     if (on && kind == kEnterFrame && stage_) ++stage_->workSerial_;
@@ -79,8 +87,10 @@ bool DisplayObject::setWork(Work kind, bool on) {
 void DisplayObject::addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add) {
     for (DisplayObject* o = this; o; o = o->parent_)
         for (int k = 0; k < kWorkKinds; ++k) {
-            if (add) o->workBelow_[k] += counts[k];
-            else o->workBelow_[k] -= counts[k];
+            if (add)
+                o->workBelow_[k] += counts[k];
+            else
+                o->workBelow_[k] -= counts[k];
         }
 }
 
@@ -128,8 +138,7 @@ std::shared_ptr<DisplayObject> DisplayObject::addChild(std::shared_ptr<DisplayOb
     return addChildAt(std::move(child), children_.size());
 }
 
-std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child,
-                                                         std::size_t index) {
+std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     if (!child) throw std::invalid_argument("addChild: no object given to " + path());
     if (dynamic_cast<Stage*>(child.get()))
         throw std::invalid_argument("addChild: the stage cannot be a child (" + path() + ")");

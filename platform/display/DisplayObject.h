@@ -93,14 +93,14 @@ public:
     void setScaleX(double v) { change(scaleX_, v); }
     void setScaleY(double v) { change(scaleY_, v); }
     double rotation() const { return rotation_; }  // degrees
-    void setRotation(double deg);                   // kept within -180..180 as the runtime does
+    void setRotation(double deg);                  // kept within -180..180 as the runtime does
     double alpha() const { return alpha_; }
     void setAlpha(double v) { change(alpha_, v); }
     bool visible() const { return visible_; }
     void setVisible(bool v) { change(visible_, v); }
 
     // ---- mouse input
-    bool mouseEnabled() const { return mouseEnabled_; }    // this object may be a pointer target
+    bool mouseEnabled() const { return mouseEnabled_; }  // this object may be a pointer target
     void setMouseEnabled(bool v) {
         change(mouseEnabled_, v);
         ++mouseSettings_;
@@ -113,7 +113,7 @@ public:
     // Counts the settings of the two flags above, so whoever set them for a while can tell
     // whether anyone set them since.
     std::uint64_t mouseSettings() const { return mouseSettings_; }
-    bool buttonMode() const { return buttonMode_; }        // shows the hand cursor
+    bool buttonMode() const { return buttonMode_; }  // shows the hand cursor
     void setButtonMode(bool v) { change(buttonMode_, v); }
 
     // ---- captions
@@ -244,8 +244,8 @@ private:
     std::vector<GlowFilter> filters_;
     Captions captions_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
-    std::uint8_t work_ = 0;                                  // bit per Work kind, this object's own
-    std::array<std::uint32_t, kWorkKinds> workBelow_{};       // per kind, in this subtree
+    std::uint8_t work_ = 0;                              // bit per Work kind, this object's own
+    std::array<std::uint32_t, kWorkKinds> workBelow_{};  // per kind, in this subtree
 };
 
 }  // namespace qm

@@ -42,8 +42,7 @@ void DisplayObject::removeAllEventListeners() {
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const auto& e) { return e->type == type; });
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e->type == type; });
 }
 
 bool DisplayObject::hasEventListener(EventType type, std::string_view key) const {

@@ -36,8 +36,12 @@ Rect DisplayObject::contentBounds() const {
     return any ? r : Rect{};
 }
 
-double DisplayObject::width() const { return localMatrix().mapRect(contentBounds()).width; }
-double DisplayObject::height() const { return localMatrix().mapRect(contentBounds()).height; }
+double DisplayObject::width() const {
+    return localMatrix().mapRect(contentBounds()).width;
+}
+double DisplayObject::height() const {
+    return localMatrix().mapRect(contentBounds()).height;
+}
 
 void DisplayObject::setWidth(double w) {
     const double own = contentBounds().width;
@@ -55,8 +59,12 @@ Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return m.mapRect(contentBounds());
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return globalMatrix().apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return globalMatrix().apply(p);
+}
+Point DisplayObject::globalToLocal(Point p) const {
+    return globalMatrix().inverted().apply(p);
+}
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return getBounds(nullptr).intersects(other.getBounds(nullptr));

@@ -25,12 +25,9 @@ struct Rect {
     bool isEmpty() const { return width <= 0 || height <= 0; }
     // Left and top edges inside, right and bottom edges outside, so that two boxes that
     // only touch neither overlap nor share a point.
-    bool contains(double px, double py) const {
-        return px >= x && px < right() && py >= y && py < bottom();
-    }
+    bool contains(double px, double py) const { return px >= x && px < right() && py >= y && py < bottom(); }
     bool intersects(const Rect& o) const {
-        return !isEmpty() && !o.isEmpty() && x < o.right() && o.x < right() && y < o.bottom() &&
-               o.y < bottom();
+        return !isEmpty() && !o.isEmpty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
     }
     // The smallest box holding both; an empty box adds nothing.
     Rect united(const Rect& o) const;

@@ -62,7 +62,9 @@ std::shared_ptr<DisplayObject> Stage::pick(double x, double y) {
     return self();  // nothing else takes it: the stage does
 }
 
-DisplayObject* Stage::objectUnderPoint(double x, double y) { return pick(x, y).get(); }
+DisplayObject* Stage::objectUnderPoint(double x, double y) {
+    return pick(x, y).get();
+}
 
 DisplayObject* Stage::dragTarget() const {
     if (!dragged_.raw) return nullptr;
@@ -114,8 +116,7 @@ void Stage::pointerUp(double x, double y) {
     std::shared_ptr<DisplayObject> pressed = resolve(pressed_);
     pressed_ = {};
     sendPointer(EventType::PointerUp, target.get());
-    if (pressed && pressed == target && target->stage_ == this)
-        sendPointer(EventType::Click, target.get());
+    if (pressed && pressed == target && target->stage_ == this) sendPointer(EventType::Click, target.get());
 }
 
 void Stage::pointerLeave() {

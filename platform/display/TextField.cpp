@@ -47,7 +47,8 @@ void wrapParagraph(const Chars& cs, std::size_t maxChars, std::vector<Chars>& ou
         } else {
             next = cut + 1;
         }
-        out.emplace_back(cs.begin() + static_cast<std::ptrdiff_t>(start), cs.begin() + static_cast<std::ptrdiff_t>(cut));
+        out.emplace_back(cs.begin() + static_cast<std::ptrdiff_t>(start),
+                         cs.begin() + static_cast<std::ptrdiff_t>(cut));
         start = next;
     }
     out.emplace_back(cs.begin() + static_cast<std::ptrdiff_t>(start), cs.end());
@@ -55,7 +56,9 @@ void wrapParagraph(const Chars& cs, std::size_t maxChars, std::vector<Chars>& ou
 
 }  // namespace
 
-TextField::TextField() { layout(); }
+TextField::TextField() {
+    layout();
+}
 
 void TextField::setText(std::string text) {
     text_ = std::move(text);
@@ -105,8 +108,10 @@ void TextField::layout() {
         for (std::size_t i = 0; i < cs.size(); ++i) {
             const bool crlf = cs[i] == "\r" && i + 1 < cs.size() && cs[i + 1] == "\n";
             if (cs[i] == "\n" || cs[i] == "\r") {
-                if (multiline_) paragraphs.emplace_back();
-                else paragraphs.back().push_back(" ");
+                if (multiline_)
+                    paragraphs.emplace_back();
+                else
+                    paragraphs.back().push_back(" ");
                 if (crlf) ++i;
             } else {
                 paragraphs.back().push_back(cs[i]);

@@ -24,7 +24,7 @@ using TimerId = std::uint64_t;  // 0 is never a valid id
 using OwnerId = std::uint64_t;  // 0 = no owner; an owner cancels everything it started at once
 
 class EventLoop {
-  public:
+public:
     enum class TimeMode { Virtual, Real };
 
     explicit EventLoop(TimeMode mode = TimeMode::Virtual);
@@ -128,7 +128,7 @@ class EventLoop {
     // can be woken from its own wait. Set it before any other thread posts; empty to remove.
     void setWakeListener(std::function<void()> listener);
 
-  private:
+private:
     struct Impl;
     Impl* impl_;
 };

@@ -9,7 +9,9 @@ struct OffLoopWork::State {
     bool delivered = false;  // loop thread only
 };
 
-OffLoopWork::~OffLoopWork() { cancel(); }
+OffLoopWork::~OffLoopWork() {
+    cancel();
+}
 
 void OffLoopWork::cancel() {
     if (state_) state_->cancelled = true;
@@ -17,7 +19,9 @@ void OffLoopWork::cancel() {
     if (worker_.joinable()) worker_.join();
 }
 
-bool OffLoopWork::pending() const { return state_ && !state_->cancelled && !state_->delivered; }
+bool OffLoopWork::pending() const {
+    return state_ && !state_->cancelled && !state_->delivered;
+}
 
 void OffLoopWork::startErased(EventLoop& loop, std::function<void()> work, std::function<void()> deliver) {
     cancel();

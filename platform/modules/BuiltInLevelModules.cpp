@@ -40,7 +40,8 @@ BuiltInLevelModules::Code BuiltInLevelModules::code(int level) const {
     }
     auto entryPoint = reinterpret_cast<LevelModuleEntryFunction>(it->second->symbol(kLevelModuleEntrySymbol));
     if (!entryPoint)
-        return {nullptr, {ModuleError::NoEntryPoint, builtIn->library.string() + " exports no " + kLevelModuleEntrySymbol}};
+        return {nullptr,
+                {ModuleError::NoEntryPoint, builtIn->library.string() + " exports no " + kLevelModuleEntrySymbol}};
     return {entryPoint(), {}};
 }
 

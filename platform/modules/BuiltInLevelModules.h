@@ -24,8 +24,8 @@ class BuiltInLevelModules {
 public:
     struct Level {
         const LevelModuleEntry* entry = nullptr;  // code linked in; null for a library file
-        std::filesystem::path manifest;            // the level's art in the application package
-        std::filesystem::path library;             // the level's library file in the package
+        std::filesystem::path manifest;           // the level's art in the application package
+        std::filesystem::path library;            // the level's library file in the package
     };
 
     // The level's entry, or why there is none: a library file that can't be opened or exports

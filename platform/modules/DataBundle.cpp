@@ -25,13 +25,16 @@ bool goodName(std::string_view name) {
     });
 }
 
-ModuleFailure fail(ModuleError error, std::string detail) { return {error, std::move(detail)}; }
+ModuleFailure fail(ModuleError error, std::string detail) {
+    return {error, std::move(detail)};
+}
 
 // Walks the sections after the header; every size is checked against what remains before it
 // is used.
 ModuleFailure parse(std::span<const std::uint8_t> bytes, DataBundle& out, std::size_t& signatureAt) {
     const std::size_t size = bytes.size();
-    if (size > kDataBundleMaxBytes) return fail(ModuleError::TooLarge, "data bundle of " + std::to_string(size) + " bytes");
+    if (size > kDataBundleMaxBytes)
+        return fail(ModuleError::TooLarge, "data bundle of " + std::to_string(size) + " bytes");
     if (size < kHeaderBytes + kModuleSignatureBytes) return fail(ModuleError::Truncated, "too short for a data bundle");
     if (!std::equal(std::begin(kDataBundleMagic), std::end(kDataBundleMagic), bytes.begin()))
         return fail(ModuleError::BadMagic, "not a data bundle");
@@ -58,11 +61,13 @@ ModuleFailure parse(std::span<const std::uint8_t> bytes, DataBundle& out, std::s
         const std::size_t pictureSize = readU32(bytes, at);
         at += 4;
         if (pictureSize > end - at) return fail(ModuleError::Truncated, "picture " + name);
-        out.pictures.push_back({std::move(name), {bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                                  bytes.begin() + static_cast<std::ptrdiff_t>(at + pictureSize)}});
+        out.pictures.push_back({std::move(name),
+                                {bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                 bytes.begin() + static_cast<std::ptrdiff_t>(at + pictureSize)}});
         at += pictureSize;
     }
-    if (at != end) return fail(ModuleError::Malformed, std::to_string(end - at) + " bytes before the signature belong to nothing");
+    if (at != end)
+        return fail(ModuleError::Malformed, std::to_string(end - at) + " bytes before the signature belong to nothing");
     signatureAt = end;
     return {};
 }
@@ -74,12 +79,12 @@ ModuleFailure readDataBundle(std::span<const std::uint8_t> bytes, std::uint32_t 
     DataBundle read;
     std::size_t signatureAt = 0;
     if (ModuleFailure f = parse(bytes, read, signatureAt)) return f;
-    if (ModuleFailure f = verifyModuleBytes(bytes.first(signatureAt), bytes.subspan(signatureAt), publicKeyHex,
-                                            "the data bundle"))
+    if (ModuleFailure f =
+            verifyModuleBytes(bytes.first(signatureAt), bytes.subspan(signatureAt), publicKeyHex, "the data bundle"))
         return f;
     if (read.kind != kind)
-        return fail(ModuleError::LevelMismatch,
-                    "a data bundle of kind " + std::to_string(read.kind) + " where kind " + std::to_string(kind) + " was asked for");
+        return fail(ModuleError::LevelMismatch, "a data bundle of kind " + std::to_string(read.kind) + " where kind " +
+                                                    std::to_string(kind) + " was asked for");
     out = std::move(read);
     return {};
 }
@@ -100,7 +105,8 @@ std::vector<std::uint8_t> signDataBundle(const DataBundle& bundle, const ModuleS
         writeU32(out, static_cast<std::uint32_t>(p.bytes.size()));
         out.insert(out.end(), p.bytes.begin(), p.bytes.end());
     }
-    if (out.size() + kModuleSignatureBytes > kDataBundleMaxBytes) throw std::invalid_argument("data bundle above the limit");
+    if (out.size() + kModuleSignatureBytes > kDataBundleMaxBytes)
+        throw std::invalid_argument("data bundle above the limit");
     const ModuleSignature signature = signModuleBytes(out, key);
     out.insert(out.end(), signature.begin(), signature.end());
     return out;

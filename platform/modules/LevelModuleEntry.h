@@ -67,7 +67,7 @@ std::shared_ptr<T> makeLevelObject(Args&&... args) {
 }  // namespace qm
 
 // In a level library's source, once: exports the entry point.
-#define QM_EXPORT_LEVEL_MODULE(entry)                                                               \
+#define QM_EXPORT_LEVEL_MODULE(entry)                                                                         \
     extern "C" __attribute__((visibility("default"))) const ::qm::LevelModuleEntry* qm_level_module_entry() { \
-        return &(entry);                                                                            \
+        return &(entry);                                                                                      \
     }

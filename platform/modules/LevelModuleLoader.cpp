@@ -22,7 +22,8 @@ LevelModuleLoad refused(ModuleError error, std::string detail) {
 }
 
 ModuleFailure checkEntry(const LevelModuleEntry* entry, int level) {
-    if (!entry) return {ModuleError::NoEntryPoint, "the entry point of level " + std::to_string(level) + " gave no entry"};
+    if (!entry)
+        return {ModuleError::NoEntryPoint, "the entry point of level " + std::to_string(level) + " gave no entry"};
     if (entry->abiVersion != kLevelModuleAbiVersion)
         return {ModuleError::AbiMismatch, "level " + std::to_string(level) + " was built for module ABI version " +
                                               std::to_string(entry->abiVersion) + ", this game has version " +
@@ -39,9 +40,8 @@ using ManifestLoad =
     std::function<std::unique_ptr<Module>(std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours classes)>;
 
 // The part both kinds of level share: the level's classes and art into a fresh class space.
-LevelModuleLoad start(const LevelModuleHost& host, int level, LevelModule::Origin origin,
-                      const LevelModuleEntry& entry, const ManifestLoad& loadManifest,
-                      std::unique_ptr<SharedLibrary> library) {
+LevelModuleLoad start(const LevelModuleHost& host, int level, LevelModule::Origin origin, const LevelModuleEntry& entry,
+                      const ManifestLoad& loadManifest, std::unique_ptr<SharedLibrary> library) {
     LevelModule::Parts parts;
     parts.level = level;
     parts.origin = origin;
@@ -96,11 +96,12 @@ LevelModuleLoad LevelModuleLoader::loadBuiltIn(int level, const BuiltInLevelModu
     if (code.failure) return {nullptr, code.failure};
     if (ModuleFailure f = checkEntry(code.entry, level)) return {nullptr, f};
     const std::filesystem::path& manifest = builtIn.manifest;
-    return start(host_, level, LevelModule::Origin::BuiltIn, *code.entry,
-                 [&manifest](std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours classes) {
-                     return Module::loadFile(manifest, std::move(into), std::move(classes));
-                 },
-                 nullptr);
+    return start(
+        host_, level, LevelModule::Origin::BuiltIn, *code.entry,
+        [&manifest](std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours classes) {
+            return Module::loadFile(manifest, std::move(into), std::move(classes));
+        },
+        nullptr);
 }
 
 LevelModuleLoad LevelModuleLoader::loadBundle(int level, std::span<const std::uint8_t> bytes) const {
@@ -116,18 +117,19 @@ LevelModuleLoad LevelModuleLoader::loadBundle(int level, std::span<const std::ui
     if (!opened.library) return {nullptr, opened.failure};
     auto entryPoint = reinterpret_cast<LevelModuleEntryFunction>(opened.library->symbol(kLevelModuleEntrySymbol));
     if (!entryPoint)
-        return refused(ModuleError::NoEntryPoint, "level " + std::to_string(level) + "'s library exports no " +
-                                                      kLevelModuleEntrySymbol);
+        return refused(ModuleError::NoEntryPoint,
+                       "level " + std::to_string(level) + "'s library exports no " + kLevelModuleEntrySymbol);
     const LevelModuleEntry* entry = entryPoint();
     if (ModuleFailure f = checkEntry(entry, level)) return {nullptr, f};
 
     const std::string source = levelName(host_, level) + " (downloaded)";
     const std::string_view manifest = bundle.manifest;
-    return start(host_, level, LevelModule::Origin::Downloaded, *entry,
-                 [&](std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours classes) {
-                     return Module::loadString(manifest, source, std::move(into), std::move(classes));
-                 },
-                 std::move(opened.library));
+    return start(
+        host_, level, LevelModule::Origin::Downloaded, *entry,
+        [&](std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours classes) {
+            return Module::loadString(manifest, source, std::move(into), std::move(classes));
+        },
+        std::move(opened.library));
 }
 
 }  // namespace qm

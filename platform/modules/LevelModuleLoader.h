@@ -24,9 +24,9 @@
 namespace qm {
 
 struct LevelModuleHost {
-    EventLoop* loop = nullptr;             // must outlive every level loaded
-    std::shared_ptr<ClassSpace> shared;    // the interface and panel libraries' space
-    std::function<void()> stopSounds;      // stops the level's sounds at its unload
+    EventLoop* loop = nullptr;                         // must outlive every level loaded
+    std::shared_ptr<ClassSpace> shared;                // the interface and panel libraries' space
+    std::function<void()> stopSounds;                  // stops the level's sounds at its unload
     std::function<std::string(int level)> moduleName;  // the game's name of a level's module
 };
 

@@ -55,8 +55,10 @@ bool readFromMemory(Elf64_Word type) {
         case PT_PHDR:
         case PT_TLS:
         case PT_GNU_EH_FRAME:
-        case PT_GNU_PROPERTY: return true;
-        default: return false;
+        case PT_GNU_PROPERTY:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -64,8 +66,7 @@ bool readFromMemory(Elf64_Word type) {
 
 ModuleFailure checkLoadableLibrary(std::span<const std::uint8_t> bytes) {
     const std::uint64_t size = bytes.size();
-    if (size < sizeof(Elf64_Ehdr))
-        return bad("is " + std::to_string(size) + " bytes, shorter than an ELF header");
+    if (size < sizeof(Elf64_Ehdr)) return bad("is " + std::to_string(size) + " bytes, shorter than an ELF header");
     const auto header = readAt<Elf64_Ehdr>(bytes, 0);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return bad("is not an ELF file");
     if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != kByteOrder ||

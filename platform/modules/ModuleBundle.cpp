@@ -46,14 +46,13 @@ ModuleFailure parseModuleBundle(std::span<const std::uint8_t> bytes, ModuleBundl
     // what it is rather than a short file. 64-bit sums can't wrap for 32-bit sizes.
     const std::uint64_t declared = kModuleBundleHeaderBytes + manifestSize + librarySize + kModuleSignatureBytes;
     if (declared > maxBytes)
-        return fail(ModuleError::TooLarge, "the header declares " + std::to_string(declared) +
-                                               " bytes, the limit is " + std::to_string(maxBytes));
+        return fail(ModuleError::TooLarge, "the header declares " + std::to_string(declared) + " bytes, the limit is " +
+                                               std::to_string(maxBytes));
     if (declared > size)
-        return fail(ModuleError::Truncated, "the header declares " + std::to_string(declared) + " bytes, the file has " +
-                                                std::to_string(size));
+        return fail(ModuleError::Truncated,
+                    "the header declares " + std::to_string(declared) + " bytes, the file has " + std::to_string(size));
     if (declared < size)
-        return fail(ModuleError::Malformed,
-                    std::to_string(size - declared) + " bytes follow the signature");
+        return fail(ModuleError::Malformed, std::to_string(size - declared) + " bytes follow the signature");
     if (level == 0 || level > static_cast<std::uint32_t>(INT32_MAX))
         return fail(ModuleError::Malformed, "level number " + std::to_string(level));
     if (librarySize == 0) return fail(ModuleError::Malformed, "the bundle holds no library");

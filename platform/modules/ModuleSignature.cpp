@@ -106,8 +106,8 @@ ModuleSignature signModuleBytes(std::span<const std::uint8_t> bytes, const Modul
     return signature;
 }
 
-std::vector<std::uint8_t> signModuleBundle(int level, std::string_view manifest,
-                                           std::span<const std::uint8_t> library, const ModuleSecretKey& key) {
+std::vector<std::uint8_t> signModuleBundle(int level, std::string_view manifest, std::span<const std::uint8_t> library,
+                                           const ModuleSecretKey& key) {
     std::vector<std::uint8_t> bundle = assembleModuleBundle(level, manifest, library);
     const ModuleSignature signature = signModuleBytes(bundle, key);
     bundle.insert(bundle.end(), signature.begin(), signature.end());
@@ -118,14 +118,14 @@ ModuleFailure verifyModuleBytes(std::span<const std::uint8_t> signedBytes, std::
                                 std::string_view publicKeyHex, const std::string& what) {
     const std::optional<ModulePublicKey> key = modulePublicKeyFromHex(publicKeyHex);
     if (!key)
-        return {ModuleError::NoSigningKey,
-                trimmed(publicKeyHex).empty()
-                    ? "no module signing key is set, so nothing downloaded can be trusted"
-                    : "the module signing key in the settings is not 64 hex digits"};
+        return {ModuleError::NoSigningKey, trimmed(publicKeyHex).empty()
+                                               ? "no module signing key is set, so nothing downloaded can be trusted"
+                                               : "the module signing key in the settings is not 64 hex digits"};
     if (!sodiumReady()) return {ModuleError::BadSignature, "the crypto library could not start"};
     if (signature.size() != kModuleSignatureBytes) return {ModuleError::BadSignature, what + " has no signature"};
     if (crypto_sign_verify_detached(signature.data(), signedBytes.data(), signedBytes.size(), key->data()) != 0)
-        return {ModuleError::BadSignature, "the signature of " + what + " does not verify against the module signing key"};
+        return {ModuleError::BadSignature,
+                "the signature of " + what + " does not verify against the module signing key"};
     return {};
 }
 

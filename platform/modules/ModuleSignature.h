@@ -57,8 +57,8 @@ std::optional<ModuleSecretKey> moduleSecretKeyFromHex(std::string_view hex);
 ModuleSignature signModuleBytes(std::span<const std::uint8_t> bytes, const ModuleSecretKey& key);
 // A complete bundle: assembleModuleBundle's bytes followed by their signature. Throws as
 // assembleModuleBundle does.
-std::vector<std::uint8_t> signModuleBundle(int level, std::string_view manifest,
-                                           std::span<const std::uint8_t> library, const ModuleSecretKey& key);
+std::vector<std::uint8_t> signModuleBundle(int level, std::string_view manifest, std::span<const std::uint8_t> library,
+                                           const ModuleSecretKey& key);
 
 // NoSigningKey when the hex text is not a usable key, BadSignature when `signature` (detached,
 // kModuleSignatureBytes long) does not verify over `signedBytes` against it; no error when it

@@ -105,7 +105,9 @@ SharedLibrary::Opened SharedLibrary::fromFile(const std::filesystem::path& file)
     dlerror();
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        return Opened{nullptr, {ModuleError::LibraryLoadFailed, "opening the level's library " + file.string() + ": " + dlText()}};
+        return Opened{
+            nullptr,
+            {ModuleError::LibraryLoadFailed, "opening the level's library " + file.string() + ": " + dlText()}};
     return Opened{std::make_unique<SharedLibrary>(PassKey{}, handle, -1), {}};
 }
 

@@ -22,7 +22,7 @@ class SharedLibrary {
 public:
     struct Opened {
         std::unique_ptr<SharedLibrary> library;  // null on failure
-        ModuleFailure failure;                    // BadLibrary or LibraryLoadFailed, with the reason
+        ModuleFailure failure;                   // BadLibrary or LibraryLoadFailed, with the reason
     };
 
     // Opens with every symbol bound at once (a missing one fails here, not mid-level) and
@@ -33,7 +33,7 @@ public:
     static Opened fromFile(const std::filesystem::path& file);
 
     SharedLibrary(PassKey, void* handle, int fd);  // fd -1: opened from a file
-    ~SharedLibrary();  // closes the library, unless keepLoaded() was called
+    ~SharedLibrary();                              // closes the library, unless keepLoaded() was called
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 

@@ -61,7 +61,8 @@ void CurlHttp::Worker::adopt(std::unique_ptr<CurlTransfer> transfer) {
     std::string reason;
     if (!transfer->prepare(reason) || curlLibrary().multi_add_handle(multi, transfer->easy()) != CURLM_OK) {
         transfer->exchange().postStatus(0);
-        transfer->exchange().postError({HttpError::Kind::Network, 0, reason.empty() ? "curl refused the request" : reason});
+        transfer->exchange().postError(
+            {HttpError::Kind::Network, 0, reason.empty() ? "curl refused the request" : reason});
         loop.endExternalWork();
         return;
     }
@@ -127,8 +128,8 @@ int CurlHttp::Worker::pollTimeoutMs() const {
     const auto now = CurlTransfer::Clock::now();
     for (const auto& [easy, transfer] : active) {
         if (!transfer->connected()) continue;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              transfer->stallDeadline() - now).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(transfer->stallDeadline() - now).count();
         timeout = std::min<long>(timeout, std::max<long>(left + 1, 1));
     }
     return static_cast<int>(timeout);
@@ -193,8 +194,8 @@ HttpRequest CurlHttp::start(HttpRequestSpec spec, HttpTextHandlers handlers) {
     loop_.beginExternalWork();
     {
         std::lock_guard lock(worker_->mutex);
-        worker_->incoming.push_back(std::make_unique<CurlTransfer>(
-            exchange, spec.method, std::move(spec.fields), std::move(url.url), limits));
+        worker_->incoming.push_back(
+            std::make_unique<CurlTransfer>(exchange, spec.method, std::move(spec.fields), std::move(url.url), limits));
     }
     curlLibrary().multi_wakeup(worker_->multi);
     return HttpRequest(exchange);

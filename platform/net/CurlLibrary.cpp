@@ -15,11 +15,11 @@ CurlLibrary open() {
         return lib;
     }
     bool complete = true;
-#define QM_CURL_LOOKUP(name)                                                                 \
-    lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(handle, "curl_" #name));          \
-    if (!lib.name) {                                                                         \
-        complete = false;                                                                    \
-        lib.error = "the network library has no curl_" #name;                                \
+#define QM_CURL_LOOKUP(name)                                                       \
+    lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(handle, "curl_" #name)); \
+    if (!lib.name) {                                                               \
+        complete = false;                                                          \
+        lib.error = "the network library has no curl_" #name;                      \
     }
     QM_CURL_CALLS(QM_CURL_LOOKUP)
 #undef QM_CURL_LOOKUP

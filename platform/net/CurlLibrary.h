@@ -11,11 +11,13 @@
 namespace qm {
 
 struct CurlLibrary {
-#define QM_CURL_CALLS(X)                                                                            \
-    X(global_init) X(easy_init) X(easy_reset) X(easy_cleanup) X(easy_setopt) X(easy_getinfo)        \
-    X(easy_strerror) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle)      \
-    X(multi_perform) X(multi_poll) X(multi_wakeup) X(multi_info_read) X(url) X(url_cleanup)         \
+// clang-format off
+#define QM_CURL_CALLS(X) \
+    X(global_init) X(easy_init) X(easy_reset) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) \
+    X(easy_strerror) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) \
+    X(multi_perform) X(multi_poll) X(multi_wakeup) X(multi_info_read) X(url) X(url_cleanup) \
     X(url_get) X(url_set) X(free)
+// clang-format on
 #define QM_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;
     QM_CURL_CALLS(QM_CURL_POINTER)
 #undef QM_CURL_POINTER

@@ -8,13 +8,14 @@
 namespace qm {
 namespace {
 
-bool isRedirectCode(long code) { return code >= 300 && code < 400; }
+bool isRedirectCode(long code) {
+    return code >= 300 && code < 400;
+}
 
 bool startsWithNoCase(std::string_view line, std::string_view prefix) {
     if (line.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i]))) {
+        if (std::tolower(static_cast<unsigned char>(line[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) {
             return false;
         }
     }
@@ -31,8 +32,8 @@ bool hostIsLoopback(CURLU* url) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(std::shared_ptr<HttpExchange> exchange, HttpRequestSpec::Method method,
-                           FormFields fields, CurlUrlPtr url, const CurlLimits& limits)
+CurlTransfer::CurlTransfer(std::shared_ptr<HttpExchange> exchange, HttpRequestSpec::Method method, FormFields fields,
+                           CurlUrlPtr url, const CurlLimits& limits)
     : exchange_(std::move(exchange)),
       method_(method),
       form_(method == HttpRequestSpec::Method::PostForm ? formUrlEncode(fields) : std::string()),
@@ -44,8 +45,10 @@ CurlTransfer::~CurlTransfer() {
 }
 
 bool CurlTransfer::prepare(std::string& reason) {
-    if (!easy_) easy_ = curlLibrary().easy_init();
-    else curlLibrary().easy_reset(easy_);
+    if (!easy_)
+        easy_ = curlLibrary().easy_init();
+    else
+        curlLibrary().easy_reset(easy_);
     if (!easy_) {
         reason = "out of memory";
         return false;
@@ -241,8 +244,7 @@ CurlTransfer::Clock::time_point CurlTransfer::stallDeadline() const {
 }
 
 void CurlTransfer::failStalled() {
-    fail(HttpError::Kind::Timeout,
-         "no data for " + std::to_string(limits_.stallTimeoutMs) + " ms");
+    fail(HttpError::Kind::Timeout, "no data for " + std::to_string(limits_.stallTimeoutMs) + " ms");
 }
 
 }  // namespace qm

@@ -27,8 +27,8 @@ class CurlTransfer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    CurlTransfer(std::shared_ptr<HttpExchange> exchange, HttpRequestSpec::Method method,
-                 FormFields fields, CurlUrlPtr url, const CurlLimits& limits);
+    CurlTransfer(std::shared_ptr<HttpExchange> exchange, HttpRequestSpec::Method method, FormFields fields,
+                 CurlUrlPtr url, const CurlLimits& limits);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;

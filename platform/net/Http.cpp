@@ -8,11 +8,16 @@ namespace qm {
 
 const char* toString(HttpError::Kind kind) {
     switch (kind) {
-        case HttpError::Kind::Refused: return "refused";
-        case HttpError::Kind::Network: return "network";
-        case HttpError::Kind::Timeout: return "timeout";
-        case HttpError::Kind::TooLarge: return "too large";
-        case HttpError::Kind::Status: return "status";
+        case HttpError::Kind::Refused:
+            return "refused";
+        case HttpError::Kind::Network:
+            return "network";
+        case HttpError::Kind::Timeout:
+            return "timeout";
+        case HttpError::Kind::TooLarge:
+            return "too large";
+        case HttpError::Kind::Status:
+            return "status";
     }
     return "unknown";
 }

@@ -6,8 +6,7 @@
 
 namespace qm {
 
-HttpExchange::HttpExchange(EventLoop& loop, HttpTextHandlers handlers)
-    : loop_(loop), handlers_(std::move(handlers)) {}
+HttpExchange::HttpExchange(EventLoop& loop, HttpTextHandlers handlers) : loop_(loop), handlers_(std::move(handlers)) {}
 
 void HttpExchange::postStatus(int status) {
     loop_.post([self = shared_from_this(), status] {

@@ -1,9 +1,9 @@
 #include "platform/net/Links.h"
 
-#include <algorithm>
-#include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/net/UrlEncoding.h"
 
@@ -57,7 +57,9 @@ Links::Links() : Links(Options{}) {}
 
 Links::Links(Options options) : options_(std::move(options)) {}
 
-Links::~Links() { reapChildren(); }
+Links::~Links() {
+    reapChildren();
+}
 
 bool Links::acceptable(std::string_view url) {
     for (char ch : url) {
@@ -89,9 +91,13 @@ std::string Links::mailtoUrl(const MailDraft& mail) {
     return url;
 }
 
-bool Links::openLink(const std::string& url) { return record(Request::Kind::Link, url); }
+bool Links::openLink(const std::string& url) {
+    return record(Request::Kind::Link, url);
+}
 
-bool Links::composeMail(const MailDraft& mail) { return record(Request::Kind::Mail, mailtoUrl(mail)); }
+bool Links::composeMail(const MailDraft& mail) {
+    return record(Request::Kind::Mail, mailtoUrl(mail));
+}
 
 bool Links::record(Request::Kind kind, std::string url) {
     if (!acceptable(url)) return false;

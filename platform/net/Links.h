@@ -4,9 +4,9 @@
 // with the desktop option the link is also handed to the desktop's opener. The opener is
 // started directly with an argument vector, never through a shell, and only http, https
 // and mailto links are accepted at all.
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace qm {

@@ -52,11 +52,14 @@ std::string withQueryParameter(std::string_view link, std::string_view name, std
     std::string out(base);
     const std::size_t query = base.find('?');
     const std::string ownName = std::string(name) + "=";
-    const bool endsWithName = base.size() > ownName.size() && base.ends_with(ownName) &&
-                              (base[base.size() - ownName.size() - 1] == '?' || base[base.size() - ownName.size() - 1] == '&');
+    const bool endsWithName =
+        base.size() > ownName.size() && base.ends_with(ownName) &&
+        (base[base.size() - ownName.size() - 1] == '?' || base[base.size() - ownName.size() - 1] == '&');
     if (!endsWithName) {
-        if (query == std::string_view::npos) out += '?';
-        else if (!base.ends_with('?') && !base.ends_with('&')) out += '&';
+        if (query == std::string_view::npos)
+            out += '?';
+        else if (!base.ends_with('?') && !base.ends_with('&'))
+            out += '&';
         out += percentEncode(name);
         out += '=';
     }

@@ -26,7 +26,8 @@ std::optional<std::vector<std::string>> split(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = text.find('/', start);
-        const std::string_view segment = text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view segment =
+            text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (!isValidDatabaseKey(segment)) return std::nullopt;
         out.emplace_back(segment);
         if (slash == std::string_view::npos) break;

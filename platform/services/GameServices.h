@@ -11,7 +11,14 @@
 namespace qm {
 
 // The device's services as the availability check reports them.
-enum class PlayServicesStatus { Success, ServiceMissing, ServiceUpdating, UpdateRequired, ServiceDisabled, ServiceInvalid };
+enum class PlayServicesStatus {
+    Success,
+    ServiceMissing,
+    ServiceUpdating,
+    UpdateRequired,
+    ServiceDisabled,
+    ServiceInvalid
+};
 
 struct PlayServicesAvailability {
     PlayServicesStatus status = PlayServicesStatus::ServiceMissing;
@@ -44,8 +51,8 @@ public:
     // Sets up the connection; answered by `initialised` where supported.
     virtual void initialise(bool savedGamesEnabled) = 0;
     virtual bool isSignedIn() const = 0;
-    virtual void signIn() = 0;   // signInSucceeded or signInFailed
-    virtual void signOut() = 0;  // signOutSucceeded
+    virtual void signIn() = 0;      // signInSucceeded or signInFailed
+    virtual void signOut() = 0;     // signOutSucceeded
     virtual void loadPlayer() = 0;  // playerLoaded or playerLoadFailed
 
     virtual bool leaderboardsSupported() const = 0;
@@ -56,8 +63,8 @@ public:
     virtual bool savedGamesSupported() const = 0;
     // The account's games in order of name; with freshRead the list comes from the
     // service, not a cache.
-    virtual void loadSavedGames(bool freshRead) = 0;  // savedGamesLoaded or savedGamesLoadFailed
-    virtual void openSavedGame(const SavedGame& game) = 0;  // savedGameOpened or savedGameOpenFailed
+    virtual void loadSavedGames(bool freshRead) = 0;            // savedGamesLoaded or savedGamesLoadFailed
+    virtual void openSavedGame(const SavedGame& game) = 0;      // savedGameOpened or savedGameOpenFailed
     virtual void createSavedGame(const std::string& name) = 0;  // savedGameCreated or savedGameCreateFailed
     // The game's description and data become the stored copy.
     virtual void saveSavedGame(const SavedGame& game) = 0;  // savedGameSaved, savedGameSaveFailed or savedGameConflict
@@ -79,7 +86,7 @@ public:
     ServiceEvent<std::string> savedGameCreateFailed;
     ServiceEvent<SavedGame> savedGameSaved;
     ServiceEvent<std::string> savedGameSaveFailed;
-    ServiceEvent<SavedGame> savedGameConflict;  // the copy the service kept
+    ServiceEvent<SavedGame> savedGameConflict;   // the copy the service kept
     ServiceEvent<std::string> savedGameDeleted;  // the name
     ServiceEvent<std::string> savedGameDeleteFailed;
 

@@ -2,7 +2,8 @@
 
 namespace qm {
 
-LocalAdverts::LocalAdverts(EventLoop& loop, LocalAdvertSettings settings) : Adverts(loop), settings_(std::move(settings)) {}
+LocalAdverts::LocalAdverts(EventLoop& loop, LocalAdvertSettings settings)
+    : Adverts(loop), settings_(std::move(settings)) {}
 
 void LocalAdverts::initialise(const std::string& appKey, AdvertUnits units) {
     if (initialised_ || appKey.empty()) return;
@@ -29,15 +30,16 @@ void LocalAdverts::loadInterstitial() {
     if (interstitialLoading_) return;  // one load at a time; its answer serves both requests
     interstitialLoading_ = true;
     auto scripted = script_.take(Step::InterstitialLoad);
-    after(settings_.loadMs, [this, failure = scripted ? std::optional<std::string>(scripted->message) : std::nullopt]() {
-        interstitialLoading_ = false;
-        if (failure) {
-            interstitialLoadFailed.emit(*failure);
-            return;
-        }
-        interstitialReady_ = true;
-        interstitialReady.emit();
-    });
+    after(settings_.loadMs,
+          [this, failure = scripted ? std::optional<std::string>(scripted->message) : std::nullopt]() {
+              interstitialLoading_ = false;
+              if (failure) {
+                  interstitialLoadFailed.emit(*failure);
+                  return;
+              }
+              interstitialReady_ = true;
+              interstitialReady.emit();
+          });
 }
 
 void LocalAdverts::showInterstitial() {

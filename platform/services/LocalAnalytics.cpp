@@ -6,7 +6,8 @@
 
 namespace qm {
 
-LocalAnalytics::LocalAnalytics(EventLoop& loop, const std::filesystem::path& folder) : Analytics(loop), folder_(folder) {}
+LocalAnalytics::LocalAnalytics(EventLoop& loop, const std::filesystem::path& folder)
+    : Analytics(loop), folder_(folder) {}
 
 void LocalAnalytics::logEvent(const AnalyticsEvent& event) {
     events_.push_back(event);

@@ -12,7 +12,8 @@ constexpr const char* kStateFile = "gameservices.json";
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(EventLoop& loop, const std::filesystem::path& folder, LocalGameServicesSettings settings)
+LocalGameServices::LocalGameServices(EventLoop& loop, const std::filesystem::path& folder,
+                                     LocalGameServicesSettings settings)
     : GameServices(loop), folder_(folder), settings_(std::move(settings)) {
     // A state file that can't be read starts a signed-out account with no scores; the
     // saved games are separate files and are not touched.
@@ -46,7 +47,9 @@ std::optional<std::string> LocalGameServices::refusal(GameServicesRequest reques
     return std::nullopt;
 }
 
-void LocalGameServices::showResolutionDialog(PlayServicesStatus status) { resolutionDialogs_.push_back(status); }
+void LocalGameServices::showResolutionDialog(PlayServicesStatus status) {
+    resolutionDialogs_.push_back(status);
+}
 
 void LocalGameServices::initialise(bool savedGamesEnabled) {
     initialised_ = true;
@@ -56,7 +59,8 @@ void LocalGameServices::initialise(bool savedGamesEnabled) {
 
 void LocalGameServices::signIn() {
     if (auto why = refusal(GameServicesRequest::SignIn, false)) return deliver(signInFailed, *why);
-    if (auto scripted = script_.take(GameServicesRequest::SignIn); scripted && scripted->outcome != ScriptedOutcome::Success) {
+    if (auto scripted = script_.take(GameServicesRequest::SignIn);
+        scripted && scripted->outcome != ScriptedOutcome::Success) {
         return deliver(signInFailed, scripted->message);
     }
     signedIn_ = true;
@@ -76,7 +80,8 @@ void LocalGameServices::signOut() {
 
 void LocalGameServices::loadPlayer() {
     if (auto why = refusal(GameServicesRequest::LoadPlayer, false)) return deliver(playerLoadFailed, *why);
-    if (auto scripted = script_.take(GameServicesRequest::LoadPlayer); scripted && scripted->outcome != ScriptedOutcome::Success) {
+    if (auto scripted = script_.take(GameServicesRequest::LoadPlayer);
+        scripted && scripted->outcome != ScriptedOutcome::Success) {
         return deliver(playerLoadFailed, scripted->message);
     }
     deliver(playerLoaded, GamePlayer{settings_.playerId, settings_.playerName});
@@ -125,7 +130,8 @@ bool LocalGameServices::store(const SavedGame& game) {
 void LocalGameServices::loadSavedGames(bool) {
     // Every list is read from the folder, so it is always a fresh read.
     if (auto why = refusal(GameServicesRequest::LoadSavedGames, true)) return deliver(savedGamesLoadFailed, *why);
-    if (auto scripted = script_.take(GameServicesRequest::LoadSavedGames); scripted && scripted->outcome != ScriptedOutcome::Success) {
+    if (auto scripted = script_.take(GameServicesRequest::LoadSavedGames);
+        scripted && scripted->outcome != ScriptedOutcome::Success) {
         return deliver(savedGamesLoadFailed, scripted->message);
     }
     std::vector<SavedGame> games;
@@ -145,7 +151,8 @@ void LocalGameServices::loadSavedGames(bool) {
 
 void LocalGameServices::openSavedGame(const SavedGame& game) {
     if (auto why = refusal(GameServicesRequest::OpenSavedGame, true)) return deliver(savedGameOpenFailed, *why);
-    if (auto scripted = script_.take(GameServicesRequest::OpenSavedGame); scripted && scripted->outcome != ScriptedOutcome::Success) {
+    if (auto scripted = script_.take(GameServicesRequest::OpenSavedGame);
+        scripted && scripted->outcome != ScriptedOutcome::Success) {
         return deliver(savedGameOpenFailed, scripted->message);
     }
     auto found = stored(game.name);
@@ -155,7 +162,8 @@ void LocalGameServices::openSavedGame(const SavedGame& game) {
 
 void LocalGameServices::createSavedGame(const std::string& name) {
     if (auto why = refusal(GameServicesRequest::CreateSavedGame, true)) return deliver(savedGameCreateFailed, *why);
-    if (auto scripted = script_.take(GameServicesRequest::CreateSavedGame); scripted && scripted->outcome != ScriptedOutcome::Success) {
+    if (auto scripted = script_.take(GameServicesRequest::CreateSavedGame);
+        scripted && scripted->outcome != ScriptedOutcome::Success) {
         return deliver(savedGameCreateFailed, scripted->message);
     }
     if (!isValidSavedGameName(name)) return deliver(savedGameCreateFailed, std::string("invalid saved game name"));
@@ -184,7 +192,8 @@ void LocalGameServices::saveSavedGame(const SavedGame& game) {
 
 void LocalGameServices::deleteSavedGame(const SavedGame& game) {
     if (auto why = refusal(GameServicesRequest::DeleteSavedGame, true)) return deliver(savedGameDeleteFailed, *why);
-    if (auto scripted = script_.take(GameServicesRequest::DeleteSavedGame); scripted && scripted->outcome != ScriptedOutcome::Success) {
+    if (auto scripted = script_.take(GameServicesRequest::DeleteSavedGame);
+        scripted && scripted->outcome != ScriptedOutcome::Success) {
         return deliver(savedGameDeleteFailed, scripted->message);
     }
     if (!stored(game.name)) return deliver(savedGameDeleteFailed, std::string("no such saved game"));

@@ -23,7 +23,15 @@ struct LocalGameServicesSettings {
     std::string playerName = "Local Player";
 };
 
-enum class GameServicesRequest { SignIn, LoadPlayer, LoadSavedGames, OpenSavedGame, CreateSavedGame, SaveSavedGame, DeleteSavedGame };
+enum class GameServicesRequest {
+    SignIn,
+    LoadPlayer,
+    LoadSavedGames,
+    OpenSavedGame,
+    CreateSavedGame,
+    SaveSavedGame,
+    DeleteSavedGame
+};
 enum class ScriptedOutcome { Success, Error, Conflict };
 
 class LocalGameServices final : public GameServices {

@@ -9,10 +9,13 @@ namespace {
 
 const char* statusName(PushAuthorisation status) {
     switch (status) {
-        case PushAuthorisation::Authorised: return "authorised";
-        case PushAuthorisation::Denied: return "denied";
+        case PushAuthorisation::Authorised:
+            return "authorised";
+        case PushAuthorisation::Denied:
+            return "denied";
         case PushAuthorisation::NotDetermined:
-        case PushAuthorisation::Unavailable: break;
+        case PushAuthorisation::Unavailable:
+            break;
     }
     return "notDetermined";
 }
@@ -52,7 +55,8 @@ bool isValidPushSetup(const PushSetup& description) {
     return true;
 }
 
-LocalPushNotifications::LocalPushNotifications(EventLoop& loop, const std::filesystem::path& folder, LocalPushSettings settings)
+LocalPushNotifications::LocalPushNotifications(EventLoop& loop, const std::filesystem::path& folder,
+                                               LocalPushSettings settings)
     : PushNotifications(loop), folder_(folder), settings_(settings) {
     const auto state = folder_.readJson(kFile);
     if (!state || !state->is_object()) return;
@@ -61,7 +65,8 @@ LocalPushNotifications::LocalPushNotifications(EventLoop& loop, const std::files
 }
 
 bool LocalPushNotifications::writeState() {
-    return folder_.writeJson(kFile, {{"authorisation", statusName(authorisation_)}, {"registrationId", registrationId_}});
+    return folder_.writeJson(kFile,
+                             {{"authorisation", statusName(authorisation_)}, {"registrationId", registrationId_}});
 }
 
 bool LocalPushNotifications::setup(const PushSetup& description) {
@@ -85,7 +90,9 @@ void LocalPushNotifications::changeAuthorisation(PushAuthorisation status) {
     deliver(authorisationChanged, authorisation_);
 }
 
-void LocalPushNotifications::failNextRegistration(std::string message) { script_.push(0, false, std::move(message)); }
+void LocalPushNotifications::failNextRegistration(std::string message) {
+    script_.push(0, false, std::move(message));
+}
 
 void LocalPushNotifications::registerDevice() {
     deliver(registering);
@@ -102,9 +109,13 @@ void LocalPushNotifications::registerDevice() {
     deliver(registered, PushRegistration{registrationId_, registrationId_});
 }
 
-void LocalPushNotifications::receive(const PushNotification& notification) { deliver(notificationReceived, notification); }
+void LocalPushNotifications::receive(const PushNotification& notification) {
+    deliver(notificationReceived, notification);
+}
 
-void LocalPushNotifications::select(const PushNotification& notification) { deliver(notificationSelected, notification); }
+void LocalPushNotifications::select(const PushNotification& notification) {
+    deliver(notificationSelected, notification);
+}
 
 bool LocalPushNotifications::chooseAction(const std::string& actionIdentifier, const PushNotification& notification) {
     if (!setup_) return false;

@@ -6,7 +6,9 @@ namespace qm {
 
 namespace {
 
-bool isEmptyNode(const nlohmann::json& value) { return value.is_null() || (value.is_object() && value.empty()); }
+bool isEmptyNode(const nlohmann::json& value) {
+    return value.is_null() || (value.is_object() && value.empty());
+}
 
 // The database keeps no nulls and no empty objects inside a value either.
 void prune(nlohmann::json& value) {
@@ -101,7 +103,9 @@ LocalRealtimeDatabase::LocalRealtimeDatabase(EventLoop& loop, const std::filesys
     applyPendingDisconnect();
 }
 
-LocalRealtimeDatabase::~LocalRealtimeDatabase() { disconnect(); }
+LocalRealtimeDatabase::~LocalRealtimeDatabase() {
+    disconnect();
+}
 
 bool LocalRealtimeDatabase::writeFile() {
     nlohmann::json pending = nlohmann::json::object();
@@ -128,7 +132,8 @@ void LocalRealtimeDatabase::readOnce(const DatabasePath& path, ReadCallback done
     DatabaseRead read;
     if (!connected_) {
         read.error = "not connected";
-    } else if (auto scripted = script_.take(DatabaseRequest::Read); scripted && scripted->outcome != DatabaseOutcome::Success) {
+    } else if (auto scripted = script_.take(DatabaseRequest::Read);
+               scripted && scripted->outcome != DatabaseOutcome::Success) {
         if (scripted->outcome == DatabaseOutcome::NoAnswer) return;
         read.error = scripted->message;
     } else {
@@ -159,7 +164,8 @@ bool LocalRealtimeDatabase::increment(const DatabasePath& path, std::int64_t del
         if (done) post([done = std::move(done), applied] { done(applied); });
     };
     // A scripted refusal is handed over and then refused; one that never answers says nothing.
-    if (auto scripted = script_.take(DatabaseRequest::Write); scripted && scripted->outcome != DatabaseOutcome::Success) {
+    if (auto scripted = script_.take(DatabaseRequest::Write);
+        scripted && scripted->outcome != DatabaseOutcome::Success) {
         if (scripted->outcome == DatabaseOutcome::Fail) answer(false);
         return true;
     }

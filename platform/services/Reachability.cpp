@@ -92,7 +92,8 @@ private:
 
 }  // namespace local_reachability
 
-LocalReachability::LocalReachability(EventLoop& loop, bool online) : loop_(loop), network_(std::make_shared<Network>()) {
+LocalReachability::LocalReachability(EventLoop& loop, bool online)
+    : loop_(loop), network_(std::make_shared<Network>()) {
     network_->online = online;
 }
 
@@ -109,6 +110,8 @@ void LocalReachability::setOnline(bool online) {
     for (auto* monitor : monitors) monitor->networkChanged();
 }
 
-bool LocalReachability::online() const { return network_->online; }
+bool LocalReachability::online() const {
+    return network_->online;
+}
 
 }  // namespace qm

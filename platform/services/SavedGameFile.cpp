@@ -63,8 +63,8 @@ std::optional<SavedGame> decodeSavedGameFile(const std::vector<std::uint8_t>& by
     std::size_t newline = 0;
     while (newline < bytes.size() && bytes[newline] != '\n') ++newline;
     if (newline == bytes.size()) return std::nullopt;
-    const nlohmann::json header = nlohmann::json::parse(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(newline),
-                                                        nullptr, false);
+    const nlohmann::json header =
+        nlohmann::json::parse(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(newline), nullptr, false);
     if (!header.is_object()) return std::nullopt;
     const auto name = header.find("name");
     const auto description = header.find("description");

@@ -26,9 +26,9 @@ protected:
     // Posts the event with copies of its values.
     template <class... Args, class... Values>
     void deliver(ServiceEvent<Args...>& event, Values&&... values) {
-        loop_.post([&event, ... copies = std::decay_t<Values>(std::forward<Values>(values))]() {
-            event.emit(copies...);
-        }, owner_);
+        loop_.post(
+            [&event, ... copies = std::decay_t<Values>(std::forward<Values>(values))]() { event.emit(copies...); },
+            owner_);
     }
 
     void post(std::function<void()> fn) { loop_.post(std::move(fn), owner_); }

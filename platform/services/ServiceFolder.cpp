@@ -43,9 +43,13 @@ bool ServiceFolder::writeBytes(const std::string& name, const std::vector<std::u
     return storage_.writeBytes(name, bytes);
 }
 
-bool ServiceFolder::exists(const std::string& name) const { return storage_.exists(name); }
+bool ServiceFolder::exists(const std::string& name) const {
+    return storage_.exists(name);
+}
 
-bool ServiceFolder::remove(const std::string& name) { return storage_.remove(name); }
+bool ServiceFolder::remove(const std::string& name) {
+    return storage_.remove(name);
+}
 
 std::vector<std::string> ServiceFolder::fileNames() const {
     std::vector<std::string> names;

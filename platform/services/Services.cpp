@@ -36,12 +36,14 @@ Services makeOfflineServices(EventLoop& loop) {
 Services makeLocalServices(EventLoop& loop, const std::filesystem::path& folder, LocalServiceSettings settings) {
     Services services;
     auto& local = services.local;
-    local.gameServices = install<LocalGameServices>(services.gameServices, loop, folder, std::move(settings.gameServices));
+    local.gameServices =
+        install<LocalGameServices>(services.gameServices, loop, folder, std::move(settings.gameServices));
     local.analytics = install<LocalAnalytics>(services.analytics, loop, folder);
     local.database = install<LocalRealtimeDatabase>(services.database, loop, folder);
     local.push = install<LocalPushNotifications>(services.push, loop, folder, settings.push);
     local.adverts = install<LocalAdverts>(services.adverts, loop, std::move(settings.adverts));
-    local.installReferrer = install<LocalInstallReferrer>(services.installReferrer, loop, std::move(settings.installReferrer));
+    local.installReferrer =
+        install<LocalInstallReferrer>(services.installReferrer, loop, std::move(settings.installReferrer));
     local.appUpdates = install<LocalAppUpdates>(services.appUpdates, loop, settings.update);
     local.review = install<LocalReviewPrompt>(services.review, loop);
     local.share = install<LocalShareSheet>(services.share, loop);

@@ -19,15 +19,20 @@ double clampVolume(double v) {
 
 const char* soundStateName(SoundPlay::State state) {
     switch (state) {
-        case SoundPlay::State::Playing: return "playing";
-        case SoundPlay::State::Ended: return "ended";
-        case SoundPlay::State::Stopped: return "stopped";
+        case SoundPlay::State::Playing:
+            return "playing";
+        case SoundPlay::State::Ended:
+            return "ended";
+        case SoundPlay::State::Stopped:
+            return "stopped";
     }
     return "?";
 }
 
 SoundService::SoundService(EventLoop& loop, LengthLookup lengthMs, std::size_t historyLimit)
-    : loop_(loop), lengthMs_(std::move(lengthMs)), historyLimit_(std::max<std::size_t>(historyLimit, 1)),
+    : loop_(loop),
+      lengthMs_(std::move(lengthMs)),
+      historyLimit_(std::max<std::size_t>(historyLimit, 1)),
       owner_(loop.newOwner()) {
     if (!lengthMs_) throw std::invalid_argument("SoundService needs a lookup of sound lengths");
 }
@@ -54,7 +59,8 @@ SoundChannelId SoundService::play(const std::string& className, SoundOptions opt
     a.play.volume = clampVolume(options.volume);
     if (!options.looped) {
         a.onComplete = std::move(options.onComplete);
-        a.endTimer = loop_.setTimeout(length, [this, channel] { finish(channel, SoundPlay::State::Ended); }, owner_);
+        a.endTimer = loop_.setTimeout(
+            length, [this, channel] { finish(channel, SoundPlay::State::Ended); }, owner_);
     }
 
     history_.push_back(a.play);
@@ -83,7 +89,9 @@ void SoundService::setVolume(SoundChannelId channel, double volume) {
     if (SoundPlay* h = historyEntry(channel)) h->volume = it->second.play.volume;
 }
 
-bool SoundService::isPlaying(SoundChannelId channel) const { return active_.count(channel) != 0; }
+bool SoundService::isPlaying(SoundChannelId channel) const {
+    return active_.count(channel) != 0;
+}
 
 std::vector<SoundPlay> SoundService::playing() const {
     std::vector<SoundPlay> out;

@@ -41,12 +41,12 @@ struct SoundPlay {
 
     std::string name;
     SoundChannelId channel = 0;
-    double startMs = 0;     // loop time when it started
-    double lengthMs = 0;    // one pass
+    double startMs = 0;   // loop time when it started
+    double lengthMs = 0;  // one pass
     bool looped = false;
-    double volume = 1.0;    // the latest volume of its channel
+    double volume = 1.0;  // the latest volume of its channel
     State state = State::Playing;
-    double finishMs = 0;    // loop time when it ended or was stopped; 0 while playing
+    double finishMs = 0;  // loop time when it ended or was stopped; 0 while playing
 };
 
 const char* soundStateName(SoundPlay::State state);

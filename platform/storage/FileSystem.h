@@ -29,7 +29,7 @@ struct FileIdentity {
 };
 
 class FileSystem {
-  public:
+public:
     virtual ~FileSystem() = default;
 
     // Creates a new file for writing, readable and writable by the owner only; EEXIST when

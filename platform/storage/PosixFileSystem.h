@@ -5,7 +5,7 @@
 namespace qm {
 
 class PosixFileSystem final : public FileSystem {
-  public:
+public:
     int openNew(const std::filesystem::path& path, int& fd) override;
     int openRead(const std::filesystem::path& path, int& fd) override;
     int write(int fd, std::span<const std::uint8_t> data, std::size_t& done) override;

@@ -32,8 +32,8 @@ std::filesystem::path homeFolder() {
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir && *found->pw_dir) {
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir) {
         return found->pw_dir;
     }
     throw std::runtime_error("private storage: no home folder (HOME is not set and the user has none)");
@@ -119,8 +119,7 @@ bool PrivateStorage::writeAll(int fd, const Bytes& data) {
     std::size_t written = 0;
     while (written < data.size()) {
         std::size_t done = 0;
-        int err =
-            fs_->write(fd, std::span<const std::uint8_t>(data.data() + written, data.size() - written), done);
+        int err = fs_->write(fd, std::span<const std::uint8_t>(data.data() + written, data.size() - written), done);
         if (err == EINTR) continue;
         // A write that moves nothing without an error would loop forever; the disk is full.
         if (err || done == 0) return false;
@@ -146,8 +145,7 @@ int PrivateStorage::openTemporary(const std::string& name, std::filesystem::path
     // process id; try the next number rather than touch it.
     int err = EEXIST;
     for (int attempt = 0; attempt < 8 && err == EEXIST; ++attempt) {
-        tempPath =
-            root_ / storage_name::temporaryFor(name, static_cast<long>(::getpid()), ++temporaryCounter);
+        tempPath = root_ / storage_name::temporaryFor(name, static_cast<long>(::getpid()), ++temporaryCounter);
         err = fs_->openNew(tempPath, fd);
     }
     return err;

@@ -42,11 +42,10 @@ struct StoredValue {
 };
 
 class PrivateStorage {
-  public:
+public:
     // Temporary files that an earlier run left behind when it was stopped mid-write are
     // removed here; they are never read either way.
-    explicit PrivateStorage(std::filesystem::path root,
-                            std::shared_ptr<FileSystem> fileSystem = realFileSystem());
+    explicit PrivateStorage(std::filesystem::path root, std::shared_ptr<FileSystem> fileSystem = realFileSystem());
 
     // $XDG_DATA_HOME/<application> when that is set to an absolute path, else
     // ~/.local/share/<application>. Throws std::runtime_error when no home folder can be found.
@@ -81,7 +80,7 @@ class PrivateStorage {
     // False, with the old file kept, also when the value cannot be written as AMF 3.
     bool writeValue(const std::string& name, const Value& value);
 
-  private:
+private:
     enum class ReadOutcome { Ok, Missing, Failed, TooLarge };
     ReadOutcome readFile(const std::string& name, std::size_t limit, Bytes& out, int& err) const;
     bool writeAll(int fd, const Bytes& data);

@@ -20,8 +20,7 @@ StoredValue PrivateStorage::readValue(const std::string& name) const {
             return result;
         case ReadOutcome::Failed:
             result.status = StoredValue::Unreadable;
-            result.error =
-                "cannot read " + name + ": " + std::error_code(err, std::generic_category()).message();
+            result.error = "cannot read " + name + ": " + std::error_code(err, std::generic_category()).message();
             return result;
         case ReadOutcome::TooLarge:
             result.status = StoredValue::Malformed;

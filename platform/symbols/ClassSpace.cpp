@@ -71,8 +71,7 @@ std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::string& classN
     const Entry* e = find(className, &space);
     if (!e) unknown(className, "unknown class", placedBy);
     if (isSound(*e))
-        unknown(className, "unknown class",
-                placedBy.empty() ? "it is a sound" : placedBy + "; it is a sound");
+        unknown(className, "unknown class", placedBy.empty() ? "it is a sound" : placedBy + "; it is a sound");
     // Copies, so that a factory that loads or unloads modules can't pull the art from under us.
     const std::shared_ptr<const SymbolManifest> manifest = e->manifest;
     const SymbolSpec* symbol = e->symbol;
@@ -104,8 +103,7 @@ void ClassSpace::unbindBehaviour(const std::string& className) {
     if (!it->second.symbol) entries_.erase(it);
 }
 
-void ClassSpace::addModule(const std::shared_ptr<const SymbolManifest>& manifest,
-                           const Behaviours& behaviours) {
+void ClassSpace::addModule(const std::shared_ptr<const SymbolManifest>& manifest, const Behaviours& behaviours) {
     // Check everything first, so that a module that can't be added leaves the space as it was.
     const auto fail = [&](const std::string& symbol, const std::string& field, const std::string& problem) {
         throw ManifestError(manifest->source, symbol, field, problem);
@@ -119,8 +117,7 @@ void ClassSpace::addModule(const std::shared_ptr<const SymbolManifest>& manifest
                  "class space '" + name_ + "' already has a symbol of this name, from module '" +
                      e.manifest->moduleName + "' (" + e.manifest->source + ")");
         if (s.kind == SymbolKind::Sound && e.behaviour)
-            fail(s.className, "kind",
-                 "is a sound, but class space '" + name_ + "' has a class bound to this name");
+            fail(s.className, "kind", "is a sound, but class space '" + name_ + "' has a class bound to this name");
     }
     for (const auto& [name, make] : behaviours) {
         if (name.empty() || !make) fail(name, "behaviour", "a bound class needs a name and a factory");

@@ -76,10 +76,8 @@ private:
     // The first entry of the chain with that name, or null.
     const Entry* find(const std::string& name, const ClassSpace** foundIn) const;
     // `placedBy` describes the timeline placement asking, for the error message; may be empty.
-    std::shared_ptr<DisplayObject> instantiate(const std::string& className,
-                                               const std::string& placedBy) const;
-    [[noreturn]] void unknown(const std::string& name, const std::string& what,
-                              const std::string& note) const;
+    std::shared_ptr<DisplayObject> instantiate(const std::string& className, const std::string& placedBy) const;
+    [[noreturn]] void unknown(const std::string& name, const std::string& what, const std::string& note) const;
 
     std::string name_;
     std::shared_ptr<ClassSpace> parent_;

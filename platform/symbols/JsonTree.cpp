@@ -235,10 +235,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char c = text_[pos_++];
             v <<= 4;
-            if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
-            else fail("expected four hex digits after \\u");
+            if (c >= '0' && c <= '9')
+                v |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                fail("expected four hex digits after \\u");
         }
         return v;
     }
@@ -290,7 +294,8 @@ private:
             if ((c & 0xC0) != 0x80) fail("invalid UTF-8 in a string");
             cp = (cp << 6) | (c & 0x3F);
         }
-        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
             fail("invalid UTF-8 in a string");
         pos_ += static_cast<std::size_t>(more) + 1;
     }
@@ -316,14 +321,30 @@ private:
             if (atEnd()) fail("a string is not closed");
             const char e = text_[pos_++];
             switch (e) {
-                case '"': *decoded += '"'; break;
-                case '\\': *decoded += '\\'; break;
-                case '/': *decoded += '/'; break;
-                case 'b': *decoded += '\b'; break;
-                case 'f': *decoded += '\f'; break;
-                case 'n': *decoded += '\n'; break;
-                case 'r': *decoded += '\r'; break;
-                case 't': *decoded += '\t'; break;
+                case '"':
+                    *decoded += '"';
+                    break;
+                case '\\':
+                    *decoded += '\\';
+                    break;
+                case '/':
+                    *decoded += '/';
+                    break;
+                case 'b':
+                    *decoded += '\b';
+                    break;
+                case 'f':
+                    *decoded += '\f';
+                    break;
+                case 'n':
+                    *decoded += '\n';
+                    break;
+                case 'r':
+                    *decoded += '\r';
+                    break;
+                case 't':
+                    *decoded += '\t';
+                    break;
                 case 'u': {
                     unsigned cp = hex4();
                     if (cp >= 0xDC00 && cp <= 0xDFFF) fail("a lone low surrogate in \\u");
@@ -337,7 +358,9 @@ private:
                     appendUtf8(*decoded, cp);
                     break;
                 }
-                default: --pos_; fail("an unknown escape in a string");
+                default:
+                    --pos_;
+                    fail("an unknown escape in a string");
             }
             copiedTo = pos_;
         }
@@ -365,18 +388,32 @@ JsonTree::JsonTree(std::string_view text) {
     JsonTreeParser(*this, text).parse();
 }
 
-JsonValue::Type JsonValue::type() const { return tree_->nodes_[index_].type; }
-bool JsonValue::boolean() const { return tree_->nodes_[index_].flag; }
-std::string_view JsonValue::text() const { return tree_->nodes_[index_].token; }
-double JsonValue::number() const { return tree_->nodes_[index_].real; }
-std::int64_t JsonValue::integer() const { return tree_->nodes_[index_].whole; }
+JsonValue::Type JsonValue::type() const {
+    return tree_->nodes_[index_].type;
+}
+bool JsonValue::boolean() const {
+    return tree_->nodes_[index_].flag;
+}
+std::string_view JsonValue::text() const {
+    return tree_->nodes_[index_].token;
+}
+double JsonValue::number() const {
+    return tree_->nodes_[index_].real;
+}
+std::int64_t JsonValue::integer() const {
+    return tree_->nodes_[index_].whole;
+}
 
 std::string JsonValue::spelling() const {
     switch (type()) {
-        case Type::String: return "\"" + std::string(text()) + "\"";
-        case Type::Array: return "a list";
-        case Type::Object: return "an object";
-        default: return std::string(text());
+        case Type::String:
+            return "\"" + std::string(text()) + "\"";
+        case Type::Array:
+            return "a list";
+        case Type::Object:
+            return "an object";
+        default:
+            return std::string(text());
     }
 }
 

@@ -84,7 +84,7 @@ private:
         std::string_view token{};  // a string's content, a number's or literal's spelling
         double real = 0;
         std::int64_t whole = 0;
-        std::uint32_t first = 0;   // containers: the first child in children_
+        std::uint32_t first = 0;  // containers: the first child in children_
         std::uint32_t count = 0;
     };
 

@@ -14,8 +14,7 @@ std::string compose(const std::string& source, const std::string& symbol, const 
 
 }  // namespace
 
-ManifestError::ManifestError(std::string source, std::string symbol, std::string field,
-                             const std::string& problem)
+ManifestError::ManifestError(std::string source, std::string symbol, std::string field, const std::string& problem)
     : std::runtime_error(compose(source, symbol, field, problem)),
       source_(std::move(source)),
       symbol_(std::move(symbol)),

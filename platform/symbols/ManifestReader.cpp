@@ -14,10 +14,14 @@ namespace qm {
 
 const char* symbolKindName(SymbolKind kind) {
     switch (kind) {
-        case SymbolKind::Clip: return "clip";
-        case SymbolKind::Text: return "text";
-        case SymbolKind::Shape: return "shape";
-        case SymbolKind::Sound: return "sound";
+        case SymbolKind::Clip:
+            return "clip";
+        case SymbolKind::Text:
+            return "text";
+        case SymbolKind::Shape:
+            return "shape";
+        case SymbolKind::Sound:
+            return "sound";
     }
     return "?";
 }
@@ -89,16 +93,16 @@ public:
     // Any JSON whole number, clamped into 64 bits so that a huge one is reported, not wrapped.
     std::int64_t wholeNumber(const json& value, const std::string& field) const {
         if (!value.isInteger())
-            fail(field, std::string("must be a whole number, not ") +
-                            (value.isNumber() ? value.spelling() : typeName(value)));
+            fail(field,
+                 std::string("must be a whole number, not ") + (value.isNumber() ? value.spelling() : typeName(value)));
         return value.integer();
     }
 
     int integer(const json& value, const std::string& field, int low, int high) const {
         const std::int64_t n = wholeNumber(value, field);
         if (n < low || n > high)
-            fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high) +
-                            ", not " + value.spelling());
+            fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high) + ", not " +
+                            value.spelling());
         return static_cast<int>(n);
     }
 
@@ -125,8 +129,7 @@ public:
             else if (mode == "center")
                 t.autoSize = TextAutoSizeSpec::Center;
             else
-                fail(join(field, "autoSize"),
-                     "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
+                fail(join(field, "autoSize"), "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
         }
         if (auto v = find(value, "size")) {
             t.size = number(*v, join(field, "size"));
@@ -150,8 +153,7 @@ public:
         std::set<std::string> seen;
         for (std::size_t i = 0; i < symbols->size(); ++i) {
             m.symbols.push_back(symbol((*symbols)[i], "symbols[" + std::to_string(i) + "]"));
-            if (!seen.insert(m.symbols.back().className).second)
-                fail("class", "defined twice in this manifest");
+            if (!seen.insert(m.symbols.back().className).second) fail("class", "defined twice in this manifest");
             leaveSymbol();
         }
 
@@ -167,8 +169,7 @@ public:
 
 private:
     SymbolSpec symbol(const json& value, const std::string& where) {
-        if (!value.isObject())
-            fail(where, std::string("a symbol must be an object, not ") + typeName(value));
+        if (!value.isObject()) fail(where, std::string("a symbol must be an object, not ") + typeName(value));
         const std::optional<json> cls = find(value, "class");
         if (!cls) fail(where + ".class", "missing");
         SymbolSpec s;
@@ -195,9 +196,15 @@ private:
                           {"class", "kind", "frames", "labels", "stops", "box", "placements", "caption", "buttonMode"},
                           why);
                 break;
-            case SymbolKind::Text: allowOnly(value, "", {"class", "kind", "box", "text"}, why); break;
-            case SymbolKind::Shape: allowOnly(value, "", {"class", "kind", "box", "caption", "buttonMode"}, why); break;
-            case SymbolKind::Sound: allowOnly(value, "", {"class", "kind", "lengthMs"}, why); break;
+            case SymbolKind::Text:
+                allowOnly(value, "", {"class", "kind", "box", "text"}, why);
+                break;
+            case SymbolKind::Shape:
+                allowOnly(value, "", {"class", "kind", "box", "caption", "buttonMode"}, why);
+                break;
+            case SymbolKind::Sound:
+                allowOnly(value, "", {"class", "kind", "lengthMs"}, why);
+                break;
         }
 
         if (const std::optional<json> v = find(value, "box")) s.box = box(*v, "box");
@@ -223,8 +230,9 @@ private:
             return;
         }
         if (!value.isArray() || s.kind != SymbolKind::Clip)
-            fail("caption", std::string("must be a text") + (s.kind == SymbolKind::Clip ? " or a list of texts, one per frame" : "") +
-                                ", not " + typeName(value));
+            fail("caption", std::string("must be a text") +
+                                (s.kind == SymbolKind::Clip ? " or a list of texts, one per frame" : "") + ", not " +
+                                typeName(value));
         if (value.size() != static_cast<std::size_t>(s.frames))
             fail("caption", "lists " + std::to_string(value.size()) + " texts for the symbol's " +
                                 std::to_string(s.frames) + " frames");
@@ -262,8 +270,7 @@ private:
             if (a.instanceName.empty()) continue;
             for (std::size_t j = 0; j < i; ++j) {
                 const PlacementSpec& b = s.placements[j];
-                if (b.instanceName == a.instanceName && a.firstFrame <= b.lastFrame &&
-                    b.firstFrame <= a.lastFrame)
+                if (b.instanceName == a.instanceName && a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame)
                     fail("placements[" + std::to_string(i) + "].frames",
                          "instance '" + a.instanceName + "' is already placed on frames " +
                              std::to_string(std::max(a.firstFrame, b.firstFrame)) + " to " +
@@ -274,11 +281,10 @@ private:
     }
 
     PlacementSpec placement(const SymbolSpec& s, const json& value, const std::string& where) const {
-        if (!value.isObject())
-            fail(where, std::string("a placement must be an object, not ") + typeName(value));
+        if (!value.isObject()) fail(where, std::string("a placement must be an object, not ") + typeName(value));
         allowOnly(value, where,
-                  {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
-                   "visible", "box", "caption", "buttonMode"});
+                  {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
+                   "box", "caption", "buttonMode"});
         PlacementSpec p;
         if (const std::optional<json> v = find(value, "name")) p.instanceName = string(*v, join(where, "name"));
         const std::optional<json> cls = find(value, "class");
@@ -305,7 +311,8 @@ private:
         if (const std::optional<json> v = find(value, "visible")) p.visible = boolean(*v, join(where, "visible"));
         if (const std::optional<json> v = find(value, "box")) p.box = box(*v, join(where, "box"));
         if (const std::optional<json> v = find(value, "caption")) p.caption = string(*v, join(where, "caption"));
-        if (const std::optional<json> v = find(value, "buttonMode")) p.buttonMode = boolean(*v, join(where, "buttonMode"));
+        if (const std::optional<json> v = find(value, "buttonMode"))
+            p.buttonMode = boolean(*v, join(where, "buttonMode"));
         return p;
     }
 

@@ -10,8 +10,7 @@ std::unique_ptr<Module> Module::loadFile(const std::filesystem::path& path, std:
 }
 
 std::unique_ptr<Module> Module::loadString(std::string_view json, const std::string& source,
-                                           std::shared_ptr<ClassSpace> into,
-                                           ClassSpace::Behaviours behaviours) {
+                                           std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours behaviours) {
     return load(readManifest(json, source), std::move(into), behaviours);
 }
 

@@ -26,12 +26,10 @@ class Module {
 public:
     // Throws ManifestError (file, symbol, field) for a manifest that can't be read or doesn't
     // fit the space, and whatever making the root throws; the space is then left as it was.
-    static std::unique_ptr<Module> loadFile(const std::filesystem::path& path,
-                                            std::shared_ptr<ClassSpace> into,
+    static std::unique_ptr<Module> loadFile(const std::filesystem::path& path, std::shared_ptr<ClassSpace> into,
                                             ClassSpace::Behaviours behaviours = {});
     static std::unique_ptr<Module> loadString(std::string_view json, const std::string& source,
-                                              std::shared_ptr<ClassSpace> into,
-                                              ClassSpace::Behaviours behaviours = {});
+                                              std::shared_ptr<ClassSpace> into, ClassSpace::Behaviours behaviours = {});
 
     Module(PassKey, std::shared_ptr<const SymbolManifest> manifest, std::shared_ptr<ClassSpace> space);
     ~Module();

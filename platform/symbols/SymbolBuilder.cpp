@@ -12,9 +12,12 @@ namespace {
 
 AutoSize autoSizeOf(TextAutoSizeSpec spec) {
     switch (spec) {
-        case TextAutoSizeSpec::Left: return AutoSize::Left;
-        case TextAutoSizeSpec::Center: return AutoSize::Center;
-        case TextAutoSizeSpec::None: break;
+        case TextAutoSizeSpec::Left:
+            return AutoSize::Left;
+        case TextAutoSizeSpec::Center:
+            return AutoSize::Center;
+        case TextAutoSizeSpec::None:
+            break;
     }
     return AutoSize::None;
 }
@@ -41,8 +44,8 @@ std::string describe(const DisplayObject& object) {
 
 [[noreturn]] void mismatch(const std::string& className, const std::string& source, const DisplayObject& made,
                            SymbolKind kind) {
-    throw ClassSpaceError("the class bound to '" + className + "' makes " + describe(made) +
-                          ", but symbol '" + className + "' of " + source + " is a " + symbolKindName(kind));
+    throw ClassSpaceError("the class bound to '" + className + "' makes " + describe(made) + ", but symbol '" +
+                          className + "' of " + source + " is a " + symbolKindName(kind));
 }
 
 int depthOf(const DisplayObject& object) {
@@ -54,8 +57,7 @@ int depthOf(const DisplayObject& object) {
 }  // namespace
 
 std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className, const SymbolSpec* symbol,
-                                                    const std::string& source,
-                                                    std::shared_ptr<const ClassSpace> space,
+                                                    const std::string& source, std::shared_ptr<const ClassSpace> space,
                                                     const ClassSpace::Factory* behaviour) {
     std::shared_ptr<DisplayObject> object;
     if (behaviour) {
@@ -101,15 +103,13 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
 }
 
 Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, const PlacementSpec& spec,
-                                   const std::string& source,
-                                   const std::shared_ptr<const ClassSpace>& space) {
+                                   const std::string& source, const std::shared_ptr<const ClassSpace>& space) {
     Placement p;
     p.instanceName = spec.instanceName;
     p.className = spec.className;
     p.firstFrame = spec.firstFrame;
     p.lastFrame = spec.lastFrame;
-    p.props =
-        PlacementProps{spec.x, spec.y, spec.scaleX, spec.scaleY, spec.rotation, spec.alpha, spec.visible};
+    p.props = PlacementProps{spec.x, spec.y, spec.scaleX, spec.scaleY, spec.rotation, spec.alpha, spec.visible};
 
     std::string placedBy = "placed";
     if (!spec.instanceName.empty()) placedBy += " as '" + spec.instanceName + "'";
@@ -123,10 +123,9 @@ Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, 
         // A symbol that (through others) places itself on its first frame would otherwise
         // grow the tree until the stack runs out.
         if (depthOf(*ownerPtr) >= kMaxDepth)
-            throw ClassSpaceError("display tree deeper than " + std::to_string(kMaxDepth) +
-                                  " levels making '" +
-                                  (spec.text ? std::string("text field") : spec.className) + "' (" +
-                                  placedBy + "); does a symbol contain itself?");
+            throw ClassSpaceError("display tree deeper than " + std::to_string(kMaxDepth) + " levels making '" +
+                                  (spec.text ? std::string("text field") : spec.className) + "' (" + placedBy +
+                                  "); does a symbol contain itself?");
         std::shared_ptr<DisplayObject> made;
         if (spec.text) {
             auto field = std::make_shared<TextField>();

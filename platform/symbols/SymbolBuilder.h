@@ -20,8 +20,7 @@ public:
     // `symbol` is null for a bound class without art; `behaviour` null for art without a class.
     // `space` is the space that defines the symbol: its placements are resolved from there.
     static std::shared_ptr<DisplayObject> build(const std::string& className, const SymbolSpec* symbol,
-                                                const std::string& source,
-                                                std::shared_ptr<const ClassSpace> space,
+                                                const std::string& source, std::shared_ptr<const ClassSpace> space,
                                                 const ClassSpace::Factory* behaviour);
 
 private:

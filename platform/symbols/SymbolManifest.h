@@ -41,7 +41,7 @@ struct PlacementSpec {
     double rotation = 0;
     double alpha = 1;
     bool visible = true;
-    std::optional<BoxSpec> box;  // own box of the instance, instead of the symbol's
+    std::optional<BoxSpec> box;          // own box of the instance, instead of the symbol's
     std::optional<std::string> caption;  // for every frame of the instance, instead of the symbol's
     std::optional<bool> buttonMode;      // instead of the symbol's
 };

@@ -15,9 +15,8 @@ Rect boundsInParent(const DisplayObject& o) {
 }
 }  // namespace
 
-ScrollBar::ScrollBar(Stage& stage, std::shared_ptr<DisplayObject> track,
-                     std::shared_ptr<DisplayObject> handle, Orientation orientation,
-                     std::function<void(double)> onChange)
+ScrollBar::ScrollBar(Stage& stage, std::shared_ptr<DisplayObject> track, std::shared_ptr<DisplayObject> handle,
+                     Orientation orientation, std::function<void(double)> onChange)
     : stage_(stage),
       track_(track),
       handle_(handle),

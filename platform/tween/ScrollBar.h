@@ -17,7 +17,7 @@
 namespace qm {
 
 class ScrollBar {
-  public:
+public:
     enum class Orientation { Horizontal, Vertical };
 
     // Throws std::invalid_argument when track or handle is null or they do not share a parent.
@@ -33,7 +33,7 @@ class ScrollBar {
     void setPosition(double p);
     bool dragging() const { return dragging_; }
 
-  private:
+private:
     struct Span {
         double start = 0, length = 0;  // of the handle's leading edge, in the parent's space
     };

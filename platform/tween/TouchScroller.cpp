@@ -15,9 +15,8 @@ constexpr double kStopSpeed = 0.01;        // pixels per ms
 constexpr double kOvershootShare = 0.25;   // of the view's size, at most, past an end
 }  // namespace
 
-TouchScroller::TouchScroller(Stage& stage, std::shared_ptr<DisplayObject> view,
-                             std::shared_ptr<DisplayObject> strip, double width, double height,
-                             ScrollerOptions options)
+TouchScroller::TouchScroller(Stage& stage, std::shared_ptr<DisplayObject> view, std::shared_ptr<DisplayObject> strip,
+                             double width, double height, ScrollerOptions options)
     : stage_(stage),
       view_(view),
       strip_(strip),
@@ -27,12 +26,9 @@ TouchScroller::TouchScroller(Stage& stage, std::shared_ptr<DisplayObject> view,
       key_("qm.scroller." + std::to_string(nextScrollerSerial++)) {
     if (!view || !strip) throw std::invalid_argument("TouchScroller: view and strip are required");
     if (strip->parent() != view.get())
-        throw std::invalid_argument("TouchScroller: '" + strip->path() + "' is not a child of '" +
-                                    view->path() + "'");
-    if (!options.horizontal && !options.vertical)
-        throw std::invalid_argument("TouchScroller: no axis to scroll");
-    if (!(width > 0) || !(height > 0))
-        throw std::invalid_argument("TouchScroller: the view needs a positive size");
+        throw std::invalid_argument("TouchScroller: '" + strip->path() + "' is not a child of '" + view->path() + "'");
+    if (!options.horizontal && !options.vertical) throw std::invalid_argument("TouchScroller: no axis to scroll");
+    if (!(width > 0) || !(height > 0)) throw std::invalid_argument("TouchScroller: the view needs a positive size");
     view->addEventListener(EventType::PointerDown, key_, [this](Event& e) { onDown(e); });
     stage_.addEventListener(EventType::PointerMove, key_, [this](Event& e) { onMove(e); });
     stage_.addEventListener(EventType::PointerUp, key_, [this](Event& e) {
@@ -114,8 +110,7 @@ void TouchScroller::onMove(Event& e) {
     }
     const double now = stage_.loop().now();
     samples_.push_back({now, p});
-    while (samples_.size() > 2 && now - samples_.front().t > kVelocityWindowMs)
-        samples_.erase(samples_.begin());
+    while (samples_.size() > 2 && now - samples_.front().t > kVelocityWindowMs) samples_.erase(samples_.begin());
     auto follow = [this](double raw, const Range& r, double size) {
         return options_.stickTouch ? std::clamp(raw, r.min, r.max) : rubber(raw, r, size);
     };
@@ -192,8 +187,7 @@ bool TouchScroller::stepAxis(bool horizontal, double dt) {
         // Past an end: the speed dies quickly and the strip is pulled back toward the end.
         const double end = pos < r.min ? r.min : r.max;
         a.velocity *= std::pow(0.3, frames);
-        pos = end +
-              std::clamp(pos - end, -size * kOvershootShare, size * kOvershootShare) * std::pow(0.7, frames);
+        pos = end + std::clamp(pos - end, -size * kOvershootShare, size * kOvershootShare) * std::pow(0.7, frames);
         if (std::abs(pos - end) < 0.5 && std::abs(a.velocity) < 0.05) {
             pos = end;
             a.velocity = 0;

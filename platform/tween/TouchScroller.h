@@ -41,11 +41,11 @@ struct ScrollerOptions {
 };
 
 class TouchScroller {
-  public:
+public:
     // Throws std::invalid_argument when view or strip is null, the strip is not a child of
     // the view, no axis is enabled, or the size is not positive.
-    TouchScroller(Stage& stage, std::shared_ptr<DisplayObject> view, std::shared_ptr<DisplayObject> strip,
-                  double width, double height, ScrollerOptions options = {});
+    TouchScroller(Stage& stage, std::shared_ptr<DisplayObject> view, std::shared_ptr<DisplayObject> strip, double width,
+                  double height, ScrollerOptions options = {});
     ~TouchScroller();
     TouchScroller(const TouchScroller&) = delete;
     TouchScroller& operator=(const TouchScroller&) = delete;
@@ -69,10 +69,10 @@ class TouchScroller {
     Range rangeX() const;
     Range rangeY() const;
 
-  private:
+private:
     struct AxisState {
-        double start = 0;     // strip position at the press
-        double velocity = 0;  // pixels per ms
+        double start = 0;         // strip position at the press
+        double velocity = 0;      // pixels per ms
         double from = 0, to = 0;  // an eased fling's ends
     };
     struct Sample {

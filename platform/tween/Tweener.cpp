@@ -92,8 +92,7 @@ TweenId Tweener::to(const std::shared_ptr<DisplayObject>& target, double duratio
     add(Prop::ScaleY, values.scaleY);
     add(Prop::Alpha, values.alpha);
     add(Prop::Rotation, values.rotation);
-    if (channels.empty())
-        throw std::invalid_argument("Tweener::to: no property to tween on '" + target->path() + "'");
+    if (channels.empty()) throw std::invalid_argument("Tweener::to: no property to tween on '" + target->path() + "'");
     takeOver(target.get(), channels);
 
     Tween t;

@@ -44,7 +44,7 @@ struct TweenOptions {
 using TweenId = std::uint64_t;  // 0 is never a valid id
 
 class Tweener {
-  public:
+public:
     explicit Tweener(Stage& stage);
     ~Tweener();
     Tweener(const Tweener&) = delete;
@@ -63,7 +63,7 @@ class Tweener {
     bool running(TweenId id) const;
     std::size_t count() const { return tweens_.size(); }
 
-  private:
+private:
     enum class Prop { X, Y, ScaleX, ScaleY, Alpha, Rotation };
     struct Channel {
         Prop prop;

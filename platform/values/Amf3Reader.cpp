@@ -17,18 +17,28 @@ constexpr std::size_t kEntryCost = 64;
 
 const char* unsupportedName(std::uint8_t marker) {
     switch (marker) {
-        case kXmlDocument: return "XML document";
-        case kXml: return "XML";
-        case kVectorInt: return "vector of int";
-        case kVectorUint: return "vector of uint";
-        case kVectorDouble: return "vector of Number";
-        case kVectorObject: return "vector of objects";
-        case kDictionary: return "dictionary";
-        default: return nullptr;
+        case kXmlDocument:
+            return "XML document";
+        case kXml:
+            return "XML";
+        case kVectorInt:
+            return "vector of int";
+        case kVectorUint:
+            return "vector of uint";
+        case kVectorDouble:
+            return "vector of Number";
+        case kVectorObject:
+            return "vector of objects";
+        case kDictionary:
+            return "dictionary";
+        default:
+            return nullptr;
     }
 }
 
-std::string byteCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+std::string byteCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
 
 std::string hex(std::uint8_t b) {
     static const char digits[] = "0123456789abcdef";
@@ -46,7 +56,8 @@ public:
 
     Value readAll() {
         if (in_.size() > kMaxEncodedBytes) {
-            fail("input of " + byteCount(in_.size()) + " is larger than the limit of " + byteCount(kMaxEncodedBytes), 0);
+            fail("input of " + byteCount(in_.size()) + " is larger than the limit of " + byteCount(kMaxEncodedBytes),
+                 0);
         }
         try {
             Value v = value();
@@ -151,8 +162,7 @@ private:
             runsPast(count, what, at);
     }
     [[noreturn, gnu::noinline, gnu::cold]] void runsPast(std::uint32_t count, const char* what, std::size_t at) const {
-        fail(std::string(what) + " of " + byteCount(count) + " runs past the end (" + std::to_string(left()) +
-                 " left)",
+        fail(std::string(what) + " of " + byteCount(count) + " runs past the end (" + std::to_string(left()) + " left)",
              at);
     }
 
@@ -162,9 +172,10 @@ private:
         if (count > left()) [[unlikely]]
             tooManyEntries(count, what, at);
     }
-    [[noreturn, gnu::noinline, gnu::cold]] void tooManyEntries(std::uint32_t count, const char* what, std::size_t at) const {
-        fail(std::string(what) + " of " + std::to_string(count) + " entries is longer than the " +
-                 byteCount(left()) + " left",
+    [[noreturn, gnu::noinline, gnu::cold]] void tooManyEntries(std::uint32_t count, const char* what,
+                                                               std::size_t at) const {
+        fail(std::string(what) + " of " + std::to_string(count) + " entries is longer than the " + byteCount(left()) +
+                 " left",
              at);
     }
 
@@ -217,23 +228,35 @@ private:
         charge(kEntryCost, at);
         counts_.value(at);
         switch (marker) {
-            case kUndefined: return Value();
-            case kNull: return Value(nullptr);
-            case kFalse: return Value(false);
-            case kTrue: return Value(true);
+            case kUndefined:
+                return Value();
+            case kNull:
+                return Value(nullptr);
+            case kFalse:
+                return Value(false);
+            case kTrue:
+                return Value(true);
             case kInteger: {
                 std::uint32_t u = u29("an integer");
                 // Sign-extend the 29-bit value.
-                std::int32_t i = (u & 0x10000000) ? static_cast<std::int32_t>(u) - (1 << 29) : static_cast<std::int32_t>(u);
+                std::int32_t i =
+                    (u & 0x10000000) ? static_cast<std::int32_t>(u) - (1 << 29) : static_cast<std::int32_t>(u);
                 return Value(i);
             }
-            case kDouble: return Value(dbl("a double"));
-            case kString: return Value(text());
-            case kDate: return date();
-            case kArray: return array();
-            case kObject: return object();
-            case kByteArray: return bytes();
-            default: break;
+            case kDouble:
+                return Value(dbl("a double"));
+            case kString:
+                return Value(text());
+            case kDate:
+                return date();
+            case kArray:
+                return array();
+            case kObject:
+                return object();
+            case kByteArray:
+                return bytes();
+            default:
+                break;
         }
         if (const char* name = unsupportedName(marker)) {
             fail(std::string("unsupported marker ") + hex(marker) + " (" + name + ")", at);
@@ -331,7 +354,8 @@ private:
         Traits t;
         t.className = text();
         if (header & kExternalizable) {
-            fail("externalizable class \"" + std::string(t.className) + "\" cannot be read: its content has no AMF 3 form",
+            fail("externalizable class \"" + std::string(t.className) +
+                     "\" cannot be read: its content has no AMF 3 form",
                  at);
         }
         t.dynamic = (header & kDynamic) != 0;
@@ -380,6 +404,8 @@ private:
 
 }  // namespace
 
-Value decode(std::span<const std::uint8_t> bytes) { return Reader(bytes).readAll(); }
+Value decode(std::span<const std::uint8_t> bytes) {
+    return Reader(bytes).readAll();
+}
 
 }  // namespace qm::amf3

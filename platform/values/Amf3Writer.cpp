@@ -4,8 +4,8 @@
 // members, and their traits once and then by reference.
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -92,7 +92,7 @@ private:
     WrittenTable<std::string_view> strings_{512};
     WrittenTable<std::string_view> traits_{8};  // by class name; all dynamic, none sealed
     WrittenTable<const void*> objects_{128};
-    std::uint32_t objectCount_ = 0;  // dates take a place in the table too
+    std::uint32_t objectCount_ = 0;            // dates take a place in the table too
     std::vector<std::uint32_t> objectPlaces_;  // by order met: the reference number of each
     int depth_ = 0;
 
@@ -194,9 +194,15 @@ private:
     void value(const Value& v) {
         room(kLongestScalar + 4);
         switch (v.kind()) {
-            case Value::Kind::Undefined: put(kUndefined); return;
-            case Value::Kind::Null: put(kNull); return;
-            case Value::Kind::Boolean: put(v.asBool() ? kTrue : kFalse); return;
+            case Value::Kind::Undefined:
+                put(kUndefined);
+                return;
+            case Value::Kind::Null:
+                put(kNull);
+                return;
+            case Value::Kind::Boolean:
+                put(v.asBool() ? kTrue : kFalse);
+                return;
             case Value::Kind::Int: {
                 std::int32_t i = v.asInt();
                 if (i < kIntMin || i > kIntMax) {
@@ -264,6 +270,8 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> encode(const Value& value) { return Writer().run(value); }
+std::vector<std::uint8_t> encode(const Value& value) {
+    return Writer().run(value);
+}
 
 }  // namespace qm::amf3

@@ -59,8 +59,12 @@ std::string numberToText(double d) {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -137,6 +141,8 @@ std::uint32_t numberToUint32(double d) {
     return static_cast<std::uint32_t>(m);
 }
 
-std::int32_t numberToInt32(double d) { return static_cast<std::int32_t>(numberToUint32(d)); }
+std::int32_t numberToInt32(double d) {
+    return static_cast<std::int32_t>(numberToUint32(d));
+}
 
 }  // namespace qm

@@ -11,7 +11,6 @@ struct ValueBox : Value::Counted {
     T value;
 };
 
-
 void Value::setText(std::string_view s) {
     if (s.size() <= kInPlaceText) {
         raw_[0] = static_cast<std::uint8_t>(Kind::Text);
@@ -37,10 +36,17 @@ void Value::release() {
             ::operator delete(t);
             return;
         }
-        case Kind::Array: delete static_cast<ValueBox<ValueArray>*>(block); return;
-        case Kind::Object: delete static_cast<ValueBox<ValueObject>*>(block); return;
-        case Kind::ByteArray: delete static_cast<ValueBox<ByteArray>*>(block); return;
-        default: return;
+        case Kind::Array:
+            delete static_cast<ValueBox<ValueArray>*>(block);
+            return;
+        case Kind::Object:
+            delete static_cast<ValueBox<ValueObject>*>(block);
+            return;
+        case Kind::ByteArray:
+            delete static_cast<ValueBox<ByteArray>*>(block);
+            return;
+        default:
+            return;
     }
 }
 
@@ -78,11 +84,17 @@ Value Value::bytes(ByteArray content) {
     return v;
 }
 
-ValueArray* Value::asArray() const { return raw_[0] == counted(Kind::Array) ? &pointer<ValueBox<ValueArray>>()->value : nullptr; }
+ValueArray* Value::asArray() const {
+    return raw_[0] == counted(Kind::Array) ? &pointer<ValueBox<ValueArray>>()->value : nullptr;
+}
 
-ValueObject* Value::asObject() const { return raw_[0] == counted(Kind::Object) ? &pointer<ValueBox<ValueObject>>()->value : nullptr; }
+ValueObject* Value::asObject() const {
+    return raw_[0] == counted(Kind::Object) ? &pointer<ValueBox<ValueObject>>()->value : nullptr;
+}
 
-ByteArray* Value::asBytes() const { return raw_[0] == counted(Kind::ByteArray) ? &pointer<ValueBox<ByteArray>>()->value : nullptr; }
+ByteArray* Value::asBytes() const {
+    return raw_[0] == counted(Kind::ByteArray) ? &pointer<ValueBox<ByteArray>>()->value : nullptr;
+}
 
 namespace {
 
@@ -122,7 +134,9 @@ std::vector<std::string> Value::keys() const {
     return m ? m->keys() : std::vector<std::string>{};
 }
 
-void Value::set(std::string_view key, Value v) { writableMembersOf(*this, "set").set(key, std::move(v)); }
+void Value::set(std::string_view key, Value v) {
+    writableMembersOf(*this, "set").set(key, std::move(v));
+}
 
 bool Value::erase(std::string_view key) {
     ValueMap* m = membersOf(*this);
@@ -139,7 +153,9 @@ Value Value::at(std::size_t index) const {
     return a && index < a->dense.size() ? a->dense[index] : Value();
 }
 
-void Value::push(Value v) { writableArrayOf(*this, "push").dense.push_back(std::move(v)); }
+void Value::push(Value v) {
+    writableArrayOf(*this, "push").dense.push_back(std::move(v));
+}
 
 void Value::setAt(std::size_t index, Value v) {
     ValueArray& a = writableArrayOf(*this, "setAt");

@@ -79,7 +79,9 @@ public:
     static Value array(std::initializer_list<Value> dense);
     static Value bytes(ByteArray content = {});
 
-    Kind kind() const { return raw_[0] >= kFirstCounted ? static_cast<Kind>(raw_[0] - kCountedOffset) : static_cast<Kind>(raw_[0]); }
+    Kind kind() const {
+        return raw_[0] >= kFirstCounted ? static_cast<Kind>(raw_[0] - kCountedOffset) : static_cast<Kind>(raw_[0]);
+    }
     bool isUndefined() const { return kind() == Kind::Undefined; }
     bool isNull() const { return kind() == Kind::Null; }
     bool isBool() const { return kind() == Kind::Boolean; }
@@ -168,7 +170,9 @@ private:
     static constexpr std::uint8_t kCountedOffset = 16;
     static constexpr std::uint8_t kFirstCounted = kCountedOffset;
     static constexpr std::size_t kInPlaceText = 14;
-    static constexpr std::uint8_t counted(Kind k) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(k) + kCountedOffset); }
+    static constexpr std::uint8_t counted(Kind k) {
+        return static_cast<std::uint8_t>(static_cast<std::uint8_t>(k) + kCountedOffset);
+    }
 
     alignas(8) std::uint8_t raw_[16]{};
 

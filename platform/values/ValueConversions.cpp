@@ -36,16 +36,25 @@ void joinInto(const ValueArray& array, std::vector<const ValueArray*>& open, std
 
 double Value::asNumber() const {
     switch (kind()) {
-        case Kind::Undefined: return std::numeric_limits<double>::quiet_NaN();
-        case Kind::Null: return 0;
-        case Kind::Boolean: return payload<bool>() ? 1 : 0;
-        case Kind::Int: return payload<std::int32_t>();
-        case Kind::Number: return payload<double>();
-        case Kind::Text: return textToNumber(textView());
-        case Kind::Date: return payload<double>();
+        case Kind::Undefined:
+            return std::numeric_limits<double>::quiet_NaN();
+        case Kind::Null:
+            return 0;
+        case Kind::Boolean:
+            return payload<bool>() ? 1 : 0;
+        case Kind::Int:
+            return payload<std::int32_t>();
+        case Kind::Number:
+            return payload<double>();
+        case Kind::Text:
+            return textToNumber(textView());
+        case Kind::Date:
+            return payload<double>();
         case Kind::Array:
-        case Kind::ByteArray: return textToNumber(asText());
-        case Kind::Object: return std::numeric_limits<double>::quiet_NaN();
+        case Kind::ByteArray:
+            return textToNumber(asText());
+        case Kind::Object:
+            return std::numeric_limits<double>::quiet_NaN();
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -63,30 +72,43 @@ std::uint32_t Value::asUint() const {
 bool Value::asBool() const {
     switch (kind()) {
         case Kind::Undefined:
-        case Kind::Null: return false;
-        case Kind::Boolean: return payload<bool>();
-        case Kind::Int: return payload<std::int32_t>() != 0;
+        case Kind::Null:
+            return false;
+        case Kind::Boolean:
+            return payload<bool>();
+        case Kind::Int:
+            return payload<std::int32_t>() != 0;
         case Kind::Number: {
             double d = payload<double>();
             return d != 0 && !std::isnan(d);
         }
-        case Kind::Text: return !textView().empty();
-        default: return true;
+        case Kind::Text:
+            return !textView().empty();
+        default:
+            return true;
     }
 }
 
 std::string Value::asText() const {
     switch (kind()) {
-        case Kind::Undefined: return "undefined";
-        case Kind::Null: return "null";
-        case Kind::Boolean: return payload<bool>() ? "true" : "false";
-        case Kind::Int: return std::to_string(payload<std::int32_t>());
-        case Kind::Number: return numberToText(payload<double>());
-        case Kind::Text: return std::string(textView());
+        case Kind::Undefined:
+            return "undefined";
+        case Kind::Null:
+            return "null";
+        case Kind::Boolean:
+            return payload<bool>() ? "true" : "false";
+        case Kind::Int:
+            return std::to_string(payload<std::int32_t>());
+        case Kind::Number:
+            return numberToText(payload<double>());
+        case Kind::Text:
+            return std::string(textView());
         // The runtime would print a calendar date in the machine's time zone; the game never
         // shows one, and the milliseconds keep the text the same on every machine.
-        case Kind::Date: return numberToText(payload<double>());
-        case Kind::Object: return "[object Object]";
+        case Kind::Date:
+            return numberToText(payload<double>());
+        case Kind::Object:
+            return "[object Object]";
         case Kind::ByteArray: {
             const ByteArray& b = *asBytes();
             return std::string(b.begin(), b.end());

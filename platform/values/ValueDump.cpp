@@ -36,11 +36,21 @@ private:
         out_ += '"';
         for (unsigned char c : s) {
             switch (c) {
-                case '"': out_ += "\\\""; break;
-                case '\\': out_ += "\\\\"; break;
-                case '\n': out_ += "\\n"; break;
-                case '\r': out_ += "\\r"; break;
-                case '\t': out_ += "\\t"; break;
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\n':
+                    out_ += "\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
                 default:
                     if (c < 0x20 || c == 0x7f) {
                         char buf[8];
@@ -87,16 +97,29 @@ private:
 
     void print(const Value& v) {
         switch (v.kind()) {
-            case Value::Kind::Undefined: out_ += "undefined"; return;
-            case Value::Kind::Null: out_ += "null"; return;
-            case Value::Kind::Boolean: out_ += v.payload<bool>() ? "true" : "false"; return;
-            case Value::Kind::Int: out_ += std::to_string(v.payload<std::int32_t>()); return;
-            case Value::Kind::Number: number(v.payload<double>()); return;
-            case Value::Kind::Text: quote(v.textView()); return;
+            case Value::Kind::Undefined:
+                out_ += "undefined";
+                return;
+            case Value::Kind::Null:
+                out_ += "null";
+                return;
+            case Value::Kind::Boolean:
+                out_ += v.payload<bool>() ? "true" : "false";
+                return;
+            case Value::Kind::Int:
+                out_ += std::to_string(v.payload<std::int32_t>());
+                return;
+            case Value::Kind::Number:
+                number(v.payload<double>());
+                return;
+            case Value::Kind::Text:
+                quote(v.textView());
+                return;
             case Value::Kind::Date:
                 out_ += "date(" + numberToText(v.payload<double>()) + ")";
                 return;
-            default: break;
+            default:
+                break;
         }
         if (!anchor(v.identity())) return;
         if (const ByteArray* b = v.asBytes()) {
@@ -124,6 +147,8 @@ private:
     }
 };
 
-std::string Value::dump() const { return ValueDumper().run(*this); }
+std::string Value::dump() const {
+    return ValueDumper().run(*this);
+}
 
 }  // namespace qm

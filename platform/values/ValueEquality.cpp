@@ -15,15 +15,23 @@ public:
         if (a.kind() != b.kind()) return false;
         switch (a.kind()) {
             case Value::Kind::Undefined:
-            case Value::Kind::Null: return true;
-            case Value::Kind::Boolean: return a.payload<bool>() == b.payload<bool>();
-            case Value::Kind::Int: return a.payload<std::int32_t>() == b.payload<std::int32_t>();
-            case Value::Kind::Number: return sameNumber(a.payload<double>(), b.payload<double>());
-            case Value::Kind::Date: return sameNumber(a.payload<double>(), b.payload<double>());
-            case Value::Kind::Text: return a.textView() == b.textView();
-            case Value::Kind::ByteArray: return *a.asBytes() == *b.asBytes();
+            case Value::Kind::Null:
+                return true;
+            case Value::Kind::Boolean:
+                return a.payload<bool>() == b.payload<bool>();
+            case Value::Kind::Int:
+                return a.payload<std::int32_t>() == b.payload<std::int32_t>();
+            case Value::Kind::Number:
+                return sameNumber(a.payload<double>(), b.payload<double>());
+            case Value::Kind::Date:
+                return sameNumber(a.payload<double>(), b.payload<double>());
+            case Value::Kind::Text:
+                return a.textView() == b.textView();
+            case Value::Kind::ByteArray:
+                return *a.asBytes() == *b.asBytes();
             case Value::Kind::Array:
-            case Value::Kind::Object: break;
+            case Value::Kind::Object:
+                break;
         }
         // A pair already seen is either being compared further up (a cycle) or was found
         // equal: had it differed, the whole comparison would already have ended.
@@ -55,6 +63,8 @@ private:
     }
 };
 
-bool operator==(const Value& a, const Value& b) { return ValueComparer().equal(a, b); }
+bool operator==(const Value& a, const Value& b) {
+    return ValueComparer().equal(a, b);
+}
 
 }  // namespace qm

@@ -21,18 +21,24 @@ struct Encoder {
     // Nothing for a value JSON has no form for.
     std::optional<Json> encode(const Value& v) {
         switch (v.kind()) {
-            case Value::Kind::Null: return Json(nullptr);
-            case Value::Kind::Boolean: return Json(v.asBool());
-            case Value::Kind::Int: return Json(v.asInt());
+            case Value::Kind::Null:
+                return Json(nullptr);
+            case Value::Kind::Boolean:
+                return Json(v.asBool());
+            case Value::Kind::Int:
+                return Json(v.asInt());
             case Value::Kind::Number: {
                 const double d = v.asNumber();
                 if (!std::isfinite(d)) return std::nullopt;
                 return Json(d);
             }
-            case Value::Kind::Text: return Json(v.asText());
+            case Value::Kind::Text:
+                return Json(v.asText());
             case Value::Kind::Array:
-            case Value::Kind::Object: return container(v);
-            default: return std::nullopt;  // undefined, byte arrays, dates
+            case Value::Kind::Object:
+                return container(v);
+            default:
+                return std::nullopt;  // undefined, byte arrays, dates
         }
     }
 
@@ -74,22 +80,30 @@ int nestingDepth(std::string_view text) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
     }
     return deepest;
 }
 
 Value decode(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return Value::null();
-        case Json::value_t::boolean: return Value(j.get<bool>());
+        case Json::value_t::null:
+            return Value::null();
+        case Json::value_t::boolean:
+            return Value(j.get<bool>());
         case Json::value_t::number_integer: {
             const auto n = j.get<std::int64_t>();
             if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
@@ -110,7 +124,8 @@ Value decode(const Json& j) {
                 return Value(static_cast<std::int32_t>(d));
             return Value(d);
         }
-        case Json::value_t::string: return Value(j.get<std::string>());
+        case Json::value_t::string:
+            return Value(j.get<std::string>());
         case Json::value_t::array: {
             Value out = Value::array();
             for (const Json& item : j) out.push(decode(item));
@@ -121,7 +136,8 @@ Value decode(const Json& j) {
             for (const auto& [key, item] : j.items()) out.set(key, decode(item));
             return out;
         }
-        default: return Value::undefined();
+        default:
+            return Value::undefined();
     }
 }
 

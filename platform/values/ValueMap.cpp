@@ -8,7 +8,9 @@
 namespace qm {
 
 namespace {
-std::uint64_t hashKey(std::string_view key) { return hashText(key); }
+std::uint64_t hashKey(std::string_view key) {
+    return hashText(key);
+}
 
 constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000ull;
 
@@ -16,7 +18,9 @@ std::uint64_t slotFor(std::uint64_t hash, std::size_t position) {
     return (hash & kTagMask) | static_cast<std::uint32_t>(position);
 }
 
-std::uint32_t positionIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
+std::uint32_t positionIn(std::uint64_t slot) {
+    return static_cast<std::uint32_t>(slot);
+}
 
 // A map that grows key by key gets an index a quarter full, so that it can double before the
 // index is made again; one made for a number of entries known beforehand (a record being read)
@@ -35,7 +39,8 @@ std::ptrdiff_t ValueMap::position(std::string_view key) const {
         for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
             const std::uint64_t slot = slots_[s];
             if (slot == kEmptySlot) return -1;
-            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key) return positionIn(slot);
+            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key)
+                return positionIn(slot);
         }
     }
     // Keys of one record often share their length and their start ("step1", "step2"): the
@@ -92,7 +97,8 @@ bool ValueMap::add(std::string_view key, Value&& v) {
             const std::uint64_t slot = slots_[s];
             if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key) return false;
         }
-        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(v)));
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::move(v)));
         slots_[s] = slotFor(hash, entries_.size() - 1);
         return true;
     }

@@ -13,7 +13,9 @@ Rect intersection(const Rect& a, const Rect& b) {
     return {l, t, r - l, btm - t};
 }
 
-bool overlaps(const Rect& a, const Rect& b) { return !intersection(a, b).isEmpty(); }
+bool overlaps(const Rect& a, const Rect& b) {
+    return !intersection(a, b).isEmpty();
+}
 
 Rect freeArea(const Rect& box, const std::vector<Rect>& obstacles) {
     // Each obstacle cuts every free rectangle it meets into the (up to four) strips around it;

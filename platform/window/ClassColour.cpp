@@ -25,19 +25,27 @@ std::uint32_t hashName(std::string_view s) {
 // Relative luminance above which white type no longer stands out 3 to 1.
 constexpr double kMaxLuminance = 0.30;
 
-std::uint8_t channel(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+std::uint8_t channel(double v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
 
 Rgb fromHsl(double hueDeg, double s, double l) {
     const double c = (1 - std::fabs(2 * l - 1)) * s;
     const double hp = hueDeg / 60;
     const double x = c * (1 - std::fabs(std::fmod(hp, 2.0) - 1));
     double r = 0, g = 0, b = 0;
-    if (hp < 1) r = c, g = x;
-    else if (hp < 2) r = x, g = c;
-    else if (hp < 3) g = c, b = x;
-    else if (hp < 4) g = x, b = c;
-    else if (hp < 5) r = x, b = c;
-    else r = c, b = x;
+    if (hp < 1)
+        r = c, g = x;
+    else if (hp < 2)
+        r = x, g = c;
+    else if (hp < 3)
+        g = c, b = x;
+    else if (hp < 4)
+        g = x, b = c;
+    else if (hp < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
     const double m = l - c / 2;
     return {channel(r + m), channel(g + m), channel(b + m)};
 }

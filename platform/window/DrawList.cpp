@@ -13,9 +13,13 @@ namespace qm {
 namespace {
 
 // How long one unit of the object's own x (y) axis is on the stage.
-double axisLength(double a, double b) { return std::hypot(a, b); }
+double axisLength(double a, double b) {
+    return std::hypot(a, b);
+}
 
-Rect grown(const Rect& r, double dx, double dy) { return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy}; }
+Rect grown(const Rect& r, double dx, double dy) {
+    return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
 
 class Builder {
 public:
@@ -34,14 +38,16 @@ public:
         const Matrix m = parent * o.localMatrix();
         if (!m.invertible()) return;  // squashed flat: nothing of it shows
 
-        const bool knockout = std::any_of(o.filters().begin(), o.filters().end(),
-                                          [](const GlowFilter& f) { return f.knockout; });
+        const bool knockout =
+            std::any_of(o.filters().begin(), o.filters().end(), [](const GlowFilter& f) { return f.knockout; });
         const auto named = names_.find(&o);
         const bool group = opensGroup(o, m);
         if (group) liftTo_ = &o;
         if (!knockout) {
-            if (const auto* text = dynamic_cast<const TextField*>(&o)) addText(*text, m, alpha);
-            else if (o.box() && !o.box()->isEmpty()) addBox(o, m, alpha);
+            if (const auto* text = dynamic_cast<const TextField*>(&o))
+                addText(*text, m, alpha);
+            else if (o.box() && !o.box()->isEmpty())
+                addBox(o, m, alpha);
             // Art a player reads but can't press says what it shows where it lies, so what is
             // drawn over it later (a pop-up) covers its words too.
             if (!pressable_.count(&o) && named == names_.end() && !o.caption().empty() && o.box() &&
@@ -223,10 +229,10 @@ private:
 
 bool operator==(const DrawItem& a, const DrawItem& b) {
     const Matrix &m = a.matrix, &n = b.matrix;
-    return a.kind == b.kind && a.object == b.object && a.quad == b.quad && a.outer == b.outer &&
-           a.colour == b.colour && a.alpha == b.alpha && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d &&
-           m.tx == n.tx && m.ty == n.ty && a.line == b.line && a.clip == b.clip && a.textSize == b.textSize &&
-           a.label == b.label && a.control == b.control;
+    return a.kind == b.kind && a.object == b.object && a.quad == b.quad && a.outer == b.outer && a.colour == b.colour &&
+           a.alpha == b.alpha && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
+           a.line == b.line && a.clip == b.clip && a.textSize == b.textSize && a.label == b.label &&
+           a.control == b.control;
 }
 
 Rgb boxColour(const DisplayObject& o) {

@@ -78,8 +78,7 @@ struct WindowNotes {
 // pressable: the objects a press reaches (the driver's pressableObjects), outlined, their
 // captions written on them, where they lie in the tree's order (a panel drawn later covers
 // them). The object being dragged is drawn last, above everything, with its name.
-DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable,
-                       const WindowNotes& notes = {});
+DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable, const WindowNotes& notes = {});
 
 // The colour of an object's box: its class's, lighter on a state frame of a stopped clip.
 Rgb boxColour(const DisplayObject& o);

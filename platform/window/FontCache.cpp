@@ -16,7 +16,8 @@ std::vector<std::uint32_t> codePoints(std::string_view s) {
         const std::size_t len = utf8CharLength(s, i);
         const auto c0 = static_cast<unsigned char>(s[i]);
         std::uint32_t c = 0xFFFD;
-        if (len == 1) c = c0 < 0x80 ? c0 : 0xFFFD;
+        if (len == 1)
+            c = c0 < 0x80 ? c0 : 0xFFFD;
         else {
             c = c0 & (0x7F >> len);
             for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
@@ -53,11 +54,13 @@ std::filesystem::path FontCache::resolve(const std::filesystem::path& chosen) {
 
 std::vector<std::filesystem::path> FontCache::defaultFallbacks() {
     return {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",  // Chinese, Japanese, Korean
-            "/usr/share/fonts/truetype/tlwg/Loma.ttf",          // Thai
+            "/usr/share/fonts/truetype/tlwg/Loma.ttf",         // Thai
             "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf"};
 }
 
-int FontCache::clampPixels(int pixels) { return std::clamp(pixels, 1, kMaxPixels); }
+int FontCache::clampPixels(int pixels) {
+    return std::clamp(pixels, 1, kMaxPixels);
+}
 
 FontCache::FontCache(const std::filesystem::path& chosen, std::vector<std::filesystem::path> fallbacks)
     : path_(resolve(chosen)) {

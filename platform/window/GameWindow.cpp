@@ -46,7 +46,9 @@ GameWindow::~GameWindow() {
     SDL_DestroyWindow(window_);
 }
 
-std::uint32_t GameWindow::windowId() const { return SDL_GetWindowID(window_); }
+std::uint32_t GameWindow::windowId() const {
+    return SDL_GetWindowID(window_);
+}
 
 StageFit GameWindow::fit() const {
     int w = 0, h = 0;
@@ -83,7 +85,8 @@ bool GameWindow::step(double maxWaitMs) {
 }
 
 DrawList GameWindow::drawList() {
-    const std::vector<DisplayObject*> pressable = config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
+    const std::vector<DisplayObject*> pressable =
+        config_.pressable ? config_.pressable(stage_) : std::vector<DisplayObject*>{};
     pressable_.clear();
     for (DisplayObject* o : pressable) pressable_.push_back(o->weak_from_this());
     return buildDrawList(stage_, pressable, config_.notes ? config_.notes(stage_) : WindowNotes{});
@@ -166,8 +169,12 @@ void GameWindow::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: loop_.post([&lifecycle] { lifecycle.deactivate(); }); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: loop_.post([&lifecycle] { lifecycle.activate(); }); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    loop_.post([&lifecycle] { lifecycle.deactivate(); });
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    loop_.post([&lifecycle] { lifecycle.activate(); });
+                    break;
                 case SDL_WINDOWEVENT_LEAVE: {
                     pointer_.reset();
                     Stage& stage = stage_;
@@ -175,17 +182,29 @@ void GameWindow::handle(const SDL_Event& e) {
                     updateCursor();
                     break;
                 }
-                case SDL_WINDOWEVENT_CLOSE: close(); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    close();
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: needsPicture_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    needsPicture_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: loop_.post([&lifecycle] { lifecycle.deactivate(); }); break;
-        case SDL_APP_DIDENTERFOREGROUND: loop_.post([&lifecycle] { lifecycle.activate(); }); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            loop_.post([&lifecycle] { lifecycle.deactivate(); });
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            loop_.post([&lifecycle] { lifecycle.activate(); });
+            break;
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: close(); break;
-        default: break;
+        case SDL_APP_TERMINATING:
+            close();
+            break;
+        default:
+            break;
     }
 }
 

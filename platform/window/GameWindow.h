@@ -36,7 +36,7 @@ namespace qm {
 struct WindowConfig {
     int width = 1280;
     int height = 720;
-    std::string title;  // the game's name
+    std::string title;           // the game's name
     std::filesystem::path font;  // empty: $QM_FONT, else DejaVu Sans
     // The objects a press reaches (the driver's pressableObjects): outlined, and the hand
     // cursor over them. Empty: nothing is outlined and the cursor stays an arrow.
@@ -99,12 +99,12 @@ private:
 
     std::uint64_t pictures_ = 0;
     std::uint64_t drawnChanges_ = 0;  // the stage's change count the picture was read at
-    DrawList shown_;                   // what the window shows now
+    DrawList shown_;                  // what the window shows now
     bool needsPicture_ = true;
     bool closing_ = false;
     bool hand_ = false;
-    std::optional<Point> pointer_;           // stage point under the mouse, while it is in the window
-    std::optional<std::int64_t> finger_;      // the touch that plays the pointer's part
+    std::optional<Point> pointer_;                         // stage point under the mouse, while it is in the window
+    std::optional<std::int64_t> finger_;                   // the touch that plays the pointer's part
     std::vector<std::weak_ptr<DisplayObject>> pressable_;  // as of the last picture
 };
 

@@ -16,7 +16,8 @@ struct Image {
     // The colour at (x, y); a point outside the picture reads as black.
     Rgb at(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return {};
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
 };

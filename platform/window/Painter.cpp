@@ -65,18 +65,25 @@ Quad inset(const Quad& q, double pixels) {
     return out;
 }
 
-void strokeQuad(SDL_Renderer* r, const Quad& q, double pixels, SDL_Color c) { fillRing(r, inset(q, pixels), q, c); }
+void strokeQuad(SDL_Renderer* r, const Quad& q, double pixels, SDL_Color c) {
+    fillRing(r, inset(q, pixels), q, c);
+}
 
-Rect boundsOf(const Quad& q) { return pointBounds(q); }
+Rect boundsOf(const Quad& q) {
+    return pointBounds(q);
+}
 
 Quad quadOfRect(const Rect& r) {
     return {Point{r.left(), r.top()}, Point{r.right(), r.top()}, Point{r.right(), r.bottom()},
             Point{r.left(), r.bottom()}};
 }
 
-Point centreOf(const Quad& q) { return {(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2}; }
+Point centreOf(const Quad& q) {
+    return {(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2};
+}
 
-void drawTexture(SDL_Renderer* r, SDL_Texture* t, const Quad& q, double u0, double v0, double u1, double v1, SDL_Color c) {
+void drawTexture(SDL_Renderer* r, SDL_Texture* t, const Quad& q, double u0, double v0, double u1, double v1,
+                 SDL_Color c) {
     const auto fu0 = static_cast<float>(u0), fv0 = static_cast<float>(v0);
     const auto fu1 = static_cast<float>(u1), fv1 = static_cast<float>(v1);
     const SDL_Vertex v[4] = {vertex(q[0], c, fu0, fv0), vertex(q[1], c, fu1, fv0), vertex(q[2], c, fu1, fv1),
@@ -141,14 +148,28 @@ void Painter::paint(const DrawList& list, const StageFit& fit) {
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         switch (item.kind) {
-            case DrawItem::Kind::Box: drawBox(item, fit); break;
-            case DrawItem::Kind::TextBox: drawTextBox(item, fit); break;
-            case DrawItem::Kind::Glow: drawGlow(item, fit); break;
+            case DrawItem::Kind::Box:
+                drawBox(item, fit);
+                break;
+            case DrawItem::Kind::TextBox:
+                drawTextBox(item, fit);
+                break;
+            case DrawItem::Kind::Glow:
+                drawGlow(item, fit);
+                break;
             case DrawItem::Kind::Text:
-            case DrawItem::Kind::Caption: drawLines(i, item, fit); break;
-            case DrawItem::Kind::PressOutline: drawOutline(item, fit); break;
-            case DrawItem::Kind::HintMark: drawHintMark(item, fit); break;
-            case DrawItem::Kind::HintPath: drawHintPath(item, fit); break;
+            case DrawItem::Kind::Caption:
+                drawLines(i, item, fit);
+                break;
+            case DrawItem::Kind::PressOutline:
+                drawOutline(item, fit);
+                break;
+            case DrawItem::Kind::HintMark:
+                drawHintMark(item, fit);
+                break;
+            case DrawItem::Kind::HintPath:
+                drawHintPath(item, fit);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -180,7 +201,9 @@ double Painter::textWidth(const std::string& text, int pixels) {
     return widths_[{text, pixels}] = w;
 }
 
-double Painter::lineHeight(int pixels) { return TTF_FontHeight(fonts_.font(pixels)); }
+double Painter::lineHeight(int pixels) {
+    return TTF_FontHeight(fonts_.font(pixels));
+}
 
 bool Painter::covered(std::size_t index, const Rect& r) const {
     for (const auto& [at, box] : covers_)
@@ -208,7 +231,8 @@ void Painter::addLine(std::size_t index, const DrawItem& item, const std::string
     piece.v1 = (shown.bottom() - rect.top()) / rect.height;
     placed_[index].pieces.push_back(piece);
     const Texture& t = textTexture(text, pixels);
-    drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false, placed_[index].pieces.size() - 1});
+    drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false,
+                      placed_[index].pieces.size() - 1});
     // A panel drawn later over part of the line leaves only the part beside it to read; the
     // rest is the panel's room (its own controls' captions go there).
     Rect clear = shown;
@@ -396,7 +420,8 @@ void Painter::drawLines(std::size_t index, const DrawItem& item, const StageFit&
         if (item.kind == DrawItem::Kind::Caption) {
             // On a dark band, so it reads on any colour.
             const Rect r = boundsOf(p.quad);
-            fillQuad(renderer_, quadOfRect({r.x - 2, r.y, r.width + 4, r.height}), colourOf({0, 0, 0}, item.alpha * 0.55));
+            fillQuad(renderer_, quadOfRect({r.x - 2, r.y, r.width + 4, r.height}),
+                     colourOf({0, 0, 0}, item.alpha * 0.55));
         } else {
             // A one-pixel shadow keeps light type readable on light boxes.
             Quad shadow = p.quad;
@@ -422,8 +447,9 @@ void Painter::drawHintPath(const DrawItem& item, const StageFit& fit) {
     const double half = 3, head = 18;
     const SDL_Color c = colourOf(item.colour, 0.95);
     const Point tail{b.x - ux * head, b.y - uy * head};
-    fillQuad(renderer_, {Point{a.x + nx * half, a.y + ny * half}, Point{tail.x + nx * half, tail.y + ny * half},
-                         Point{tail.x - nx * half, tail.y - ny * half}, Point{a.x - nx * half, a.y - ny * half}},
+    fillQuad(renderer_,
+             {Point{a.x + nx * half, a.y + ny * half}, Point{tail.x + nx * half, tail.y + ny * half},
+              Point{tail.x - nx * half, tail.y - ny * half}, Point{a.x - nx * half, a.y - ny * half}},
              c);
     const SDL_Vertex v[3] = {vertex(b, c), vertex({tail.x + nx * head / 2, tail.y + ny * head / 2}, c),
                              vertex({tail.x - nx * head / 2, tail.y - ny * head / 2}, c)};

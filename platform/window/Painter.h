@@ -21,15 +21,15 @@ namespace qm {
 // that check what a player can read.
 struct DrawnText {
     const DisplayObject* object = nullptr;
-    std::string text;  // as drawn (shortened to its box, perhaps)
-    Rect rect;         // where its letters are drawn
-    Rect box;          // the box it was written in: its control's, its field's
+    std::string text;      // as drawn (shortened to its box, perhaps)
+    Rect rect;             // where its letters are drawn
+    Rect box;              // the box it was written in: its control's, its field's
     bool caption = false;  // a caption the window writes (else a text field's own line)
     bool complete = true;  // every letter in one of the faces
     bool rightToLeft = false;
     int pixels = 0;
-    std::size_t item = 0;  // the draw list's item it belongs to
-    bool hidden = false;   // covered whole by what is drawn later: not drawn
+    std::size_t item = 0;   // the draw list's item it belongs to
+    bool hidden = false;    // covered whole by what is drawn later: not drawn
     std::size_t piece = 0;  // which of the item's pieces
 };
 
@@ -73,8 +73,8 @@ private:
     void layOutField(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit);
     void layOutCaption(const DrawList& list, std::size_t index, const StageFit& fit);
     // Puts a line's piece in place: rect in window pixels, cut to clip.
-    void addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect,
-                 const Rect& clip, const Rect& box, int pixels, bool caption);
+    void addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect, const Rect& clip,
+                 const Rect& box, int pixels, bool caption);
 
     void drawBox(const DrawItem& item, const StageFit& fit);
     void drawTextBox(const DrawItem& item, const StageFit& fit);

@@ -19,8 +19,9 @@ Image drawToImage(const DrawList& list, int width, int height, FontCache& fonts)
     // RGBA32 is red, green, blue, alpha in memory order on every machine: the picture's layout.
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-    if (!surface) throw WindowError("can't make a " + std::to_string(width) + " x " + std::to_string(height) +
-                                    " picture: " + sdlError());
+    if (!surface)
+        throw WindowError("can't make a " + std::to_string(width) + " x " + std::to_string(height) +
+                          " picture: " + sdlError());
     {
         std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
             SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);

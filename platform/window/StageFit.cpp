@@ -12,6 +12,8 @@ StageFit::StageFit(double windowWidth, double windowHeight, double stageWidth, d
     offsetY_ = (h - stageHeight * scale_) / 2;
 }
 
-Matrix StageFit::matrix() const { return Matrix{scale_, 0, 0, scale_, offsetX_, offsetY_}; }
+Matrix StageFit::matrix() const {
+    return Matrix{scale_, 0, 0, scale_, offsetX_, offsetY_};
+}
 
 }  // namespace qm

@@ -44,8 +44,8 @@ TEST(Command, SkipsBlankAndCommentLines) {
 }
 
 TEST(Command, RejectsWhatItCannotRead) {
-    const char* bad[] = {"jump", "tap", "tap a b", "wait soon", "wait -5", "tap-at 1", "tap-at x 2",
-                         "expect a b", "look now", "tap \"unclosed", "wait 1e999"};
+    const char* bad[] = {"jump",       "tap",        "tap a b",  "wait soon",      "wait -5",   "tap-at 1",
+                         "tap-at x 2", "expect a b", "look now", "tap \"unclosed", "wait 1e999"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         EXPECT_THROW(parseCommand(line), CommandError);
@@ -68,8 +68,14 @@ TEST(Options, MayStandBeforeOrAfterTheCommandAndItsFile) {
 }
 
 TEST(Options, RejectsMalformedCommandLines) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"run"}, {"run", "a", "b"}, {"play", "x"}, {"window", "x"}, {"fly"}, {"play", "--data"},
-        {"play", "--services", "cloud"}, {"play", "--manifest", "m.json"}, {"play", "--colour"}};
+    const std::vector<std::vector<std::string>> bad = {{"run"},
+                                                       {"run", "a", "b"},
+                                                       {"play", "x"},
+                                                       {"window", "x"},
+                                                       {"fly"},
+                                                       {"play", "--data"},
+                                                       {"play", "--services", "cloud"},
+                                                       {"play", "--manifest", "m.json"},
+                                                       {"play", "--colour"}};
     for (const auto& args : bad) EXPECT_THROW(parseOptions(args), std::invalid_argument);
 }

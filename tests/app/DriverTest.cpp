@@ -91,9 +91,7 @@ protected:
         };
         session = std::make_unique<FixtureSession>(o);
     }
-    void TearDown() override {
-        session.reset();
-    }
+    void TearDown() override { session.reset(); }
     // Runs the lines as a script; returns what it printed, or the failure message.
     std::string run(const std::string& script, int* code = nullptr) {
         std::istringstream in(script);
@@ -263,19 +261,19 @@ TEST_P(BagChanges, EveryObjectIsToldInItsSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, BagChanges,
-    ::testing::Values(
-        BagCase{"ANewObjectFirstPushesTheRestOn",
-                {"mcContainer.i1: 3 \"Clock\""},
-                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
-                "inventory:\n  + mcContainer.i1: 6 \"Screwdriver\"\n  ~ mcContainer.i2: 3 \"Clock\"\n"},
-        BagCase{"AnObjectGoneIsNamedWhereItWasTold",
-                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
-                {"mcContainer.i1: 6 \"Screwdriver\""},
-                "inventory:\n  - mcContainer.i2: 3 \"Clock\"\n"},
-        BagCase{"AnObjectThatStaysIsNoNews",
-                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
-                {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\"", "mcContainer.i3: 9 \"Fuse\""},
-                "inventory:\n  + mcContainer.i3: 9 \"Fuse\"\n"}),
+    ::testing::Values(BagCase{"ANewObjectFirstPushesTheRestOn",
+                              {"mcContainer.i1: 3 \"Clock\""},
+                              {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
+                              "inventory:\n  + mcContainer.i1: 6 \"Screwdriver\"\n  ~ mcContainer.i2: 3 \"Clock\"\n"},
+                      BagCase{"AnObjectGoneIsNamedWhereItWasTold",
+                              {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
+                              {"mcContainer.i1: 6 \"Screwdriver\""},
+                              "inventory:\n  - mcContainer.i2: 3 \"Clock\"\n"},
+                      BagCase{"AnObjectThatStaysIsNoNews",
+                              {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\""},
+                              {"mcContainer.i1: 6 \"Screwdriver\"", "mcContainer.i2: 3 \"Clock\"",
+                               "mcContainer.i3: 9 \"Fuse\""},
+                              "inventory:\n  + mcContainer.i3: 9 \"Fuse\"\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DriverTest, ATimelineThatOnlyTellsItsChildrenApartIsNoControl) {
@@ -287,10 +285,12 @@ TEST_F(DriverTest, ATimelineThatOnlyTellsItsChildrenApartIsNoControl) {
     picture->setBox(50, 50);
     spinner->asClip()->addChild(picture);
     spinner->addEventListener(EventType::PointerDown, "route", [](Event&) {});
-    EXPECT_NE(session->driver().screen().find("press:\n  btnNext\ntexts:"), std::string::npos) << session->driver().screen();
+    EXPECT_NE(session->driver().screen().find("press:\n  btnNext\ntexts:"), std::string::npos)
+        << session->driver().screen();
     // With a caption it says what it does, and is offered.
     spinner->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Spin"}));
-    EXPECT_NE(session->driver().screen().find("\n  spinner \"Spin\"\n"), std::string::npos) << session->driver().screen();
+    EXPECT_NE(session->driver().screen().find("\n  spinner \"Spin\"\n"), std::string::npos)
+        << session->driver().screen();
 }
 
 TEST_F(DriverTest, DragTravelsOverRedrawsAndDropsOnTheTarget) {

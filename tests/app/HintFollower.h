@@ -47,20 +47,21 @@ inline const FollowedLevel& followedLevel26() {
 
 // One look at the screen, split into what a player reads from it.
 struct Look {
-    std::vector<std::string> presses; // the short names under press
-    std::vector<std::string> captions;// each one's caption, "" for none
-    std::vector<std::string> texts;   // what is written under texts, without the names
+    std::vector<std::string> presses;    // the short names under press
+    std::vector<std::string> captions;   // each one's caption, "" for none
+    std::vector<std::string> texts;      // what is written under texts, without the names
     std::vector<std::string> textNames;  // the short name of each
-    std::vector<std::string> hint;    // the lines under hint
+    std::vector<std::string> hint;       // the lines under hint
     bool dialogue = false;
-    std::string page;                 // the dialogue's speaker and text
+    std::string page;  // the dialogue's speaker and text
 
     // The control whose name is "a<k>" or ends with ".a<k>" and whose caption starts so.
     std::optional<std::string> numbered(int k, const std::string& caption, std::string* itsCaption = nullptr) const {
         const std::string tail = "a" + std::to_string(k);
         for (std::size_t i = 0; i < presses.size(); ++i) {
             const std::string& p = presses[i];
-            const bool named = p == tail || (p.size() > tail.size() && p.compare(p.size() - tail.size() - 1, std::string::npos, "." + tail) == 0);
+            const bool named = p == tail || (p.size() > tail.size() &&
+                                             p.compare(p.size() - tail.size() - 1, std::string::npos, "." + tail) == 0);
             if (named && captions[i].rfind(caption, 0) == 0) {
                 if (itsCaption) *itsCaption = captions[i];
                 return p;
@@ -82,7 +83,9 @@ struct Look {
             const std::string tail = letter + std::to_string(k);
             for (std::size_t i = 0; i < presses.size(); ++i) {
                 const std::string& p = presses[i];
-                const bool named = p == tail || (p.size() > tail.size() && p.compare(p.size() - tail.size() - 1, std::string::npos, "." + tail) == 0);
+                const bool named =
+                    p == tail || (p.size() > tail.size() &&
+                                  p.compare(p.size() - tail.size() - 1, std::string::npos, "." + tail) == 0);
                 const std::string& c = captions[i];
                 if (!named || (c.rfind("Turn", 0) != 0 && c.rfind("Dial", 0) != 0)) continue;
                 *shows = numberAfter(c);
@@ -149,7 +152,7 @@ inline std::string wordAfter(const std::string& line, const std::string& prefix)
 class HintFollower {
 public:
     enum class Dialogues { ReadThrough, Skipped };
-    enum class Answer { First, Second };  // to the story's question
+    enum class Answer { First, Second };          // to the story's question
     static constexpr Answer Hot = Answer::First;  // level 1's, at the cage
     static constexpr Answer Cold = Answer::Second;
     explicit HintFollower(const std::filesystem::path& data, Answer answer = Answer::First,
@@ -169,7 +172,7 @@ public:
                 languageChosen = true;
             }
             for (const std::string& name : {std::string("btnclose"), level_.levelButton, level_.chapterButton,
-                                             std::string("playerpopup.p1"), std::string("Titlecontinue")})
+                                            std::string("playerpopup.p1"), std::string("Titlecontinue")})
                 if (look.offers(name)) {
                     act("tap " + name);
                     tapped = true;
@@ -250,7 +253,8 @@ private:
                 if (look.hint.empty()) {
                     if (charged_) return stalled("a hint was paid for and showed nothing");
                     // Nothing to point at yet (a cut-scene plays): the player waits.
-                    if (++idle > kIdleRounds) return stalled("the hint has shown nothing for " + std::to_string(idle) + " asks");
+                    if (++idle > kIdleRounds)
+                        return stalled("the hint has shown nothing for " + std::to_string(idle) + " asks");
                     act("wait 500");
                     continue;
                 }
@@ -259,7 +263,8 @@ private:
             // player waits for what the scene does next.
             // The same while the screen takes no press at all (a step plays to its end).
             if (look.hint.front() == "a glow on gameMc" || look.presses.empty()) {
-                if (++idle > kIdleRounds) return stalled("the hint has pointed at nothing for " + std::to_string(idle) + " asks");
+                if (++idle > kIdleRounds)
+                    return stalled("the hint has pointed at nothing for " + std::to_string(idle) + " asks");
                 act("wait 1000");
                 continue;
             }
@@ -279,7 +284,8 @@ private:
         std::istringstream in(trace_);
         for (std::string l; std::getline(in, l);) lines.push_back(l);
         std::string recent;
-        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) recent += "  " + lines[i] + "\n";
+        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+            recent += "  " + lines[i] + "\n";
         return why + " at " + screen() + "\nlast commands:\n" + recent + "screen:\n" + session_.driver().screen();
     }
 
@@ -389,7 +395,8 @@ private:
             for (int d; in >> d;) digits.push_back(d);
             if (text.rfind("The code of", 0) == 0) return enterCode(digits);
             // A clue card: "Clue card: the reels read 4, 3, 2, 5".
-            if (const std::size_t read = text.find(" read "); text.rfind("Clue card:", 0) == 0 && read != std::string::npos) {
+            if (const std::size_t read = text.find(" read ");
+                text.rfind("Clue card:", 0) == 0 && read != std::string::npos) {
                 std::string numbers = text.substr(read + 6);
                 for (char& c : numbers)
                     if (c == ',') c = ' ';
@@ -445,10 +452,13 @@ private:
             std::string word;
             bool digits = true;
             while (in >> word) {
-                if (word.size() != 1 || !std::isdigit(static_cast<unsigned char>(word[0]))) digits = false;
-                else code.push_back(word[0] - '0');
+                if (word.size() != 1 || !std::isdigit(static_cast<unsigned char>(word[0])))
+                    digits = false;
+                else
+                    code.push_back(word[0] - '0');
             }
-            if (digits && code.size() >= 3 && (codesSeen_.empty() || codesSeen_.back() != code)) codesSeen_.push_back(code);
+            if (digits && code.size() >= 3 && (codesSeen_.empty() || codesSeen_.back() != code))
+                codesSeen_.push_back(code);
         }
     }
 
@@ -488,7 +498,7 @@ private:
     std::set<std::string> skippedPages_;
     std::vector<std::vector<int>> codesSeen_;
     bool charged_ = false;
-    std::string askedOn_;   // the screen the showing hint was asked on  // the last hint asked took one from the balance
+    std::string askedOn_;  // the screen the showing hint was asked on  // the last hint asked took one from the balance
 };
 
 }  // namespace qm::test

@@ -26,26 +26,28 @@ constexpr int kShards = 20;
 
 class Level1HintFollowTest : public ::testing::TestWithParam<qm::test::WalkShard> {};
 
-TEST_P(Level1HintFollowTest, FromEveryStoppingPointTheHintsLeadToTheEnd) { qm::test::followFromEveryStop(GetParam()); }
+TEST_P(Level1HintFollowTest, FromEveryStoppingPointTheHintsLeadToTheEnd) {
+    qm::test::followFromEveryStop(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(BothWalks, Level1HintFollowTest,
-                         ::testing::ValuesIn([] {
-                             std::vector<qm::test::WalkShard> shards;
-                             for (int k = 0; k < kShards; ++k) {
-                                 shards.push_back({"level1-hot.qms", HintFollower::Hot, &qm::test::followedLevel1(), k, kShards, kSpread});
-                                 shards.push_back({"level1-cold.qms", HintFollower::Cold, &qm::test::followedLevel1(), k, kShards, kSpread});
-                             }
-                             return shards;
-                         }()),
-                         [](const auto& info) {
-                             const bool hot = std::string(info.param.script).find("hot") != std::string::npos;
-                             return std::string(hot ? "Hot" : "Cold") + "Shard" + std::to_string(info.param.shard);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BothWalks, Level1HintFollowTest, ::testing::ValuesIn([] {
+        std::vector<qm::test::WalkShard> shards;
+        for (int k = 0; k < kShards; ++k) {
+            shards.push_back({"level1-hot.qms", HintFollower::Hot, &qm::test::followedLevel1(), k, kShards, kSpread});
+            shards.push_back({"level1-cold.qms", HintFollower::Cold, &qm::test::followedLevel1(), k, kShards, kSpread});
+        }
+        return shards;
+    }()),
+    [](const auto& info) {
+        const bool hot = std::string(info.param.script).find("hot") != std::string::npos;
+        return std::string(hot ? "Hot" : "Cold") + "Shard" + std::to_string(info.param.shard);
+    });
 
 // A new level, whichever the answer at the cage and whether the player reads the story or
 // skips it: one test each, so that each fits its time under the sanitizers too.
-class Level1HintFollowNew
-    : public ::testing::TestWithParam<std::tuple<HintFollower::Answer, HintFollower::Dialogues>> {};
+class Level1HintFollowNew : public ::testing::TestWithParam<std::tuple<HintFollower::Answer, HintFollower::Dialogues>> {
+};
 
 TEST_P(Level1HintFollowNew, FromANewLevelTheHintsLeadToTheEnd) {
     const auto [answer, habit] = GetParam();
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(AnswersAndHabits, Level1HintFollowNew,
                          [](const auto& info) {
                              const bool hot = std::get<0>(info.param) == HintFollower::Hot;
                              const bool skips = std::get<1>(info.param) == HintFollower::Dialogues::Skipped;
-                             return std::string(hot ? "Hot" : "Cold") + (skips ? "SkippingTheStory" : "ReadingTheStory");
+                             return std::string(hot ? "Hot" : "Cold") +
+                                    (skips ? "SkippingTheStory" : "ReadingTheStory");
                          });
 
 }  // namespace

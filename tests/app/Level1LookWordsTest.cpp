@@ -62,7 +62,8 @@ TEST_P(Level1LookWords, EveryStepOfTheWalkReadsAsAPlayerSeesIt) {
         for (DisplayObject* o : driver::pressableObjects(session.stage())) {
             if (!inside(o, gameMc.get())) continue;
             const std::string caption(o->caption());
-            const std::string where = std::string(GetParam()) + " line " + std::to_string(number) + ": " + driver::wholePath(*o);
+            const std::string where =
+                std::string(GetParam()) + " line " + std::to_string(number) + ": " + driver::wholePath(*o);
             if (dynamic_cast<TextField*>(o)) continue;
             EXPECT_FALSE(caption.empty()) << where << " is listed without a caption";
             if (caption.empty()) continue;
@@ -73,8 +74,8 @@ TEST_P(Level1LookWords, EveryStepOfTheWalkReadsAsAPlayerSeesIt) {
             if (!inside(o, gameMc.get()) || !driver::effectivelyVisible(*o)) continue;
             std::string shown(o->caption());
             if (auto* t = dynamic_cast<TextField*>(o)) shown = t->text();
-            EXPECT_FALSE(looksInternal(shown)) << GetParam() << " line " << number << ": " << driver::wholePath(*o) << " shows \""
-                                               << shown << "\"";
+            EXPECT_FALSE(looksInternal(shown))
+                << GetParam() << " line " << number << ": " << driver::wholePath(*o) << " shows \"" << shown << "\"";
         }
         if (HasFailure()) return;
     }

@@ -61,7 +61,9 @@ protected:
     std::ifstream walk{kSource / "examples" / "level1-hot.qms"};
 };
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 // Every lock a walk meets, as run prints it when it starts and look while it holds, says for
 // how long: "wait: <reason>, <time> s".
@@ -156,7 +158,8 @@ TEST_F(Level1PlayerWords, AnObjectThatSaysPressItOpensItsCloseUp) {
     std::vector<std::string> slots;
     std::istringstream screen(look());
     for (std::string line; std::getline(screen, line);)
-        if (auto at = line.find(" in the bag: press it to look closer"); at != std::string::npos && line.rfind("  ", 0) == 0)
+        if (auto at = line.find(" in the bag: press it to look closer");
+            at != std::string::npos && line.rfind("  ", 0) == 0)
             slots.push_back(line.substr(2, line.find(" \"") - 2));
     ASSERT_GE(slots.size(), 2u) << look();
     for (const std::string& slot : slots) {

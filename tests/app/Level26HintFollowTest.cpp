@@ -60,11 +60,12 @@ TEST_P(Level26HintFollowNew, FromAFirstStartTheHintsLeadToTheEnd) {
     EXPECT_EQ(why, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(AnswersAndHabits, Level26HintFollowNew,
-                         ::testing::Values(std::make_tuple(HintFollower::Answer::First, HintFollower::Dialogues::ReadThrough),
-                                           std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::ReadThrough),
-                                           std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::Skipped)),
-                         [](const auto& info) { return caseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(
+    AnswersAndHabits, Level26HintFollowNew,
+    ::testing::Values(std::make_tuple(HintFollower::Answer::First, HintFollower::Dialogues::ReadThrough),
+                      std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::ReadThrough),
+                      std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::Skipped)),
+    [](const auto& info) { return caseName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 constexpr int kSpread = qm::test::kUnderSanitizers ? 201 : 9;
 constexpr int kShards = 20;
@@ -76,14 +77,17 @@ int spread() {
 
 class Level26HintFollowStops : public ::testing::TestWithParam<test::WalkShard> {};
 
-TEST_P(Level26HintFollowStops, FromTheStoppingPointsOfBothPlaysTheHintsLeadToTheEnd) { test::followFromEveryStop(GetParam()); }
+TEST_P(Level26HintFollowStops, FromTheStoppingPointsOfBothPlaysTheHintsLeadToTheEnd) {
+    test::followFromEveryStop(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(BothPlays, Level26HintFollowStops,
-                         ::testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(BothPlays, Level26HintFollowStops, ::testing::ValuesIn([] {
                              std::vector<test::WalkShard> shards;
                              for (int k = 0; k < kShards; ++k) {
-                                 shards.push_back({"level26-yes.qms", HintFollower::Answer::First, &test::followedLevel26(), k, kShards, spread()});
-                                 shards.push_back({"level26-no.qms", HintFollower::Answer::Second, &test::followedLevel26(), k, kShards, spread()});
+                                 shards.push_back({"level26-yes.qms", HintFollower::Answer::First,
+                                                   &test::followedLevel26(), k, kShards, spread()});
+                                 shards.push_back({"level26-no.qms", HintFollower::Answer::Second,
+                                                   &test::followedLevel26(), k, kShards, spread()});
                              }
                              return shards;
                          }()),

@@ -11,8 +11,8 @@
 
 #include "app/driver/Command.h"
 #include "app/driver/GameSession.h"
-#include "tests/app/Level1Session.h"
 #include "levels/ShippedLevels.h"
+#include "tests/app/Level1Session.h"
 
 using namespace qm;
 using namespace qm::driver;

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "app/driver/GameSession.h"
-#include "tests/app/Level1Session.h"
 #include "levels/ShippedLevels.h"
+#include "tests/app/Level1Session.h"
 
 using namespace qm;
 using namespace qm::driver;
 
 namespace {
-
 
 const char* const kFirstStartToTitle =
     "wait 5777\n"
@@ -56,8 +55,10 @@ std::vector<Control> pressable(const std::string& screen) {
         if (line.rfind("  ", 0) != 0) break;
         const std::string body = line.substr(2);
         const std::size_t quote = body.find(" \"");
-        if (quote == std::string::npos) out.push_back({body, ""});
-        else out.push_back({body.substr(0, quote), body.substr(quote + 2, body.size() - quote - 3)});
+        if (quote == std::string::npos)
+            out.push_back({body, ""});
+        else
+            out.push_back({body.substr(0, quote), body.substr(quote + 2, body.size() - quote - 3)});
     }
     return out;
 }
@@ -110,17 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuCase{"Title", "", {}},
         MenuCase{"LevelPageOfChapterOne", "tap levelse1\n", {"Drag sideways for more levels"}},
-        MenuCase{"LevelPageOfChapterTwoOnItsSecondPage", "tap levelse2\ntap levels2.lpan.btn1\n",
+        MenuCase{"LevelPageOfChapterTwoOnItsSecondPage",
+                 "tap levelse2\ntap levels2.lpan.btn1\n",
                  {"Drag sideways for more levels"}},
         MenuCase{"SettingsSoundAndGame", "tap setting_mc1\nwait 600\ntap settingPanels.instapop.cbtn\n", {}},
-        MenuCase{"SettingsFollowUs", "tap setting_mc1\nwait 600\ntap settingPanels.instapop.cbtn\ntap settingPanels.S2\n",
+        MenuCase{"SettingsFollowUs",
+                 "tap setting_mc1\nwait 600\ntap settingPanels.instapop.cbtn\ntap settingPanels.S2\n",
                  {"Instagram profile"}},
-        MenuCase{"SettingsMore", "tap setting_mc1\nwait 600\ntap settingPanels.instapop.cbtn\ntap settingPanels.S3\n", {}},
-        MenuCase{"StoreOnHintCoins", "tap mcearn\n", {}},
-        MenuCase{"StoreOnKeys", "tap mcearn4\n", {}},
+        MenuCase{
+            "SettingsMore", "tap setting_mc1\nwait 600\ntap settingPanels.instapop.cbtn\ntap settingPanels.S3\n", {}},
+        MenuCase{"StoreOnHintCoins", "tap mcearn\n", {}}, MenuCase{"StoreOnKeys", "tap mcearn4\n", {}},
         MenuCase{"News", "tap newsbtn\n", {}},
         MenuCase{"LevelOnesHeadsUpDisplay", "tap levelse1\ntap levels1.lpan.L1\nwait 1200\n", {}},
-        MenuCase{"TheInLevelMenu", "tap levelse1\ntap levels1.lpan.L1\nwait 1200\ntap [MfGamePlayUI5].Menu\nwait 3000\n", {}}),
+        MenuCase{"TheInLevelMenu",
+                 "tap levelse1\ntap levels1.lpan.L1\nwait 1200\ntap [MfGamePlayUI5].Menu\nwait 3000\n",
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

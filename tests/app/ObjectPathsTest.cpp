@@ -135,7 +135,7 @@ TEST_F(ObjectPathsTest, ANumberedSetIsNamedAsTheSiblingThatNeedsMostOfItsPath) {
         {bar->getChildByName("i1"), "mcContainer.i1"},
         {bar->getChildByName("i7"), "mcContainer.i7"},  // unique alone, named as its set
         {clock->getChildByName("i4"), "clock.i4"},
-        {rings->getChildByName("n1"), "puz123.n1"},     // unique alone, named as its set
+        {rings->getChildByName("n1"), "puz123.n1"},  // unique alone, named as its set
         {rings->getChildByName("n7"), "puz123.n7"},
         {closeUp, "panell.n7"},
         {alone, "solo"},

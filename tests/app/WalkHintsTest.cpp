@@ -1,12 +1,10 @@
 // The walks of levels 1 and 26 from a new install to the congratulation screen, one on each
-// answer to the level's story question, played command by command as `quellmere run` plays them, with the hint asked at every screen on the way: on
-// each arrival on a screen (the level's label with the close-up or inner window open on
-// it) a copy of the running game, made by fork, presses the hint button that
-// screen shows, pays, and looks at what appeared. Every arrival asks: the screen offers the
-// hint button, or the level's input is locked for an animation right then, or a cut-scene
-// plays without the heads-up display. Every hint that
-// takes a hint from the balance shows something, and look describes what it shows. The walk
-// itself goes on in the untouched original.
+// answer to the level's story question, played command by command as `quellmere run` plays them, with the hint asked at
+// every screen on the way: on each arrival on a screen (the level's label with the close-up or inner window open on it)
+// a copy of the running game, made by fork, presses the hint button that screen shows, pays, and looks at what
+// appeared. Every arrival asks: the screen offers the hint button, or the level's input is locked for an animation
+// right then, or a cut-scene plays without the heads-up display. Every hint that takes a hint from the balance shows
+// something, and look describes what it shows. The walk itself goes on in the untouched original.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,7 +123,8 @@ Probe probeInCopy(WalkHints& walk) {
         std::string line;
         try {
             Probe q = walk.askHint();
-            line = std::string(q.asked ? "1" : "0") + (q.charged ? "1" : "0") + (q.locked ? "1" : "0") + q.shown + '\t' + q.told;
+            line = std::string(q.asked ? "1" : "0") + (q.charged ? "1" : "0") + (q.locked ? "1" : "0") + q.shown +
+                   '\t' + q.told;
         } catch (const std::exception& e) {
             line = std::string("E") + e.what();
         }
@@ -166,7 +165,9 @@ struct WalkHalf {
     int half;
 };
 
-void PrintTo(const WalkHalf& w, std::ostream* out) { *out << w.script << (w.half ? " odd" : " even"); }
+void PrintTo(const WalkHalf& w, std::ostream* out) {
+    *out << w.script << (w.half ? " odd" : " even");
+}
 
 class WalkHintsTest : public ::testing::TestWithParam<WalkHalf> {};
 

@@ -61,7 +61,7 @@ struct Stop {
     int line = 0;
     bool background = false;  // sent to the background before it ended
     fs::path folder;
-    std::string where;        // the level's screen then
+    std::string where;  // the level's screen then
 };
 
 // The walk's player: the script's commands, one by one, on a game of its own.
@@ -112,7 +112,9 @@ struct WalkShard {
     int spread;
 };
 
-inline void PrintTo(const WalkShard& w, std::ostream* out) { *out << w.script << " shard " << w.shard; }
+inline void PrintTo(const WalkShard& w, std::ostream* out) {
+    *out << w.script << " shard " << w.shard;
+}
 
 // Plays the walk and keeps the folder each of its commands left, in both ways an app ends;
 // then a player who follows the hints restarts the game on each folder of this shard and
@@ -159,8 +161,10 @@ inline void followFromEveryStop(const WalkShard& param) {
                                                : only.count(n) > 0 && param.shard == 0;
                 if (!mine) continue;
                 const fs::path folder = work.path() / ("stop" + std::to_string(index));
-                if (background) ASSERT_TRUE(walk.copyAfterBackground(folder)) << "line " << n;
-                else walk.copyFolder(folder);
+                if (background)
+                    ASSERT_TRUE(walk.copyAfterBackground(folder)) << "line " << n;
+                else
+                    walk.copyFolder(folder);
                 if (!seen.emplace(folderBytes(folder), stops.size()).second) {
                     fs::remove_all(folder);
                     continue;
@@ -175,8 +179,9 @@ inline void followFromEveryStop(const WalkShard& param) {
         if (stop.folder.empty()) continue;
         ++played;
         HintFollower player(stop.folder, param.answer, HintFollower::Dialogues::ReadThrough, *param.level);
-        const std::string at = std::string(param.script) + " stopped after line " + std::to_string(stop.line) + " on " +
-                               stop.where + (stop.background ? ", after going to the background" : ", without going to the background");
+        const std::string at =
+            std::string(param.script) + " stopped after line " + std::to_string(stop.line) + " on " + stop.where +
+            (stop.background ? ", after going to the background" : ", without going to the background");
         if (!player.enterLevel()) {
             ADD_FAILURE() << at << ": the level does not start again:\n" << player.driver().screen();
             continue;

@@ -45,7 +45,8 @@ inline std::string fileText(const std::filesystem::path& path) {
 class LevelServer {
 public:
     LevelServer() {
-        server_.routes().Get(R"(/(primary|fallback)/(QM_\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+        server_.routes().Get(R"(/(primary|fallback)/(QM_\d+))", [this](const httplib::Request& req,
+                                                                       httplib::Response& res) {
             const std::string key = req.matches[1].str() + "/" + req.matches[2].str();
             std::lock_guard lock(mutex_);
             ++hits_[key];
@@ -62,8 +63,10 @@ public:
         });
         server_.routes().Get("/primary/LevelVersionCheck.xml", [this](const httplib::Request&, httplib::Response& res) {
             std::lock_guard lock(mutex_);
-            if (versions_.empty()) res.status = 404;
-            else res.set_content(versions_, "text/xml");
+            if (versions_.empty())
+                res.status = 404;
+            else
+                res.set_content(versions_, "text/xml");
         });
         server_.start();
     }
@@ -170,13 +173,14 @@ public:
 
 private:
     // The player's settings file names the test's signing key and level server.
-    static GameOptions gameOptions(const std::filesystem::path& dataDir, const std::string& key, const LevelServer& server,
-                                   std::map<std::string, double> arrival) {
+    static GameOptions gameOptions(const std::filesystem::path& dataDir, const std::string& key,
+                                   const LevelServer& server, std::map<std::string, double> arrival) {
         GameOptions o = GameHarness::gameOptions(dataDir, {});
         o.settings = [key, primary = server.folder("primary"), fallback = server.folder("fallback")](
                          const std::filesystem::path& package, PrivateStorage& storage) {
-            const std::string json = std::string("{\"moduleSigningKey\": \"") + key + "\", \"levelSource\": {\"primary\": \"" +
-                                     primary + "\", \"fallback\": \"" + fallback + "\"}}";
+            const std::string json = std::string("{\"moduleSigningKey\": \"") + key +
+                                     "\", \"levelSource\": {\"primary\": \"" + primary + "\", \"fallback\": \"" +
+                                     fallback + "\"}}";
             EXPECT_TRUE(storage.writeBytes(Settings::kFileName, Bytes(json.begin(), json.end())));
             return Settings::load(package / "settings.json", storage, [](const std::string&) {});
         };

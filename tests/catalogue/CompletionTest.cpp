@@ -47,7 +47,8 @@ private:
     void add(const char* step, const Completion& c) {
         steps.emplace_back(step);
         first = c.firstCompletion;
-        if (std::string(step) == "promouter" && root) completedAtPromouter = root->sharedobj.data.get("Game" + std::to_string(c.level)).asBool();
+        if (std::string(step) == "promouter" && root)
+            completedAtPromouter = root->sharedobj.data.get("Game" + std::to_string(c.level)).asBool();
     }
 };
 
@@ -80,7 +81,8 @@ TEST_F(CompletionTest, FirstCompletionRecordsOpensTheNextLevelAndHandsOverInOrde
     EXPECT_TRUE(record.get("Game4").isObject());
     EXPECT_EQ(countOf(record.get("LevelOpenedArr"), 5), 1);
     EXPECT_EQ(countOf(record.get("RarrWaitingRemove"), 5), 1);
-    EXPECT_EQ(game->events("LEVEL_4_ANALYSTICS"), (std::vector<std::string>{"Level 4 Coins Spent 3", "Level 4 Completed"}));
+    EXPECT_EQ(game->events("LEVEL_4_ANALYSTICS"),
+              (std::vector<std::string>{"Level 4 Coins Spent 3", "Level 4 Completed"}));
     EXPECT_EQ(game->events("LEVEL_END"), std::vector<std::string>{"Level4 Completed"});
 
     // Again: no reward, the count unchanged, every list still holds each level once.

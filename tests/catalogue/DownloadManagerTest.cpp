@@ -146,7 +146,8 @@ TEST_F(DownloadManagerTest, RefusedFilesAreDeletedAndStopTheQueue) {
         std::function<std::vector<std::uint8_t>(DownloadManagerTest&)> bytes;
     };
     const Case cases[] = {
-        {"tampered", [](DownloadManagerTest& t) {
+        {"tampered",
+         [](DownloadManagerTest& t) {
              auto b = t.signedAs(2);
              b[b.size() / 2] ^= 0x01;
              return b;
@@ -194,8 +195,8 @@ TEST_F(DownloadManagerTest, AGroupFetchesWhatIsMissingAndIsDeletedWhole) {
     EXPECT_EQ(server.hits("fallback", 5), 1);
     EXPECT_EQ(server.hits("fallback", 12), 0) << "one download's 404 moves no other to the fallback";
     EXPECT_EQ(levels(root->download_completedArr), std::vector<int>{12}) << "group files are not listed";
-    EXPECT_EQ(game->events("LEVEL_BULK_DOWNLOAD"), (std::vector<std::string>{"level_bulk_download :1",
-                                                                             "level_bulk_download :1"}));
+    EXPECT_EQ(game->events("LEVEL_BULK_DOWNLOAD"),
+              (std::vector<std::string>{"level_bulk_download :1", "level_bulk_download :1"}));
     game->tap("downlolad_btn");
     EXPECT_EQ(frameOf(*root, "download_popup.down_text1"), 2);
     EXPECT_EQ(frameOf(*root, "download_popup.loader1"), 9);

@@ -96,22 +96,25 @@ TEST_F(GamePageTest, RefusedBundlesAreNeverLoaded) {
         std::function<std::vector<std::uint8_t>(CatalogueTest&)> bundle;
     };
     const Row rows[] = {
-        {"a tampered byte", [](CatalogueTest& t) {
+        {"a tampered byte",
+         [](CatalogueTest& t) {
              auto b = t.level(2);
              b[b.size() / 2] ^= 0x01;
              return b;
          }},
-        {"another studio's key", [](CatalogueTest&) { return testing::signedLevel(2, generateModuleKeyPair().secretKey); }},
+        {"another studio's key",
+         [](CatalogueTest&) { return testing::signedLevel(2, generateModuleKeyPair().secretKey); }},
         {"level 27's bundle", [](CatalogueTest& t) { return testing::signedLevel(27, t.keys.secretKey); }},
-        {"level 27's code under level 2's header", [](CatalogueTest& t) {
-             return testing::signedLevel(27, t.keys.secretKey, 2);
-         }},
-        {"a truncated file", [](CatalogueTest& t) {
+        {"level 27's code under level 2's header",
+         [](CatalogueTest& t) { return testing::signedLevel(27, t.keys.secretKey, 2); }},
+        {"a truncated file",
+         [](CatalogueTest& t) {
              auto b = t.level(2);
              b.resize(b.size() - 10);
              return b;
          }},
-        {"a library cut short, signed all the same", [](CatalogueTest& t) {
+        {"a library cut short, signed all the same",
+         [](CatalogueTest& t) {
              auto code = testing::fileBytes(QM_CATALOGUE_LEVEL2);
              code.resize(code.size() / 3);
              return signModuleBundle(2, testing::fileText(QM_CATALOGUE_LEVEL_MANIFEST), code, t.keys.secretKey);

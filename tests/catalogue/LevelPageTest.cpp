@@ -32,12 +32,9 @@ TEST_F(LevelPageTest, ButtonStateFollowsItsPrecedence) {
         int frame;
     };
     const Row rows[] = {
-        {"nothing", false, false, false, false, 1},
-        {"opened", true, false, false, false, 2},
-        {"started", true, true, false, false, 5},
-        {"started, not opened", false, true, false, false, 5},
-        {"completed", true, true, true, false, 3},
-        {"completed and last played", true, true, true, true, 4},
+        {"nothing", false, false, false, false, 1},         {"opened", true, false, false, false, 2},
+        {"started", true, true, false, false, 5},           {"started, not opened", false, true, false, false, 5},
+        {"completed", true, true, true, false, 3},          {"completed and last played", true, true, true, true, 4},
         {"last played only", false, false, false, true, 4},
     };
     for (const Row& row : rows) {

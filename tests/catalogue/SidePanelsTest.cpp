@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FeedCase{"ArmV7ReadsItsOwnVersion", "armv7", kFull, true, "2.7", 30, 5, true},
                       FeedCase{"OtherBuildsReadV8", "arm64", kFull, true, "3.5", 30, 5, true},
                       FeedCase{"MissingElementsReadEmpty", "arm64", "<f/>", true, "", 0, 1, false},
-                      FeedCase{"NonNumericCountIsZero", "arm64", R"(<f><swfcount id="many"/><UpdatePanel id="yes"/></f>)",
-                               true, "", 0, 1, false},
+                      FeedCase{"NonNumericCountIsZero", "arm64",
+                               R"(<f><swfcount id="many"/><UpdatePanel id="yes"/></f>)", true, "", 0, 1, false},
                       FeedCase{"NotXml", "arm64", "<f><unclosed></f>", false, "", 0, 0, false},
                       FeedCase{"Empty", "arm64", "", false, "", 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -91,7 +91,7 @@ struct NoticeCase {
     const char* latest;       // Glimmerdownv8, against the installed 3.4
     const char* updatePanel;  // UpdatePanel id
     bool notice;
-    bool offered;             // badge and update rows
+    bool offered;  // badge and update rows
 };
 
 class UpdateNoticeShows : public SidePanelsTest, public ::testing::WithParamInterface<NoticeCase> {};
@@ -104,8 +104,8 @@ TEST_P(UpdateNoticeShows, OnALaterVersionWhenTheFeedLetsIt) {
     int asked = 0;
     for (const auto& s : game.http.sent()) asked += s.url.rfind(game.settings.endpoint("appVersionFeed") + "?", 0) == 0;
     EXPECT_EQ(asked, 1);
-    menus().updateNotice().processXML(std::string("<f><Glimmerdownv8 id=\"") + c.latest +
-                                      "\"/><UpdatePanel id=\"" + c.updatePanel + "\"/><swfcount id=\"40\"/></f>");
+    menus().updateNotice().processXML(std::string("<f><Glimmerdownv8 id=\"") + c.latest + "\"/><UpdatePanel id=\"" +
+                                      c.updatePanel + "\"/><swfcount id=\"40\"/></f>");
     game.loop.runFor(0);  // the feed is read off the loop thread and handed back through it
     EXPECT_EQ(shown(*root, "updatenotice"), c.notice);
     EXPECT_EQ(root->IsUpdateClicked, c.notice);
@@ -120,15 +120,14 @@ TEST_P(UpdateNoticeShows, OnALaterVersionWhenTheFeedLetsIt) {
     EXPECT_EQ(opened(), std::vector<std::string>{root->_urlStr});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Feed, UpdateNoticeShows,
-    ::testing::Values(NoticeCase{"LaterVersion", "3.5", "YES", true, true},
-                      NoticeCase{"LaterVersionNoticeNotAllowed", "3.5", "NO", false, true},
-                      NoticeCase{"PartsCompareAsNumbers", "3.10", "YES", true, true},
-                      NoticeCase{"SameVersion", "3.4", "YES", false, false},
-                      NoticeCase{"EarlierVersion", "3.3.9", "YES", false, false},
-                      NoticeCase{"NotAVersion", "3.x", "YES", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Feed, UpdateNoticeShows,
+                         ::testing::Values(NoticeCase{"LaterVersion", "3.5", "YES", true, true},
+                                           NoticeCase{"LaterVersionNoticeNotAllowed", "3.5", "NO", false, true},
+                                           NoticeCase{"PartsCompareAsNumbers", "3.10", "YES", true, true},
+                                           NoticeCase{"SameVersion", "3.4", "YES", false, false},
+                                           NoticeCase{"EarlierVersion", "3.3.9", "YES", false, false},
+                                           NoticeCase{"NotAVersion", "3.x", "YES", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The feed is read off the game's thread: the answer's handler returns before reading it, and
 // the read feed comes back through the loop. A feed of a megabyte is read whole; one cut short

@@ -9,8 +9,8 @@
 #include <mutex>
 #include <string>
 
-#include "economy/DailyReward.h"
 #include "core/subsystems/EconomyServices.h"
+#include "economy/DailyReward.h"
 #include "economy/ServerTime.h"
 #include "platform/net/CurlHttp.h"
 #include "tests/core/title/TitlePlay.h"
@@ -88,10 +88,14 @@ TEST_F(DailyRewardGame, StartUpCheckOpensTheWindowOnlyAfterADayOfServerTime) {
         bool opens;
     };
     const Case cases[] = {
-        {std::to_string(kStamp + 86399), false}, {std::to_string(kStamp + 86400), false},
-        {std::to_string(kStamp + 86401), true},  {"", false},
-        {"soon", false},                         {"-5", false},
-        {std::to_string(kStamp - 1), false},     {"  " + std::to_string(kStamp + 90000) + "\n", true},
+        {std::to_string(kStamp + 86399), false},
+        {std::to_string(kStamp + 86400), false},
+        {std::to_string(kStamp + 86401), true},
+        {"", false},
+        {"soon", false},
+        {"-5", false},
+        {std::to_string(kStamp - 1), false},
+        {"  " + std::to_string(kStamp + 90000) + "\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("answer \"" + c.answer + "\"");
@@ -125,7 +129,8 @@ TEST_F(DailyRewardGame, NoAnswerOutsideThisEraIsTakenAndNoStampLocksTheReward) {
         {"1e300", kStamp, "1e300", false, kStamp},
         {"milliseconds instead of seconds", kStamp, "1700000200000", false, kStamp},
         {"a second past the era", 0, std::to_string(static_cast<long long>(era) + 1), false, 0},
-        {"the era's first day, before a stamp of 0", 0, std::to_string(static_cast<long long>(DailyReward::eraFirst()) + 1), true,
+        {"the era's first day, before a stamp of 0", 0,
+         std::to_string(static_cast<long long>(DailyReward::eraFirst()) + 1), true,
          std::floor(DailyReward::eraFirst()) + 1},
         {"true time after a stamp of 1e12", 1e12, std::to_string(kStamp + 5), true, kStamp + 5},
         {"true time after a stamp in milliseconds", 1.7e12, std::to_string(kStamp + 5), true, kStamp + 5},
@@ -160,7 +165,8 @@ TEST_F(DailyRewardGame, EachClaimPaysOnceAndEveryOpeningRenewsTheStamp) {
     // A claimed gift says so and is no longer offered to a finger.
     auto claimed = root.find("dailyreward.c1");
     EXPECT_EQ(claimed->caption(), "Free hint coin: claimed today");
-    EXPECT_FALSE(claimed->contains(game->stage.objectUnderPoint(claimed->getBounds().x + 10, claimed->getBounds().y + 10)));
+    EXPECT_FALSE(
+        claimed->contains(game->stage.objectUnderPoint(claimed->getBounds().x + 10, claimed->getBounds().y + 10)));
     tap(*game, "dailyreward.c2");
     game->loop.runFor(1500);
     tap(*game, "dailyreward.c3");
@@ -212,7 +218,8 @@ TEST(ServerTime, StallFailsAndOneRequestAtATime) {
     HttpServerTime clock(http, server.url(), true, [] { return 1.0; });
     std::vector<std::string> seen;
     auto ask = [&](const char* tag) {
-        clock.ask([&seen, tag](double s) { seen.push_back(std::string(tag) + " " + std::to_string(static_cast<long long>(s))); },
+        clock.ask([&seen, tag](
+                      double s) { seen.push_back(std::string(tag) + " " + std::to_string(static_cast<long long>(s))); },
                   [&seen, tag] { seen.push_back(std::string(tag) + " failed"); });
     };
     server.answer("42");

@@ -16,7 +16,9 @@
 
 namespace qm::testing {
 
-inline Economy& economyOf(GameRoot& root) { return dynamic_cast<Economy&>(root.economy()); }
+inline Economy& economyOf(GameRoot& root) {
+    return dynamic_cast<Economy&>(root.economy());
+}
 
 // The panel clip of a spend, and one of its children by name.
 inline std::shared_ptr<DisplayObject> spendPanel(GameRoot& root, SpendKind kind) {
@@ -26,7 +28,9 @@ inline std::shared_ptr<DisplayObject> spendChild(GameRoot& root, SpendKind kind,
     auto panel = spendPanel(root, kind);
     return panel ? panel->find(name) : nullptr;
 }
-inline bool spendShown(GameRoot& root, SpendKind kind) { return economyOf(root).panels().shown(kind); }
+inline bool spendShown(GameRoot& root, SpendKind kind) {
+    return economyOf(root).panels().shown(kind);
+}
 inline int spendFrame(GameRoot& root, SpendKind kind) {
     auto panel = spendPanel(root, kind);
     Clip* clip = panel ? panel->asClip() : nullptr;
@@ -49,7 +53,9 @@ inline void press(GameHarness& game, const std::shared_ptr<DisplayObject>& targe
 inline void pressSpend(GameHarness& game, SpendKind kind, std::string_view name) {
     press(game, spendChild(*game.root, kind, name), name);
 }
-inline std::shared_ptr<DisplayObject> storePage(GameRoot& root) { return economyOf(root).store().page(); }
+inline std::shared_ptr<DisplayObject> storePage(GameRoot& root) {
+    return economyOf(root).store().page();
+}
 inline void pressStore(GameHarness& game, std::string_view path) {
     auto page = storePage(*game.root);
     press(game, page ? page->find(path) : nullptr, path);

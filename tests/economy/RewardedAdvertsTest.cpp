@@ -150,34 +150,35 @@ void openLevel1(GameHarness& game, GameRoot& root, const char* label) {
     level->gameMc->gotoAndStop(label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, OfflineVideos,
-    ::testing::Values(OfflineCase{"TheStoresHintCoinsTab",
-                                  [](GameHarness& game, GameRoot&) {
-                                      tap(game, "mcearn");
-                                      pressStore(game, "hintpopup.mcWatchVideo1");
-                                  }},
-                      OfflineCase{"TheHintPanel",
-                                  [](GameHarness& game, GameRoot& root) {
-                                      openLevel1(game, root, "main2");
-                                      root.levelHost().deductHintPuzzleCoins([](bool) {}, 1, 1203, 4);
-                                      pressSpend(game, SpendKind::Hint, "btnConfirm1");
-                                  }},
-                      OfflineCase{"TheWalkthrough",
-                                  [](GameHarness& game, GameRoot& root) {
-                                      openLevel1(game, root, "main2");
-                                      root.levelHost().walkthroughFun(1);
-                                      EXPECT_FALSE(spendShown(root, SpendKind::Walkthrough));
-                                  }},
-                      OfflineCase{"ThePuzzleVideo",
-                                  [](GameHarness& game, GameRoot& root) {
-                                      openLevel1(game, root, "zoom51");
-                                      auto* level = dynamic_cast<LevelContainer*>(root.levelHost().attachedLevel());
-                                      level->videoID1 = 1;
-                                      root.dontshow_puzzlevideovar = true;
-                                      root.levelHost().PuzzleVideoFun();
-                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, OfflineVideos,
+                         ::testing::Values(OfflineCase{"TheStoresHintCoinsTab",
+                                                       [](GameHarness& game, GameRoot&) {
+                                                           tap(game, "mcearn");
+                                                           pressStore(game, "hintpopup.mcWatchVideo1");
+                                                       }},
+                                           OfflineCase{"TheHintPanel",
+                                                       [](GameHarness& game, GameRoot& root) {
+                                                           openLevel1(game, root, "main2");
+                                                           root.levelHost().deductHintPuzzleCoins([](bool) {}, 1, 1203,
+                                                                                                  4);
+                                                           pressSpend(game, SpendKind::Hint, "btnConfirm1");
+                                                       }},
+                                           OfflineCase{"TheWalkthrough",
+                                                       [](GameHarness& game, GameRoot& root) {
+                                                           openLevel1(game, root, "main2");
+                                                           root.levelHost().walkthroughFun(1);
+                                                           EXPECT_FALSE(spendShown(root, SpendKind::Walkthrough));
+                                                       }},
+                                           OfflineCase{"ThePuzzleVideo",
+                                                       [](GameHarness& game, GameRoot& root) {
+                                                           openLevel1(game, root, "zoom51");
+                                                           auto* level = dynamic_cast<LevelContainer*>(
+                                                               root.levelHost().attachedLevel());
+                                                           level->videoID1 = 1;
+                                                           root.dontshow_puzzlevideovar = true;
+                                                           root.levelHost().PuzzleVideoFun();
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qm::testing

@@ -9,8 +9,8 @@
 #include "economy/FreeSpinWheel.h"
 #include "economy/LockedLevelPanel.h"
 #include "economy/PaidOnce.h"
-#include "level_runtime/Art.h"
 #include "economy/StarTrack.h"
+#include "level_runtime/Art.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace qm::testing {
@@ -109,7 +109,8 @@ TEST_F(Rewards, StarTrackClaimsOnceAndItsStripStopsAtItsEnds) {
     auto strip = track.strip();
     ASSERT_TRUE(track.shown());
     EXPECT_EQ(frameOf(*root, "Emc1.piggy.SwapMc.Slide.lbar"), 46);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(art::currentFrame(strip->find("hs" + std::to_string(k))), k <= 3 ? 2 : 1) << k;
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(art::currentFrame(strip->find("hs" + std::to_string(k))), k <= 3 ? 2 : 1) << k;
     EXPECT_EQ(art::textOf(strip->find("hb4.t1")), "45");
     EXPECT_EQ(art::textOf(strip->find("hb2.t1")), "21");
 

@@ -12,7 +12,9 @@
 namespace qm::testing {
 namespace {
 
-void pressRoot(GameHarness& game, std::string_view path) { press(game, game.root->find(path), path); }
+void pressRoot(GameHarness& game, std::string_view path) {
+    press(game, game.root->find(path), path);
+}
 
 int eventIndex(GameHarness& game, const std::string& name) {
     const auto& events = game.services.local.analytics->events();
@@ -68,7 +70,8 @@ TEST_P(StoreAdvert, EarnsAHintThroughThePopUpAndTheResumeClosesTheHintPanel) {
 INSTANTIATE_TEST_SUITE_P(Orders, StoreAdvert,
                          ::testing::Values(RewardedOutcome::RewardThenClose, RewardedOutcome::CloseThenReward),
                          [](const auto& info) {
-                             return info.param == RewardedOutcome::RewardThenClose ? "RewardThenClose" : "CloseThenReward";
+                             return info.param == RewardedOutcome::RewardThenClose ? "RewardThenClose"
+                                                                                   : "CloseThenReward";
                          });
 
 TEST_F(EconomyGame, AnAdvertWatchedFromTheSkipPanelPaysASkipAndClosesThePanelUnanswered) {

@@ -82,8 +82,12 @@ struct PathCase {
 void askHint(EconomyGame&, GameHarness& game, Answer& a) {
     game.root->levelHost().deductHintPuzzleCoins(a.fn(), 1, 1203, 4);
 }
-void askSkip(EconomyGame&, GameHarness& game, Answer& a) { game.root->levelHost().deductSkipPuzzleCoins(a.fn()); }
-void askLevelSkip(EconomyGame&, GameHarness& game, Answer& a) { game.root->levelHost().deductSkiplevelkeys(1, a.fn()); }
+void askSkip(EconomyGame&, GameHarness& game, Answer& a) {
+    game.root->levelHost().deductSkipPuzzleCoins(a.fn());
+}
+void askLevelSkip(EconomyGame&, GameHarness& game, Answer& a) {
+    game.root->levelHost().deductSkiplevelkeys(1, a.fn());
+}
 
 class Answers : public EconomyGame, public ::testing::WithParamInterface<PathCase> {};
 
@@ -127,9 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"HintWithoutAsking", SpendKind::Hint, [](GameRoot& r) { r.dontshow_hintvar2 = true; }, askHint,
                  "granted", false},
         PathCase{"HintSwallowedAfterAnAdvert", SpendKind::Hint, afterAdvert, askHint, "never", false},
-        PathCase{"HintPaidBefore", SpendKind::Hint,
-                 [](GameRoot& r) { r.ZSarrShownHint_Hard.push(Value("11203")); }, confirm(SpendKind::Hint, askHint),
-                 "granted", false},
+        PathCase{"HintPaidBefore", SpendKind::Hint, [](GameRoot& r) { r.ZSarrShownHint_Hard.push(Value("11203")); },
+                 confirm(SpendKind::Hint, askHint), "granted", false},
         PathCase{"SkipConfirmed", SpendKind::PuzzleSkip, nullptr, confirm(SpendKind::PuzzleSkip, askSkip), "granted",
                  false},
         PathCase{"SkipClosed", SpendKind::PuzzleSkip, nullptr, close(SpendKind::PuzzleSkip, askSkip), "declined",

@@ -17,8 +17,7 @@ public:
         KitFixture::TearDown();
     }
     void open(PanelSpec spec) {
-        panels =
-            std::make_unique<CloseUpPanels>(*level, std::vector<SceneRangeRow>{{"main1", {6, 6}, {6, 6}}});
+        panels = std::make_unique<CloseUpPanels>(*level, std::vector<SceneRangeRow>{{"main1", {6, 6}, {6, 6}}});
         panels->add(std::move(spec));
         show("a6");
         panels->setUp(6);

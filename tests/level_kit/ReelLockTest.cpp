@@ -36,8 +36,10 @@ TEST(ReelLockModel, PressesStepTheReelsAndOnlyTheCodeOpens) {
         {"one reel short", {1, 2, 3}, {2, 1, 3}, false},
         {"one press too many wraps past the code", {1, 2, 3, 3, 3}, {2, 1, 1}, false},
         {"a full turn of four comes back to the start", {1, 1, 1, 1}, {1, 4, 2}, false},
-        {"the right code after a full turn of every reel", {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3},
-         {2, 1, 4}, true},
+        {"the right code after a full turn of every reel",
+         {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3},
+         {2, 1, 4},
+         true},
         {"presses outside the reels do nothing", {0, 4, -1}, {1, 4, 2}, false},
     };
     for (const auto& c : cases) {
@@ -154,8 +156,7 @@ TEST_F(ReelLockOnClips, ALockThatTestsOnEveryPressOpensOnThePressThatMakesTheCod
         press(child("b3"));
         EXPECT_EQ(opened, everyPress ? 1 : 0);
         if (everyPress) {
-            EXPECT_EQ(art::currentFrame(child("lockk")), 1)
-                << "a lock without a button leaves that child alone";
+            EXPECT_EQ(art::currentFrame(child("lockk")), 1) << "a lock without a button leaves that child alone";
             press(child("b3"));
             EXPECT_EQ(faces(), (std::vector<int>{2, 1, 4})) << "open, the reels take no more presses";
             EXPECT_EQ(opened, 1);

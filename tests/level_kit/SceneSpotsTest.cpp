@@ -11,7 +11,7 @@ namespace qm::kit_test {
 namespace {
 
 class SceneSpotsTest : public KitFixture {
-  public:
+public:
     std::shared_ptr<Clip> lamp;
     std::unique_ptr<SceneSpots> spots;
 

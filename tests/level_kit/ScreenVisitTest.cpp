@@ -14,7 +14,7 @@ namespace qm::kit_test {
 namespace {
 
 class ScreenVisitTest : public KitFixture {
-  public:
+public:
     std::shared_ptr<Clip> board;
     std::shared_ptr<DisplayObject> shownNow;  // what the level shows in the board's place
     std::vector<std::string> ran;
@@ -42,8 +42,10 @@ TEST_F(ScreenVisitTest, ADelayThatFallsDueWhileTheScreenShowsRuns) {
         SCOPED_TRACE(c.name);
         ran.clear();
         ScreenVisit visit(*level);
-        if (c.onAClip) visit.enter(board, shown());
-        else visit.enter();
+        if (c.onAClip)
+            visit.enter(board, shown());
+        else
+            visit.enter();
         ASSERT_TRUE(visit.lasts());
         EXPECT_NE(visit.after(200, note("due")), 0u);
         EXPECT_EQ(visit.pending(), 1u);

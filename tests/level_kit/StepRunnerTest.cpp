@@ -79,7 +79,7 @@ TEST_P(StepViewsTest, EachStepJumpsOnWhileDoneAndOtherwiseDoesWhatItsRowSays) {
     const struct {
         const char* name;
         int v, d, p;
-        int frame;       // where the clip stands after the first redraw
+        int frame;  // where the clip stands after the first redraw
         bool locked;
         bool objectShows;
     } cases[] = {
@@ -123,8 +123,10 @@ TEST_P(StepViewsTest, ASelfStartingStepWaitsOncePlaysOnAndTheNextStepArrives) {
     EXPECT_EQ(level->var("x"), 1);
     EXPECT_FALSE(inputLocked());
     press(object("btn"));
-    if (panel()) EXPECT_EQ(panels->frame(), 9) << "a link on a panel opens the other panel over it";
-    else EXPECT_EQ(linked, std::vector<int>{9});
+    if (panel())
+        EXPECT_EQ(panels->frame(), 9) << "a link on a panel opens the other panel over it";
+    else
+        EXPECT_EQ(linked, std::vector<int>{9});
 }
 
 TEST_P(StepViewsTest, AViewThatLeavesDuringTheWaitPlaysNothingAndGivesInputBack) {

@@ -11,7 +11,7 @@ namespace qm::kit_test {
 namespace {
 
 class SwapBoardViewTest : public KitFixture {
-  public:
+public:
     std::shared_ptr<Clip> clip;
     SwapBoard board{SwapBoardRows{{1, 2, 3, 4}, {2, 1, 3, 4}, gridNeighbours(4, 2)}};
     std::unique_ptr<SwapBoardView> view;
@@ -29,8 +29,7 @@ class SwapBoardViewTest : public KitFixture {
         gameMc->addChild(clip);
         GlowFilter chosen;
         chosen.color = 0x00FF00;
-        view = std::make_unique<SwapBoardView>(*level, board,
-                                               SwapBoardLook{"p", "pieceKey", chosen, 200, Ease::Linear},
+        view = std::make_unique<SwapBoardView>(*level, board, SwapBoardLook{"p", "pieceKey", chosen, 200, Ease::Linear},
                                                [this] { return clip; });
         view->arm([this](int n) { pressed.push_back(n); });
     }

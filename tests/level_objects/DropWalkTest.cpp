@@ -24,9 +24,9 @@ struct DropCase {
     const char* panel;  // "" none open
     const char* step;   // the target's label
     int object;
-    const char* hit;    // where mj is let go, from the target ("" the target)
-    const char* raised; // the variable raised by one, "" a miss
-    const char* sound;  // the level effect played, "" none
+    const char* hit;     // where mj is let go, from the target ("" the target)
+    const char* raised;  // the variable raised by one, "" a miss
+    const char* sound;   // the level effect played, "" none
 };
 
 class TableDrops : public DropWalkTest, public ::testing::WithParamInterface<DropCase> {};
@@ -77,20 +77,19 @@ TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TableDrops,
-    ::testing::Values(
-        DropCase{"WindowRowInAnyScene", "main3", "iner1", "a2", 5, "", "ipuzzle1", ""},
-        DropCase{"WindowRowAtAnotherStep", "main3", "iner1", "a1", 5, "", "", ""},
-        DropCase{"WindowRowWithTheWrongObject", "main1", "iner1", "a2", 6, "", "", ""},
-        DropCase{"WindowThreeThirdStep", "main2", "iner3", "a3", 8, "", "ipuzzle3", ""},
-        DropCase{"WindowFourWithItsSound", "main1", "iner4", "a2", 18, "", "ipuzzle4", "fire"},
-        DropCase{"CloseUpRowInItsScene", "main1", "a6", "a1", 15, "", "puzzle6", ""},
-        DropCase{"CloseUpRowInAnotherScene", "main2", "a6", "a1", 15, "", "", ""},
-        DropCase{"SecondStepOfAPanel", "main1", "a11", "a2", 7, "", "puzzle11", ""},
-        DropCase{"TheSameObjectAtTwoPanels", "main2", "a13", "a1", 21, "", "puzzle13", "candleheat"},
-        DropCase{"TheSameObjectAtTheOther", "main2", "a16", "a1", 21, "", "puzzle16", ""},
-        DropCase{"NeedObjectArea", "main3", "a24", "a3", 37, "objtext", "puzzle24", ""},
-        DropCase{"NeedObjectAreaMissedByTheContact", "main3", "a24", "a3", 37, "hit", "", ""},
-        DropCase{"APanelWithNoRows", "main1", "a8", "a1", 15, "", "", ""}),
+    ::testing::Values(DropCase{"WindowRowInAnyScene", "main3", "iner1", "a2", 5, "", "ipuzzle1", ""},
+                      DropCase{"WindowRowAtAnotherStep", "main3", "iner1", "a1", 5, "", "", ""},
+                      DropCase{"WindowRowWithTheWrongObject", "main1", "iner1", "a2", 6, "", "", ""},
+                      DropCase{"WindowThreeThirdStep", "main2", "iner3", "a3", 8, "", "ipuzzle3", ""},
+                      DropCase{"WindowFourWithItsSound", "main1", "iner4", "a2", 18, "", "ipuzzle4", "fire"},
+                      DropCase{"CloseUpRowInItsScene", "main1", "a6", "a1", 15, "", "puzzle6", ""},
+                      DropCase{"CloseUpRowInAnotherScene", "main2", "a6", "a1", 15, "", "", ""},
+                      DropCase{"SecondStepOfAPanel", "main1", "a11", "a2", 7, "", "puzzle11", ""},
+                      DropCase{"TheSameObjectAtTwoPanels", "main2", "a13", "a1", 21, "", "puzzle13", "candleheat"},
+                      DropCase{"TheSameObjectAtTheOther", "main2", "a16", "a1", 21, "", "puzzle16", ""},
+                      DropCase{"NeedObjectArea", "main3", "a24", "a3", 37, "objtext", "puzzle24", ""},
+                      DropCase{"NeedObjectAreaMissedByTheContact", "main3", "a24", "a3", 37, "hit", "", ""},
+                      DropCase{"APanelWithNoRows", "main1", "a8", "a1", 15, "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HintCase {
@@ -114,8 +113,7 @@ TEST_P(HintOnRelease, GoesWhereARowsPlaceAndStepHoldEvenOnAMissAndStaysElsewhere
     EXPECT_EQ(held(), (std::vector<int>{GetParam().object}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HintOnRelease,
-                         ::testing::Values(HintCase{"a8", 15, false}, HintCase{"a6", 6, true}));
+INSTANTIATE_TEST_SUITE_P(Rows, HintOnRelease, ::testing::Values(HintCase{"a8", 15, false}, HintCase{"a6", 6, true}));
 
 TEST_F(DropWalkTest, AMatchTakesTheLastSlotShowingTheObjectAndTheFirstOtherOne) {
     start(Value::object(), "main1");
@@ -204,9 +202,9 @@ protected:
         DropWalkTest::SetUp();
         rows = ObjectRows{};
         for (int id = 1; id <= 44; ++id) rows.names[id] = id;
-        DropEntry parts = DropEntry::multiPart({"", "iner2"}, "panell.mc", "a2",
-                                               {{2, "ipuzzle2a", "i1"}, {3, "ipuzzle2b", "i2"}}, "ipuzzle2", 2,
-                                               "attach", "hit");
+        DropEntry parts =
+            DropEntry::multiPart({"", "iner2"}, "panell.mc", "a2", {{2, "ipuzzle2a", "i1"}, {3, "ipuzzle2b", "i2"}},
+                                 "ipuzzle2", 2, "attach", "hit");
         parts.partSoundFirst = true;
         parts.completionDelayMs = 150;
         DropGuard once;

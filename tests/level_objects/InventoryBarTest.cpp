@@ -19,12 +19,12 @@ struct Op {
 
 struct BarCase {
     const char* name;
-    std::vector<int> before;     // handed over first
+    std::vector<int> before;  // handed over first
     std::vector<Op> ops;
-    std::vector<int> slots;      // what slots 1.. show afterwards (0: empty), the rest empty
-    std::vector<int> hidden;     // occupied slots whose item is hidden
-    std::vector<int> order;      // invFrameHint, in the container and the record
-    std::string lastobj{};       // "" not checked
+    std::vector<int> slots;   // what slots 1.. show afterwards (0: empty), the rest empty
+    std::vector<int> hidden;  // occupied slots whose item is hidden
+    std::vector<int> order;   // invFrameHint, in the container and the record
+    std::string lastobj{};    // "" not checked
 };
 
 class InventoryOps : public InventoryBarTest, public ::testing::WithParamInterface<BarCase> {};
@@ -35,10 +35,18 @@ TEST_P(InventoryOps, KeepTheBarContiguousAndItsOrderSaved) {
     for (int id : c.before) bar().visibletrue(id);
     for (const Op& op : c.ops) {
         switch (op.kind) {
-            case Op::Give: bar().visibletrue(op.arg); break;
-            case Op::Take: objects->visiblefalse(op.arg); break;
-            case Op::Hide: bar().item(op.arg)->setVisible(false); break;
-            case Op::Reverse: bar().Goreverse(); break;
+            case Op::Give:
+                bar().visibletrue(op.arg);
+                break;
+            case Op::Take:
+                objects->visiblefalse(op.arg);
+                break;
+            case Op::Hide:
+                bar().item(op.arg)->setVisible(false);
+                break;
+            case Op::Reverse:
+                bar().Goreverse();
+                break;
         }
     }
     for (int n = 1; n <= InventoryBar::kSlots; ++n) {
@@ -85,8 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"TakeTheLastOfAFullBar", range(1, 34), {{Op::Take, 34}}, range(1, 33), {}, range(1, 33)},
         BarCase{"AFullBarTakesNoMore", range(1, 34), {{Op::Give, 40}}, range(1, 34), {}, range(1, 34)},
         BarCase{"AHiddenItemMovesUpShown", {4, 10}, {{Op::Hide, 2}, {Op::Take, 4}}, {10}, {}, {10}},
-        BarCase{"ReverseKeepsTheHiddenItemNamed", {1, 2, 3, 4}, {{Op::Hide, 4}, {Op::Reverse, 0}},
-                {0, 1, 2, 3, 4}, {5}, {1, 2, 3, 4}, "i5"},
+        BarCase{"ReverseKeepsTheHiddenItemNamed",
+                {1, 2, 3, 4},
+                {{Op::Hide, 4}, {Op::Reverse, 0}},
+                {0, 1, 2, 3, 4},
+                {5},
+                {1, 2, 3, 4},
+                "i5"},
         BarCase{"ObjectsOutsideTheArtAreRefused", {7}, {{Op::Give, 0}, {Op::Give, 45}, {Op::Give, -3}}, {7}, {}, {7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -137,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, InnerWindowMarks,
 TEST_F(InventoryBarTest, TheStripScrollsSidewaysToThePositionInHalfASecondExceptWhilePaused) {
     start();
     bar().strip()->setBox(3300, 1000);
-    const double hidden = bar().strip()->contentBounds().x + bar().strip()->contentBounds().width - InventoryBar::kViewWidth;
+    const double hidden =
+        bar().strip()->contentBounds().x + bar().strip()->contentBounds().width - InventoryBar::kViewWidth;
     ASSERT_GT(hidden, 0);
     objects->update(0.5);
     loop.runFor(250);

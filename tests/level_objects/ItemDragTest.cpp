@@ -84,8 +84,8 @@ TEST_P(HudZones, SendTheObjectHomeWhileTheFingerIsStillDown) {
     EXPECT_EQ(level->var("puzzle6"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, HudZones, ::testing::Values(ZoneCase{"hit1"}, ZoneCase{"hit2"}, ZoneCase{"hit3"},
-                                                            ZoneCase{"hit4"}),
+INSTANTIATE_TEST_SUITE_P(Zones, HudZones,
+                         ::testing::Values(ZoneCase{"hit1"}, ZoneCase{"hit2"}, ZoneCase{"hit3"}, ZoneCase{"hit4"}),
                          [](const auto& info) { return std::string(info.param.zone); });
 
 TEST_F(ItemDragTest, TheZonesTakeNoTapsFromTheButtonsUnderThem) {
@@ -161,8 +161,8 @@ TEST_P(WindowPresses, OpenTheObjectsWindowInsteadOfMovingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowPresses,
                          ::testing::Values(WindowCase{4, 0, "iner1"}, WindowCase{1, 0, "iner2"},
-                                           WindowCase{23, 0, "iner6"}, WindowCase{8, 2, ""},
-                                           WindowCase{8, 3, "iner5"}, WindowCase{12, 0, ""}));
+                                           WindowCase{23, 0, "iner6"}, WindowCase{8, 2, ""}, WindowCase{8, 3, "iner5"},
+                                           WindowCase{12, 0, ""}));
 
 }  // namespace
 }  // namespace qm::objects_test

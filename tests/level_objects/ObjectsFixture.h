@@ -51,7 +51,8 @@ public:
             {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
             {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
         };
-        for (int k = 1; k <= 5; ++k) h.push_back({"main" + std::to_string(k) + "Handler", screen("main" + std::to_string(k))});
+        for (int k = 1; k <= 5; ++k)
+            h.push_back({"main" + std::to_string(k) + "Handler", screen("main" + std::to_string(k))});
         for (int k = 1; k <= 9; ++k) {
             const std::string w = "iner" + std::to_string(k);
             h.push_back({w + "Handler", [this, w] { ran_.push_back(w + "Handler"); }});
@@ -87,8 +88,8 @@ inline std::string objectsLevelManifest() {
             for (int f = 1; f <= last; ++f) s["stops"].push_back(f);
             for (auto& p : s["placements"])
                 if (p.contains("frames") && p["frames"][1] == 11 && p["frames"][0] <= 10) p["frames"][1] = last;
-            s["placements"].push_back({{"name", "mc25"}, {"class", "StepClip"}, {"frames", {main5, main5}}, {"x", 600},
-                                       {"y", 300}});
+            s["placements"].push_back(
+                {{"name", "mc25"}, {"class", "StepClip"}, {"frames", {main5, main5}}, {"x", 600}, {"y", 300}});
         }
         if (s["class"] == "CloseUps") {
             s["frames"] = 37;
@@ -102,19 +103,18 @@ inline std::string objectsLevelManifest() {
             }
             for (int k = 1; k <= 9; ++k) {
                 s["labels"]["iner" + std::to_string(k)] = 28 + k;
-                s["placements"].push_back({{"name", "mc"},
-                                           {"class", "StepClip"},
-                                           {"frames", {28 + k, 28 + k}},
-                                           {"x", 300},
-                                           {"y", 200}});
+                s["placements"].push_back(
+                    {{"name", "mc"}, {"class", "StepClip"}, {"frames", {28 + k, 28 + k}}, {"x", 300}, {"y", 200}});
             }
         }
     }
     for (int n = 1; n <= 28; ++n) {
         const std::string k = std::to_string(n);
-        symbols.push_back({{"class", "Panel" + k}, {"placements", {{{"name", "mc" + k}, {"class", "PanelInner" + k}}}}});
-        symbols.push_back({{"class", "PanelInner" + k},
-                           {"placements", {{{"name", "mc" + k + "a"}, {"class", "StepClip"}, {"x", 300}, {"y", 200}}}}});
+        symbols.push_back(
+            {{"class", "Panel" + k}, {"placements", {{{"name", "mc" + k}, {"class", "PanelInner" + k}}}}});
+        symbols.push_back(
+            {{"class", "PanelInner" + k},
+             {"placements", {{{"name", "mc" + k + "a"}, {"class", "StepClip"}, {"x", 300}, {"y", 200}}}}});
     }
     nlohmann::json step = {{"class", "StepClip"}, {"frames", 6}, {"box", {400, 300}}};
     step["labels"] = {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"a4", 4}, {"a5", 5}, {"a6", 6}};
@@ -138,8 +138,9 @@ inline std::string objectsLevelManifest() {
     symbols.push_back({{"class", "Dial"}, {"frames", 7}, {"stops", {1, 2, 3, 4, 5, 6, 7}}, {"box", {25, 25}}});
     symbols.push_back({{"class", "LockButton"}, {"frames", 2}, {"stops", {1, 2}}, {"box", {40, 40}}});
     // The sounds the object layer plays, so that the sound log shows them.
-    for (const char* name : {"Minventory", "Mobjnappear", "Mitemcollect", "Marrowsnd", "taskopen", "locks_1",
-                             "cupboard_1", "drawer_1", "fire_1", "fixing_1", "attach_1", "candleheat_1", "leafcup_1", "fix_1"})
+    for (const char* name :
+         {"Minventory", "Mobjnappear", "Mitemcollect", "Marrowsnd", "taskopen", "locks_1", "cupboard_1", "drawer_1",
+          "fire_1", "fixing_1", "attach_1", "candleheat_1", "leafcup_1", "fix_1"})
         symbols.push_back({{"class", name}, {"kind", "sound"}, {"lengthMs", 300}});
     return m.dump();
 }

@@ -152,9 +152,9 @@ TEST_F(PickupFlightTest, LeavingTheLevelMidFlightEndsTheFlight) {
 struct EndCase {
     const char* name;
     std::vector<std::pair<const char*, int>> before;
-    const char* window;     // "" none open
-    std::vector<int> bar;   // held before the pick-up (object 44 lands)
-    std::vector<int> after; // held after
+    const char* window;      // "" none open
+    std::vector<int> bar;    // held before the pick-up (object 44 lands)
+    std::vector<int> after;  // held after
     std::vector<std::pair<const char*, int>> values;
     bool closes;
     int banners;
@@ -190,8 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"TaskTwoOpens", {{"puzzle23", 2}}, "", {}, {44}, {{"tasvar2", 1}}, false, 1},
         EndCase{"TaskTwoOpensOnce", {{"puzzle23", 2}, {"tasvar2", 1}}, "", {}, {44}, {{"tasvar2", 1}}, false, 0},
         EndCase{"TaskThreeOpens", {{"puzzle28", 3}}, "", {}, {44}, {{"tasvar3", 1}}, false, 1},
-        EndCase{"SeveralObjectsGo", {{"ipuzzle4", 3}, {"ipuzzle9", 2}, {"ipuzzle3", 4}}, "", {17, 25, 16, 2},
-                {44, 2}, {}, false, 0}),
+        EndCase{"SeveralObjectsGo",
+                {{"ipuzzle4", 3}, {"ipuzzle9", 2}, {"ipuzzle3", 4}},
+                "",
+                {17, 25, 16, 2},
+                {44, 2},
+                {},
+                false,
+                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

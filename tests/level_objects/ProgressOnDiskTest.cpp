@@ -60,8 +60,8 @@ TEST_F(ProgressOnDisk, TheBandFileAfterLeavingHoldsExactlyTheProgressMade) {
 
     std::set<std::string> keys;
     for (const std::string& k : record.keys()) keys.insert(k);
-    std::set<std::string> expected = {"saved", "labelname", "_Hardmode", "_Mediummode", "timeCount", "procount",
-                                      "puzzle4", "puzzle5",   "ipuzzle1",  "invFrameHint"};
+    std::set<std::string> expected = {"saved",    "labelname", "_Hardmode", "_Mediummode", "timeCount",
+                                      "procount", "puzzle4",   "puzzle5",   "ipuzzle1",    "invFrameHint"};
     for (int n = 1; n <= InventoryBar::kSlots; ++n) expected.insert("inven" + std::to_string(n));
     EXPECT_EQ(keys, expected);
 

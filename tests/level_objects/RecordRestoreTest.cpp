@@ -71,15 +71,16 @@ std::vector<int> upTo(int n) {
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, RestoredOrder,
-    ::testing::Values(
-        OrderCase{"UnknownIdsGo",
-                  ids({Value(3), Value(99), Value("x"), Value(0), Value(45), Value(7), Value(2.5), Value(-1), Value(12.0)}),
-                  {3, 7, 12}},
-        OrderCase{"LongerThanTheBar", longOrder(), upTo(34)},
-        OrderCase{"NotANumberGoes", ids({Value(std::numeric_limits<double>::quiet_NaN()), Value(5)}), {5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, RestoredOrder,
+                         ::testing::Values(OrderCase{"UnknownIdsGo",
+                                                     ids({Value(3), Value(99), Value("x"), Value(0), Value(45),
+                                                          Value(7), Value(2.5), Value(-1), Value(12.0)}),
+                                                     {3, 7, 12}},
+                                           OrderCase{"LongerThanTheBar", longOrder(), upTo(34)},
+                                           OrderCase{"NotANumberGoes",
+                                                     ids({Value(std::numeric_limits<double>::quiet_NaN()), Value(5)}),
+                                                     {5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ValueCase {
     const char* key;

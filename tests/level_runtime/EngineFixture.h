@@ -195,7 +195,7 @@ public:
     double soundLength = 4000;
 
     // gameMc's labels: one frame each, in this order.
-    std::vector<std::string> screens = {"add", "empty", "main1", "main2", "main3", "main4", "main5",
+    std::vector<std::string> screens = {"add",   "empty", "main1", "main2", "main3", "main4",  "main5",
                                         "zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom51", "cong"};
 
     void SetUp() override { build(); }

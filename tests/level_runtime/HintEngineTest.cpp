@@ -31,7 +31,8 @@ TEST(EngineHintCharge, DecisionByKindModeAndPaidKey) {
 TEST(EngineHintCharge, KeyNumberByKind) {
     const struct {
         int kind, expected;
-    } cases[] = {{1, 1400 + 7}, {2, 12}, {0, 12}, {20, 12}, {3, 2700 + 81}, {4, 1200 + 14}, {6, 555}, {9, 555}, {42, 555}};
+    } cases[] = {{1, 1400 + 7},  {2, 12},  {0, 12},  {20, 12}, {3, 2700 + 81},
+                 {4, 1200 + 14}, {6, 555}, {9, 555}, {42, 555}};
     for (const auto& c : cases)
         EXPECT_EQ(HintEngine::keyNumber(c.kind, /*invDisNo*/ 7, /*HID*/ 12, /*DummyNo*/ 81, /*hintId*/ 14, /*row*/ 555),
                   c.expected)
@@ -79,7 +80,8 @@ TEST_F(EngineHints, GrantedDeclinedOrNeverAnswered) {
         const char* name;
         Answer answer;
         bool shows;
-    } cases[] = {{"granted", Answer::Granted, true}, {"declined", Answer::Declined, false}, {"never", Answer::Never, false}};
+    } cases[] = {
+        {"granted", Answer::Granted, true}, {"declined", Answer::Declined, false}, {"never", Answer::Never, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -121,13 +123,18 @@ TEST_F(EngineHints, FreeHintsShowAtOnce) {
         HintRequest request;
         bool hard, medium;
         const char* overlay;
-        const char* screen;  // where the level stands after the hint
+        const char* screen;   // where the level stands after the hint
         const char* movedTo;  // what the hint's display says it moved the level to
     } cases[] = {
         {"the free spot", {.kind = 3, .DummyNo = 90}, true, false, "FreeZoomHintpath_mc", "main1", ""},
         {"kind 20", {.kind = 20, .HID = 4, .backGoLabel = "main2"}, true, false, "BGHintpath_mc", "main2", "main2"},
-        {"kind 20 on its own screen", {.kind = 20, .HID = 4, .backGoLabel = "main1"}, true, false, "BGHintpath_mc",
-         "main1", ""},
+        {"kind 20 on its own screen",
+         {.kind = 20, .HID = 4, .backGoLabel = "main1"},
+         true,
+         false,
+         "BGHintpath_mc",
+         "main1",
+         ""},
         {"a level in neither mode", {.kind = 3, .DummyNo = 5}, false, false, "FreeZoomHintpath_mc", "main1", ""},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,9 @@ namespace {
 
 using EngineInputLock = EngineFixture;
 
-bool inputOn(const LevelContainer& level) { return level.gameMc->mouseChildren() && level.gameMc->mouseEnabled(); }
+bool inputOn(const LevelContainer& level) {
+    return level.gameMc->mouseChildren() && level.gameMc->mouseEnabled();
+}
 
 TEST_F(EngineInputLock, ASlideHoldsTheLockUntilItEndsWhicheverWayItEnds) {
     const struct {

@@ -12,7 +12,8 @@ public:
         rows().music = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main3", "MsoundBg2"},
                         {"main4", "MsoundBg2"}, {"main5", "MsoundBg2"}, {"zoom1", "MsoundBg2"},
                         {"zoom2", "MsoundBg2"}, {"zoom3", "MsoundBg3"}, {"zoom5", "MsoundBg3"}};
-        host.sounds = {"MsoundBg1", "MsoundBg2", "MsoundBg3", "text1_1", "cagemove_1", "tap_1", "Marrowsnd", "Mclosebtn"};
+        host.sounds = {"MsoundBg1",  "MsoundBg2", "MsoundBg3", "text1_1",
+                       "cagemove_1", "tap_1",     "Marrowsnd", "Mclosebtn"};
     }
     // What plays now, by class, in the order started.
     std::vector<std::string> playing() const {
@@ -27,9 +28,9 @@ TEST_F(EngineSounds, TheMusicOfEachScreenFromItsBeginning) {
     const struct {
         const char* screen;
         const char* music;  // "" silence
-    } cases[] = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main5", "MsoundBg2"}, {"zoom1", "MsoundBg2"},
-                 {"zoom2", "MsoundBg2"}, {"zoom3", "MsoundBg3"}, {"zoom5", "MsoundBg3"}, {"zoom4", ""},
-                 {"cong", ""}};
+    } cases[] = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main5", "MsoundBg2"},
+                 {"zoom1", "MsoundBg2"}, {"zoom2", "MsoundBg2"}, {"zoom3", "MsoundBg3"},
+                 {"zoom5", "MsoundBg3"}, {"zoom4", ""},          {"cong", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         gameMc->gotoAndStop(c.screen);

@@ -16,17 +16,14 @@ public:
         box->setVisible(false);
         gameMc->addChild(box);
         addText("L1_interacttext_2", "short");
-        addText("L1_interacttext_19",
-                "a much longer remark that wraps over several lines of the message box for sure");
+        addText("L1_interacttext_19", "a much longer remark that wraps over several lines of the message box for sure");
     }
     std::shared_ptr<DisplayObject> box() const { return at("Mtxt"); }
     TextField& field() const { return *gameMc->findAs<TextField>("Mtxt.lang_box.Txtbox1"); }
 };
 
 TEST_F(EngineMessages, TheLevelsMapFromFrameToKey) {
-    const struct {
-        int frame, key;
-    } cases[] = {{1, 1}, {14, 14}, {15, 19}, {23, 27}, {24, 0}, {0, 0}};
+    const struct { int frame, key; } cases[] = {{1, 1}, {14, 14}, {15, 19}, {23, 27}, {24, 0}, {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(level->texts().messageKey(c.frame), c.key) << c.frame;
 }
 
@@ -74,8 +71,8 @@ TEST_F(EngineMessages, LanguageBoxVariants) {
         const char* language;
         int frame;
         bool writes;
-    } cases[] = {{"english", 2, true}, {"arabic", 3, false}, {"hebrew", 4, false}, {"vietnamese", 5, true},
-                 {"french", 1, true}};
+    } cases[] = {
+        {"english", 2, true}, {"arabic", 3, false}, {"hebrew", 4, false}, {"vietnamese", 5, true}, {"french", 1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         host.language = c.language;
@@ -95,9 +92,8 @@ TEST_F(EngineMessages, AMissingKeyShowsEmpty) {
 }
 
 TEST_F(EngineMessages, NeedObjectRowsOfTheOpenPanelEachShowTheirMessage) {
-    rows().needObjects = {{"a6", {{lt("puzzle6", 1)}}, 8},
-                          {"a27", {{lt("puzzle27", 1)}}, 21},
-                          {"a27", {{lt("puzzle27", 2)}}, 21}};
+    rows().needObjects = {
+        {"a6", {{lt("puzzle6", 1)}}, 8}, {"a27", {{lt("puzzle27", 1)}}, 21}, {"a27", {{lt("puzzle27", 2)}}, 21}};
     auto panel = art::clip(at("panell"));
     panel->gotoAndStop("a27");
     level->texts().needobjtext();

@@ -25,8 +25,8 @@ TEST_F(EngineNavigation, ZoomNamesOpenTheirScreenAndSetTheHintLocation) {
         const char* screen;  // where gameMc stands after the press
         int hid;             // HID after the press (it starts at 42)
     } cases[] = {
-        {"zoom3", "zoom3", 3},   {"zoom4", "zoom4", 5},  {"zoom51", "zoom51", 42}, {"fzoom2", "main1", 42},
-        {"cong", "cong", 42},    {"hotspot7", "main1", 42}, {"zoom99", "main1", 42},
+        {"zoom3", "zoom3", 3}, {"zoom4", "zoom4", 5},     {"zoom51", "zoom51", 42}, {"fzoom2", "main1", 42},
+        {"cong", "cong", 42},  {"hotspot7", "main1", 42}, {"zoom99", "main1", 42},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

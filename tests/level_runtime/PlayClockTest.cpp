@@ -8,8 +8,8 @@ TEST(EngineClockText, HoursMinutesSecondsWithLeadingZeros) {
     const struct {
         int seconds;
         const char* text;
-    } cases[] = {{0, "00:00:00"},      {1, "00:00:01"},        {59, "00:00:59"},   {60, "00:01:00"},
-                 {3599, "00:59:59"},   {3600, "01:00:00"},     {3725, "01:02:05"}, {360000, "100:00:00"}};
+    } cases[] = {{0, "00:00:00"},    {1, "00:00:01"},    {59, "00:00:59"},   {60, "00:01:00"},
+                 {3599, "00:59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}, {360000, "100:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(PlayClock::clockText(c.seconds), c.text) << c.seconds;
 }
 
@@ -157,9 +157,8 @@ TEST_F(EngineProgress, BarFramesAndTexts) {
         bool finished;
         int frame, percent;
     } cases[] = {
-        {1, 100, false, 1, 1},    {50, 100, false, 50, 50},  {120, 100, false, 100, 100},
-        {10, 50, false, 20, 40},  {1, 40, false, 3, 8},      {3, 1000, false, 1, 0},
-        {5, 100, true, 100, 100},
+        {1, 100, false, 1, 1}, {50, 100, false, 50, 50}, {120, 100, false, 100, 100}, {10, 50, false, 20, 40},
+        {1, 40, false, 3, 8},  {3, 1000, false, 1, 0},   {5, 100, true, 100, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.procount) + " of " + std::to_string(c.frames));

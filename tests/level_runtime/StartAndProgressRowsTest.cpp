@@ -16,8 +16,8 @@ TEST_F(EngineRowsOptions, TheFirstProgressRowThatHoldsGivesTheStepAndNoneHolding
     const struct {
         bool medium, branch;
         int answer, before, after;
-    } cases[] = {{true, false, 0, 50, 55}, {false, false, 0, 9, 10},  {false, true, 0, 10, 10},
-                 {false, true, 1, 19, 21}, {false, true, 1, 20, 20},  {false, false, 1, 30, 33}};
+    } cases[] = {{true, false, 0, 50, 55}, {false, false, 0, 9, 10}, {false, true, 0, 10, 10},
+                 {false, true, 1, 19, 21}, {false, true, 1, 20, 20}, {false, false, 1, 30, 33}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before));
         level->_Mediummode = c.medium;

@@ -14,7 +14,8 @@ TaskRows threeTasks() {
     return {
         .bannerGroups = {{{task1Open, 1, 1}},
                          {{{{ge("tasvar1", 1), eq("tasvar2", 0), eq("labclose", 2)}}, 2, 2}},
-                         {{{{eq("tasvar3", 0), eq("labclose", 3)}}, 3, 3}, {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 2, 2}}},
+                         {{{{eq("tasvar3", 0), eq("labclose", 3)}}, 3, 3},
+                          {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 2, 2}}},
         .stopRows = {{task1Open, 0, 1}, {task2Next, 0, 2}, {{{ge("tasvar2", 1), eq("tasvar3", 0)}}, 0, 3}},
         .ackRows = {{1, true, {}, 2, 2}, {2, true, {{lt("tasvar3", 2)}}, 3, 3}, {3, true, {{lt("tasvar2", 2)}}, 2, 2}},
         .followUps = {{{{ge("tasvar1", 2), eq("puzzle2a", 0)}}, {}, "", 1},

@@ -17,7 +17,9 @@
 namespace qm::shell_test {
 
 // The game's name of a level's module, as the game gives it to the loader.
-inline std::string moduleName(int level) { return "QM_" + std::to_string(level); }
+inline std::string moduleName(int level) {
+    return "QM_" + std::to_string(level);
+}
 
 class InstalledLevelFixture : public ShellFixture {
 protected:
@@ -31,8 +33,8 @@ protected:
         host.fields.arrWalkthroughUrl = Value::array();
         for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
         builtIns.add(entry, std::string(QM_SOURCE_DIR) + "/data/" + manifest);
-        loader = std::make_unique<LevelModuleLoader>(LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }, &moduleName},
-                                                     builtIns, "");
+        loader = std::make_unique<LevelModuleLoader>(
+            LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }, &moduleName}, builtIns, "");
     }
     void TearDown() override {
         if (level) {

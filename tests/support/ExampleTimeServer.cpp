@@ -18,11 +18,15 @@ int main(int argc, char** argv) {
     }
     const std::string answer = argv[2];
     httplib::Server server;
-    server.Get("/time", [&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
+    server.Get("/time",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_content(answer, "text/plain"); });
     const std::filesystem::path data = argv[1];
-    return qm::test::serveWhileRunning(server, [&](int port) {
-        std::filesystem::create_directories(data);
-        std::ofstream(data / "settings.json") << "{\"endpoints\": {\"serverTime\": \"http://127.0.0.1:" << port
-                                              << "/time\"}, \"debug\": {\"loopbackTimeServer\": true}}\n";
-    }, argv + 4, argv + argc);
+    return qm::test::serveWhileRunning(
+        server,
+        [&](int port) {
+            std::filesystem::create_directories(data);
+            std::ofstream(data / "settings.json") << "{\"endpoints\": {\"serverTime\": \"http://127.0.0.1:" << port
+                                                  << "/time\"}, \"debug\": {\"loopbackTimeServer\": true}}\n";
+        },
+        argv + 4, argv + argc);
 }

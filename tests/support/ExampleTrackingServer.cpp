@@ -38,14 +38,18 @@ int main(int argc, char** argv) {
             res.set_content("ok", "text/plain");
         });
     const std::filesystem::path data = argv[1];
-    const int status = qm::test::serveWhileRunning(server, [&](int port) {
-        std::filesystem::create_directories(data);
-        std::ofstream settings(data / "settings.json");
-        settings << "{\"endpoints\": {";
-        for (std::size_t i = 0; i < std::size(scripts); ++i)
-            settings << (i ? ", " : "") << '"' << scripts[i][0] << "\": \"http://127.0.0.1:" << port << scripts[i][1] << '"';
-        settings << "}}\n";
-    }, argv + 3, argv + argc);
+    const int status = qm::test::serveWhileRunning(
+        server,
+        [&](int port) {
+            std::filesystem::create_directories(data);
+            std::ofstream settings(data / "settings.json");
+            settings << "{\"endpoints\": {";
+            for (std::size_t i = 0; i < std::size(scripts); ++i)
+                settings << (i ? ", " : "") << '"' << scripts[i][0] << "\": \"http://127.0.0.1:" << port
+                         << scripts[i][1] << '"';
+            settings << "}}\n";
+        },
+        argv + 3, argv + argc);
     std::sort(received.begin(), received.end());
     std::printf("= the tracking server received %zu reports:\n", received.size());
     for (const std::string& line : received) std::printf("  %s\n", line.c_str());

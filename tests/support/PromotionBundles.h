@@ -54,6 +54,8 @@ inline std::vector<std::uint8_t> promotionBundle(std::uint32_t kind, const std::
     return signDataBundle(bundle, key);
 }
 
-inline std::string asText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+inline std::string asText(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 }  // namespace qm::test

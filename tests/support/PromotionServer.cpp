@@ -36,13 +36,17 @@ int main(int argc, char** argv) {
     serve("/modules/Reward", rewardModule, "application/octet-stream");
 
     const std::filesystem::path data = argv[1];
-    return qm::test::serveWhileRunning(server, [&](int port) {
-        std::filesystem::create_directories(data);
-        const std::string base = "http://127.0.0.1:" + std::to_string(port);
-        std::ofstream(data / "settings.json")
-            << "{\"moduleSigningKey\": \"" << qm::moduleKeyHex(keys.publicKey) << "\", \"endpoints\": {"
-            << "\"promotionFeeds\": \"" << base << "/promotion/\", \"exitPromotion\": \"" << base
-            << "/modules/Exit\", \"exitPromotionFallback\": \"" << base << "/fallback/Exit\", \"rewardPromotion\": \""
-            << base << "/modules/Reward\", \"rewardPromotionFallback\": \"" << base << "/fallback/Reward\"}}\n";
-    }, argv + 3, argv + argc);
+    return qm::test::serveWhileRunning(
+        server,
+        [&](int port) {
+            std::filesystem::create_directories(data);
+            const std::string base = "http://127.0.0.1:" + std::to_string(port);
+            std::ofstream(data / "settings.json")
+                << "{\"moduleSigningKey\": \"" << qm::moduleKeyHex(keys.publicKey) << "\", \"endpoints\": {"
+                << "\"promotionFeeds\": \"" << base << "/promotion/\", \"exitPromotion\": \"" << base
+                << "/modules/Exit\", \"exitPromotionFallback\": \"" << base
+                << "/fallback/Exit\", \"rewardPromotion\": \"" << base
+                << "/modules/Reward\", \"rewardPromotionFallback\": \"" << base << "/fallback/Reward\"}}\n";
+        },
+        argv + 3, argv + argc);
 }

@@ -10,9 +10,9 @@
 // Runs go on until KILLS of them were killed mid-play (a run that ends before its moment,
 // as one going on from a finished level may, is checked all the same and counted apart).
 // Exit status 0 when every save survived every kill, 1 on the first damaged one.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -56,7 +56,8 @@ std::map<std::string, Bytes> saves(const fs::path& dir) {
 
 // Runs the game on the folder; kills it after `killAfter` unless it ends first. True when it
 // was killed.
-bool play(const std::string& game, const std::string& script, const fs::path& dir, std::optional<Clock::duration> killAfter) {
+bool play(const std::string& game, const std::string& script, const fs::path& dir,
+          std::optional<Clock::duration> killAfter) {
     const pid_t pid = fork();
     if (pid < 0) {
         std::perror("fork");
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
         if (run % 2 == 0) fs::remove_all(dir);
         fs::create_directories(dir);
         const auto before = saves(dir);
-        std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
+        std::uniform_int_distribution<long long> moment(
+            0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
         const auto runStarted = Clock::now();
         if (play(game, script, dir, std::chrono::microseconds(moment(random)))) {
             ++killed;
@@ -145,7 +147,8 @@ int main(int argc, char** argv) {
         for (const auto& entry : fs::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
             if (name.size() > 11 && name.ends_with(".unreadable")) {
-                std::fprintf(stderr, "kill trial (seed %u): run %d: the game found %s damaged\n", seed, run, name.c_str());
+                std::fprintf(stderr, "kill trial (seed %u): run %d: the game found %s damaged\n", seed, run,
+                             name.c_str());
                 return 1;
             }
         }

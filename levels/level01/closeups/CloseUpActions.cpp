@@ -1,11 +1,11 @@
 #include "levels/level01/closeups/CloseUpActions.h"
 
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelHintButton.h"
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelTexts.h"
-#include "level_kit/closeups/CloseUpPanels.h"
-#include "level_kit/closeups/PanelHintButton.h"
 
 namespace qm::closeups {
 

@@ -105,8 +105,7 @@ ReelLockRows dialRows(const DialLockRow& row) {
             glow.color = 0xFFFF00;
         }
         level.sounds().playsound("Marrowsnd");
-        if (auto spot = art::at(level.gameMc, "FreeZoomHintpath_mc"); spot && spot->visible())
-            spot->setVisible(false);
+        if (auto spot = art::at(level.gameMc, "FreeZoomHintpath_mc"); spot && spot->visible()) spot->setVisible(false);
     };
     return r;
 }
@@ -135,8 +134,7 @@ void opened(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row
 
 }  // namespace
 
-void DialLocks::arm(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row,
-                    Controls& controls) {
+void DialLocks::arm(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row, Controls& controls) {
     auto steps = panels.stepClip(row.panel);
     if (!steps) return;
     if (level.var(row.hintClue) >= row.hintAt) {
@@ -155,16 +153,14 @@ void DialLocks::arm(CloseUpPanels& panels, LevelContainer& level, const DialLock
     // Drawn after the lock turned the dial, as the dial's own press comes first.
     for (int k = 1; k <= row.dials; ++k)
         if (auto d = dial(steps, k))
-            level.listen(d, EventType::PointerDown, "board",
-                         [weak = std::weak_ptr<Clip>(steps), &row](Event&) {
-                             if (auto s = weak.lock()) showDials(s, row);
-                         });
+            level.listen(d, EventType::PointerDown, "board", [weak = std::weak_ptr<Clip>(steps), &row](Event&) {
+                if (auto s = weak.lock()) showDials(s, row);
+            });
     showDials(steps, row);
 }
 
 PanelSpec DialLocks::panel(CloseUpPanels& panels, const DialLockRow& row, const std::string& slide,
-                           const std::string& tapSound, int prize,
-                           std::function<void(LevelContainer&)> onPrize) {
+                           const std::string& tapSound, int prize, std::function<void(LevelContainer&)> onPrize) {
     const int n = row.panel;
     const std::string stepClip = "mc" + std::to_string(n) + ".mc" + std::to_string(n) + "a";
     PanelSpec p;
@@ -175,11 +171,10 @@ PanelSpec DialLocks::panel(CloseUpPanels& panels, const DialLockRow& row, const 
         closeups::applySlideRule(panels, level, n, slide, variable);
     };
     p.steps = {
-        StepRow{.done = VarTest{{ge(row.variable, 1)}},
-                .then =
-                    [&panels, n, variable = row.variable, tapSound](LevelContainer& level) {
-                        closeups::armTapOnPicture(panels, level, n, variable, tapSound);
-                    }},
+        StepRow{
+            .done = VarTest{{ge(row.variable, 1)}},
+            .then = [&panels, n, variable = row.variable, tapSound](
+                        LevelContainer& level) { closeups::armTapOnPicture(panels, level, n, variable, tapSound); }},
         StepRow{.done = VarTest{{ge(row.variable, 2)}},
                 .then = [&panels, &row, controls = std::make_shared<Controls>()](
                             LevelContainer& level) { DialLocks::arm(panels, level, row, *controls); }},

@@ -37,7 +37,7 @@ const DialLockRow& panel15Lock();
 const DialLockRow& panel25Lock();
 
 class DialLocks {
-  public:
+public:
     static constexpr double kOpenMs = 500;
     // The lock of one panel, made at its first arming.
     using Controls = std::optional<ReelLockControls>;
@@ -51,8 +51,7 @@ class DialLocks {
     // the hint button and the solution slide go; onPrize is the panel's own part of that step.
     // The row is one of the level's own (above), which live as long as the program.
     static PanelSpec panel(CloseUpPanels& panels, const DialLockRow& row, const std::string& slide,
-                           const std::string& tapSound, int prize,
-                           std::function<void(LevelContainer&)> onPrize = {});
+                           const std::string& tapSound, int prize, std::function<void(LevelContainer&)> onPrize = {});
 };
 
 }  // namespace qm

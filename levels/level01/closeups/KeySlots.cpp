@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/closeups/CloseUpPanels.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/SecretDrawer.h"
 #include "levels/level01/closeups/CloseUpActions.h"
-#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
 #include "levels/level01/closeups/Scene1CloseUps.h"
 
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelBuilders.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/TaskBoard.h"
 #include "levels/level01/objects/Level1Pickups.h"
-#include "level_kit/closeups/CloseUpPanels.h"
-#include "level_kit/closeups/PanelBuilders.h"
 
 namespace qm {
 

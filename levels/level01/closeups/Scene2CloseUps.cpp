@@ -4,18 +4,18 @@
 #include <memory>
 #include <utility>
 
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/closeups/PanelBuilders.h"
+#include "level_kit/steps/StepBuilders.h"
+#include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_objects/LevelObjectLayer.h"
 #include "levels/level01/closeups/BranchPanel.h"
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/DialLocks.h"
 #include "levels/level01/puzzles/PressOrderButtons.h"
-#include "level_kit/closeups/CloseUpPanels.h"
-#include "level_kit/closeups/PanelBuilders.h"
-#include "level_kit/steps/StepBuilders.h"
 
 namespace qm {
 
@@ -45,10 +45,9 @@ void setUpFlipBook(CloseUpPanels& panels, LevelContainer& level) {
     if (!found || !found->asClip()) return;
     auto book = std::static_pointer_cast<Clip>(found);
     book->gotoAndStop(1);
-    book->addEventListener(EventType::PointerDown, "clickfun11",
-                           [&level, weak = std::weak_ptr<Clip>(book)](Event&) {
-                               if (auto b = weak.lock()) flipPage(level, b);
-                           });
+    book->addEventListener(EventType::PointerDown, "clickfun11", [&level, weak = std::weak_ptr<Clip>(book)](Event&) {
+        if (auto b = weak.lock()) flipPage(level, b);
+    });
 }
 
 // Panel 23 opens by itself the first time after panel 22's key.
@@ -105,11 +104,12 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         };
         p.steps = {
             StepRow{.done = VarTest{{ge("puzzle21", 1)}},
-                      .then = [&panels](LevelContainer& level) { armTapOnPicture(panels, level, 21, "puzzle21", "sound59"); }},
+                    .then = [&panels](
+                                LevelContainer& level) { armTapOnPicture(panels, level, 21, "puzzle21", "sound59"); }},
             StepRow{.done = VarTest{{ge("puzzle21", 2)}},
-                      .then = [&panels](LevelContainer& level) { PressOrderButtons::arm(panels, level); }},
+                    .then = [&panels](LevelContainer& level) { PressOrderButtons::arm(panels, level); }},
             StepRow{.pickups = {{"mc21.mc21a.obj32", 32, "puzzle21", 3, 1}},
-                      .enter = [&panels](LevelContainer&) { closeups::hideSlide(panels, 21, "slide2"); }},
+                    .enter = [&panels](LevelContainer&) { closeups::hideSlide(panels, 21, "slide2"); }},
         };
         panels.add(std::move(p));
     }
@@ -128,7 +128,7 @@ void Scene2CloseUps::add(CloseUpPanels& panels, std::function<void(LevelContaine
         p.setUp = [&panels](LevelContainer& level) { openCupboard(panels, level); };
         p.steps = {
             StepRow{.done = VarTest{{ge("puzzle23", 1)}},
-                      .then = [&panels](LevelContainer& level) { openCupboard(panels, level); }},
+                    .then = [&panels](LevelContainer& level) { openCupboard(panels, level); }},
             offers({"mc23.mc23a.obj33", 33, "puzzle23", 2}),
         };
         panels.add(std::move(p));

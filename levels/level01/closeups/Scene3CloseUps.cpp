@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/steps/StepBuilders.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/DialLocks.h"
 #include "levels/level01/closeups/KeySlots.h"
-#include "level_kit/closeups/CloseUpPanels.h"
-#include "level_kit/steps/StepBuilders.h"
 
 namespace qm {
 
@@ -70,10 +70,13 @@ void Scene3CloseUps::add(CloseUpPanels& panels) {
         p.soundCues = {"boxopen"};
         p.steps = {
             StepRow{.done = VarTest{{ge("puzzle28", 1)}},
-                      .then = [&panels](LevelContainer& level) { closeups::armTapOnPicture(panels, level, 28, "puzzle28", "sound59"); }},
+                    .then =
+                        [&panels](LevelContainer& level) {
+                            closeups::armTapOnPicture(panels, level, 28, "puzzle28", "sound59");
+                        }},
             StepRow{.done = VarTest{{ge("puzzle28", 2)}},
-                      .waitsForObject = true,
-                      .enter = [&panels](LevelContainer& level) { showFittedParts(panels, level); }},
+                    .waitsForObject = true,
+                    .enter = [&panels](LevelContainer& level) { showFittedParts(panels, level); }},
             StepRow{.pickups = {{"mc28.mc28a.obj42", 42, "puzzle28", 3, 1}}},
         };
         panels.add(std::move(p));

@@ -20,7 +20,9 @@ std::shared_ptr<Clip> Level1CutScenes::clip(const std::string& path) const {
     return level_.gameMc ? level_.gameMc->findAs<Clip>(path) : nullptr;
 }
 
-void Level1CutScenes::effect(const std::string& name) { level_.sounds().playsoundk(name); }
+void Level1CutScenes::effect(const std::string& name) {
+    level_.sounds().playsoundk(name);
+}
 
 // ---------------------------------------------------------------- the screens' tables
 
@@ -37,23 +39,27 @@ void Level1CutScenes::bind(const std::string& screen) {
     // The clips stop at their "a" labels (and zm1 at "s1"); the other "s" labels only sound
     // while the clip plays on.
     if (screen == "zoom3") {
-        bindCutScene(level_, "zm3", {Cue::stopAt("a1", [this] { zm3fun1(); }), Cue::soundAt("s1", "eyeopen"),
-                                     Cue::soundAt("s2", "eagle"), Cue::soundAt("s3", "laser11"),
-                                     Cue::soundAt("s5", "eyeopen"), Cue::stopAt("a2", [this] { zm3fun2(); }),
-                                     Cue::stopAt("a3", [this] { zm3fun3(); })});
+        bindCutScene(level_, "zm3",
+                     {Cue::stopAt("a1", [this] { zm3fun1(); }), Cue::soundAt("s1", "eyeopen"),
+                      Cue::soundAt("s2", "eagle"), Cue::soundAt("s3", "laser11"), Cue::soundAt("s5", "eyeopen"),
+                      Cue::stopAt("a2", [this] { zm3fun2(); }), Cue::stopAt("a3", [this] { zm3fun3(); })});
     } else if (screen == "zoom6") {
-        bindCutScene(level_, "zm6", {Cue::stopAt("a1", [this] { zm6fun1(); }), Cue::soundAt("s1", "quellmereintro"),
-                                     Cue::during("s2", [this] { level_.sounds().stopEffects(); }),
-                                     Cue::stopAt("a2", [this] { zm6fun2(); })});
+        bindCutScene(
+            level_, "zm6",
+            {Cue::stopAt("a1", [this] { zm6fun1(); }), Cue::soundAt("s1", "quellmereintro"),
+             Cue::during("s2", [this] { level_.sounds().stopEffects(); }), Cue::stopAt("a2", [this] { zm6fun2(); })});
     } else if (screen == "zoom5") {
-        bindCutScene(level_, "zm5", {Cue::stopAt("a1", [this] { zm5fun1(); }), Cue::stopAt("a2", [this] { zm5fun2(); }),
-                                     Cue::stopAt("a3", [this] { zm5fun3(); })});
+        bindCutScene(level_, "zm5",
+                     {Cue::stopAt("a1", [this] { zm5fun1(); }), Cue::stopAt("a2", [this] { zm5fun2(); }),
+                      Cue::stopAt("a3", [this] { zm5fun3(); })});
     } else if (screen == "zoom1") {
-        bindCutScene(level_, "zm1", {Cue::stopAt("a1", [this] { zm1fun1(); }), Cue::stopAt("s1", [this] { zm1funs1(); }),
-                                     Cue::stopAt("a2", [this] { zm1fun2(); })});
+        bindCutScene(level_, "zm1",
+                     {Cue::stopAt("a1", [this] { zm1fun1(); }), Cue::stopAt("s1", [this] { zm1funs1(); }),
+                      Cue::stopAt("a2", [this] { zm1fun2(); })});
     } else if (screen == "zoom2") {
-        bindCutScene(level_, "zm2", {Cue::stopAt("a1", [this] { zm2fun1(); }), Cue::soundAt("s1", "dooropen11"),
-                                     Cue::stopAt("a2", [this] { zm2fun2(); })});
+        bindCutScene(level_, "zm2",
+                     {Cue::stopAt("a1", [this] { zm2fun1(); }), Cue::soundAt("s1", "dooropen11"),
+                      Cue::stopAt("a2", [this] { zm2fun2(); })});
     }
 }
 
@@ -193,10 +199,12 @@ void Level1CutScenes::zm2fun2() {
 // ---------------------------------------------------------------- the crow and the man
 
 void Level1CutScenes::bindScene1Cast() {
-    bindCutScene(level_, "crow1",
-                 {CutSceneCue::during("a1", [this] { crow1fun1(); }), CutSceneCue::during("a2", [this] { crow1fun2(); })});
-    bindCutScene(level_, "man1",
-                 {CutSceneCue::during("a1", [this] { man1fun1(); }), CutSceneCue::during("a2", [this] { man1fun2(); })});
+    bindCutScene(
+        level_, "crow1",
+        {CutSceneCue::during("a1", [this] { crow1fun1(); }), CutSceneCue::during("a2", [this] { crow1fun2(); })});
+    bindCutScene(
+        level_, "man1",
+        {CutSceneCue::during("a1", [this] { man1fun1(); }), CutSceneCue::during("a2", [this] { man1fun2(); })});
 }
 
 void Level1CutScenes::crow1fun1() {

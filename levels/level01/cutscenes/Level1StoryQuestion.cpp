@@ -1,10 +1,10 @@
 #include "levels/level01/cutscenes/Level1StoryQuestion.h"
 
+#include "level_kit/closeups/CloseUpPanels.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelSoundChannels.h"
-#include "level_kit/closeups/CloseUpPanels.h"
 
 namespace qm {
 

@@ -33,7 +33,9 @@ int level1BarPick(const LevelContainer& level) {
     return 0;
 }
 
-std::vector<HintMark> level1HintMarks() { return {{"\xE2\x80\xA1", "main2"}}; }  // ‡
+std::vector<HintMark> level1HintMarks() {
+    return {{"\xE2\x80\xA1", "main2"}};
+}  // ‡
 
 HintWords level1HintWords(const LevelRows& rows) {
     HintWords w;

@@ -7,10 +7,10 @@ namespace qm {
 namespace {
 
 struct Level1Window {
-    int object;            // the object pressed in the bar, examined in the window
-    const char* window;    // "iner1"
-    VarTest opensWhen;     // empty: always
-    bool finishes;         // "iner6" and "iner8" never do
+    int object;          // the object pressed in the bar, examined in the window
+    const char* window;  // "iner1"
+    VarTest opensWhen;   // empty: always
+    bool finishes;       // "iner6" and "iner8" never do
     VarTest finished;
 };
 

@@ -33,14 +33,18 @@ bool HiddenObjectRound::allFound() const {
     return true;
 }
 
-bool HiddenObjectRound::opened() const { return vars_.get("puzzle62") >= 1; }
+bool HiddenObjectRound::opened() const {
+    return vars_.get("puzzle62") >= 1;
+}
 
 bool HiddenObjectRound::pressFind(int find) const {
     if (!row(find) || found(find)) return false;
     return find != kCoveredFind || opened();
 }
 
-bool HiddenObjectRound::pressCover() const { return !opened(); }
+bool HiddenObjectRound::pressCover() const {
+    return !opened();
+}
 
 void HiddenObjectRound::coverOpened() {
     if (vars_.get("puzzle62") == 0) vars_.set("puzzle62", 1);
@@ -57,10 +61,16 @@ bool HiddenObjectRound::checkCompletion() {
     return true;
 }
 
-void HiddenObjectRound::collect() { vars_.set("HidPuzvar", 2); }
+void HiddenObjectRound::collect() {
+    vars_.set("HidPuzvar", 2);
+}
 
-bool HiddenObjectRound::finished() const { return vars_.get("puzzle60") >= 1; }
+bool HiddenObjectRound::finished() const {
+    return vars_.get("puzzle60") >= 1;
+}
 
-int HiddenObjectRound::reward() const { return vars_.get("HidPuzvar"); }
+int HiddenObjectRound::reward() const {
+    return vars_.get("HidPuzvar");
+}
 
 }  // namespace qm

@@ -21,8 +21,8 @@ namespace qm {
 
 struct HogFind {
     int number = 0;
-    std::string clip;       // the object pressed in zm3 (find 2: its cover; the object is its obj1)
-    std::string icon;       // the list icon
+    std::string clip;  // the object pressed in zm3 (find 2: its cover; the object is its obj1)
+    std::string icon;  // the list icon
     std::string variable;
     int foundValue = 1;
     // Where the object flies, in zm3's space; none: the place of its icon.

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::array<const char*, 4> kWays{"up", "right", "down", "left"};
 
-int cellAt(int row, int column) { return SlidingBlockMaze::cellAt(row, column); }
+int cellAt(int row, int column) {
+    return SlidingBlockMaze::cellAt(row, column);
+}
 
 std::string placeOfCell(int cell) {
     for (int r = 0; r < 5; ++r)
@@ -23,7 +25,9 @@ std::string placeOfCell(int cell) {
 
 }  // namespace
 
-std::string place(int row, int column) { return std::string(1, static_cast<char>('A' + row)) + std::to_string(column); }
+std::string place(int row, int column) {
+    return std::string(1, static_cast<char>('A' + row)) + std::to_string(column);
+}
 
 std::string maze(const SlidingBlockMaze& m) {
     std::ostringstream out;
@@ -81,13 +85,17 @@ std::string tiles(const SwapBoard& p) {
     grid("Now (the picture on each tile):", [&](int tile) { return p.face(tile); });
     grid("Wanted:", [&](int tile) { return p.goalFace(tile); });
     auto tilePlace = [](int tile) { return place((tile - 1) / kColumns, (tile - 1) % kColumns + 1); };
-    if (p.solved()) out << "Every tile shows its own picture.";
-    else if (p.swapping()) out << "Swapping " << tilePlace(*p.first()) << " and " << tilePlace(*p.second());
+    if (p.solved())
+        out << "Every tile shows its own picture.";
+    else if (p.swapping())
+        out << "Swapping " << tilePlace(*p.first()) << " and " << tilePlace(*p.second());
     else if (p.first()) {
         out << "Chosen (*): " << tilePlace(*p.first()) << "; it swaps with ";
         const std::vector<int> next = p.neighbours(*p.first());
-        for (std::size_t i = 0; i < next.size(); ++i) out << (i ? (i + 1 == next.size() ? " or " : ", ") : "") << tilePlace(next[i]);
-    } else out << "Nothing chosen.";
+        for (std::size_t i = 0; i < next.size(); ++i)
+            out << (i ? (i + 1 == next.size() ? " or " : ", ") : "") << tilePlace(next[i]);
+    } else
+        out << "Nothing chosen.";
     return out.str();
 }
 
@@ -117,8 +125,8 @@ std::string buttons(const std::vector<bool>& in) {
 }
 
 std::string shelves(const std::vector<bool>& found, bool boxOpen) {
-    static constexpr std::array<const char*, 6> kFinds{"a thimble", "a spool of thread", "a pair of glasses",
-                                                       "a pocket watch", "a feather", "a teacup"};
+    static constexpr std::array<const char*, 6> kFinds{"a thimble",      "a spool of thread", "a pair of glasses",
+                                                       "a pocket watch", "a feather",         "a teacup"};
     std::ostringstream out;
     int left = 0;
     for (bool f : found) left += f ? 0 : 1;
@@ -126,7 +134,8 @@ std::string shelves(const std::vector<bool>& found, bool boxOpen) {
            "at none the search pauses a while.\n";
     for (std::size_t k = 0; k < found.size() && k < kFinds.size(); ++k) {
         out << (found[k] ? "found: " : "to find: ") << kFinds[k];
-        if (k == 1 && !found[k]) out << (boxOpen ? " (in the sewing box, open)" : " (in the sewing box: open it first)");
+        if (k == 1 && !found[k])
+            out << (boxOpen ? " (in the sewing box, open)" : " (in the sewing box: open it first)");
         out << "\n";
     }
     out << left << " of 6 still to find";

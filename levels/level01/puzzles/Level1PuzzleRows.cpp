@@ -10,8 +10,7 @@ namespace {
 
 // Panel clip shown at a view, the navigation's press handler on gameMc, the view's close
 // button to closezoom, then the view's set-up.
-void showView(LevelContainer& level, const Level1PuzzleHooks& hooks, const std::string& view,
-              const char* closeButton) {
+void showView(LevelContainer& level, const Level1PuzzleHooks& hooks, const std::string& view, const char* closeButton) {
     Clip* panel = art::clip(art::at(level.gameMc, "panell"));
     if (panel) {
         panel->setVisible(true);

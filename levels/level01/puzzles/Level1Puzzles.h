@@ -4,10 +4,10 @@
 // adds to its own.
 #include <memory>
 
+#include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_runtime/LevelScript.h"
 #include "levels/level01/puzzles/Level1PuzzleRows.h"
 #include "levels/level01/puzzles/MazeScreen.h"
-#include "level_kit/puzzles/PuzzleFrame.h"
 #include "levels/level01/puzzles/TileSwapScreen.h"
 
 namespace qm {

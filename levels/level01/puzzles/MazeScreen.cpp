@@ -10,9 +10,13 @@ namespace qm {
 MazeScreen::MazeScreen(LevelContainer& level, std::function<void()> completed)
     : level_(level), completed_(std::move(completed)), visit_(level) {}
 
-std::shared_ptr<DisplayObject> MazeScreen::boardClip() const { return art::at(level_.gameMc, "puz59"); }
+std::shared_ptr<DisplayObject> MazeScreen::boardClip() const {
+    return art::at(level_.gameMc, "puz59");
+}
 
-std::shared_ptr<DisplayObject> MazeScreen::art(const std::string& path) const { return art::at(boardClip(), path); }
+std::shared_ptr<DisplayObject> MazeScreen::art(const std::string& path) const {
+    return art::at(boardClip(), path);
+}
 
 void MazeScreen::bindButtons(bool on) {
     for (int d = 1; d <= 4; ++d) {

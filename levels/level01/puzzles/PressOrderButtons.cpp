@@ -3,24 +3,27 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/closeups/CloseUpPanels.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
 #include "levels/level01/closeups/CloseUpActions.h"
-#include "levels/level01/puzzles/PressOrderPuzzle.h"
-#include "level_kit/closeups/CloseUpPanels.h"
 #include "levels/level01/puzzles/Level1Boards.h"
+#include "levels/level01/puzzles/PressOrderPuzzle.h"
 
 namespace qm {
 
 namespace {
 
-std::string button(int k) { return "a" + std::to_string(k); }
+std::string button(int k) {
+    return "a" + std::to_string(k);
+}
 
 void showBoard(const std::shared_ptr<Clip>& steps) {
     std::vector<bool> in;
-    for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k) in.push_back(art::currentFrame(art::at(steps, button(k))) == 2);
+    for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k)
+        in.push_back(art::currentFrame(art::at(steps, button(k))) == 2);
     level1_boards::show(steps, level1_boards::buttons(in));
 }
 
@@ -33,8 +36,9 @@ void showTry(const std::shared_ptr<Clip>& steps, const PressOrderPuzzle& puzzle)
 void nameButtons(const std::shared_ptr<Clip>& steps) {
     for (int k = 1; k <= PressOrderPuzzle::kButtons; ++k)
         if (auto b = art::at(steps, button(k)))
-            b->setCaptions(std::make_shared<std::vector<std::string>>(std::vector<std::string>{
-                "Press this button: number " + std::to_string(k) + " from the left", "Button " + std::to_string(k) + " from the left, pressed in"}));
+            b->setCaptions(std::make_shared<std::vector<std::string>>(
+                std::vector<std::string>{"Press this button: number " + std::to_string(k) + " from the left",
+                                         "Button " + std::to_string(k) + " from the left, pressed in"}));
 }
 
 void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<PressOrderPuzzle>& puzzle, int k) {
@@ -74,7 +78,8 @@ void PressOrderButtons::arm(CloseUpPanels& panels, LevelContainer& level) {
     nameButtons(steps);
     showTry(steps, *puzzle);
     if (level.var("puzzle20") < 1) {
-        steps->addEventListener(EventType::PointerDown, "needobjtext", [&level](Event&) { level.texts().needobjtext(); });
+        steps->addEventListener(EventType::PointerDown, "needobjtext",
+                                [&level](Event&) { level.texts().needobjtext(); });
         return;
     }
     steps->removeEventListener(EventType::PointerDown, "needobjtext");

@@ -19,7 +19,7 @@
 namespace qm {
 
 class SlidingBlockMaze {
-  public:
+public:
     static constexpr int kCellCount = 15;  // cells a1 to a15
     static constexpr int kBlockCount = 6;
     static constexpr int kEmptyFrame = 2;  // an empty cell shows frame 2
@@ -48,8 +48,8 @@ class SlidingBlockMaze {
     };
 
     // The fewest presses from the start layout to a clear middle row.
-    static constexpr std::array<Direction, 6> kShortestSolution{
-        Direction::Left, Direction::Left, Direction::Right, Direction::Up, Direction::Left, Direction::Up};
+    static constexpr std::array<Direction, 6> kShortestSolution{Direction::Left, Direction::Left, Direction::Right,
+                                                                Direction::Up,   Direction::Left, Direction::Up};
 
     SlidingBlockMaze() { reset(); }
 
@@ -80,7 +80,7 @@ class SlidingBlockMaze {
 
     friend bool operator==(const SlidingBlockMaze&, const SlidingBlockMaze&) = default;
 
-  private:
+private:
     int blockOn(int cell) const;  // 0 when empty
 
     std::array<int, kBlockCount> blockCell_{};

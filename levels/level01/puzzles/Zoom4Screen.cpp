@@ -24,7 +24,9 @@ void onPress(const std::shared_ptr<DisplayObject>& target, const std::string& ke
 Zoom4Screen::Zoom4Screen(LevelContainer& level)
     : level_(level), vars_(level), round_(vars_), misses_(level, {"touchclick51", false}) {}
 
-std::shared_ptr<DisplayObject> Zoom4Screen::art() const { return art::at(level_.gameMc, "zm3"); }
+std::shared_ptr<DisplayObject> Zoom4Screen::art() const {
+    return art::at(level_.gameMc, "zm3");
+}
 
 void Zoom4Screen::hideHud() {
     for (const auto& part : {level_.mcGamePlayUI, level_._mcScrollbar, level_.mcContent}) art::visible(part, false);
@@ -72,8 +74,10 @@ void Zoom4Screen::zoom4Handler() {
         if (find.number == HiddenObjectRound::kCoveredFind) continue;
         onPress(art::at(zm3, find.clip), "find", [this, &find] { pressFind(find); });
     }
-    if (l.var("puzzle62") < 1) onPress(cover, "q2fun266clk43", [this] { pressCover(); });
-    else onPictureLabel(cover, "a2", [this] { coverOpened(); });
+    if (l.var("puzzle62") < 1)
+        onPress(cover, "q2fun266clk43", [this] { pressCover(); });
+    else
+        onPictureLabel(cover, "a2", [this] { coverOpened(); });
 
     misses_.bind(zm3);
     auto reward = art::at(zm3, "hidenpanel");
@@ -104,7 +108,8 @@ void Zoom4Screen::zoom4Handler() {
 void Zoom4Screen::showBoard() {
     std::vector<bool> found;
     for (const HogFind& find : hogFinds()) found.push_back(round_.found(find.number));
-    level1_boards::show(art(), level1_boards::shelves(found, round_.opened() || round_.found(HiddenObjectRound::kCoveredFind)));
+    level1_boards::show(
+        art(), level1_boards::shelves(found, round_.opened() || round_.found(HiddenObjectRound::kCoveredFind)));
 }
 
 void Zoom4Screen::showFind(const HogFind& find) {
@@ -145,8 +150,11 @@ void Zoom4Screen::coverOpened() {
     round_.coverOpened();
     showBoard();
     auto object = art::at(cover, "obj1");
-    if (round_.found(HiddenObjectRound::kCoveredFind)) art::alpha(object, 0);
-    else onPress(object, "q2fun2clk", [this] { pressCoveredObject(); }, EventType::Click);
+    if (round_.found(HiddenObjectRound::kCoveredFind))
+        art::alpha(object, 0);
+    else
+        onPress(
+            object, "q2fun2clk", [this] { pressCoveredObject(); }, EventType::Click);
 }
 
 void Zoom4Screen::pressCoveredObject() {
@@ -215,6 +223,5 @@ void Zoom4Screen::rewardStep2() {
     level_.enabletrue();
     level_.gameMc->gotoAndStop("main3");
 }
-
 
 }  // namespace qm

@@ -31,9 +31,7 @@ TaskRows taskRows() {
                   {{{ge("tasvar3", 1), eq("tasvar2", 0)}}, 0, 2},
                   {{{ge("tasvar1", 1), eq("tasvar2", 0)}}, 0, 2},
                   {{{ge("tasvar2", 1), eq("tasvar3", 0)}}, 0, 3}};
-    t.ackRows = {{1, true, {}, 2, 2},
-                 {2, true, {{lt("tasvar3", 2)}}, 3, 3},
-                 {3, true, {{lt("tasvar2", 2)}}, 2, 2}};
+    t.ackRows = {{1, true, {}, 2, 2}, {2, true, {{lt("tasvar3", 2)}}, 3, 3}, {3, true, {{lt("tasvar2", 2)}}, 2, 2}};
     // Hook 1 is the crow's visit after task 1, which the scenes' content brings.
     t.followUps = {{{{ge("tasvar1", 2), eq("puzzle2a", 0)}}, {}, "", 1},
                    {{{eq("tasvar2", 2)}}, {{"tasvar2", 3}}, "main4", 0},
@@ -98,14 +96,14 @@ std::vector<NeedObjectRow> needObjectRows() {
 
 // The endings, by their place in DialogueRows::endings (1-based).
 enum Ending : int {
-    kIntroDone = 1,      // pages 1-2, the cut-scene of zoom3
-    kArrivalClosed,      // pages 3-7, the cut-scene of zoom5
+    kIntroDone = 1,  // pages 1-2, the cut-scene of zoom3
+    kArrivalClosed,  // pages 3-7, the cut-scene of zoom5
     kArrivalSkipped,
     kHubFirstTalk,       // pages 8-10, entering main4
     kHubLastTalkClosed,  // pages 11-17, entering main4 with the last steps done
     kHubLastTalkSkipped,
-    kCrowInHall,         // page 18, main1
-    kCrowInCutScene,     // page 19, the cut-scene of zoom1
+    kCrowInHall,      // page 18, main1
+    kCrowInCutScene,  // page 19, the cut-scene of zoom1
 };
 
 DialogueRows dialogueRows() {
@@ -156,7 +154,12 @@ DialogueRows dialogueRows() {
              if (level.var("task1") < 1) level.tasks().taskappearfun();
          }},
         // The crow's cut-scene runs its stop again, which now plays on.
-        {{{"panel2", 1}}, "", "", "", false, [](LevelContainer& level) { Level1Script::of(level).cutScenes().zm1funs1(); }},
+        {{{"panel2", 1}},
+         "",
+         "",
+         "",
+         false,
+         [](LevelContainer& level) { Level1Script::of(level).cutScenes().zm1funs1(); }},
     };
     return d;
 }
@@ -197,7 +200,11 @@ void addLevel1PlayRows(LevelRows& rows) {
     rows.hints = hintRows();
 }
 
-TaskRows level1TaskRows() { return taskRows(); }
-DrawerRows level1DrawerRows() { return drawerRows(); }
+TaskRows level1TaskRows() {
+    return taskRows();
+}
+DrawerRows level1DrawerRows() {
+    return drawerRows();
+}
 
 }  // namespace qm

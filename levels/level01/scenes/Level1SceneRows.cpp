@@ -103,10 +103,12 @@ std::vector<SceneRefresh> level1SceneRefreshes(const SceneHooks& hooks) {
 
 const std::vector<SceneObjectRow>& level1SceneObjects() {
     static const std::vector<SceneObjectRow> rows = {
-        {"main1", "obj1", 1, "puzzle1a", 7},  {"main1", "obj2", 2, "puzzle1b", 8},  {"main1", "obj3", 3, "puzzle1c", 9},
-        {"main2", "obj21", 21, "puzzle1d", 1}, {"main2", "obj22", 22, "puzzle1e", 2}, {"main2", "obj28", 28, "puzzle1f", 3},
-        {"main3", "obj35", 35, "puzzle1g", 1}, {"main3", "obj36", 36, "puzzle1h", 2}, {"main3", "obj37", 37, "puzzle1i", 3},
-        {"main3", "obj38", 38, "puzzle1j", 4}, {"main3", "obj39", 39, "puzzle1k", 5},
+        {"main1", "obj1", 1, "puzzle1a", 7},   {"main1", "obj2", 2, "puzzle1b", 8},
+        {"main1", "obj3", 3, "puzzle1c", 9},   {"main2", "obj21", 21, "puzzle1d", 1},
+        {"main2", "obj22", 22, "puzzle1e", 2}, {"main2", "obj28", 28, "puzzle1f", 3},
+        {"main3", "obj35", 35, "puzzle1g", 1}, {"main3", "obj36", 36, "puzzle1h", 2},
+        {"main3", "obj37", 37, "puzzle1i", 3}, {"main3", "obj38", 38, "puzzle1j", 4},
+        {"main3", "obj39", 39, "puzzle1k", 5},
     };
     return rows;
 }

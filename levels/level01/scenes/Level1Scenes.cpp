@@ -1,5 +1,7 @@
 #include "levels/level01/scenes/Level1Scenes.h"
 
+#include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/scenes/SceneEntry.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/Dialogue.h"
 #include "level_runtime/LevelContainer.h"
@@ -8,8 +10,6 @@
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/cutscenes/Level1CutScenes.h"
-#include "level_kit/closeups/CloseUpPanels.h"
-#include "level_kit/scenes/SceneEntry.h"
 
 namespace qm {
 
@@ -32,7 +32,9 @@ SceneHooks Level1Scenes::hooks() {
 
 // ---------------------------------------------------------------- entering
 
-void Level1Scenes::enterScreen(const std::string& label) { recordScreen(level_, panels_, label); }
+void Level1Scenes::enterScreen(const std::string& label) {
+    recordScreen(level_, panels_, label);
+}
 
 void Level1Scenes::hideDialogue() {
     auto box = art::at(level_.gameMc, "stxt");

@@ -40,7 +40,9 @@ ReelLockRows reels(int positions, std::vector<int> start, std::vector<int> code,
     return r;
 }
 
-std::string lockName(int panel) { return "solvingn" + std::to_string(panel) + "f"; }
+std::string lockName(int panel) {
+    return "solvingn" + std::to_string(panel) + "f";
+}
 
 // The lock drawn as a board under it: what each reel or dial shows now.
 void drawLock(const std::shared_ptr<DisplayObject>& lock, const Level26LockRow& row, bool clueSeen) {
@@ -48,8 +50,11 @@ void drawLock(const std::shared_ptr<DisplayObject>& lock, const Level26LockRow& 
     const bool dials = r.facePrefix == r.buttonPrefix;
     const std::string part = dials ? "dial" : "reel";
     std::vector<int> shows;
-    for (int k = 1; k <= r.reels(); ++k) shows.push_back(art::currentFrame(art::at(lock, r.facePrefix + std::to_string(k))));
-    const char* name = row.panel == 9 ? "The drawer's reel lock" : row.panel == 19 ? "The cabinet's dial lock" : "The wooden box's dial lock";
+    for (int k = 1; k <= r.reels(); ++k)
+        shows.push_back(art::currentFrame(art::at(lock, r.facePrefix + std::to_string(k))));
+    const char* name = row.panel == 9    ? "The drawer's reel lock"
+                       : row.panel == 19 ? "The cabinet's dial lock"
+                                         : "The wooden box's dial lock";
     std::string heading = std::string(name) + " of " + std::to_string(r.reels()) + " " + part + "s, each 1 to " +
                           std::to_string(r.positions) + ": turn them to the code";
     heading += r.lockButton.empty() ? ", it opens by itself." : ", then try the code.";
@@ -151,16 +156,40 @@ PanelSpec lockPanel(CloseUpPanels& panels, LevelContainer& level, const Level26L
 
 const std::vector<Level26LockRow>& level26LockRows() {
     static const std::vector<Level26LockRow> rows = {
-        {9, "puzzle9", 1, "a1", {{ge("puzzle11a", 1), lt("puzzle9", 1)}}, "slide1", "woodendraw", {2, 3, 4, 5},
-         reels(9, {1, 1, 1, 1}, {4, 3, 2, 5}, "r", true, 120), false, {},
+        {9,
+         "puzzle9",
+         1,
+         "a1",
+         {{ge("puzzle11a", 1), lt("puzzle9", 1)}},
+         "slide1",
+         "woodendraw",
+         {2, 3, 4, 5},
+         reels(9, {1, 1, 1, 1}, {4, 3, 2, 5}, "r", true, 120),
+         false,
+         {},
          "You have seen its code: it is chalked on the lid of the locked box."},
-        {19, "puzzle19", 2, "a2", {{ge("puzzle17a", 1), ge("puzzle18", 1), lt("puzzle19", 2)}}, "slide3", "woodendraw",
-         {19}, reels(5, {1, 3, 1, 3, 1}, {4, 2, 3, 1, 5}, "s", false, 0), true,
+        {19,
+         "puzzle19",
+         2,
+         "a2",
+         {{ge("puzzle17a", 1), ge("puzzle18", 1), lt("puzzle19", 2)}},
+         "slide3",
+         "woodendraw",
+         {19},
+         reels(5, {1, 3, 1, 3, 1}, {4, 2, 3, 1, 5}, "s", false, 0),
+         true,
          {{{{ge("puzzle17a", 1)}}, "the lamp's five lights, pressed once round until it glows red again"},
           {{{ge("puzzle18", 1)}}, "the notice board's note"}},
          "You have seen its code: the notice board's note gives the dials the lamp's colours in turn, and the "
          "lamp showed which number each colour stands for."},
-        {37, "puzzle37", 2, "a2", {{ge("puzzle36", 3), lt("puzzle37", 2)}}, "slide6", "woodencub", {30},
+        {37,
+         "puzzle37",
+         2,
+         "a2",
+         {{ge("puzzle36", 3), lt("puzzle37", 2)}},
+         "slide6",
+         "woodencub",
+         {30},
          reels(4, {1, 2, 4, 2}, {2, 4, 1, 3}, "s", true, 0)},
     };
     return rows;
@@ -187,10 +216,9 @@ ReelLockRows postboxWheels() {
 void drawPostbox(const std::shared_ptr<DisplayObject>& wheels) {
     std::vector<int> shows;
     for (int k = 1; k <= 5; ++k) shows.push_back(art::currentFrame(art::at(wheels, "s" + std::to_string(k))));
-    boards::write(wheels,
-                  boards::lock("The postbox's lock of five wheels, each 1 to 10: turn them to the code, it "
-                               "opens by itself.",
-                               "wheel", shows));
+    boards::write(wheels, boards::lock("The postbox's lock of five wheels, each 1 to 10: turn them to the code, it "
+                                       "opens by itself.",
+                                       "wheel", shows));
 }
 
 void postboxOpened(CloseUpPanels& panels, LevelContainer& level) {

@@ -22,17 +22,17 @@ struct Level26LockRow {
     static constexpr double kPlayOnMs = 250;
 
     int panel = 0;
-    std::string variable{};   // the panel's progress variable
-    int openAt = 0;           // its value once the lock is open
-    std::string stepLabel{};  // the content clip's label that shows the lock ("a1" or "a2")
-    VarTest clueSeen{};       // the clue is known and the lock still shut: hint button, no `hit`
-    std::string card{};       // clue card in n<N>, with a saved flag of the same name
-    std::string soundCue{};   // the content clip's cue "s1" on the way to the lock or the prize
+    std::string variable{};     // the panel's progress variable
+    int openAt = 0;             // its value once the lock is open
+    std::string stepLabel{};    // the content clip's label that shows the lock ("a1" or "a2")
+    VarTest clueSeen{};         // the clue is known and the lock still shut: hint button, no `hit`
+    std::string card{};         // clue card in n<N>, with a saved flag of the same name
+    std::string soundCue{};     // the content clip's cue "s1" on the way to the lock or the prize
     std::vector<int> prizes{};  // objects offered once open
     ReelLockRows reels{};
-    bool tapKeepsInput = false;  // the tap step before the lock leaves input as it is
+    bool tapKeepsInput = false;            // the tap step before the lock leaves input as it is
     std::vector<Level26LockClue> clues{};  // parts of the code `hit` names while they are unseen
-    std::string cluesFound{};  // the board's last line once the clue is seen: where the code was
+    std::string cluesFound{};              // the board's last line once the clue is seen: where the code was
 };
 
 const std::vector<Level26LockRow>& level26LockRows();

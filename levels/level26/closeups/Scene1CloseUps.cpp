@@ -45,15 +45,15 @@ void addScene1CloseUps(CloseUpPanels& panels, LevelContainer&) {
     for (int n = 1; n <= 4; ++n) panels.add(findPanel(panels, n));
     // The cupboard: a tap opens it on object 6 and the steel rope, taken in either order.
     // Their finds' place counts the tools from the first look, before the find is in reach.
-    PanelSpec cupboard = stepPanel(5, false, {"rope"},
-                                   {clickOn("puzzle5", 1), offers(level26Pickup(6, "a5"), armFind(panels, 5))},
-                                   StepNeed::onHit());
+    PanelSpec cupboard =
+        stepPanel(5, false, {"rope"}, {clickOn("puzzle5", 1), offers(level26Pickup(6, "a5"), armFind(panels, 5))},
+                  StepNeed::onHit());
     cupboard.setUp = [&panels](LevelContainer& level) { ToolFinds::captionPlace(panels, level, 5); };
     panels.add(std::move(cupboard));
     // The sink: object 6 tied on brings up the magnet.
-    PanelSpec sink = stepPanel(6, false, {"ropeknot"},
-                               {waitsFor("puzzle6", 1, StepInput::Keep), StepRow{.then = armFind(panels, 6)}},
-                               StepNeed::onHit());
+    PanelSpec sink =
+        stepPanel(6, false, {"ropeknot"},
+                  {waitsFor("puzzle6", 1, StepInput::Keep), StepRow{.then = armFind(panels, 6)}}, StepNeed::onHit());
     sink.setUp = [&panels](LevelContainer& level) { ToolFinds::captionPlace(panels, level, 6); };
     panels.add(std::move(sink));
     // The bookcase: two taps bring the book down and open it on object 1.
@@ -75,15 +75,14 @@ void addScene1CloseUps(CloseUpPanels& panels, LevelContainer&) {
             {StepRow{.done = VarTest{{ge("puzzle11", 1)}},
                      .waitsForObject = true,
                      .then = [&panels](LevelContainer& level) { ToolTrial::armBox(panels, level); }},
-             offers(level26Pickup(10, "a11"),
-                    [&panels](LevelContainer& level) { ToolTrial::openBox(panels, level); })},
+             offers(level26Pickup(10, "a11"), [&panels](LevelContainer& level) { ToolTrial::openBox(panels, level); })},
             StepNeed::onHit());
         p.setUpSets = {{"puzzle11a", 1}};
         panels.add(std::move(p));
     }
     // The door's key slot: object 11 goes in.
-    panels.add(stepPanel(12, true, {"keyinsert"}, {waitsFor("puzzle12", 1), StepRow{.then = reportTask1}},
-                         StepNeed::onHit()));
+    panels.add(
+        stepPanel(12, true, {"keyinsert"}, {waitsFor("puzzle12", 1), StepRow{.then = reportTask1}}, StepNeed::onHit()));
 }
 
 }  // namespace qm

@@ -32,7 +32,9 @@ namespace {
 // the first and counts a cycle.
 constexpr int kLampLights = 5;
 
-std::string mc(int number) { return "mc" + std::to_string(number); }
+std::string mc(int number) {
+    return "mc" + std::to_string(number);
+}
 
 // What every close-up of these scenes shares: stopped on its set-up, the decoration holder
 // never takes a press, a waiting step answers on its `hit` and shows no sparkle.

@@ -16,9 +16,9 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
-#include "levels/level26/cutscenes/GateQuestion.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/closeups/LockCloseUps.h"
+#include "levels/level26/cutscenes/GateQuestion.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
 #include "platform/display/Clip.h"
 
@@ -117,14 +117,14 @@ PanelSpec fuseBox(CloseUpPanels& panels) {
                 .autoPlay = StepAutoPlay{.when = boardSolved},
                 .enter = pictureAtRest(panels, 29,
                                        [&panels, boardSolved](LevelContainer& l) {
-                                           art::visible(art::at(panels.stepClip(29), "zoom52"),
-                                                        !boardSolved.holds(l));
+                                           art::visible(art::at(panels.stepClip(29), "zoom52"), !boardSolved.holds(l));
                                        })},
         // Reached only before the lever is pulled, so 3 never lowers it.
         StepRow{.click = StepClick{"", "puzzle29", ""},
-                .enter = [](LevelContainer& l) {
-                    if (l.var("puzzle29") < 3) l.setVar("puzzle29", 3);
-                }},
+                .enter =
+                    [](LevelContainer& l) {
+                        if (l.var("puzzle29") < 3) l.setVar("puzzle29", 3);
+                    }},
         StepRow{.chainTo = 30},
     };
     return p;

@@ -18,9 +18,9 @@
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "levels/level26/Level26Script.h"
-#include "levels/level26/puzzles/AlternationPuzzle.h"
 #include "levels/level26/closeups/Level26CloseUps.h"
 #include "levels/level26/objects/Level26ObjectTable.h"
+#include "levels/level26/puzzles/AlternationPuzzle.h"
 
 namespace qm {
 
@@ -29,7 +29,9 @@ namespace {
 // Panels 35 and 39 start on their first frame with input on.
 constexpr PanelHolderOnSetUp kLyingInPicture = PanelHolderOnSetUp::FirstFrameAndInput;
 
-VarTest reached(const std::string& variable, int value) { return VarTest{{ge(variable, value)}}; }
+VarTest reached(const std::string& variable, int value) {
+    return VarTest{{ge(variable, value)}};
+}
 
 }  // namespace
 
@@ -39,14 +41,12 @@ void addScene4CloseUps(CloseUpPanels& panels, LevelContainer&) {
         p.steps = {clickOn("puzzle34", 1), StepRow{.pickups = {level26Pickup(26)}}};
         panels.add(std::move(p));
     }
-    panels.add(pickupPanel(35, true, {level26Pickup(27), level26Pickup(28), level26Pickup(29)},
-                           kLyingInPicture, StepInput::Keep));
+    panels.add(pickupPanel(35, true, {level26Pickup(27), level26Pickup(28), level26Pickup(29)}, kLyingInPicture,
+                           StepInput::Keep));
     {
         // Cleaned, the sign rests showing the code of close-up 37's lock.
-        PanelSpec p =
-            stepPanel(36, false, {"bottlecap", "waterpour", "wipe", "writing"}, {}, StepNeed::onHit());
-        p.steps = {clickOn("puzzle36", 1, "swoosh"), waitsFor("puzzle36", 2), waitsFor("puzzle36", 3),
-                   StepRow{}};
+        PanelSpec p = stepPanel(36, false, {"bottlecap", "waterpour", "wipe", "writing"}, {}, StepNeed::onHit());
+        p.steps = {clickOn("puzzle36", 1, "swoosh"), waitsFor("puzzle36", 2), waitsFor("puzzle36", 3), StepRow{}};
         panels.add(std::move(p));
     }
     {
@@ -67,9 +67,8 @@ void addScene4CloseUps(CloseUpPanels& panels, LevelContainer&) {
         PanelSpec p = stepPanel(40, true, {"screwrem", "swoosh", "attach"}, {}, StepNeed::onHit());
         StepRow last;
         last.then = [](LevelContainer& level) { Level26Script::of(level).scenes().checkTask2(); };
-        p.steps = {waitsFor("puzzle40", 1), waitsFor("puzzle40", 2),
-                   clickOn("puzzle40", 3, "Screwattach", "a1"), clickOn("puzzle40", 4, {}, "b1"),
-                   std::move(last)};
+        p.steps = {waitsFor("puzzle40", 1), waitsFor("puzzle40", 2), clickOn("puzzle40", 3, "Screwattach", "a1"),
+                   clickOn("puzzle40", 4, {}, "b1"), std::move(last)};
         panels.add(std::move(p));
     }
 }

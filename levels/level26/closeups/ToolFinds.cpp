@@ -19,11 +19,12 @@ constexpr int kDrawerOpen = 2;
 
 // The marker says where the finds go and how many are still to find; once this close-up's
 // tool has landed there it says which tool that was.
-void captionMarker(const std::shared_ptr<DisplayObject>& marker, const LevelContainer& level, const ToolFindRow* found) {
+void captionMarker(const std::shared_ptr<DisplayObject>& marker, const LevelContainer& level,
+                   const ToolFindRow* found) {
     const int left = ToolFinds::left(level);
-    std::string text = found ? std::string(1, static_cast<char>(std::toupper(found->tool[0]))) + found->tool.substr(1) +
-                                   " is found: "
-                             : "Where a found tool goes: ";
+    std::string text =
+        found ? std::string(1, static_cast<char>(std::toupper(found->tool[0]))) + found->tool.substr(1) + " is found: "
+              : "Where a found tool goes: ";
     text += left == 0   ? "all six tools are found"
             : left == 1 ? "1 of the six tools is still to find"
                         : std::to_string(left) + " of the six tools are still to find";
@@ -38,7 +39,8 @@ void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
     if (!marker) return;
     level.sounds().playsoundk("invent");
     TweenOptions options;
-    options.onComplete = [&level, &row, weak = std::weak_ptr<DisplayObject>(tool), mark = std::weak_ptr<DisplayObject>(marker)] {
+    options.onComplete = [&level, &row, weak = std::weak_ptr<DisplayObject>(tool),
+                          mark = std::weak_ptr<DisplayObject>(marker)] {
         level.setVar(row.variable, row.foundAt);
         if (auto m = mark.lock()) captionMarker(m, level, &row);
         // Gone from sight and from the finger too: where the marker leaves it (over the heads-up

@@ -17,10 +17,10 @@ class LevelContainer;
 
 struct ToolFindRow {
     int panel = 0;
-    std::string clip{};      // path inside n<N>
+    std::string clip{};  // path inside n<N>
     std::string variable{};
-    int foundAt = 1;         // the variable's value once found
-    std::string tool{};      // what the player finds, in the scene's words ("the axe")
+    int foundAt = 1;     // the variable's value once found
+    std::string tool{};  // what the player finds, in the scene's words ("the axe")
 };
 
 class ToolFinds {

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kPanel = 11;
 
-std::string toolVar(int k) { return "puzzle7" + std::to_string(k); }
+std::string toolVar(int k) {
+    return "puzzle7" + std::to_string(k);
+}
 
 // The drawer rests out of view at a negative x and shows at a positive one.
 bool drawerInView(LevelContainer& level) {
@@ -32,8 +34,10 @@ void toolEnd(CloseUpPanels& panels, LevelContainer& level, int k, Clip& tool) {
         level.texts().showFailPanel(k);
         return;
     }
-    if (drawerInView(level)) level.drawer().slideClosed();
-    else level.enabletrue();
+    if (drawerInView(level))
+        level.drawer().slideClosed();
+    else
+        level.enabletrue();
     if (level.var(toolVar(k)) < 1) return;
     level.setVar("puzzle11", 1);
     if (auto box = panels.stepClip(kPanel)) box->gotoAndStop("a2");

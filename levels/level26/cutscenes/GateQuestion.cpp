@@ -20,7 +20,9 @@ void GateQuestion::closeFollowsQuestion(LevelContainer& level) {
     }
 }
 
-bool GateQuestion::gateShows() const { return panels_.showing() && panels_.frame() == kPanel; }
+bool GateQuestion::gateShows() const {
+    return panels_.showing() && panels_.frame() == kPanel;
+}
 
 void GateQuestion::setUp() {
     // A scene entry also sets up the hidden gate a "no" left behind: nothing of it shows then.
@@ -53,7 +55,8 @@ bool GateQuestion::answer(const char* flag, bool branch) {
 
 void GateQuestion::yesfun() {
     if (!answer("puzzle26a", true)) return;
-    for (const char* spot : {"mov20", "mov22", "mov23", "mov24", "mov25"}) art::visible(art::at(level_.gameMc, spot), true);
+    for (const char* spot : {"mov20", "mov22", "mov23", "mov24", "mov25"})
+        art::visible(art::at(level_.gameMc, spot), true);
     level_.chooseWalkthroughLink();
 }
 

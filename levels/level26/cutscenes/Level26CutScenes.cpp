@@ -21,10 +21,11 @@ void Level26CutScenes::release() {
     level_.enabletrue();
 }
 
-void Level26CutScenes::screenEntered() { playing_.reset(); }
+void Level26CutScenes::screenEntered() {
+    playing_.reset();
+}
 
-void Level26CutScenes::armSkip(const std::string& clipPath, const std::string& key,
-                               void (Level26CutScenes::*press)()) {
+void Level26CutScenes::armSkip(const std::string& clipPath, const std::string& key, void (Level26CutScenes::*press)()) {
     auto skip = art::at(level_.gameMc, clipPath + ".skipbtn");
     auto caption = art::at(skip, "txt");
     // The caption is part of the button: a press on it is a press on the button.
@@ -51,14 +52,20 @@ void Level26CutScenes::cutscene1fun1() {
     release();
     auto intro = clip("cutscene1");
     if (!intro) return;
-    if (level_.var("cutscene1") >= 1) intro->gotoAndStop("a2");
-    else intro->play();
+    if (level_.var("cutscene1") >= 1)
+        intro->gotoAndStop("a2");
+    else
+        intro->play();
 }
 
 // The first stop waits with page 1 until page 1 is closed, the second with page 2 until the
 // dialogue of pages 2 to 12 is closed or skipped.
-void Level26CutScenes::cutscene1fun2() { stopAt(1, "panel1", 1, "a3"); }
-void Level26CutScenes::cutscene1fun3() { stopAt(2, "panel2", 2, "a4"); }
+void Level26CutScenes::cutscene1fun2() {
+    stopAt(1, "panel1", 1, "a3");
+}
+void Level26CutScenes::cutscene1fun3() {
+    stopAt(2, "panel2", 2, "a4");
+}
 
 void Level26CutScenes::stopAt(int reached, const std::string& closed, int page, const std::string& next) {
     release();
@@ -112,8 +119,10 @@ void Level26CutScenes::zm2fun1() {
     armSkip("zm2", "zm2Skip", &Level26CutScenes::zm2Skip);
     auto throwing = clip("zm2");
     if (!throwing) return;
-    if (level_.var("puzzle39") >= 1) throwing->gotoAndStop("a2");
-    else throwing->play();
+    if (level_.var("puzzle39") >= 1)
+        throwing->gotoAndStop("a2");
+    else
+        throwing->play();
 }
 
 void Level26CutScenes::zm2fun2() {

@@ -84,8 +84,7 @@ bool Level26HintClips::playing(const std::string& name) const {
     return clip && clip->isPlaying();
 }
 
-bool Level26HintClips::shows(const std::string& name, const std::string& prefix,
-                             const std::vector<int>& frames) const {
+bool Level26HintClips::shows(const std::string& name, const std::string& prefix, const std::vector<int>& frames) const {
     auto clip = live(name);
     if (!clip) return false;
     for (std::size_t i = 0; i < frames.size(); ++i) {

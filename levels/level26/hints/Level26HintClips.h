@@ -19,7 +19,7 @@ class DisplayObject;
 class LevelContainer;
 
 class Level26HintClips {
-  public:
+public:
     explicit Level26HintClips(LevelContainer& level) : level_(level) {}
 
     // The set-up of close-up N binds its step clip and its lock afresh (others: nothing).
@@ -36,7 +36,7 @@ class Level26HintClips {
     // The children prefix1, prefix2, ... of the handle's clip show the frames of `frames`.
     bool shows(const std::string& name, const std::string& prefix, const std::vector<int>& frames) const;
 
-  private:
+private:
     std::shared_ptr<DisplayObject> live(const std::string& name) const;
 
     LevelContainer& level_;

@@ -59,8 +59,8 @@ HintWords level26HintWords(const LevelRows& rows) {
 const HintTable& level26HintTable(const LevelRows& rows) {
     static const HintTable table = [&rows] {
         std::vector<HintPlaceText> places;
-        for (auto* part : {&level26ScreenHintPlaces, &level26PanelHintPlaces, &level26LatePanelHintPlaces,
-                           &level26WindowHintPlaces})
+        for (auto* part :
+             {&level26ScreenHintPlaces, &level26PanelHintPlaces, &level26LatePanelHintPlaces, &level26WindowHintPlaces})
             for (HintPlaceText& place : (*part)()) places.push_back(std::move(place));
         return HintTable::compile(places, level26HintWords(rows));
     }();

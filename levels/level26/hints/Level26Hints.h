@@ -11,7 +11,7 @@ namespace qm {
 class LevelContainer;
 
 class Level26Hints {
-  public:
+public:
     // Reads the table (a malformed row throws HintTableError here, at the level's load).
     explicit Level26Hints(LevelContainer& level);
 
@@ -21,7 +21,7 @@ class Level26Hints {
     Level26HintClips& clips() { return clips_; }
     const Level26HintClips& clips() const { return clips_; }
 
-  private:
+private:
     LevelContainer& level_;
     const HintTable& table_;
     Level26HintClips clips_;

@@ -7,14 +7,18 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
     return {
         // Close-ups 25 to 30 first send the player back to scene 3's unfinished steps, the two
         // story branches guarded by dynamicgame as in the scene itself.
-        {"a25", "", "",
+        {"a25",
+         "",
+         "",
          {{"puzzle22 < 1 and dynamicgame", "SceneHint main3, 25"},
           {"puzzle23 < 1 and dynamicgame", "SceneHint main3, 26"},
           {"puzzle24 < 2 and dynamicgame", "SceneHint main3, 27"},
           {"puzzle25a < 1", "InventoryHint 24, drag 20"},
           {"puzzle25b < 1", "InventoryHint 23, drag 20"},
           {"otherwise", "LeavePanelHint"}}},
-        {"a26", "", "",
+        {"a26",
+         "",
+         "",
          {{"puzzle26c < 1", "SceneHint main3, 23"},
           {"puzzle20 < 1 and dynamicgame", "SceneHint main3, 24"},
           {"puzzle22 < 1 and dynamicgame", "SceneHint main3, 25"},
@@ -25,10 +29,11 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
           {"puzzle26 < 2", "SpotHint 34"},
           {"otherwise", "LeavePanelHint"}}},
         // A single row: with puzzle28 at 2 or more a press here shows nothing.
-        {"a27", "", "",
-         {{"puzzle28 < 2", "SceneHint main3, 30"}}},
+        {"a27", "", "", {{"puzzle28 < 2", "SceneHint main3, 30"}}},
         // The five-wheel lock: while it shows (its step clip on a2) only its clue card.
-        {"a28", "", "",
+        {"a28",
+         "",
+         "",
          {{"puzzle27 < 1 and not dynamicgame", "SceneHint main3, 29"},
           {"puzzle28 < 1", "SpotHint 35"},
           {"wheelLock28Shown and puzzle28 < 2", "TextHint 4"},
@@ -45,11 +50,9 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
          })},
         {"a30", "", "",
          level26Rows({
-             {{"puzzle26c < 1", "SceneHint main3, 23"},
-              {"puzzle21 < 1", "SceneHint main3, 22"}},
+             {{"puzzle26c < 1", "SceneHint main3, 23"}, {"puzzle21 < 1", "SceneHint main3, 22"}},
              level26Scene3StoryRows(),
-             {{"puzzle29 < 4", "SceneHint main3, 31"},
-              {"otherwise", "LeavePanelHint"}},
+             {{"puzzle29 < 4", "SceneHint main3, 31"}, {"otherwise", "LeavePanelHint"}},
          })},
         // Close-ups 31, 32 and 33 repeat scenes 1 and 2's guidance first, as the game has it
         // (31 asks puzzle13 before HidPuzvar2, the lock panels the other way round).
@@ -91,16 +94,18 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
               {"puzzle33 < 3", "SpotHint 39"},
               {"otherwise", "LeavePanelHint"}},
          })},
-        {"a34", "", "",
-         {{"puzzle34 < 2", "SpotHint 40"},
-          {"otherwise", "LeavePanelHint"}}},
-        {"a35", "", "",
+        {"a34", "", "", {{"puzzle34 < 2", "SpotHint 40"}, {"otherwise", "LeavePanelHint"}}},
+        {"a35",
+         "",
+         "",
          {{"puzzle35a < 1", "SpotHint 41"},
           {"puzzle35b < 1", "SpotHint 42"},
           {"puzzle35c < 1", "SpotHint 43"},
           {"otherwise", "LeavePanelHint"}}},
         // No way out: with everything done the sign sends the player to the wooden box.
-        {"a36", "", "",
+        {"a36",
+         "",
+         "",
          {{"puzzle36 < 1", "SpotHint 40"},
           {"puzzle35a < 1", "SceneHint main4, 38"},
           {"puzzle35b < 1", "SceneHint main4, 38"},
@@ -109,7 +114,9 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
           {"otherwise", "SceneHint main4, 41"}}},
         // The four-dial lock: while it shows (its step clip on a2) the answer dialled, else its
         // clue card.
-        {"a37", "", "",
+        {"a37",
+         "",
+         "",
          {{"puzzle37 < 1", "SpotHint 40"},
           {"puzzle35a < 1", "SceneHint main4, 38"},
           {"puzzle35b < 1", "SceneHint main4, 38"},
@@ -118,7 +125,9 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
           {"dialLock37Shown and puzzle37 < 2", "TextHint 5"},
           {"not dialLock37Shown and puzzle37 < 3", "SpotHint 44"},
           {"not dialLock37Shown", "LeavePanelHint"}}},
-        {"a38", "", "",
+        {"a38",
+         "",
+         "",
          {{"puzzle38 < 1", "SpotHint 40"},
           {"puzzle35c < 1", "SceneHint main4, 38"},
           {"puzzle38 < 2", "InventoryHint 29, drag 23"},
@@ -126,10 +135,10 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
           {"puzzle38 < 4", "SpotHint 45"},
           {"puzzle38a < 1", "SpotHint 46"},
           {"otherwise", "LeavePanelHint"}}},
-        {"a39", "", "",
-         {{"puzzle39 < 1", "SpotHint 47"},
-          {"otherwise", "LeavePanelHint"}}},
-        {"a40", "", "",
+        {"a39", "", "", {{"puzzle39 < 1", "SpotHint 47"}, {"otherwise", "LeavePanelHint"}}},
+        {"a40",
+         "",
+         "",
          {{"puzzle4b < 1", "SceneHint main4, 35"},
           {"puzzle35a < 1", "SceneHint main4, 38"},
           {"puzzle35b < 1", "SceneHint main4, 38"},
@@ -142,8 +151,7 @@ std::vector<HintPlaceText> level26LatePanelHintPlaces() {
           {"otherwise", "LeavePanelHint"}}},
         // The engine close-up only shows the engine: what is left to do lies in the scene
         // around it, so its hint shows the way out rather than nothing.
-        {"a41", "", "",
-         {{"otherwise", "LeavePanelHint"}}},
+        {"a41", "", "", {{"otherwise", "LeavePanelHint"}}},
     };
 }
 

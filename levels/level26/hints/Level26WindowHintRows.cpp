@@ -7,12 +7,12 @@ namespace qm {
 
 std::vector<HintPlaceText> level26WindowHintPlaces() {
     return {
-        {"iner1", "", "",
-         {{"ipuzzle1 < 1", "TextHint 2"},
-          {"ipuzzle1 < 2", "SpotHint 51"}}},
+        {"iner1", "", "", {{"ipuzzle1 < 1", "TextHint 2"}, {"ipuzzle1 < 2", "SpotHint 51"}}},
         // With ipuzzle1 at 1 this window points back at object 1 while scene 1 points at
         // object 7; kept as the game has it.
-        {"iner2", "", "",
+        {"iner2",
+         "",
+         "",
          {{"ipuzzle2 < 1 and ipuzzle1 >= 2", "InventoryHint 8, drag 11"},
           {"ipuzzle2a < 1 and puzzle9 >= 2 and ipuzzle2 >= 1", "InventoryHint 2, drag 12"},
           {"ipuzzle2b < 1 and puzzle9b >= 1 and ipuzzle2 >= 1", "InventoryHint 3, drag 12"},
@@ -26,7 +26,9 @@ std::vector<HintPlaceText> level26WindowHintPlaces() {
           {"puzzle9c < 1", "SceneHint main1, 9"},
           {"puzzle9d < 1", "SceneHint main1, 9"},
           {"ipuzzle2 < 3", "SpotHint 52"}}},
-        {"iner3", "", "",
+        {"iner3",
+         "",
+         "",
          {{"puzzle10 < 1", "SceneHint main1, 10"},
           {"puzzle7 < 3", "SceneHint main1, 7"},
           {"puzzle11a < 1", "SceneHint main1, 11"},

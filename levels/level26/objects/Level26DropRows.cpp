@@ -64,8 +64,8 @@ DropTable makeTable() {
         closeUp("main2", 17, "a1", 12, "puzzle17"),
         closeUp("main2", 17, "a2", 14, "puzzle17"),
         closeUp("main3", 24, "a1", 22, "puzzle24"),
-        parts({"main3", "a25"}, "panell.n25.mc25", "a1", {{24, "puzzle25a", "i1"}, {23, "puzzle25b", "i2"}},
-              "puzzle25", 1),
+        parts({"main3", "a25"}, "panell.n25.mc25", "a1", {{24, "puzzle25a", "i1"}, {23, "puzzle25b", "i2"}}, "puzzle25",
+              1),
         closeUp("main3", 26, "a1", 20, "puzzle26", "hit", birdGone),
         closeUp("main3", 29, "a2", 25, "puzzle29"),
         closeUp("main3", 32, "a1", 19, "puzzle32"),
@@ -87,6 +87,8 @@ DropTable makeTable() {
 
 }  // namespace
 
-DropTable level26DropRows() { return makeTable(); }
+DropTable level26DropRows() {
+    return makeTable();
+}
 
 }  // namespace qm

@@ -18,8 +18,11 @@ std::vector<PickupEndRow> pickupEndRows() {
         const char* var;
         int from;
         int object;
-    } windows[] = {{"iner1", "ipuzzle1", 2, 1}, {"iner2", "ipuzzle2", 3, 7}, {"iner3", "ipuzzle3", 2, 10},
-                   {"iner4", "ipuzzle4", 4, 0}, {"iner5", "ipuzzle5", 2, 0}};
+    } windows[] = {{"iner1", "ipuzzle1", 2, 1},
+                   {"iner2", "ipuzzle2", 3, 7},
+                   {"iner3", "ipuzzle3", 2, 10},
+                   {"iner4", "ipuzzle4", 4, 0},
+                   {"iner5", "ipuzzle5", 2, 0}};
     for (const auto& w : windows)
         rows.push_back({w.window, {{within(w.var, w.from, w.from + 1)}}, {{w.var, w.from + 1}}, true, false, 0});
     // Close-up 17's last find: its content stops on its closing step.
@@ -65,22 +68,21 @@ RecordKeys level26RecordKeys() {
         "puzzle5", "puzzle5a", "puzzle5b", "puzzle5c", "puzzle5d", "puzzle5e", "puzzle5f", "puzzle6", "puzzle6a",
         "puzzle6b", "puzzle6c", "puzzle6s", "puzzle7", "puzzle7a", "puzzle8", "puzzle8a", "puzzle8b", "puzzle8c",
         "puzzle9", "puzzle9a", "puzzle9b", "puzzle9c", "puzzle9d", "puzzle10", "puzzle10a", "puzzle11", "puzzle11a",
-        "puzzle11c", "puzzle12", "puzzle12a", "puzzle13", "puzzle13a", "puzzle14", "puzzle14a", "puzzle15",
-        "puzzle15a", "puzzle16", "puzzle16a", "puzzle17", "puzzle17a", "puzzle17b", "puzzle17c", "puzzle18",
-        "puzzle18a", "puzzle19", "puzzle20", "puzzle20a", "puzzle20b", "puzzle21", "puzzle21a", "puzzle22",
-        "puzzle22a", "puzzle22b", "puzzle22c", "puzzle22d", "puzzle23", "puzzle24", "puzzle24a", "puzzle25",
-        "puzzle25a", "puzzle25b", "puzzle26", "puzzle26a", "puzzle26b", "puzzle26c", "puzzle27", "puzzle28",
-        "puzzle28a", "puzzle29", "puzzle29a", "puzzle30", "puzzle30a", "puzzle31", "puzzle31a", "puzzle32",
-        "puzzle32a", "puzzle33", "puzzle34", "puzzle35", "puzzle35a", "puzzle35b", "puzzle35c", "puzzle36",
-        "puzzle37", "puzzle38", "puzzle38a", "puzzle39", "puzzle40", "puzzle40a", "puzzle41", "puzzle51", "puzzle52",
-        "puzzle55a", "puzzle61", "puzzle62", "puzzle63", "puzzle64", "puzzle65", "puzzle66", "puzzle67", "puzzle68",
-        "puzzle69", "puzzle70", "puzzle71", "puzzle72", "puzzle73", "puzzle74", "puzzle75", "puzzle75a", "puzzle76",
-        "puzzle100", "puzzle101", "HidPuzvar2",
+        "puzzle11c", "puzzle12", "puzzle12a", "puzzle13", "puzzle13a", "puzzle14", "puzzle14a", "puzzle15", "puzzle15a",
+        "puzzle16", "puzzle16a", "puzzle17", "puzzle17a", "puzzle17b", "puzzle17c", "puzzle18", "puzzle18a", "puzzle19",
+        "puzzle20", "puzzle20a", "puzzle20b", "puzzle21", "puzzle21a", "puzzle22", "puzzle22a", "puzzle22b",
+        "puzzle22c", "puzzle22d", "puzzle23", "puzzle24", "puzzle24a", "puzzle25", "puzzle25a", "puzzle25b", "puzzle26",
+        "puzzle26a", "puzzle26b", "puzzle26c", "puzzle27", "puzzle28", "puzzle28a", "puzzle29", "puzzle29a", "puzzle30",
+        "puzzle30a", "puzzle31", "puzzle31a", "puzzle32", "puzzle32a", "puzzle33", "puzzle34", "puzzle35", "puzzle35a",
+        "puzzle35b", "puzzle35c", "puzzle36", "puzzle37", "puzzle38", "puzzle38a", "puzzle39", "puzzle40", "puzzle40a",
+        "puzzle41", "puzzle51", "puzzle52", "puzzle55a", "puzzle61", "puzzle62", "puzzle63", "puzzle64", "puzzle65",
+        "puzzle66", "puzzle67", "puzzle68", "puzzle69", "puzzle70", "puzzle71", "puzzle72", "puzzle73", "puzzle74",
+        "puzzle75", "puzzle75a", "puzzle76", "puzzle100", "puzzle101", "HidPuzvar2",
         // inner windows
         "ipuzzle1", "ipuzzle1a", "ipuzzle1b", "ipuzzle1c", "ipuzzle1d", "ipuzzle2", "ipuzzle2a", "ipuzzle2b",
         "ipuzzle2c", "ipuzzle2d", "ipuzzle3", "ipuzzle3a", "ipuzzle3b", "ipuzzle3c", "ipuzzle3d", "ipuzzle3e",
-        "ipuzzle4", "ipuzzle4a", "ipuzzle5", "ipuzzle5a", "ipuzzle5b", "ipuzzle6", "ipuzzle6a", "ipuzzle7",
-        "ipuzzle7a", "ipuzzle7b", "ipuzzle8", "ipuzzle9",
+        "ipuzzle4", "ipuzzle4a", "ipuzzle5", "ipuzzle5a", "ipuzzle5b", "ipuzzle6", "ipuzzle6a", "ipuzzle7", "ipuzzle7a",
+        "ipuzzle7b", "ipuzzle8", "ipuzzle9",
         // clue
         "clue1"};
     keys.flags = {"collected1"};

@@ -28,7 +28,9 @@ Level26ObjectSource window(int id, int k, const std::string& clip, const std::st
     return {id, "iner" + std::to_string(k), {clip, id, variable, takenAt, 1}, false};
 }
 
-Level26ObjectSource given(int id, const std::string& screen) { return {id, screen, {"", id, "", 0, 0}, false}; }
+Level26ObjectSource given(int id, const std::string& screen) {
+    return {id, screen, {"", id, "", 0, 0}, false};
+}
 
 std::vector<Level26ObjectSource> makeSources() {
     return {

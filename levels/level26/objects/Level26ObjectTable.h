@@ -25,9 +25,9 @@ class LevelContainer;
 
 struct Level26ObjectSource {
     int object = 0;
-    std::string where{};     // "main4", "a7", "iner1", or the mini-game's screen for a given object
-    StepPickup pickup{};     // clip "" for an object handed over directly
-    bool mediumOnly = false; // a place of the Medium game only
+    std::string where{};      // "main4", "a7", "iner1", or the mini-game's screen for a given object
+    StepPickup pickup{};      // clip "" for an object handed over directly
+    bool mediumOnly = false;  // a place of the Medium game only
 };
 
 const std::vector<Level26ObjectSource>& level26ObjectSources();

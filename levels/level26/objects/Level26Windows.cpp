@@ -26,8 +26,7 @@ InnerWindowSpec window(int number, std::vector<StepRow> steps, std::vector<std::
 void showClockParts(LevelContainer& level) {
     auto content = art::at(level.gameMc, "panell.mc");
     const char* flags[] = {"ipuzzle2a", "ipuzzle2b", "ipuzzle2c", "ipuzzle2d"};
-    for (int k = 1; k <= 4; ++k)
-        art::visible(art::at(content, "i" + std::to_string(k)), level.var(flags[k - 1]) == 1);
+    for (int k = 1; k <= 4; ++k) art::visible(art::at(content, "i" + std::to_string(k)), level.var(flags[k - 1]) == 1);
 }
 
 // The rings show their start faces, each under its own number, from the window's first
@@ -72,15 +71,12 @@ std::vector<InnerWindowSpec> Level26Windows::specs() {
     {
         StepRow parts = waitFor({{ge("ipuzzle2", 2)}});
         parts.enter = showClockParts;
-        w.push_back(window(
-            2, {waitFor({{ge("ipuzzle2", 1)}}), parts, StepRow{.pickups = {level26Pickup(9)}}},
-            {"attach", "globeopen"}));
+        w.push_back(window(2, {waitFor({{ge("ipuzzle2", 1)}}), parts, StepRow{.pickups = {level26Pickup(9)}}},
+                           {"attach", "globeopen"}));
     }
 
     // The case: the lever handle, then the workshop key.
-    w.push_back(
-        window(3, {waitFor({{ge("ipuzzle3", 1)}}), StepRow{.pickups = {level26Pickup(11)}}},
-               {"keyrotate"}));
+    w.push_back(window(3, {waitFor({{ge("ipuzzle3", 1)}}), StepRow{.pickups = {level26Pickup(11)}}}, {"keyrotate"}));
     return w;
 }
 

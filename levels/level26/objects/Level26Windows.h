@@ -22,7 +22,7 @@ namespace qm {
 class LevelContainer;
 
 class Level26Windows {
-  public:
+public:
     static constexpr int kRingSwapPuzzle = 5;
 
     // The toolbox's paid skip goes through the level's one puzzle frame.
@@ -38,7 +38,7 @@ class Level26Windows {
     // What a granted skip does in "iner1" (a row of the level's puzzle frame).
     static std::vector<PuzzleSkipRow> skipRows();
 
-  private:
+private:
     RingSwapWindow ringSwap_;
     InnerWindows windows_;
     PuzzleFrame& frame_;

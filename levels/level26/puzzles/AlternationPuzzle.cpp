@@ -19,14 +19,20 @@ using Counters = Level26Scenes::AlternationCounters;
 constexpr const char* kBlueKey = "onClick382";
 constexpr const char* kGreenKey = "onClick381";
 
-CloseUpPanels& panelsOf(LevelContainer& level) { return Level26Script::of(level).panels(); }
-Counters& countersOf(LevelContainer& level) { return Level26Script::of(level).scenes().closeUp38(); }
+CloseUpPanels& panelsOf(LevelContainer& level) {
+    return Level26Script::of(level).panels();
+}
+Counters& countersOf(LevelContainer& level) {
+    return Level26Script::of(level).scenes().closeUp38();
+}
 
 std::shared_ptr<DisplayObject> board(LevelContainer& level) {
     return art::at(panelsOf(level).stepClip(AlternationPuzzle::kPanel), "puzz38");
 }
 
-std::string nth(const char* prefix, int k) { return prefix + std::to_string(k); }
+std::string nth(const char* prefix, int k) {
+    return prefix + std::to_string(k);
+}
 
 // The puzzle drawn as a text board: the presses taken and whose turn it is.
 void drawBoard(LevelContainer& level) {
@@ -34,10 +40,12 @@ void drawBoard(LevelContainer& level) {
     const int each = AlternationPuzzle::kPresses;
     std::string out = "The row of wooden blocks: press blue and green in turn, blue first, " + std::to_string(each) +
                       " of each; a press out of turn starts it again.\n[blue: " + std::to_string(c.r) + " of " +
-                      std::to_string(each) + " pressed] [green: " + std::to_string(c.t) + " of " + std::to_string(each) +
-                      " pressed]\n";
-    if (alternationSolved(c)) out += "Solved: the blocks slide away.";
-    else out += c.r == c.t ? "Next: the blue block." : "Next: the green block.";
+                      std::to_string(each) + " pressed] [green: " + std::to_string(c.t) + " of " +
+                      std::to_string(each) + " pressed]\n";
+    if (alternationSolved(c))
+        out += "Solved: the blocks slide away.";
+    else
+        out += c.r == c.t ? "Next: the blue block." : "Next: the green block.";
     auto field = art::at(board(level), "board");
     art::noInput(field);
     art::text(field, out);
@@ -59,7 +67,8 @@ void showHelp(LevelContainer& level) {
     if (holder && level.hintUI) {
         holder->addChild(level.hintUI);
         level.hintUI->setVisible(true);
-        level.listen(level.hintUI, EventType::PointerDown, "BghintFun", [&level](Event&) { level.hints().BghintFun(); });
+        level.listen(level.hintUI, EventType::PointerDown, "BghintFun",
+                     [&level](Event&) { level.hints().BghintFun(); });
     }
     level.hints().help().place("n38.solveUI2");
 }
@@ -161,7 +170,9 @@ void AlternationPuzzle::restart(LevelContainer& level) {
     drawBoard(level);
 }
 
-void AlternationPuzzle::askSkip(LevelContainer& level) { Level26Script::of(level).puzzleFrame().yes_skip(); }
+void AlternationPuzzle::askSkip(LevelContainer& level) {
+    Level26Script::of(level).puzzleFrame().yes_skip();
+}
 
 std::vector<PuzzleSkipRow> AlternationPuzzle::skipRows() {
     // A skip answered after the puzzle was solved or its close-up left finds nothing to do:

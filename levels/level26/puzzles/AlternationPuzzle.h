@@ -37,7 +37,7 @@ bool alternationPress(Level26Scenes::AlternationCounters& counters, AlternationB
 bool alternationSolved(const Level26Scenes::AlternationCounters& counters);
 
 class AlternationPuzzle {
-  public:
+public:
     static constexpr int kPanel = 38;
     static constexpr int kSkipPuzzle = 4;
     static constexpr int kPresses = 3;

@@ -8,7 +8,8 @@ namespace qm {
 namespace {
 
 // The pair of each stage; the other three buttons of the stage are its traps.
-constexpr std::array<ButtonPairPuzzle::Pair, ButtonPairPuzzle::kStages> kPairs{{{1, 5}, {1, 5}, {3, 5}, {1, 4}, {1, 3}}};
+constexpr std::array<ButtonPairPuzzle::Pair, ButtonPairPuzzle::kStages> kPairs{
+    {{1, 5}, {1, 5}, {3, 5}, {1, 4}, {1, 3}}};
 
 void checkButton(int button) {
     if (button < 1 || button > ButtonPairPuzzle::kButtons)
@@ -60,8 +61,10 @@ ButtonPairPuzzle::Press ButtonPairPuzzle::press(int button) {
     if (isTrap(stage_, button)) result.due.push_back({Step::Kind::Restart, 1});
     const Pair p = pair(stage_);
     if (lit(p.first) && lit(p.second)) {
-        if (stage_ < kStages) result.due.push_back({Step::Kind::Advance, stage_ + 1});
-        else result.solved = solved_ = true;
+        if (stage_ < kStages)
+            result.due.push_back({Step::Kind::Advance, stage_ + 1});
+        else
+            result.solved = solved_ = true;
     }
     return result;
 }

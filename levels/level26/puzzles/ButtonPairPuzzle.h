@@ -37,9 +37,9 @@ public:
     };
 
     struct Press {
-        bool refused = false;     // the puzzle is solved: its buttons no longer answer
-        std::vector<Step> due;    // in the order they were set
-        bool solved = false;      // the pair of stage 5: solved at once
+        bool refused = false;   // the puzzle is solved: its buttons no longer answer
+        std::vector<Step> due;  // in the order they were set
+        bool solved = false;    // the pair of stage 5: solved at once
     };
 
     ButtonPairPuzzle() { restart(); }

@@ -56,7 +56,8 @@ void ButtonPairScreen::zm51fun2() {
 void ButtonPairScreen::disarm() {
     for (int n = 1; n <= ButtonPairPuzzle::kButtons; ++n)
         if (auto b = button(n))
-            for (int s = 1; s <= ButtonPairPuzzle::kStages; ++s) b->removeEventListener(EventType::PointerDown, handlerKey(s));
+            for (int s = 1; s <= ButtonPairPuzzle::kStages; ++s)
+                b->removeEventListener(EventType::PointerDown, handlerKey(s));
 }
 
 void ButtonPairScreen::setUpStage(int stage) {
@@ -97,6 +98,8 @@ void ButtonPairScreen::press(int n) {
     if (completed_) completed_();
 }
 
-void ButtonPairScreen::fallDue(const ButtonPairPuzzle::Step& step) { setUpStage(step.stage); }
+void ButtonPairScreen::fallDue(const ButtonPairPuzzle::Step& step) {
+    setUpStage(step.stage);
+}
 
 }  // namespace qm

@@ -13,8 +13,7 @@ HiddenObjectRounds::Find row(int n, int round) {
 
 const std::array<HiddenObjectRounds::Find, HiddenObjectRounds::kFinds>& HiddenObjectRounds::finds() {
     static const std::array<Find, kFinds> finds = {
-        row(1, 1), row(2, 1), row(3, 1), row(4, 2), row(5, 2),
-        row(6, 2), row(7, 3), row(8, 3), row(9, 3), row(10, 3),
+        row(1, 1), row(2, 1), row(3, 1), row(4, 2), row(5, 2), row(6, 2), row(7, 3), row(8, 3), row(9, 3), row(10, 3),
     };
     return finds;
 }
@@ -33,8 +32,10 @@ void HiddenObjectRounds::enter() {
     armed_ = {};
     cut_ = Cut::Whole;
     const int done = roundsDone();
-    if (done >= kRounds) strip_ = 1;
-    else arm(done < 0 ? 1 : done + 1);
+    if (done >= kRounds)
+        strip_ = 1;
+    else
+        arm(done < 0 ? 1 : done + 1);
 }
 
 bool HiddenObjectRounds::armed(int number) const {
@@ -53,7 +54,9 @@ bool HiddenObjectRounds::roundFound(int round) const {
     return true;
 }
 
-bool HiddenObjectRounds::pressFind(int number) const { return armed(number) && !found(number); }
+bool HiddenObjectRounds::pressFind(int number) const {
+    return armed(number) && !found(number);
+}
 
 void HiddenObjectRounds::landed(int number) {
     if (const Find* f = find(number)) vars_.set(f->variable, 1);
@@ -79,7 +82,9 @@ bool HiddenObjectRounds::pressCut() {
     return true;
 }
 
-void HiddenObjectRounds::cutDone() { cut_ = Cut::Made; }
+void HiddenObjectRounds::cutDone() {
+    cut_ = Cut::Made;
+}
 
 bool HiddenObjectRounds::skip() {
     if (reward() >= 1) return false;

@@ -35,8 +35,7 @@ HiddenObjectScreen::HiddenObjectScreen(LevelContainer& level, GameButtons button
       rounds_(vars_),
       misses_(level, {"touchclick", true}),
       reward_(level, {"HidPuzvar2", "colfun", "", true, "main2", [&level] {
-                          if (auto* layer = LevelObjectLayer::in(level))
-                              layer->bar().visibletrue(kRewardObject);
+                          if (auto* layer = LevelObjectLayer::in(level)) layer->bar().visibletrue(kRewardObject);
                       }}) {}
 
 std::shared_ptr<DisplayObject> HiddenObjectScreen::at(const std::string& path) const {
@@ -126,7 +125,8 @@ void HiddenObjectScreen::landed(int number, const std::shared_ptr<DisplayObject>
 void HiddenObjectScreen::checkfunn1() {
     level_.enabletrue();
     switch (rounds_.checkRound()) {
-        case HiddenObjectRounds::Check::Nothing: return;
+        case HiddenObjectRounds::Check::Nothing:
+            return;
         case HiddenObjectRounds::Check::NextRound:
             showStrip();
             armRound(rounds_.stripRound());

@@ -11,7 +11,8 @@ namespace {
 // A game screen takes the whole view: no HUD, inventory, task banner or close-up.
 void hidePlayBars(LevelContainer& level) {
     art::visible(level.mcGamePlayUI, false);
-    for (const char* name : {"mcContent", "_mcScrollbar", "taskcompl"}) art::visible(art::at(level.gameMc, name), false);
+    for (const char* name : {"mcContent", "_mcScrollbar", "taskcompl"})
+        art::visible(art::at(level.gameMc, name), false);
     auto panel = art::at(level.gameMc, "panell");
     art::visible(panel, false);
     art::frame(panel, 1);
@@ -41,9 +42,12 @@ GameButtons Level26Games::buttons() {
 void Level26Games::enter(const std::string& label) {
     if (label != "zoom3" && label != "zoom6" && label != "zoom7") return;
     hidePlayBars(level_);
-    if (label == "zoom3") hog_.zoom3Handler();
-    else if (label == "zoom6") grid_.zoom6Handler();
-    else jump_.zoom7Handler();
+    if (label == "zoom3")
+        hog_.zoom3Handler();
+    else if (label == "zoom6")
+        grid_.zoom6Handler();
+    else
+        jump_.zoom7Handler();
 }
 
 }  // namespace qm

@@ -7,8 +7,8 @@
 #include "level_kit/puzzles/SwapBoard.h"
 #include "level_runtime/Art.h"
 #include "levels/level26/puzzles/ButtonPairPuzzle.h"
-#include "levels/level26/puzzles/SlidingBoardPuzzle.h"
 #include "levels/level26/puzzles/RingSwapRows.h"
+#include "levels/level26/puzzles/SlidingBoardPuzzle.h"
 
 namespace qm::boards {
 
@@ -18,7 +18,8 @@ using Captions = std::shared_ptr<const std::vector<std::string>>;
 
 // The sliding board as its picture lays it out: the lines are the ways a piece can slide
 // (two rows of six under one another, the ring's top place under them, the lower ring of
-// five places with the four places beside it and the two at its ends). Each "[NN ..]" is place NN; its ".." is filled in.
+// five places with the four places beside it and the two at its ends). Each "[NN ..]" is place NN; its ".." is filled
+// in.
 constexpr std::array<const char*, 11> kSlidingLayout{
     "[01 ..]-[02 ..]-[03 ..]   [04 ..]-[05 ..]-[06 ..]",
     "   |       |       |         |       |       |",
@@ -56,11 +57,8 @@ std::string slidingWords(int frame) {
 
 // Ring positions round the toolbox's circle, ring 1 at the top and on clockwise.
 constexpr std::array<const char*, 5> kRingLayout{
-    "                {1}",
-    "     {8}             {2}",
-    "{7}                       {3}",
-    "     {6}             {4}",
-    "                {5}",
+    "                {1}",      "     {8}             {2}", "{7}                       {3}",
+    "     {6}             {4}", "                {5}",
 };
 
 }  // namespace
@@ -70,7 +68,8 @@ std::string slidingBoard(const SlidingBoardPuzzle& puzzle) {
     for (int piece = 1; piece <= 8; ++piece)
         for (int cell = 1; cell <= SlidingBoardPuzzle::kCells; ++cell)
             if (pieceOfFrame(SlidingBoardPuzzle::goalFrame(cell)) == piece)
-                goal += (piece > 1 ? ", piece " : "piece ") + std::to_string(piece) + " to place " + std::to_string(cell);
+                goal +=
+                    (piece > 1 ? ", piece " : "piece ") + std::to_string(piece) + " to place " + std::to_string(cell);
     std::string out = "Sliding board of 24 places: bring " + goal + ".\n";
     for (const char* line : kSlidingLayout) {
         std::string row = line;
@@ -154,13 +153,15 @@ std::string buttonPairs(const ButtonPairPuzzle& puzzle) {
 
 Captions pairButtonCaptions(int button) {
     const std::string n = std::to_string(button);
-    return std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Button " + n + ": press it", "Button " + n + ", lit"});
+    return std::make_shared<std::vector<std::string>>(
+        std::vector<std::string>{"Button " + n + ": press it", "Button " + n + ", lit"});
 }
 
 std::string lock(const std::string& heading, const std::string& part, const std::vector<int>& shows) {
     std::string out = heading + "\n";
     for (std::size_t k = 0; k < shows.size(); ++k)
-        out += std::string(k ? " " : "") + "[" + part + " " + std::to_string(k + 1) + ": " + std::to_string(shows[k]) + "]";
+        out += std::string(k ? " " : "") + "[" + part + " " + std::to_string(k + 1) + ": " + std::to_string(shows[k]) +
+               "]";
     return out;
 }
 

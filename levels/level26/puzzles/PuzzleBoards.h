@@ -30,7 +30,8 @@ std::shared_ptr<const std::vector<std::string>> pairButtonCaptions(int button);
 // A lock of reels, dials or wheels: what each shows, in the order the lock names them.
 std::string lock(const std::string& heading, const std::string& part, const std::vector<int>& shows);
 // The captions of a lock's k-th reel, dial or wheel with its number in them ("Dial 2 at 3").
-std::shared_ptr<const std::vector<std::string>> numbered(const std::shared_ptr<const std::vector<std::string>>& captions, int k);
+std::shared_ptr<const std::vector<std::string>> numbered(
+    const std::shared_ptr<const std::vector<std::string>>& captions, int k);
 
 // Writes text into the field `board` under screen, where the screen's art has one.
 void write(const std::shared_ptr<DisplayObject>& screen, const std::string& text);

@@ -21,10 +21,10 @@
 // them. A solve already made is saved at the close rather than lost with its delay.
 #include <memory>
 
-#include "level_runtime/InputLock.h"
 #include "level_kit/puzzles/SwapBoard.h"
 #include "level_kit/puzzles/SwapBoardView.h"
 #include "level_kit/visits/ScreenVisit.h"
+#include "level_runtime/InputLock.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
@@ -33,7 +33,7 @@ class Clip;
 class LevelContainer;
 
 class RingSwapWindow {
-  public:
+public:
     static constexpr double kSwapMs = 500;
     static constexpr double kReleaseMs = 200;
     static constexpr double kSolvedMs = 300;
@@ -54,7 +54,7 @@ class RingSwapWindow {
     std::size_t pendingDelays() const { return visit_.pending(); }
     static GlowFilter selectionGlow();
 
-  private:
+private:
     std::shared_ptr<Clip> content() const;
     void afterSolve();
     void showReward();

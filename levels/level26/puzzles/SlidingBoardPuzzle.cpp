@@ -19,14 +19,30 @@ struct CellRow {
 // used (no blocker leaves its ring) and cells 19 to 24 have none.
 const std::array<CellRow, SlidingBoardPuzzle::kCells>& cells() {
     static const std::array<CellRow, SlidingBoardPuzzle::kCells> rows{{
-        {4, {2, 7}, {7}, 9},          {2, {1, 8, 3}, {8}, 0},         {7, {2, 9}, {9}, 8},
-        {6, {5, 10}, {10}, 10},       {4, {4, 6, 11}, {11}, 0},       {4, {5, 12}, {12}, 11},
-        {3, {1, 8, 13}, {8, 13}, 0},  {4, {2, 7, 9}, {7, 9}, 0},      {4, {3, 8, 10}, {8, 10}, 0},
-        {4, {4, 9, 11}, {9, 11}, 0},  {4, {5, 10, 12}, {10, 12}, 0},  {8, {6, 11, 13}, {11, 13}, 0},
-        {13, {7, 12, 15}, {7, 12}, 0}, {4, {19, 17, 15}, {17, 15}, 0}, {12, {14, 16, 13}, {14, 16}, 0},
-        {10, {15, 18, 22}, {15, 18}, 0}, {14, {14, 18, 23}, {14, 18}, 0}, {4, {16, 24, 17}, {16, 17}, 0},
-        {11, {14, 23}, {}, 2},        {9, {23}, {}, 1},               {4, {24}, {}, 6},
-        {1, {16, 24}, {}, 7},         {4, {17, 19, 20}, {}, 0},       {4, {21, 18, 22}, {}, 0},
+        {4, {2, 7}, {7}, 9},
+        {2, {1, 8, 3}, {8}, 0},
+        {7, {2, 9}, {9}, 8},
+        {6, {5, 10}, {10}, 10},
+        {4, {4, 6, 11}, {11}, 0},
+        {4, {5, 12}, {12}, 11},
+        {3, {1, 8, 13}, {8, 13}, 0},
+        {4, {2, 7, 9}, {7, 9}, 0},
+        {4, {3, 8, 10}, {8, 10}, 0},
+        {4, {4, 9, 11}, {9, 11}, 0},
+        {4, {5, 10, 12}, {10, 12}, 0},
+        {8, {6, 11, 13}, {11, 13}, 0},
+        {13, {7, 12, 15}, {7, 12}, 0},
+        {4, {19, 17, 15}, {17, 15}, 0},
+        {12, {14, 16, 13}, {14, 16}, 0},
+        {10, {15, 18, 22}, {15, 18}, 0},
+        {14, {14, 18, 23}, {14, 18}, 0},
+        {4, {16, 24, 17}, {16, 17}, 0},
+        {11, {14, 23}, {}, 2},
+        {9, {23}, {}, 1},
+        {4, {24}, {}, 6},
+        {1, {16, 24}, {}, 7},
+        {4, {17, 19, 20}, {}, 0},
+        {4, {21, 18, 22}, {}, 0},
     }};
     return rows;
 }
@@ -47,10 +63,18 @@ bool SlidingBoardPuzzle::isBlocker(int frame) {
     return std::find(kBlockers.begin(), kBlockers.end(), frame) != kBlockers.end();
 }
 
-int SlidingBoardPuzzle::startFrame(int cell) { return row(cell).start; }
-int SlidingBoardPuzzle::goalFrame(int cell) { return row(cell).goal; }
-const std::vector<int>& SlidingBoardPuzzle::neighbours(int cell) { return row(cell).neighbours; }
-const std::vector<int>& SlidingBoardPuzzle::blockerPath(int cell) { return row(cell).path; }
+int SlidingBoardPuzzle::startFrame(int cell) {
+    return row(cell).start;
+}
+int SlidingBoardPuzzle::goalFrame(int cell) {
+    return row(cell).goal;
+}
+const std::vector<int>& SlidingBoardPuzzle::neighbours(int cell) {
+    return row(cell).neighbours;
+}
+const std::vector<int>& SlidingBoardPuzzle::blockerPath(int cell) {
+    return row(cell).path;
+}
 
 int& SlidingBoardPuzzle::at(int cell) {
     row(cell);

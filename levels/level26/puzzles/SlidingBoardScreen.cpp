@@ -21,7 +21,9 @@ SlidingBoardScreen::SlidingBoardScreen(LevelContainer& level, std::function<void
     : level_(level), openBar_(std::move(openBar)), completed_(std::move(completed)) {}
 
 // The level's one selection glow: cyan, blur 20 by 20, outer, as on the toolbox's rings.
-GlowFilter SlidingBoardScreen::glow1() { return RingSwapWindow::selectionGlow(); }
+GlowFilter SlidingBoardScreen::glow1() {
+    return RingSwapWindow::selectionGlow();
+}
 
 std::shared_ptr<Clip> SlidingBoardScreen::board() const {
     return std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "zm52"));

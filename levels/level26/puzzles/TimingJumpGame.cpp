@@ -28,8 +28,7 @@ void TimingJumpGame::setUp() {
 
 std::string TimingJumpGame::fallClip(int z) const {
     // Rows: stones 1 to 4; columns: bands 1 to 3 ("" is the stone's window).
-    static const char* const kFalls[4][3] = {
-        {"a2", "", "a5"}, {"a3", "a6", ""}, {"b1", "b3", ""}, {"b2", "b4", ""}};
+    static const char* const kFalls[4][3] = {{"a2", "", "a5"}, {"a3", "a6", ""}, {"b1", "b3", ""}, {"b2", "b4", ""}};
     if (stone_ < 1 || stone_ > 4 || z < 1) return "";
     return kFalls[stone_ - 1][z - 1];
 }

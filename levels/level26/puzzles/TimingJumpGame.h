@@ -24,21 +24,21 @@ namespace qm {
 
 class TimingJumpGame {
 public:
-    static constexpr int kStones = 5;           // stones 1 to 5; 0 is the bank
-    static constexpr int kSequenceLength = 5;   // "n1n1n1n1n1"
-    static constexpr int kGaugeFrames = 110;    // the art's loop; the game reads only its frame
-    static constexpr double kPressedMs = 100;   // the button shows pressed
-    static constexpr double kFallMs = 900;      // fall, then the restart
-    static constexpr double kFlowerMs = 900;    // flower animation, then its outcome
+    static constexpr int kStones = 5;          // stones 1 to 5; 0 is the bank
+    static constexpr int kSequenceLength = 5;  // "n1n1n1n1n1"
+    static constexpr int kGaugeFrames = 110;   // the art's loop; the game reads only its frame
+    static constexpr double kPressedMs = 100;  // the button shows pressed
+    static constexpr double kFallMs = 900;     // fall, then the restart
+    static constexpr double kFlowerMs = 900;   // flower animation, then its outcome
 
     enum class Phase { Ready, Jumping, Falling };
 
     struct Press {
         enum class Kind { NotTaken, NoEffect, Jump, Fall };
         Kind kind = Kind::NoEffect;
-        std::string fall;             // the fall clip: "a1".."a6", "b1".."b4"
-        bool outOfSequence = false;   // the red glow goes on
-        bool splash = false;          // the fall sounds "mix"
+        std::string fall;            // the fall clip: "a1".."a6", "b1".."b4"
+        bool outOfSequence = false;  // the red glow goes on
+        bool splash = false;         // the fall sounds "mix"
         friend bool operator==(const Press&, const Press&) = default;
     };
 

@@ -123,13 +123,16 @@ void TimingJumpScreen::drawBoard() {
     }
     out += "\n";
     using Phase = TimingJumpGame::Phase;
-    if (clip->currentFrame() > 1) out += "The frog reached the last stone: tap the flower.";
-    else if (game_.phase() == Phase::Jumping) out += "The frog jumps to stone " + std::to_string(stone + 1) + ".";
-    else if (game_.phase() == Phase::Falling) out += "The frog fell into the water: it starts again from the bank.";
+    if (clip->currentFrame() > 1)
+        out += "The frog reached the last stone: tap the flower.";
+    else if (game_.phase() == Phase::Jumping)
+        out += "The frog jumps to stone " + std::to_string(stone + 1) + ".";
+    else if (game_.phase() == Phase::Falling)
+        out += "The frog fell into the water: it starts again from the bank.";
     else {
         const char* window = stone == 0 ? "12 to 39" : stone == 1 ? "42 to 69" : "72 to 99";
-        out += "Frog on the " + std::string(stone ? "stone " + std::to_string(stone) : "bank") + ": its window is gauge " + window +
-               ". Gauge now at " + std::to_string(gauge) + " of 110.";
+        out += "Frog on the " + std::string(stone ? "stone " + std::to_string(stone) : "bank") +
+               ": its window is gauge " + window + ". Gauge now at " + std::to_string(gauge) + " of 110.";
     }
     art::noInput(child("board"));
     art::text(child("board"), out);
@@ -143,8 +146,10 @@ void TimingJumpScreen::mini2btn_click1() {
     const TimingJumpGame::Press p = game_.press(art::currentFrame(child("loaderz")));
     if (p.outOfSequence) n1->setFilters({glow2()});
     using K = TimingJumpGame::Press::Kind;
-    if (p.kind == K::Jump) jump();
-    else if (p.kind == K::Fall) fall(p.fall, p.splash);
+    if (p.kind == K::Jump)
+        jump();
+    else if (p.kind == K::Fall)
+        fall(p.fall, p.splash);
     drawBoard();
 }
 

@@ -19,9 +19,12 @@ const ToolGridPuzzle::StageRow& ToolGridPuzzle::stage(int s) {
 
 std::string ToolGridPuzzle::hiddenPart(int s, int plot) {
     switch (stage(s).hides) {
-        case StageRow::Hides::WholeTool: return "";
-        case StageRow::Hides::PartOfPlot: return "s" + std::to_string(plot);
-        case StageRow::Hides::PartOne: return "s1";
+        case StageRow::Hides::WholeTool:
+            return "";
+        case StageRow::Hides::PartOfPlot:
+            return "s" + std::to_string(plot);
+        case StageRow::Hides::PartOne:
+            return "s1";
     }
     return "";
 }
@@ -35,8 +38,10 @@ void ToolGridPuzzle::restart() {
 
 ToolGridPuzzle::Tool ToolGridPuzzle::pressTool() {
     if (phase_ != Phase::Stage) return tool_;
-    if (tool_ == Tool::AtRest) tool_ = Tool::Taking;
-    else if (tool_ == Tool::InHand) tool_ = Tool::AtRest;
+    if (tool_ == Tool::AtRest)
+        tool_ = Tool::Taking;
+    else if (tool_ == Tool::InHand)
+        tool_ = Tool::AtRest;
     return tool_;
 }
 

@@ -32,10 +32,10 @@ public:
     enum class Worked { NotDone, NextStage, Closing };
 
     struct StageRow {
-        int restFrame = 0;                 // the plots' label "a2"
-        std::vector<std::string> cues;     // sounds at the plots' labels "p1", "p2"
+        int restFrame = 0;              // the plots' label "a2"
+        std::vector<std::string> cues;  // sounds at the plots' labels "p1", "p2"
         enum class Hides { WholeTool, PartOfPlot, PartOne } hides = Hides::WholeTool;
-        bool showsAgain = true;            // the hidden item comes back at a worked step
+        bool showsAgain = true;  // the hidden item comes back at a worked step
     };
     static const StageRow& stage(int s);
     // The tool item a plot press hides in stage s ("" the whole tool, else "s1".."s9").

@@ -20,7 +20,9 @@ namespace {
 constexpr int kRewardObject = 35;
 constexpr int kTakenObjects[] = {33, 10};
 
-std::string stageLabel(int s) { return "a" + std::to_string(s); }
+std::string stageLabel(int s) {
+    return "a" + std::to_string(s);
+}
 
 // What each stage does to the plots, and with what.
 constexpr const char* kWork[] = {"clear the ground", "sow the seeds", "hoe the rows", "water the plots"};
@@ -52,7 +54,9 @@ ToolGridScreen::ToolGridScreen(LevelContainer& level, GameButtons buttons)
                           }
                       }}) {}
 
-std::shared_ptr<DisplayObject> ToolGridScreen::at(const std::string& path) const { return art::at(puz1(), path); }
+std::shared_ptr<DisplayObject> ToolGridScreen::at(const std::string& path) const {
+    return art::at(puz1(), path);
+}
 
 void ToolGridScreen::lock(const std::string& owner) {
     lock_ = level_.lockInput("the tools move");
@@ -207,7 +211,8 @@ void ToolGridScreen::plotWorked(const std::shared_ptr<Clip>& plot, int k) {
     const ToolGridPuzzle::Worked worked = puzzle_.plotWorked(k);
     drawBoard();
     switch (worked) {
-        case ToolGridPuzzle::Worked::NotDone: return;
+        case ToolGridPuzzle::Worked::NotDone:
+            return;
         case ToolGridPuzzle::Worked::NextStage:
             if (auto clip = puz1()) clip->gotoAndStop(stageLabel(s + 1));
             art::visible(tool, false);
@@ -260,17 +265,22 @@ void ToolGridScreen::drawBoard() {
     std::string out;
     if (puzzle_.phase() != P::Phase::Stage) {
         out = puzzle_.phase() == P::Phase::Solved ? "The garden plots: all four stages are done, the garden grows."
-                                                   : "The garden plots: the last stage is done, the garden grows.";
+                                                  : "The garden plots: the last stage is done, the garden grows.";
     } else {
         const int s = puzzle_.currentStage();
         out = "The garden plots, stage " + std::to_string(s) + " of 4: " + kWork[s - 1] + ". Take " + kTool[s - 1] +
               ", then work each of the nine plots.\n";
         out += std::string("Tool: ") + kTool[s - 1] +
-               (puzzle_.tool() == P::Tool::InHand ? ", in hand." : puzzle_.tool() == P::Tool::Taking ? ", being picked up." : ", on the ground.");
+               (puzzle_.tool() == P::Tool::InHand   ? ", in hand."
+                : puzzle_.tool() == P::Tool::Taking ? ", being picked up."
+                                                    : ", on the ground.");
         for (int k = 1; k <= P::kPlots; ++k) {
             const P::Plot state = puzzle_.plot(k);
             out += (k % 3 == 1 ? "\n" : " ");
-            out += "[plot " + std::to_string(k) + (state == P::Plot::Worked ? ": done]" : state == P::Plot::Working ? ": working]" : ": to do]");
+            out += "[plot " + std::to_string(k) +
+                   (state == P::Plot::Worked    ? ": done]"
+                    : state == P::Plot::Working ? ": working]"
+                                                : ": to do]");
         }
     }
     art::noInput(board);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "level_runtime/LevelContainer.h"
-#include "levels/level26/puzzles/AlternationPuzzle.h"
 #include "levels/level26/objects/Level26Windows.h"
+#include "levels/level26/puzzles/AlternationPuzzle.h"
 
 namespace qm {
 
@@ -91,28 +91,17 @@ DrawerRows drawerRows() {
 }
 
 std::vector<NeedObjectRow> needObjectRows() {
-    return {{"a6", {{lt("puzzle6", 1)}}, 19},
-            {"a9", {{lt("puzzle11a", 1)}}, 2},
-            {"a11", {{lt("puzzle11", 1)}}, 16},
-            {"a12", {{lt("puzzle12", 1)}}, 4},
-            {"a14", {{lt("puzzle14", 1)}}, 7},
-            {"a15", {{lt("puzzle15", 1)}}, 8},
-            {"a16", {{lt("puzzle16", 1)}}, 9},
-            {"a17", {{lt("puzzle17", 2)}}, 5},
-            {"a19", {{lt("puzzle19", 2)}}, 6},
-            {"a24", {{lt("puzzle24", 1)}}, 20},
-            {"a25", {{lt("puzzle25", 1)}}, 21},
-            {"a26", {{lt("puzzle26", 1)}}, 22},
-            {"a28", {{within("puzzle28", 1, 2)}}, 23},
-            {"a29", {{within("puzzle29", 1, 2)}}, 19},
-            {"a32", {{lt("puzzle32", 2)}}, 11},
-            {"a33", {{lt("puzzle33", 2)}}, 11},
-            {"a36", {{within("puzzle36", 1, 3)}}, 12},
-            {"a37", {{ge("puzzle37", 1), lt("puzzle36", 3)}}, 13},
-            {"a38", {{within("puzzle38", 1, 2)}}, 19},
-            {"a40", {{lt("puzzle40", 2)}}, 25},
-            {"iner2", {{lt("ipuzzle2", 1)}}, 1},
-            {"iner2", {{within("ipuzzle2", 1, 2)}}, 3},
+    return {{"a6", {{lt("puzzle6", 1)}}, 19},          {"a9", {{lt("puzzle11a", 1)}}, 2},
+            {"a11", {{lt("puzzle11", 1)}}, 16},        {"a12", {{lt("puzzle12", 1)}}, 4},
+            {"a14", {{lt("puzzle14", 1)}}, 7},         {"a15", {{lt("puzzle15", 1)}}, 8},
+            {"a16", {{lt("puzzle16", 1)}}, 9},         {"a17", {{lt("puzzle17", 2)}}, 5},
+            {"a19", {{lt("puzzle19", 2)}}, 6},         {"a24", {{lt("puzzle24", 1)}}, 20},
+            {"a25", {{lt("puzzle25", 1)}}, 21},        {"a26", {{lt("puzzle26", 1)}}, 22},
+            {"a28", {{within("puzzle28", 1, 2)}}, 23}, {"a29", {{within("puzzle29", 1, 2)}}, 19},
+            {"a32", {{lt("puzzle32", 2)}}, 11},        {"a33", {{lt("puzzle33", 2)}}, 11},
+            {"a36", {{within("puzzle36", 1, 3)}}, 12}, {"a37", {{ge("puzzle37", 1), lt("puzzle36", 3)}}, 13},
+            {"a38", {{within("puzzle38", 1, 2)}}, 19}, {"a40", {{lt("puzzle40", 2)}}, 25},
+            {"iner2", {{lt("ipuzzle2", 1)}}, 1},       {"iner2", {{within("ipuzzle2", 1, 2)}}, 3},
             {"iner3", {{lt("ipuzzle3", 1)}}, 31}};
 }
 
@@ -136,9 +125,19 @@ DialogueRows dialogueRows() {
 // restart and the paid skip belong to the puzzles themselves.
 HelpRows helpRows() {
     HelpRows h;
-    h.rows = {{"a38", {{lt("puzzle38", 3)}}, 4, 9, AlternationPuzzle::restart, AlternationPuzzle::kSkipPuzzle,
+    h.rows = {{"a38",
+               {{lt("puzzle38", 3)}},
+               4,
+               9,
+               AlternationPuzzle::restart,
+               AlternationPuzzle::kSkipPuzzle,
                AlternationPuzzle::askSkip},
-              {"iner1", {{lt("ipuzzle1", 1)}}, 4, 8, level26RingSwapRestart, Level26Windows::kRingSwapPuzzle,
+              {"iner1",
+               {{lt("ipuzzle1", 1)}},
+               4,
+               8,
+               level26RingSwapRestart,
+               Level26Windows::kRingSwapPuzzle,
                level26RingSwapSkip}};
     return h;
 }
@@ -147,8 +146,8 @@ HintRows hintRows() {
     HintRows h;
     h.sceneScreens = {"main1", "main2", "main3", "main4", "main5", "zoom6"};
     // Page 17, the frog pond's, keeps the text its art gives it: when to jump from each stone.
-    h.textFrames = {{8, "L26_paid_hint_3"},  {9, "L26_paid_hint_4"},  {14, "L26_paid_hint_1"},
-                    {16, "L26_paid_hint_2"}, {17, ""}};
+    h.textFrames = {
+        {8, "L26_paid_hint_3"}, {9, "L26_paid_hint_4"}, {14, "L26_paid_hint_1"}, {16, "L26_paid_hint_2"}, {17, ""}};
     h.slides = {{"a9", 1, "n9.slide1", "slide1", {}},
                 {"iner1", 2, "mc.slide2", "slide2", [](const LevelContainer& level) { return !level._Mediummode; }},
                 {"a19", 3, "n19.slide3", "slide3", {}},

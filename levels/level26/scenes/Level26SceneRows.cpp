@@ -9,7 +9,9 @@ using namespace scene_rules;
 
 namespace {
 
-bool medium(const LevelContainer& level) { return level._Mediummode; }
+bool medium(const LevelContainer& level) {
+    return level._Mediummode;
+}
 
 LevelAction spotsOf(const Level26SceneHooks& hooks, std::string scene) {
     return [bind = hooks.bindSpots, scene = std::move(scene)](LevelContainer&) {
@@ -81,7 +83,8 @@ SceneRefresh scene3(const Level26SceneHooks& hooks) {
         showExactly("main4", when({{ge("puzzle31", 1)}})),
     };
     // The branch rows first.
-    for (const char* yes : {"mov20", "mov22", "mov23", "mov24", "mov25"}) r.push_back(showExactly(yes, level26YesBranch));
+    for (const char* yes : {"mov20", "mov22", "mov23", "mov24", "mov25"})
+        r.push_back(showExactly(yes, level26YesBranch));
     for (const char* no : {"mov27", "mov28"}) r.push_back(showExactly(no, level26NoBranch));
     // Then what is exhausted.
     hidePair(r, "mov20", "mc5", {{ge("puzzle20", 1)}});
@@ -90,7 +93,8 @@ SceneRefresh scene3(const Level26SceneHooks& hooks) {
     hidePair(r, "mov23", "mc1", {{ge("puzzle23", 1)}});
     r.push_back(hide("mov24", {{ge("puzzle24", 2)}}));
     r.push_back(hide("mov25", {{ge("puzzle25", 1)}}));
-    r.push_back(hideWhen("mov26", [](const LevelContainer& l) { return l.var("puzzle26b") >= 1 || l.var("puzzle26") >= 2; }));
+    r.push_back(
+        hideWhen("mov26", [](const LevelContainer& l) { return l.var("puzzle26b") >= 1 || l.var("puzzle26") >= 2; }));
     r.push_back(hide("mov27", {{ge("puzzle28", 2)}}));
     r.push_back(hide("mov28", {{ge("puzzle28", 5)}}));
     for (const char* fuse : {"mov29", "mov30", "currenT"}) r.push_back(hide(fuse, {{ge("puzzle29", 4)}}));
@@ -128,8 +132,12 @@ SceneRefresh scene5(const Level26SceneHooks& hooks) {
 
 }  // namespace
 
-bool level26YesBranch(const LevelContainer& level) { return level.dynamicgame && level.var("puzzle26a") >= 1; }
-bool level26NoBranch(const LevelContainer& level) { return !level.dynamicgame && level.var("puzzle26b") >= 1; }
+bool level26YesBranch(const LevelContainer& level) {
+    return level.dynamicgame && level.var("puzzle26a") >= 1;
+}
+bool level26NoBranch(const LevelContainer& level) {
+    return !level.dynamicgame && level.var("puzzle26b") >= 1;
+}
 
 std::vector<SceneRefresh> level26SceneRefreshes(const Level26SceneHooks& hooks) {
     return {scene1(hooks), scene2(hooks), scene3(hooks), scene4(hooks), scene5(hooks)};

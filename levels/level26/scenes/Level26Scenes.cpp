@@ -36,7 +36,9 @@ Level26Scenes::Level26Scenes(LevelContainer& level, CloseUpPanels& panels)
       panels_(panels),
       rules_(level, panels, level26SceneRefreshes(hooksOf(*this, bindSpots_)), level26SceneObjects()) {}
 
-void Level26Scenes::enterScreen(const std::string& label) { recordScreen(level_, panels_, label); }
+void Level26Scenes::enterScreen(const std::string& label) {
+    recordScreen(level_, panels_, label);
+}
 
 void Level26Scenes::putBoxesAway(int k) {
     auto& gameMc = level_.gameMc;

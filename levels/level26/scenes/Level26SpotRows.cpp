@@ -64,8 +64,7 @@ std::vector<SpotSpec> makeSpecs() {
         open.progressStep = true;
         SpotRest opened;
         opened.visibility = {{"zoom3", {{ge("HidPuzvar2", 2)}}, false, false}};
-        specs.push_back(
-            spot("drawer", "main2", "mc1", {moveOnAt({{ge("puzzle4d", 1)}}, open), opened}, {"beddraw"}));
+        specs.push_back(spot("drawer", "main2", "mc1", {moveOnAt({{ge("puzzle4d", 1)}}, open), opened}, {"beddraw"}));
     }
     {
         SpotRest perched;
@@ -82,18 +81,16 @@ std::vector<SpotSpec> makeSpecs() {
     {
         SpotRest raised = moveOnAt({{ge("puzzle40", 4)}});
         raised.visibility = {{"mov40", {{lt("puzzle40", 4)}}, true, true}};
-        specs.push_back(
-            spot("jack", "main4", "mc1",
-                 {moveOnAt({{ge("puzzle4a", 1)}}, remark(kJackNeedsItsObject, {{lt("puzzle4a", 1)}})), raised,
-                  SpotRest{}},
-                 {"jack"}));
+        specs.push_back(spot(
+            "jack", "main4", "mc1",
+            {moveOnAt({{ge("puzzle4a", 1)}}, remark(kJackNeedsItsObject, {{lt("puzzle4a", 1)}})), raised, SpotRest{}},
+            {"jack"}));
     }
     {
         // Close-up 40 done while the bonnet was never seen open since: it shows closed again.
         SpotRest closed = moveOnAt({{ge("puzzle4c", 1)}}, step("puzzle4c", 1));
         closed.sets = {{{{ge("puzzle40", 4), lt("puzzle40a", 1)}}, {{"puzzle4c", 0}}}};
-        SpotRest open =
-            moveOnAt({{ge("puzzle5e", 3), ge("puzzle5d", 3), ge("puzzle5b", 3), ge("puzzle5f", 1)}});
+        SpotRest open = moveOnAt({{ge("puzzle5e", 3), ge("puzzle5d", 3), ge("puzzle5b", 3), ge("puzzle5f", 1)}});
         open.sets = {{{{ge("puzzle40", 4)}}, {{"puzzle40a", 1}}}};
         specs.push_back(spot("bonnet", "main4", "mc3", {closed, open, SpotRest{}}));
     }

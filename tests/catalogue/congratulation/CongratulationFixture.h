@@ -24,7 +24,7 @@ inline void PrintTo(const Value& v, std::ostream* os) {
 namespace qm::testing {
 
 class CongratulationTest : public ::testing::Test {
-  protected:
+protected:
     void start(Value record = titleRecord()) {
         game = std::make_unique<GameHarness>(folder.path());
         root = &toTitle(*game, record);
@@ -36,8 +36,8 @@ class CongratulationTest : public ::testing::Test {
         // The level's button on the first page of the chapter's panel.
         tap(*game, root->find("mMc2.levePanel.levels1.lpan.L1") ? "mMc2.levePanel.levels1.lpan.L1"
                                                                 : "mMc2.levePanel.levels1.L1");
-        ASSERT_TRUE(game->loop.runUntil(
-            [this] { return level() && isPlayLabel(level()->gameMc->currentLabel()); }, 10000))
+        ASSERT_TRUE(
+            game->loop.runUntil([this] { return level() && isPlayLabel(level()->gameMc->currentLabel()); }, 10000))
             << "level 1 did not start";
     }
 

@@ -15,19 +15,16 @@ TEST(CongratulationRules, DisplayScoreByRating) {
         const char* shown;
     };
     const Row rows[] = {
-        {5, 4000, false, "10723"},  // 600 s: the level's top rating
-        {4, 3999, false, "10722"},  // 601 s
-        {3, 2800, false, "9523"},   // 1200 s
-        {0, 2799, false, "7138"},   // 1201 s: no band of the level
-        {2, 4999, false, "5345"},   // a rating of 2 below 5000 shows a fixed score
-        {2, 5000, false, "9339"},
-        {0, -1000, false, "3339"},  // long past the par time: the score goes on falling
-        {5, 4000.5, false, "10724"},
-        {5, 4000, true, "0"},  // skipped
+        {5, 4000, false, "10723"},                               // 600 s: the level's top rating
+        {4, 3999, false, "10722"},                               // 601 s
+        {3, 2800, false, "9523"},                                // 1200 s
+        {0, 2799, false, "7138"},                                // 1201 s: no band of the level
+        {2, 4999, false, "5345"},                                // a rating of 2 below 5000 shows a fixed score
+        {2, 5000, false, "9339"},    {0, -1000, false, "3339"},  // long past the par time: the score goes on falling
+        {5, 4000.5, false, "10724"}, {5, 4000, true, "0"},       // skipped
     };
     for (const Row& row : rows)
-        EXPECT_EQ(displayScore(row.rating, row.score, row.skipped), row.shown)
-            << row.rating << " " << row.score;
+        EXPECT_EQ(displayScore(row.rating, row.score, row.skipped), row.shown) << row.rating << " " << row.score;
 }
 
 TEST(CongratulationRules, StarsEarnedAroundEachBound) {

@@ -98,8 +98,7 @@ TEST_F(CongratulationTest, FirstCompletionFillsThePanelAndRefundsATenthOfTheHelp
     EXPECT_EQ(root->ssst, 2);
     EXPECT_EQ(root->currentLabel(), "game page");
     EXPECT_TRUE(game->loop.runUntil(
-        [this] { return shown(*root, "txtInfo1") && shown(*root, "refresBtn") && shown(*root, "LHomebtn"); },
-        60000))
+        [this] { return shown(*root, "txtInfo1") && shown(*root, "refresBtn") && shown(*root, "LHomebtn"); }, 60000))
         << "the download error panel with its retry and home";
 }
 

@@ -24,7 +24,7 @@ struct Shown {
 };
 
 class RecordedPopups final : public PopupServices {
-  public:
+public:
     explicit RecordedPopups(Shown& shown) : shown_(shown) {}
     void piggypopfun() override {
         shown_.log.push_back("teaser");
@@ -39,15 +39,17 @@ class RecordedPopups final : public PopupServices {
     void loginpopup() override { shown_.log.push_back("sign-in"); }
     void signInTexts() override {}
 
-  private:
+private:
     Shown& shown_;
 };
 
 class PostLevelPopupsTest : public CongratulationTest {
-  protected:
+protected:
     void SetUp() override {
         start();
-        dynamic_cast<LevelRoad&>(root->catalogue()).congratulation().setPopupServices(std::make_unique<RecordedPopups>(shown));
+        dynamic_cast<LevelRoad&>(root->catalogue())
+            .congratulation()
+            .setPopupServices(std::make_unique<RecordedPopups>(shown));
         root->ratemeshowyes = true;  // each case turns on what it looks at
         shown.supported = false;
     }

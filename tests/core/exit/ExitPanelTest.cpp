@@ -158,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ExitBand,
                          ::testing::Values(BandCase{0, "Level 1 Exit Below 1-10%"},
                                            BandCase{10, "Level 1 Exit Below 1-10%"},
                                            BandCase{11, "Level 1 Exit Below 11-20%"},
-                                           BandCase{100, "Level 1 Exit Below 91-1000%"},
-                                           BandCase{101, nullptr}),
+                                           BandCase{100, "Level 1 Exit Below 91-1000%"}, BandCase{101, nullptr}),
                          [](const auto& info) { return "Procount" + std::to_string(info.param.procount); });
 
 struct LeaveCase {

@@ -23,8 +23,8 @@ protected:
     GameRoot* root = nullptr;
 
     void SetUp() override {
-        game.writeRecord(returningRecord({{"LangPanelSaw", Value(true)}, {"playertype", Value(true)},
-                                          {"isDailyRewardShow", Value(true)}}));
+        game.writeRecord(returningRecord(
+            {{"LangPanelSaw", Value(true)}, {"playertype", Value(true)}, {"isDailyRewardShow", Value(true)}}));
         root = &game.start();
         game.loop.runFor(kToTitle);
         ASSERT_EQ(root->currentLabel(), "Title");
@@ -140,7 +140,8 @@ TEST_P(Charges, TakeWhatThePriceLabelsShow) {
     EXPECT_EQ(SpendCosts{}.hint, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, Charges, ::testing::Values(ChargeCase{9}, ChargeCase{10}, ChargeCase{24}, ChargeCase{25}),
+INSTANTIATE_TEST_SUITE_P(Bands, Charges,
+                         ::testing::Values(ChargeCase{9}, ChargeCase{10}, ChargeCase{24}, ChargeCase{25}),
                          [](const auto& info) { return "Completed" + std::to_string(info.param.completed); });
 
 TEST_F(GameRootLevel, AChargeTheBalanceCannotCoverIsDeclinedWhenThePlayerClosesItsPanel) {

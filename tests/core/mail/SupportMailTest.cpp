@@ -157,8 +157,8 @@ TEST(SupportMailTexts, EveryLanguageHasARowOfTheSameShape) {
 
         for (std::string_view label : {row.gameLabel, row.versionLabel, row.issueLabel, row.levelLabel,
                                        row.commentLabel, row.osLabel, row.manufacturerLabel, row.modelLabel}) {
-            const bool separated = endsWith(label, " : ") || endsWith(label, ": ") || endsWith(label, ":") ||
-                                   endsWith(label, "：");
+            const bool separated =
+                endsWith(label, " : ") || endsWith(label, ": ") || endsWith(label, ":") || endsWith(label, "：");
             EXPECT_TRUE(separated) << language << ": \"" << label << "\"";
             EXPECT_GT(label.size(), 3u) << language;
         }

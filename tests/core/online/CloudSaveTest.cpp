@@ -151,7 +151,8 @@ TEST(CloudSave, NotOfferedInsideALevel) {
     game.loop.runFor(4000);
     putCloudRecord(folder, playerWithLevels(9));  // another device, after this start's check
     tap(game, "game_select.game1.levelse1");
-    tap(game, root.find("mMc2.levePanel.levels1.lpan.L1") ? "mMc2.levePanel.levels1.lpan.L1" : "mMc2.levePanel.levels1.L1");
+    tap(game,
+        root.find("mMc2.levePanel.levels1.lpan.L1") ? "mMc2.levePanel.levels1.lpan.L1" : "mMc2.levePanel.levels1.L1");
     ASSERT_TRUE(game.loop.runUntil([&] { return root.levelAttached(); }, 10000));
 
     root.online().CheckNetBeforeSave();
@@ -211,8 +212,7 @@ TEST_P(DamagedCloud, IsRefusedAndTheLocalRecordKept) {
 INSTANTIATE_TEST_SUITE_P(
     Records, DamagedCloud,
     ::testing::Values(DamageCase{"NotJson", "{\"LearderValue\": 9, \"tcoin\""}, DamageCase{"NotAMap", "[1, 2, 3]"},
-                      DamageCase{"NoTcoin", withoutTcoin()},
-                      DamageCase{"LevelOutOfRange", withKey("ssst", Value(99))},
+                      DamageCase{"NoTcoin", withoutTcoin()}, DamageCase{"LevelOutOfRange", withKey("ssst", Value(99))},
                       DamageCase{"WrongKind", withKey("NewTotalHintCount", Value("many"))},
                       DamageCase{"ListWhereAMapBelongs", withKey("completed", Value::array())},
                       // Values no genuine record holds: the wallet never goes below 0, and no
@@ -224,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"NegativeLegacyCoins", withKey("tcoin", Value(-40))},
                       DamageCase{"NegativeStartCount", withKey("SessionNumber", Value(-1))},
                       DamageCase{"MoreLevelsThanTheGameHas", withKey("LearderValue", Value(51))},
-                      DamageCase{"NegativeHintsSpentInALevel", withKey("SpentCount", Value::array({Value(""), Value(2), Value(-3)}))},
+                      DamageCase{"NegativeHintsSpentInALevel",
+                                 withKey("SpentCount", Value::array({Value(""), Value(2), Value(-3)}))},
                       DamageCase{"LevelCountAsAHugeText", withKey("LearderValue", Value("1e308"))}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -44,7 +44,8 @@ TEST_P(SilentSignIn, TwoInitialisedEventsSubmitOnceAndCheckOnce) {
     EXPECT_FALSE(root.isSignInFailed);
     EXPECT_EQ(game.services.local.gameServices->bestScore(kBoard), 4);
     EXPECT_EQ(lists, 1);
-    EXPECT_EQ(cloudRecord(folder).get("LearderValue").asInt(), 4) << "the first check uploads an equal or better local record";
+    EXPECT_EQ(cloudRecord(folder).get("LearderValue").asInt(), 4)
+        << "the first check uploads an equal or better local record";
     EXPECT_FALSE(shown(root, "loginpopup"));
 }
 

@@ -125,8 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         TaskCase{"AdvertsRemoved", 0, nullptr, [](GameRoot& r, EventLoop&) { r.adsFreed = true; }, 0, 0, false},
         // An older record's consent: the stage waits for a load; one that never comes in time
         // ends the stage, and its late arrival shows nothing.
-        TaskCase{"ConsentAndALoadThatComesTooLate", 60000, [](Value& r, LocalAdverts&) { r.set("consent_showed", Value(true)); },
-                 nullptr, InterstitialAdverts::kStageAnswerMs, 0, true},
+        TaskCase{"ConsentAndALoadThatComesTooLate", 60000,
+                 [](Value& r, LocalAdverts&) { r.set("consent_showed", Value(true)); }, nullptr,
+                 InterstitialAdverts::kStageAnswerMs, 0, true},
         // The load fails while the stage waits on it: the stage ends then.
         TaskCase{"ConsentAndTheLoadFails", 0,
                  [](Value& r, LocalAdverts& a) {
@@ -269,7 +270,8 @@ TEST_F(AdvertGame, TheNetworksReturnReloadsAMissingInterstitial) {
 TEST(OfflineAdverts, EveryStageGoesOnAtOnce) {
     TestFolder folder;
     GameHarness game(folder.path());
-    GameRoot& root = toTitle(game, titleRecord({{"initial_level_loaded", Value(true)}, {"consent_showed", Value(true)}}));
+    GameRoot& root =
+        toTitle(game, titleRecord({{"initial_level_loaded", Value(true)}, {"consent_showed", Value(true)}}));
     auto level = TestLevel::attach(root, game.loop, game.sound);
     level->show("main1");
     root.online().TaskcompletedFun();

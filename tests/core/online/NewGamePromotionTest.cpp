@@ -57,13 +57,17 @@ TEST(NewGamePromotionRules, TheLevelExitCheck) {
         std::int32_t remindersAfter;
     };
     const Case cases[] = {
-        {"two starts: nothing, not even the icon", 2, 0, false, 0, false, "", campaign("YES", "1"), false, false, false, 0},
-        {"our own title's campaign", 5, 0, false, 0, false, "", campaign("YES", "1", kOwnStoreId), false, false, false, 0},
+        {"two starts: nothing, not even the icon", 2, 0, false, 0, false, "", campaign("YES", "1"), false, false, false,
+         0},
+        {"our own title's campaign", 5, 0, false, 0, false, "", campaign("YES", "1", kOwnStoreId), false, false, false,
+         0},
         {"a campaign that is off", 5, 0, false, 0, false, "", campaign("NO", "1"), false, false, false, 0},
         {"a new campaign at three starts", 3, 0, false, 0, false, "", campaign("YES", "1"), true, true, false, 0},
         {"put off, still waiting", 2 + 0, 0, true, 1, false, "1", campaign("YES", "1"), false, false, true, 1},
-        {"put off, three starts of a wait of two", 3, 0, true, 1, false, "1", campaign("YES", "1"), true, true, false, 1},
-        {"put off once at start 1, one start short", 3, 1, true, 1, false, "1", campaign("YES", "1"), false, true, true, 1},
+        {"put off, three starts of a wait of two", 3, 0, true, 1, false, "1", campaign("YES", "1"), true, true, false,
+         1},
+        {"put off once at start 1, one start short", 3, 1, true, 1, false, "1", campaign("YES", "1"), false, true, true,
+         1},
         {"refused in this campaign", 9, 0, false, 0, true, "1", campaign("YES", "1"), false, true, false, 0},
         {"shown five times", 9, 0, true, 5, false, "1", campaign("YES", "1"), false, true, true, 5},
         {"a new campaign forgets the refusal", 9, 0, true, 5, true, "3", campaign("YES", "4"), true, true, false, 0},
@@ -183,7 +187,7 @@ protected:
         game.http.respond(url, ScriptedHttp::ok(R"(<offers><NewGameLaunch id="YES"/><ChangeId id="2"/>
             <NewGamelink id="https://store.example.invalid/apps/moonlit-harbour?id=h"/><MaxsessionId id="1"/>
             <NewGameName id="Harbour"/><PromoID id="example.harbour"/><Quellmere id=")" +
-                                                    std::to_string(moduleVersion) + R"("/></offers>)"));
+                                                std::to_string(moduleVersion) + R"("/></offers>)"));
         game.root->online().newGamePromotion();
         game.loop.runFor(0);
     }

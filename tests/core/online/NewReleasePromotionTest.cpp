@@ -35,7 +35,9 @@ struct DrawCase {
     int slot;
 };
 
-void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlotDraw : public ::testing::TestWithParam<DrawCase> {};
 
@@ -44,16 +46,15 @@ TEST_P(SlotDraw, NeverRepeatsTheSlotShownLast) {
     EXPECT_EQ(drawReleaseSlot(c.first, c.second, c.last, c.firstEver), c.slot);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, SlotDraw,
-    ::testing::Values(DrawCase{"FirstDrawEverIsSlotOne", 3, 3, 0, true, 1},
-                      DrawCase{"FirstDrawEverEvenAfterAFour", 4, 4, 2, true, 1},
-                      DrawCase{"ANewSlotStands", 4, 4, 2, false, 4},
-                      DrawCase{"ARepeatIsDrawnAgain", 2, 3, 2, false, 3},
-                      DrawCase{"TwoRepeatsOfThreeGiveTwo", 3, 3, 3, false, 2},
-                      DrawCase{"TwoRepeatsOfOneGiveTwo", 1, 1, 1, false, 2},
-                      DrawCase{"TwoRepeatsOfFourGiveThree", 4, 4, 4, false, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Draws, SlotDraw,
+                         ::testing::Values(DrawCase{"FirstDrawEverIsSlotOne", 3, 3, 0, true, 1},
+                                           DrawCase{"FirstDrawEverEvenAfterAFour", 4, 4, 2, true, 1},
+                                           DrawCase{"ANewSlotStands", 4, 4, 2, false, 4},
+                                           DrawCase{"ARepeatIsDrawnAgain", 2, 3, 2, false, 3},
+                                           DrawCase{"TwoRepeatsOfThreeGiveTwo", 3, 3, 3, false, 2},
+                                           DrawCase{"TwoRepeatsOfOneGiveTwo", 1, 1, 1, false, 2},
+                                           DrawCase{"TwoRepeatsOfFourGiveThree", 4, 4, 4, false, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReleaseChangeIds, CompareAsNumbers) {
     struct Case {
@@ -64,17 +65,17 @@ TEST(ReleaseChangeIds, CompareAsNumbers) {
     for (const Case& c : {Case{"1", "2", true}, Case{"2", "1", false}, Case{"2", "2", false}, Case{"9", "10", true},
                           Case{"", "1", true}, Case{"1", "", false}, Case{"", "", false}, Case{"abc", "2", false},
                           Case{"2", "abc", false}, Case{" 1 ", "2", true}})
-        EXPECT_EQ(changeIdBelow(c.current, c.announced), c.below) << '"' << c.current << "\" < \"" << c.announced << '"';
+        EXPECT_EQ(changeIdBelow(c.current, c.announced), c.below)
+            << '"' << c.current << "\" < \"" << c.announced << '"';
 }
 
 constexpr const char* kOwn = "example.quellmere";  // data/settings.json storeAppId
 
 std::string feedXml(const std::string& display, const std::string& changedF, const std::string& changed,
                     const std::array<std::string, 4>& ids,
-                    const std::array<std::string, 4>& links = {"https://store.example.invalid/apps/lanterns",
-                                                               "https://store.example.invalid/apps/clockmaker",
-                                                               "https://store.example.invalid/apps/harbour",
-                                                               "https://store.example.invalid/apps/quellmere"}) {
+                    const std::array<std::string, 4>& links = {
+                        "https://store.example.invalid/apps/lanterns", "https://store.example.invalid/apps/clockmaker",
+                        "https://store.example.invalid/apps/harbour", "https://store.example.invalid/apps/quellmere"}) {
     std::ostringstream xml;
     xml << "<NewReleaseAlert><NewLink";
     for (int i = 0; i < 4; ++i) xml << " f" << i + 1 << "=\"" << links[i] << "\"";
@@ -100,7 +101,9 @@ struct PlanCase {
     const char* changeId;
 };
 
-void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FeedAnswer : public ::testing::TestWithParam<PlanCase> {};
 
@@ -121,19 +124,21 @@ const std::array<std::string, 4> kOwnTwice = {"example.lanterns", kOwn, kOwn, "e
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, FeedAnswer,
-    ::testing::Values(PlanCase{"NotAllowed", feedXml("NO", "2", "2", kIds), 1, "1", Step::Stop, 1, false, "2"},
-                      PlanCase{"NewerModule", feedXml("YES", "2", "5", kIds), 2, "1", Step::Replace, 2, false, "2"},
-                      PlanCase{"SameModule", feedXml("YES", "2", "5", kIds), 2, "2", Step::Load, 2, false, "2"},
-                      PlanCase{"OlderAnnounced", feedXml("YES", "1", "5", kIds), 3, "2", Step::Load, 3, false, "1"},
-                      PlanCase{"NoChangeId", feedXml("YES", "", "", kIds), 1, "1", Step::Load, 1, false, ""},
-                      PlanCase{"OwnTitleMovesDown", feedXml("YES", "1", "3", kIds), 4, "1", Step::Replace, 3, true, "3"},
-                      PlanCase{"OwnTitleInSlotOneMovesToTwo",
-                               feedXml("YES", "1", "1", {kOwn, "example.clockmaker", "b", "c"}), 1, "1", Step::Load, 2,
-                               true, "1"},
-                      PlanCase{"OwnTitleTwice", feedXml("YES", "1", "3", kOwnTwice), 3, "1", Step::Stop, 2, true, "3"}),
+    ::testing::Values(
+        PlanCase{"NotAllowed", feedXml("NO", "2", "2", kIds), 1, "1", Step::Stop, 1, false, "2"},
+        PlanCase{"NewerModule", feedXml("YES", "2", "5", kIds), 2, "1", Step::Replace, 2, false, "2"},
+        PlanCase{"SameModule", feedXml("YES", "2", "5", kIds), 2, "2", Step::Load, 2, false, "2"},
+        PlanCase{"OlderAnnounced", feedXml("YES", "1", "5", kIds), 3, "2", Step::Load, 3, false, "1"},
+        PlanCase{"NoChangeId", feedXml("YES", "", "", kIds), 1, "1", Step::Load, 1, false, ""},
+        PlanCase{"OwnTitleMovesDown", feedXml("YES", "1", "3", kIds), 4, "1", Step::Replace, 3, true, "3"},
+        PlanCase{"OwnTitleInSlotOneMovesToTwo", feedXml("YES", "1", "1", {kOwn, "example.clockmaker", "b", "c"}), 1,
+                 "1", Step::Load, 2, true, "1"},
+        PlanCase{"OwnTitleTwice", feedXml("YES", "1", "3", kOwnTwice), 3, "1", Step::Stop, 2, true, "3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReleaseFeed, NotXmlIsNoAnswer) { EXPECT_FALSE(NewReleaseFeed::parse("<NewReleaseAlert><NewLink")); }
+TEST(ReleaseFeed, NotXmlIsNoAnswer) {
+    EXPECT_FALSE(NewReleaseFeed::parse("<NewReleaseAlert><NewLink"));
+}
 
 // ---- the panel, end to end
 
@@ -162,15 +167,17 @@ protected:
     }
     void TearDown() override { promotion_.reset(); }
 
-    std::vector<std::uint8_t> module(const ModuleSecretKey& key) { return signNewReleaseModule(fixtureManifest(), key); }
+    std::vector<std::uint8_t> module(const ModuleSecretKey& key) {
+        return signNewReleaseModule(fixtureManifest(), key);
+    }
 
     void serveModule(const std::vector<std::uint8_t>& bytes) {
         game_->http.respond(root_->PromoFilePathFull, ScriptedHttp::ok(std::string(bytes.begin(), bytes.end())));
     }
     // The feed answers the request made now.
     void serveFeed(const std::string& xml) {
-        const std::string url = game_->settings.endpoint("releasePromotionFeed") + "?" +
-                                numberToText(std::floor(game_->loop.now()));
+        const std::string url =
+            game_->settings.endpoint("releasePromotionFeed") + "?" + numberToText(std::floor(game_->loop.now()));
         game_->http.respond(url, ScriptedHttp::ok(xml));
     }
     void promote(const std::string& xml) {
@@ -238,8 +245,9 @@ TEST_F(ReleasePanel, AModuleThatFailsItsCheckIsDeletedAndShowsNothing) {
     const ModuleKeyPair stranger = generateModuleKeyPair();
     std::vector<std::uint8_t> tampered = module(keys_.secretKey);
     tampered[20] ^= 0x01;
-    for (const auto& [name, bytes] : {std::pair{"tampered", tampered}, std::pair{"signed by another key", module(stranger.secretKey)},
-                                      std::pair{"not a module", std::vector<std::uint8_t>{'<', 'h', 't', 'm', 'l', '>'}}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{"tampered", tampered}, std::pair{"signed by another key", module(stranger.secretKey)},
+          std::pair{"not a module", std::vector<std::uint8_t>{'<', 'h', 't', 'm', 'l', '>'}}}) {
         SCOPED_TRACE(name);
         serveModule(bytes);
         draws_ = {3};
@@ -291,8 +299,8 @@ TEST_F(ReleasePanel, AStoreLinkThatIsNotHttpsOpensNothing) {
     serveModule(module(keys_.secretKey));
     draws_ = {3};
     promote(feedXml("YES", "1", "1", kIds,
-                    {"https://a.example.invalid/", "https://b.example.invalid/", "http://store.example.invalid/apps/harbour",
-                     "https://d.example.invalid/"}));
+                    {"https://a.example.invalid/", "https://b.example.invalid/",
+                     "http://store.example.invalid/apps/harbour", "https://d.example.invalid/"}));
     promotion_->ShowFullPromotion();
     tap(*game_, "FullMc.newReleasePanel.newRelease.newReleaseButton");
     EXPECT_TRUE(game_->links.requests().empty());

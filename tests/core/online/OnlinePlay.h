@@ -23,7 +23,9 @@ inline HarnessOptions localServices() {
     return o;
 }
 
-inline ServiceFolder servicesOf(const TestFolder& folder) { return ServiceFolder(folder.path() / "services"); }
+inline ServiceFolder servicesOf(const TestFolder& folder) {
+    return ServiceFolder(folder.path() / "services");
+}
 
 // The account signed in (or not) as an earlier run left it.
 inline void accountSignedIn(const TestFolder& folder, bool signedIn) {
@@ -41,7 +43,9 @@ inline void putCloudData(const TestFolder& folder, const std::string& data) {
     ASSERT_TRUE(servicesOf(folder).writeBytes(savedGameFileName(kCloudName), encodeSavedGameFile(game)));
 }
 
-inline void putCloudRecord(const TestFolder& folder, const Value& record) { putCloudData(folder, *toJsonText(record)); }
+inline void putCloudRecord(const TestFolder& folder, const Value& record) {
+    putCloudData(folder, *toJsonText(record));
+}
 
 inline std::optional<SavedGame> cloudGame(const TestFolder& folder) {
     auto bytes = servicesOf(folder).readBytes(savedGameFileName(kCloudName));
@@ -59,8 +63,10 @@ inline Value cloudRecord(const TestFolder& folder) {
 
 // A returning player past the title's pop-ups with this many completed levels.
 inline Value playerWithLevels(int levels, int hints = 10) {
-    return titleRecord({{"LearderValue", Value(levels)}, {"NewTotalHintCount", Value(hints)},
-                        {"SignInSessionNumber", Value(3)}, {"SessionNumber", Value(3)}});
+    return titleRecord({{"LearderValue", Value(levels)},
+                        {"NewTotalHintCount", Value(hints)},
+                        {"SignInSessionNumber", Value(3)},
+                        {"SessionNumber", Value(3)}});
 }
 
 }  // namespace qm::testing

@@ -42,7 +42,9 @@ protected:
         std::ofstream(folder.path() / "private" / "settings.json")
             << "{\"moduleSigningKey\": \"" << moduleKeyHex(keys.publicKey) << "\"}\n";
     }
-    std::vector<std::uint8_t> exitModule() const { return test::promotionBundle(test::kExitKind, test::kExitManifest, keys.secretKey); }
+    std::vector<std::uint8_t> exitModule() const {
+        return test::promotionBundle(test::kExitKind, test::kExitManifest, keys.secretKey);
+    }
     std::vector<std::uint8_t> rewardModule() const {
         return test::promotionBundle(test::kRewardKind, test::kRewardManifest, keys.secretKey);
     }
@@ -56,8 +58,8 @@ protected:
     }
     std::filesystem::path cached(const char* name) const { return folder.path() / "private" / name; }
     void cache(const char* name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(cached(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                            static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(cached(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static std::string captionOf(GameRoot& root, std::string_view path) {
         auto o = root.find(path);
@@ -153,13 +155,15 @@ TEST_F(Promotions, ADownloadThatFailsItsCheckIsNotKept) {
         {"a changed signature", tampered},
         {"signed by someone else", test::promotionBundle(test::kExitKind, test::kExitManifest, stranger.secretKey)},
         {"the reward kind", rewardModule()},
-        {"a plain http link", test::promotionBundle(test::kExitKind,
-                                                    R"({"recommended": [{"name": "X", "link": "http://store.example.invalid/x"}]})",
-                                                    keys.secretKey)},
-        {"a picture that is not there",
+        {"a plain http link",
          test::promotionBundle(test::kExitKind,
-                               R"({"recommended": [{"name": "X", "link": "https://s.example.invalid/x", "picture": "no.png"}]})",
+                               R"({"recommended": [{"name": "X", "link": "http://store.example.invalid/x"}]})",
                                keys.secretKey)},
+        {"a picture that is not there",
+         test::promotionBundle(
+             test::kExitKind,
+             R"({"recommended": [{"name": "X", "link": "https://s.example.invalid/x", "picture": "no.png"}]})",
+             keys.secretKey)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,9 +21,13 @@ using namespace qm::testing;
 constexpr int kKey = 417;  // data/settings.json
 constexpr const char* kFriend = "PXR_0123456789abcdef0123456789abcdef";
 
-std::string scrambled(const std::string& id) { return ReferralRewards::unscramble(id, kKey); }
+std::string scrambled(const std::string& id) {
+    return ReferralRewards::unscramble(id, kKey);
+}
 
-std::string ownId(GameHarness& game) { return "PXR_" + game.lifecycle.deviceId(); }
+std::string ownId(GameHarness& game) {
+    return "PXR_" + game.lifecycle.deviceId();
+}
 
 DatabasePath coinOf(const std::string& id) {
     return *DatabasePath::parse("referrals")->child(id)->child("Coin");
@@ -74,7 +78,9 @@ struct RefusedReferrer {
     std::optional<std::string> referrer;  // as the store hands it
 };
 
-void PrintTo(const RefusedReferrer& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedReferrer& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReferrerCreditsNothing : public ::testing::TestWithParam<RefusedReferrer> {};
 
@@ -207,7 +213,9 @@ struct NoPopupCase {
     bool shared = true;
 };
 
-void PrintTo(const NoPopupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoPopupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoRewardPopup : public ::testing::TestWithParam<NoPopupCase> {};
 

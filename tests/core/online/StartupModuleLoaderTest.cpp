@@ -1,8 +1,8 @@
 // The panel libraries: one request at a time in list order, 10 ms after the last.
 #include <gtest/gtest.h>
 
-#include "core/state/StartupFields.h"
 #include "core/startup/StartupModuleLoader.h"
+#include "core/state/StartupFields.h"
 
 namespace qm {
 namespace {

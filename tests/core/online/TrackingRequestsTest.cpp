@@ -72,7 +72,9 @@ HarnessOptions trackedGame(bool deviceService = true) {
     return o;
 }
 
-std::string form(const std::string& body) { return "application/x-www-form-urlencoded " + body; }
+std::string form(const std::string& body) {
+    return "application/x-www-form-urlencoded " + body;
+}
 
 // A first run to the title, then level 1 attached and completed.
 TEST(TrackingRequests, EachScriptReceivesExactlyItsFields) {
@@ -84,8 +86,8 @@ TEST(TrackingRequests, EachScriptReceivesExactlyItsFields) {
     const std::string id = root.DeviceId;
     ASSERT_FALSE(id.empty());
     const std::string who = "username=" + id + "&game=quellmere&country=GB";
-    EXPECT_EQ(server.received(), (std::vector<std::pair<std::string, std::string>>{{kLogin, form(who)},
-                                                                                    {kInstall, form(who)}}));
+    EXPECT_EQ(server.received(),
+              (std::vector<std::pair<std::string, std::string>>{{kLogin, form(who)}, {kInstall, form(who)}}));
 
     root.ssst = 1;
     root.gotoScreen("game page");
@@ -158,15 +160,15 @@ TEST_P(CountryLookup, TakesTheTextFormOfTheReplysCountry) {
     EXPECT_EQ(TrackingRequests::countryFromReply(GetParam().reply, "Null"), GetParam().country);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, CountryLookup,
-                         ::testing::Values(CountryCase{"Named", R"({"country": "Deutschland", "city": "Bonn"})", "Deutschland"},
-                                           CountryCase{"WithoutTheField", R"({"city": "Bonn"})", "undefined"},
-                                           CountryCase{"NotJson", "<html>busy</html>", "Null"},
-                                           CountryCase{"Empty", "", "Null"},
-                                           CountryCase{"ANumber", R"({"country": 49})", "49"},
-                                           CountryCase{"Null", R"({"country": null})", "null"},
-                                           CountryCase{"NotAnObject", "[1, 2]", "undefined"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CountryLookup,
+    ::testing::Values(CountryCase{"Named", R"({"country": "Deutschland", "city": "Bonn"})", "Deutschland"},
+                      CountryCase{"WithoutTheField", R"({"city": "Bonn"})", "undefined"},
+                      CountryCase{"NotJson", "<html>busy</html>", "Null"}, CountryCase{"Empty", "", "Null"},
+                      CountryCase{"ANumber", R"({"country": 49})", "49"},
+                      CountryCase{"Null", R"({"country": null})", "null"},
+                      CountryCase{"NotAnObject", "[1, 2]", "undefined"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The lookup answers once; the reports after it carry what it said, those before it "Null".
 TEST(CountryLookupInPlay, AReplyWithoutACountryMakesItUndefined) {

@@ -97,19 +97,18 @@ TEST_P(PauseAtAPlayLabel, ResumesWithOneClockAndOneHandlerPerItem) {
     EXPECT_TRUE(on.level->timeline()->hasEventListener(EventType::PointerLeaveStage, "upFun1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, PauseAtAPlayLabel,
-    ::testing::Values(
-        ResumeCase{"PauseButton", [](LevelOnHold& on) { on.root->pauseGame(); },
-                   [](LevelOnHold& on) { on.press("popupMc1.continu"); }},
-        ResumeCase{"Background", [](LevelOnHold& on) { on.game.lifecycle.deactivate(); },
-                   [](LevelOnHold& on) {
-                       on.game.lifecycle.activate();
-                       on.pressAt({960, 300});
-                   }},
-        ResumeCase{"Advert", [](LevelOnHold& on) { on.root->deActivate(); },
-                   [](LevelOnHold& on) { on.root->continueFun(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, PauseAtAPlayLabel,
+                         ::testing::Values(ResumeCase{"PauseButton", [](LevelOnHold& on) { on.root->pauseGame(); },
+                                                      [](LevelOnHold& on) { on.press("popupMc1.continu"); }},
+                                           ResumeCase{"Background",
+                                                      [](LevelOnHold& on) { on.game.lifecycle.deactivate(); },
+                                                      [](LevelOnHold& on) {
+                                                          on.game.lifecycle.activate();
+                                                          on.pressAt({960, 300});
+                                                      }},
+                                           ResumeCase{"Advert", [](LevelOnHold& on) { on.root->deActivate(); },
+                                                      [](LevelOnHold& on) { on.root->continueFun(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LabelCase {
     const char* label;
@@ -193,8 +192,11 @@ TEST(PauseThenBackground, OnlyTheBackgroundReportsProgress) {
     on.game.lifecycle.deactivate();
     ASSERT_EQ(reports(), 1);
     const auto& form = on.game.http.sent().back().fields;
-    const FormFields expected{{"player_id", "device-7"}, {"level", "1"}, {"progress", "42"},
-                              {"game_name", on.root->game_Name}, {"country", on.root->country_Name}};
+    const FormFields expected{{"player_id", "device-7"},
+                              {"level", "1"},
+                              {"progress", "42"},
+                              {"game_name", on.root->game_Name},
+                              {"country", on.root->country_Name}};
     EXPECT_EQ(form, expected);
 }
 

@@ -29,7 +29,8 @@ public:
         mc_->setName("gameMc");
         mc_->setTotalFrames(7);
         int frame = 1;
-        for (const char* label : {"empty", "start", "inst", "add", "main1", "zoom51", "cong"}) mc_->addLabel(label, frame++);
+        for (const char* label : {"empty", "start", "inst", "add", "main1", "zoom51", "cong"})
+            mc_->addLabel(label, frame++);
         mc_->stop();
         mc_->setBox(1920, 1080);
         auto content = std::make_shared<DisplayObject>();

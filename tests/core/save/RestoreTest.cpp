@@ -59,11 +59,9 @@ const Value kStartList = Value::array();
 INSTANTIATE_TEST_SUITE_P(
     Keys, RestoreValue,
     testing::Values(
-        Case{"LevelInRange", "ssst", Value(23), Value(23)},
-        Case{"LevelFractionCut", "ssst", Value(23.9), Value(23)},
+        Case{"LevelInRange", "ssst", Value(23), Value(23)}, Case{"LevelFractionCut", "ssst", Value(23.9), Value(23)},
         Case{"LevelWrappedIntoRange", "ssst", Value(4294967319.0), Value(23)},
-        Case{"LevelAboveFifty", "ssst", Value(51), Value(1)},
-        Case{"LevelZero", "ssst", Value(0), Value(1)},
+        Case{"LevelAboveFifty", "ssst", Value(51), Value(1)}, Case{"LevelZero", "ssst", Value(0), Value(1)},
         Case{"LevelAsText", "ssst", Value("23"), Value(1)},
         Case{"LanguageIndexInRange", "strlanguageno", Value(26), Value(26)},
         Case{"LanguageIndexAbove", "strlanguageno", Value(27), Value(1)},
@@ -81,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NegativeBalance", "NewTotalHintCount", Value(-5), Value(10.0)},
         Case{"BalancePastAnyCount", "NewTotalSkipCount", Value(1e308), Value(1.0)},
         Case{"BalanceAtTheTop", "NewTotalSkipCount", Value(2147483647), Value(2147483647.0)},
-        Case{"NegativeTcoin", "tcoin", Value(-40), Value(40)},
-        Case{"TcoinCut", "tcoin", Value(12.7), Value(12)},
+        Case{"NegativeTcoin", "tcoin", Value(-40), Value(40)}, Case{"TcoinCut", "tcoin", Value(12.7), Value(12)},
         Case{"TcoinAsText", "tcoin", Value("many"), Value(40)},
         Case{"BalanceAsText", "NewTotalHintCount", Value("12"), Value(10.0)},
         Case{"BalanceFromInt", "NewTotalHintCount", Value(12), Value(12.0)},
@@ -92,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ListFromText", "LevelOpenedArr", Value("1,2"), kStartList},
         Case{"ListFromMap", "LevelOpenedArr", mapOf({{"0", 1}}), kStartList},
         Case{"MapFromList", "completed", Value::array({Value(true)}), Value::object()},
-        Case{"FamilyMember", "L7", Value(3), Value(3)},
-        Case{"FamilyFlag", "Level7star3", Value(true), Value(true)}),
+        Case{"FamilyMember", "L7", Value(3), Value(3)}, Case{"FamilyFlag", "Level7star3", Value(true), Value(true)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Restore, AbsentKeysKeepTheFieldsButThreeFlagsAreAlwaysTaken) {

@@ -73,6 +73,8 @@ inline Value mapOf(std::initializer_list<std::pair<const char*, Value>> entries)
 }
 
 // "" and 50 zeros, as the lists indexed by level start.
-inline Value levelIndexed() { return levelIndexedList(51); }
+inline Value levelIndexed() {
+    return levelIndexedList(51);
+}
 
 }  // namespace qm::test

@@ -101,14 +101,14 @@ std::vector<std::uint8_t> recordOfEmptyObjects() {
     return amf3::encode(mapOf({{"tcoin", 40}, {"ssst", 23}, {"junk", junk}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, UnreadableRecord,
-    testing::Values(DamagedRecord{"ZeroBytes", {}}, DamagedRecord{"Garbage", {'n', 'o', 't', ' ', 'a', 'm', 'f'}},
-                    DamagedRecord{"CutShort", truncatedRecord()},
-                    DamagedRecord{"AnIntegerNotAMap", amf3::encode(Value(40))},
-                    DamagedRecord{"AnArrayNotAMap", amf3::encode(Value::array({Value(40)}))},
-                    DamagedRecord{"MoreObjectsThanAnyRecordHolds", recordOfEmptyObjects()}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Records, UnreadableRecord,
+                         testing::Values(DamagedRecord{"ZeroBytes", {}},
+                                         DamagedRecord{"Garbage", {'n', 'o', 't', ' ', 'a', 'm', 'f'}},
+                                         DamagedRecord{"CutShort", truncatedRecord()},
+                                         DamagedRecord{"AnIntegerNotAMap", amf3::encode(Value(40))},
+                                         DamagedRecord{"AnArrayNotAMap", amf3::encode(Value::array({Value(40)}))},
+                                         DamagedRecord{"MoreObjectsThanAnyRecordHolds", recordOfEmptyObjects()}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // A writable layer over the real disk on which nothing can be set aside.
 class NoSetAsideFileSystem final : public FileSystem {
@@ -164,7 +164,8 @@ TEST(StartupRead, ARecordWithoutTcoinIsWrittenBackWithItAndRestoredNextTime) {
 TEST(StartupRead, BandFilesWinOverBandCopiesInTheRecord) {
     SaveFolder dir;
     const Value state = mapOf({{"saved", "saved"}, {"puzzle3", 2}});
-    dir.put("quellmere.conf", mapOf({{"tcoin", 40}, {"Object1to10", mapOf({{"Game3", state}})},
+    dir.put("quellmere.conf", mapOf({{"tcoin", 40},
+                                     {"Object1to10", mapOf({{"Game3", state}})},
                                      {"Object11to20", mapOf({{"Game12", state}})}}));
     dir.put("File11to20.conf", mapOf({{"Game14", state}}));
 

@@ -22,7 +22,7 @@ TEST(Migration, AppendsEveryPlayedLevelToTheOpenedOnesOnce) {
 
     const Value expected = Value::array({Value(1), Value(3), Value(26), Value(3), Value(26)});
     EXPECT_EQ(dir.fields.LevelOpenedArr, expected);  // ascending level order, duplicates kept
-    dir.saves().mainStorage(dir.fields);  // the start's first save after the load step
+    dir.saves().mainStorage(dir.fields);             // the start's first save after the load step
     const Value record = dir.decoded("quellmere.conf");
     EXPECT_EQ(record.get("LevelOpenedArr"), expected);
     EXPECT_EQ(record.get("ArrayChecked1"), Value(true));

@@ -33,13 +33,12 @@ TEST_P(EffectsOff, PlayNothing) {
     EXPECT_EQ(game.sound.history().size(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sounds, EffectsOff,
-    ::testing::Values(EffectCase{"ClickSound", [](GameRoot& r) { r.ClickSound(); }},
-                      EffectCase{"btnSoundFun", [](GameRoot& r) { r.btnSoundFun(); }},
-                      EffectCase{"panelSoundFun", [](GameRoot& r) { r.panelSoundFun(); }},
-                      EffectCase{"Playsound", [](GameRoot& r) { r.Playsound("starfix"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sounds, EffectsOff,
+                         ::testing::Values(EffectCase{"ClickSound", [](GameRoot& r) { r.ClickSound(); }},
+                                           EffectCase{"btnSoundFun", [](GameRoot& r) { r.btnSoundFun(); }},
+                                           EffectCase{"panelSoundFun", [](GameRoot& r) { r.panelSoundFun(); }},
+                                           EffectCase{"Playsound", [](GameRoot& r) { r.Playsound("starfix"); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Effects, OverlapAndEachRunsToItsEnd) {
     TestFolder folder;

@@ -21,7 +21,8 @@ std::filesystem::path packageWith(const std::filesystem::path& folder, const std
     const auto package = folder / "package";
     std::filesystem::create_directories(package);
     for (const auto& entry : std::filesystem::directory_iterator(testing::kPackage))
-        if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), package / entry.path().filename());
+        if (entry.path().extension() == ".json")
+            std::filesystem::copy_file(entry.path(), package / entry.path().filename());
     std::filesystem::remove(package / (module + ".json"));
     if (!manifest.empty()) std::ofstream(package / (module + ".json")) << manifest;
     return package;
@@ -46,7 +47,8 @@ TEST(BrokenPackage, WithoutTheInterfaceLibraryTheTitleIsStillReached) {
 TEST(BrokenPackage, ADamagedPanelLibraryStopsStartUpOnPreloaderWithTheReason) {
     TestFolder folder;
     HarnessOptions options;
-    options.package = packageWith(folder.path(), "DesignPanel", R"({"module": "DesignPanel", "symbols": [{"class": 7}]})");
+    options.package =
+        packageWith(folder.path(), "DesignPanel", R"({"module": "DesignPanel", "symbols": [{"class": 7}]})");
     GameHarness game(folder.path(), options);
     std::vector<std::string> reported;
     game.loop.setErrorReporter([&](const std::string& m) { reported.push_back(m); });

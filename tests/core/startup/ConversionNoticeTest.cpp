@@ -40,9 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"AlreadyShown", returningRecord({{"LangPanelSaw", true}, {"panelvis", Value(2)}}), false, 2},
         NoticeCase{"NeverConverted", returningRecord({{"LangPanelSaw", true}, {"panelvis", Value(0)}}), false, 0},
         // Ten legacy coins are converted at "ganalytics" and told in the same run.
-        NoticeCase{"ConvertedThisRun", returningRecord({{"LangPanelSaw", true}, {"TotalHintCount", Value(10.0)}}), true, 2},
+        NoticeCase{"ConvertedThisRun", returningRecord({{"LangPanelSaw", true}, {"TotalHintCount", Value(10.0)}}), true,
+                   2},
         // Four coins stay as they are.
-        NoticeCase{"TooFewToConvert", returningRecord({{"LangPanelSaw", true}, {"TotalHintCount", Value(4.0)}}), false, 0}),
+        NoticeCase{"TooFewToConvert", returningRecord({{"LangPanelSaw", true}, {"TotalHintCount", Value(4.0)}}), false,
+                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConversionNotice, IsNotShownAgainAtTheNextStart) {

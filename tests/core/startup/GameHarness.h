@@ -4,11 +4,11 @@
 // (nothing answers unless a test says so) and the offline or the local outside services.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -16,8 +16,6 @@
 #include "core/GameRoot.h"
 #include "core/level_host/RootLevelHost.h"
 #include "levels/ShippedLevels.h"
-#include "tests/support/LoopbackHttp.h"
-#include "tests/support/TempFolder.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -29,6 +27,8 @@
 #include "platform/storage/PrivateStorage.h"
 #include "platform/symbols/ClassSpace.h"
 #include "platform/symbols/Module.h"
+#include "tests/support/LoopbackHttp.h"
+#include "tests/support/TempFolder.h"
 
 namespace qm::testing {
 
@@ -76,9 +76,8 @@ public:
             return Settings::load(package / "settings.json", storage, [](const std::string&) {});
         };
         if (harness.localServices)
-            o.services = [folder = dataDir / "services", local = harness.local](EventLoop& loop, const PrivateStorage&) {
-                return makeLocalServices(loop, folder, local);
-            };
+            o.services = [folder = dataDir / "services", local = harness.local](
+                             EventLoop& loop, const PrivateStorage&) { return makeLocalServices(loop, folder, local); };
         o.deviceServiceAvailable = harness.deviceService;
         o.moduleArrivalMs = [arrival = harness.moduleArrivalMs](const std::string& module) {
             auto it = arrival.find(module);

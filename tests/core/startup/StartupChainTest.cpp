@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, StartupChain,
     ::testing::Values(ChainCase{"FirstStart", Value(), kFirstStart},
                       // Without tcoin the record is not restored: still a first run.
-                      ChainCase{"RecordWithoutTcoin", [] {
+                      ChainCase{"RecordWithoutTcoin",
+                                [] {
                                     Value r = Value::object();
                                     r.set("LangPanelSaw", true);
                                     return r;

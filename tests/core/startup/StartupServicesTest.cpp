@@ -91,7 +91,8 @@ TEST(StartupServices, VersionAndAppOpenEventsGoOutInTheirSteps) {
     game.loop.runFor(20000);
     const auto& events = game.services.local.analytics->events();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], (AnalyticsEvent{"GAME_VERSION", {{"item_id", "3.4:Quellmere"}, {"content_type", "GAME_VERSION"}}}));
+    EXPECT_EQ(events[0],
+              (AnalyticsEvent{"GAME_VERSION", {{"item_id", "3.4:Quellmere"}, {"content_type", "GAME_VERSION"}}}));
     EXPECT_EQ(events[1], (AnalyticsEvent{"app_open", {{"value", "Player Entry"}}}));
 }
 
@@ -141,7 +142,8 @@ TEST(StartupServices, EndpointsAndKeysAreTheSettings) {
     EXPECT_EQ(root.architecture, "armv7");
     // The level version list was asked for at the level folder of the settings.
     bool asked = false;
-    for (const auto& sent : game.http.sent()) asked = asked || sent.url == game.settings.levelSource().primary + "LevelVersionCheck.xml";
+    for (const auto& sent : game.http.sent())
+        asked = asked || sent.url == game.settings.levelSource().primary + "LevelVersionCheck.xml";
     EXPECT_TRUE(asked);
 }
 
@@ -200,9 +202,9 @@ TEST(StartupServices, MaintitleBuildsTheSpendPopUpsHiddenInTheirHolders) {
     EXPECT_EQ(page->className(), "earncoin_mc");
     EXPECT_FALSE(page->visible());
     EXPECT_FALSE(root.find("Emc1.mcEarnCoins")->visible());
-    for (const char* hidden : {"popupMc", "popupMc1", "askpanel", "LoaderAnim", "settingPanels", "refferalRewrdPopUp",
-                               "Invitepopup", "exit_panel", "dailyreward", "cantUse_Panel", "adrewardpopup",
-                               "playerpopup", "ratemepanel", "updatepop"})
+    for (const char* hidden :
+         {"popupMc", "popupMc1", "askpanel", "LoaderAnim", "settingPanels", "refferalRewrdPopUp", "Invitepopup",
+          "exit_panel", "dailyreward", "cantUse_Panel", "adrewardpopup", "playerpopup", "ratemepanel", "updatepop"})
         EXPECT_FALSE(root.find(hidden)->visible()) << hidden;
 }
 
@@ -224,7 +226,8 @@ TEST(StartupServices, VideoLinkTablesHoldOneWalkthroughPerLevelAndSolutionsWhere
         const Value row = table.at(n);
         ASSERT_EQ(row.size(), 5u) << n;
         EXPECT_EQ(row.at(0), Value(""));
-        for (std::size_t k = 1; k <= 4; ++k) EXPECT_EQ(row.at(k).asText().empty(), without.contains(n)) << n << "/" << k;
+        for (std::size_t k = 1; k <= 4; ++k)
+            EXPECT_EQ(row.at(k).asText().empty(), without.contains(n)) << n << "/" << k;
     }
 }
 
@@ -247,10 +250,11 @@ TEST_P(PlayerTypeOffer, IsMadeAtMaintitleToAReturningPlayerWhoNeverStartedALevel
 
 INSTANTIATE_TEST_SUITE_P(
     Records, PlayerTypeOffer,
-    ::testing::Values(PlayerTypeCase{"FirstRun", Value(), false},
-                      PlayerTypeCase{"Returning", returningRecord({{"LangPanelSaw", true}}), true},
-                      PlayerTypeCase{"TypeChosen", returningRecord({{"LangPanelSaw", true}, {"playertype", true}}), false},
-                      PlayerTypeCase{"LevelOpened", returningRecord({{"LangPanelSaw", true}, {"adsshow", true}}), false}),
+    ::testing::Values(
+        PlayerTypeCase{"FirstRun", Value(), false},
+        PlayerTypeCase{"Returning", returningRecord({{"LangPanelSaw", true}}), true},
+        PlayerTypeCase{"TypeChosen", returningRecord({{"LangPanelSaw", true}, {"playertype", true}}), false},
+        PlayerTypeCase{"LevelOpened", returningRecord({{"LangPanelSaw", true}, {"adsshow", true}}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartupServices, ChoosingAPlayerTypeEndsTheOffer) {

@@ -123,12 +123,23 @@ TEST(ComposedNames, ReachTheFamilyMembersInTheirRanges) {
         bool exists;
     };
     const Row rows[] = {
-        {"L23", Value(4), true},          {"L50", Value(2.9), true},       {"Level4star2", Value(true), true},
-        {"levelfinish50", Value(1), true}, {"hcount7", Value(true), true},  {"p5success", Value(true), true},
-        {"Hp14success", Value(true), true}, {"loader_count3", Value(2), true}, {"L0", Value(4), false},
-        {"L51", Value(4), false},          {"L01", Value(4), false},        {"Level4star4", Value(true), false},
-        {"Level51star1", Value(true), false}, {"hcount8", Value(true), false}, {"Hp15success", Value(true), false},
-        {"L", Value(4), false},            {"L-3", Value(4), false},
+        {"L23", Value(4), true},
+        {"L50", Value(2.9), true},
+        {"Level4star2", Value(true), true},
+        {"levelfinish50", Value(1), true},
+        {"hcount7", Value(true), true},
+        {"p5success", Value(true), true},
+        {"Hp14success", Value(true), true},
+        {"loader_count3", Value(2), true},
+        {"L0", Value(4), false},
+        {"L51", Value(4), false},
+        {"L01", Value(4), false},
+        {"Level4star4", Value(true), false},
+        {"Level51star1", Value(true), false},
+        {"hcount8", Value(true), false},
+        {"Hp15success", Value(true), false},
+        {"L", Value(4), false},
+        {"L-3", Value(4), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -21,7 +21,8 @@ class Package {
 public:
     Package() { std::filesystem::create_directories(dir() / LevelTextTableLoader::kFolder); }
     void put(int level, const std::string& text) const {
-        std::ofstream(dir() / LevelTextTableLoader::kFolder / LevelTextTable::fileName(level), std::ios::binary) << text;
+        std::ofstream(dir() / LevelTextTableLoader::kFolder / LevelTextTable::fileName(level), std::ios::binary)
+            << text;
     }
     const std::filesystem::path& dir() const { return folder_.path(); }
 

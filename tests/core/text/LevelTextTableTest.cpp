@@ -26,7 +26,8 @@ TEST(LevelTextTable, SplitsALineIntoCells) {
         Cells cells;
     };
     const Row rows[] = {
-        {"a quoted cell keeps its comma, loses its quotes", "L1_task_1,\"Find the key, then the door\",plain",
+        {"a quoted cell keeps its comma, loses its quotes",
+         "L1_task_1,\"Find the key, then the door\",plain",
          {"L1_task_1", "Find the key, then the door", "plain"}},
         {"an empty cell stays empty", "L1_task_2,,plain", {"L1_task_2", "", "plain"}},
         {"a line ending in a comma has an empty last cell", "L1_task_3,one,", {"L1_task_3", "one", ""}},
@@ -44,11 +45,12 @@ TEST(LevelTextTable, SplitsALineIntoCells) {
 
 TEST(LevelTextTable, FilesEveryLineUnderItsFirstCell) {
     Value csvData = Value::object();
-    LevelTextTable::parseCSV(",ENGLISH,ARABIC\n"
-                             "L1_task_1,Open the gate,x\n"
-                             "L1_note_1,\"first\nsecond\",tail\n"
-                             "L1_task_1,Open the old gate,y\n",
-                             csvData);
+    LevelTextTable::parseCSV(
+        ",ENGLISH,ARABIC\n"
+        "L1_task_1,Open the gate,x\n"
+        "L1_note_1,\"first\nsecond\",tail\n"
+        "L1_task_1,Open the old gate,y\n",
+        csvData);
 
     // A line feed ends the row also inside quotes; the rest is a row of its own.
     EXPECT_EQ(cellsOf(csvData.get("L1_note_1")), (Cells{"L1_note_1", "first"}));
@@ -93,16 +95,15 @@ TEST(LevelTextTable, ReadsTheCellOfTheLanguageIndex) {
         std::optional<std::string> text;
     };
     const Case cases[] = {
-        {"L1_task_1", 1, "text 1"},
-        {"L1_task_1", 12, "text 12"},  // the CHINESS TRADITIONAL column
-        {"L1_task_1", 26, "text 26"},
-        {"L1_task_2", 1, "only english"},
+        {"L1_task_1", 1, "text 1"},      {"L1_task_1", 12, "text 12"},  // the CHINESS TRADITIONAL column
+        {"L1_task_1", 26, "text 26"},    {"L1_task_2", 1, "only english"},
         {"L1_task_2", 2, std::nullopt},  // the row is too short
         {"L1_task_9", 1, std::nullopt},  // no such row
         {"L1_task_1", 0, std::nullopt},  // the key's own cell is no language
         {"L1_task_1", 27, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(LevelTextTable::text(csvData, c.key, c.index), c.text) << c.key << " " << c.index;
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelTextTable::text(csvData, c.key, c.index), c.text) << c.key << " " << c.index;
     EXPECT_EQ(LevelTextTable::text(csvData, "", 12), "CHINESS TRADITIONAL");
 }
 

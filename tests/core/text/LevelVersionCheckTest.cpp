@@ -57,12 +57,18 @@ TEST(LevelVersionList, ReadsTheListedVersionOfALevel) {
         std::optional<double> version;
     };
     const Case cases[] = {
-        {1, 3},  {2, 4},  {3, std::nullopt},   // empty
-        {4, std::nullopt},                     // not a number
-        {5, 2.5}, {6, std::nullopt},           // given twice
-        {7, 5},  {8, std::nullopt},            // only children of the root count
-        {9, std::nullopt},                     // absent
-        {50, 12}, {51, std::nullopt}, {0, std::nullopt},
+        {1, 3},
+        {2, 4},
+        {3, std::nullopt},  // empty
+        {4, std::nullopt},  // not a number
+        {5, 2.5},
+        {6, std::nullopt},  // given twice
+        {7, 5},
+        {8, std::nullopt},  // only children of the root count
+        {9, std::nullopt},  // absent
+        {50, 12},
+        {51, std::nullopt},
+        {0, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(list->listed(c.level), c.version) << "L" << c.level;
 }
@@ -96,8 +102,11 @@ TEST(LevelVersionCheck, DeletesOnlyStaleDownloadedModulesThatAreThere) {
         {"a level never downloaded has no file", {}, "<L9>2</L9>", {5}, {}},
         {"a fractional version is above the whole one below it", {{5, 2}}, "<L5>2.5</L5>", {5}, {5}},
         {"the last level", {}, "<L50>2</L50>", {50}, {50}},
-        {"several levels at once", {{12, 4}},
-         "<L2>2</L2><L12>5</L12><L26>9</L26><L40>1</L40><L49>2</L49>", {2, 12, 26, 40, 49}, {2, 12, 26, 49}},
+        {"several levels at once",
+         {{12, 4}},
+         "<L2>2</L2><L12>5</L12><L26>9</L26><L40>1</L40><L49>2</L49>",
+         {2, 12, 26, 40, 49},
+         {2, 12, 26, 49}},
     };
     for (const Row& row : rows) {
         ModuleFolder folder(row.files);
@@ -107,7 +116,8 @@ TEST(LevelVersionCheck, DeletesOnlyStaleDownloadedModulesThatAreThere) {
         const auto list = LevelVersionList::parse("<LevelVersion>" + row.list + "</LevelVersion>");
         ASSERT_TRUE(list) << row.what;
 
-        const std::vector<int> deleted = LevelVersionCheck::deleteOutdatedModules(*list, fields.L, row.offcount, folder.storage);
+        const std::vector<int> deleted =
+            LevelVersionCheck::deleteOutdatedModules(*list, fields.L, row.offcount, folder.storage);
 
         EXPECT_EQ(std::set<int>(deleted.begin(), deleted.end()), row.deleted) << row.what;
         std::set<int> expectedLeft(row.files.begin(), row.files.end());

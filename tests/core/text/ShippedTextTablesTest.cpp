@@ -49,7 +49,7 @@ std::vector<std::string> keysOfLevel(int level) {
         for (int k : {2, 4, 5, 7}) keys.push_back(LevelTextTable::key(1, "starttextname", k));
         addRange(keys, 1, "object", 1, 31);
         addRange(keys, 1, "object", 34, 35);
-        addRange(keys, 1, "interacttext", 1, 14);  // message frames 1 to 14
+        addRange(keys, 1, "interacttext", 1, 14);   // message frames 1 to 14
         addRange(keys, 1, "interacttext", 19, 27);  // message frames 15 to 23
         addRange(keys, 1, "paid_hint", 1, 2);
         addRange(keys, 1, "Dynamictext", 1, 3);

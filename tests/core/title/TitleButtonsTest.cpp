@@ -69,48 +69,48 @@ void levelPageOf(GameRoot& root, int chapter, int panelFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Title, TitleButton,
-    ::testing::Values(
-        ButtonCase{"StarTrack", "pigmc", "arrowsnd",
-                   [](GameHarness&, GameRoot& root) { EXPECT_TRUE(shown(root, "Emc1.piggy")); }},
-        ButtonCase{"News", "newsbtn", "arrowsnd",
-                   [](GameHarness&, GameRoot& root) { EXPECT_TRUE(shown(root, "Newspanel")); }},
-        ButtonCase{"Settings", "setting_mc1", "panelpop",
-                   [](GameHarness&, GameRoot& root) {
-                       EXPECT_TRUE(shown(root, "settingPanels"));
-                       EXPECT_EQ(frameOf(root, "settingPanels"), 2);
-                       EXPECT_EQ(frameOf(root, "settingPanels.btnMute"), 1);  // music on
-                   }},
-        ButtonCase{"StoreHints", "mcearn", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 2, 0); }},
-        ButtonCase{"StoreSkips", "mcearn2", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 3, 0); }},
-        ButtonCase{"StoreVideos", "mcearn3", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 4, 0); }},
-        ButtonCase{"StoreKeys", "mcearn4", "panelpop",
-                   [](GameHarness&, GameRoot& root) { storeOnSection(root, 5, 3); }},
-        ButtonCase{"MoreGamesAsksFirst", "promotion", "arrowsnd",
-                   [](GameHarness& game, GameRoot& root) {
-                       EXPECT_TRUE(shown(root, "askpanel"));
-                       EXPECT_EQ(root.UrlGet, game.settings.endpoint("developerPage"));
-                       EXPECT_TRUE(game.links.requests().empty());
-                   }},
-        ButtonCase{"Share", "sharebtn", "arrowsnd",
-                   [](GameHarness& game, GameRoot& root) {
-                       ASSERT_TRUE(game.services.local.share);
-                       const auto& shared = game.services.local.share->shared();
-                       ASSERT_EQ(shared.size(), 1u);
-                       EXPECT_EQ(shared[0].text, "Download now");
-                       EXPECT_EQ(shared[0].link, root._urlStr);
-                   }},
-        ButtonCase{"Downloads", "downlolad_btn1", "arrowsnd",
-                   [](GameHarness&, GameRoot& root) {
-                       EXPECT_TRUE(shown(root, "download_popup"));
-                       EXPECT_EQ(frameOf(root, "download_popup.chk_box"), 2);  // completed levels deleted: ticked
-                   }},
-        ButtonCase{"ChapterOne", "game_select.game1.levelse1", "arrowsnd",
-                   [](GameHarness&, GameRoot& root) { levelPageOf(root, 1, 2); }},
-        ButtonCase{"ChapterTwo", "game_select.game2.levelse2", "arrowsnd",
-                   [](GameHarness&, GameRoot& root) { levelPageOf(root, 2, 3); }}),
+    ::testing::Values(ButtonCase{"StarTrack", "pigmc", "arrowsnd",
+                                 [](GameHarness&, GameRoot& root) { EXPECT_TRUE(shown(root, "Emc1.piggy")); }},
+                      ButtonCase{"News", "newsbtn", "arrowsnd",
+                                 [](GameHarness&, GameRoot& root) { EXPECT_TRUE(shown(root, "Newspanel")); }},
+                      ButtonCase{"Settings", "setting_mc1", "panelpop",
+                                 [](GameHarness&, GameRoot& root) {
+                                     EXPECT_TRUE(shown(root, "settingPanels"));
+                                     EXPECT_EQ(frameOf(root, "settingPanels"), 2);
+                                     EXPECT_EQ(frameOf(root, "settingPanels.btnMute"), 1);  // music on
+                                 }},
+                      ButtonCase{"StoreHints", "mcearn", "panelpop",
+                                 [](GameHarness&, GameRoot& root) { storeOnSection(root, 2, 0); }},
+                      ButtonCase{"StoreSkips", "mcearn2", "panelpop",
+                                 [](GameHarness&, GameRoot& root) { storeOnSection(root, 3, 0); }},
+                      ButtonCase{"StoreVideos", "mcearn3", "panelpop",
+                                 [](GameHarness&, GameRoot& root) { storeOnSection(root, 4, 0); }},
+                      ButtonCase{"StoreKeys", "mcearn4", "panelpop",
+                                 [](GameHarness&, GameRoot& root) { storeOnSection(root, 5, 3); }},
+                      ButtonCase{"MoreGamesAsksFirst", "promotion", "arrowsnd",
+                                 [](GameHarness& game, GameRoot& root) {
+                                     EXPECT_TRUE(shown(root, "askpanel"));
+                                     EXPECT_EQ(root.UrlGet, game.settings.endpoint("developerPage"));
+                                     EXPECT_TRUE(game.links.requests().empty());
+                                 }},
+                      ButtonCase{"Share", "sharebtn", "arrowsnd",
+                                 [](GameHarness& game, GameRoot& root) {
+                                     ASSERT_TRUE(game.services.local.share);
+                                     const auto& shared = game.services.local.share->shared();
+                                     ASSERT_EQ(shared.size(), 1u);
+                                     EXPECT_EQ(shared[0].text, "Download now");
+                                     EXPECT_EQ(shared[0].link, root._urlStr);
+                                 }},
+                      ButtonCase{"Downloads", "downlolad_btn1", "arrowsnd",
+                                 [](GameHarness&, GameRoot& root) {
+                                     EXPECT_TRUE(shown(root, "download_popup"));
+                                     EXPECT_EQ(frameOf(root, "download_popup.chk_box"),
+                                               2);  // completed levels deleted: ticked
+                                 }},
+                      ButtonCase{"ChapterOne", "game_select.game1.levelse1", "arrowsnd",
+                                 [](GameHarness&, GameRoot& root) { levelPageOf(root, 1, 2); }},
+                      ButtonCase{"ChapterTwo", "game_select.game2.levelse2", "arrowsnd",
+                                 [](GameHarness&, GameRoot& root) { levelPageOf(root, 2, 3); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Wiring again at every visit of "Title" leaves one handler: one press, one panel pop.
@@ -135,12 +135,13 @@ TEST(TitleCounters, ShowHintsSkipsVideosAndKeys) {
     TestFolder folder;
     GameHarness game(folder.path());
     GameRoot& root = toTitle(game, titleRecord({{"NewTotalHintCount", Value(12)},
-                                                 {"NewTotalSkipCount", Value(3)},
-                                                 {"TotalGemCount", Value(4.5)},
-                                                 {"NewTotalKeyCount", Value(1000000)}}));
-    const std::pair<const char*, const char*> counters[] = {
-        {"coins_mc.txtCoins", "12"}, {"coins_mc1.txtCoins", "3"}, {"coins_mc2.txtCoins", "4.5"},
-        {"coins_mc3.txtCoins", "1000000"}};
+                                                {"NewTotalSkipCount", Value(3)},
+                                                {"TotalGemCount", Value(4.5)},
+                                                {"NewTotalKeyCount", Value(1000000)}}));
+    const std::pair<const char*, const char*> counters[] = {{"coins_mc.txtCoins", "12"},
+                                                            {"coins_mc1.txtCoins", "3"},
+                                                            {"coins_mc2.txtCoins", "4.5"},
+                                                            {"coins_mc3.txtCoins", "1000000"}};
     for (const auto& [path, text] : counters) {
         auto field = root.findAs<TextField>(path);
         ASSERT_TRUE(field) << path;

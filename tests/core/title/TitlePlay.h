@@ -22,8 +22,8 @@ inline constexpr double kTitle = kTitle1 + 50;
 // A returning player with the language confirmed, the player type chosen and today's daily
 // reward already seen, so no pop-up covers the title; plus the given keys.
 inline Value titleRecord(std::initializer_list<std::pair<const char*, Value>> keys = {}) {
-    Value record = returningRecord({{"LangPanelSaw", Value(true)}, {"playertype", Value(true)},
-                                    {"isDailyRewardShow", Value(true)}});
+    Value record = returningRecord(
+        {{"LangPanelSaw", Value(true)}, {"playertype", Value(true)}, {"isDailyRewardShow", Value(true)}});
     for (const auto& [k, v] : keys) record.set(k, v);
     return record;
 }

@@ -25,8 +25,8 @@ using testing::toTitle;
 
 int entriesOf(const GameHarness& game, const std::string& label) {
     const auto screens = game.screens();
-    return static_cast<int>(std::count_if(screens.begin(), screens.end(),
-                                          [&](const auto& s) { return s.first == label; }));
+    return static_cast<int>(
+        std::count_if(screens.begin(), screens.end(), [&](const auto& s) { return s.first == label; }));
 }
 
 TEST(TitleSetUp, RunsOncePerRunAndTheTitleAtEveryReturn) {
@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(Title, LastEntry,
 
 struct BadgeCase {
     const char* name;
-    const char* latest;        // version1
-    const char* newGame;       // newgameavailable
-    bool announcedCompleted;   // CompletedLevels has the announced game's key
-    bool moduleLoaded;         // newgameswf
-    bool followed;             // get_now
+    const char* latest;       // version1
+    const char* newGame;      // newgameavailable
+    bool announcedCompleted;  // CompletedLevels has the announced game's key
+    bool moduleLoaded;        // newgameswf
+    bool followed;            // get_now
     bool shows;
 };
 

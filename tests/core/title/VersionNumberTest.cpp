@@ -19,25 +19,20 @@ TEST_P(VersionCompare, ComparesPartByPartAsNumbers) {
     EXPECT_EQ(version_number::isNewer(c.installed, c.latest), c.newer) << c.installed << " -> " << c.latest;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, VersionCompare,
-    ::testing::Values(VersionCase{"1.9", "1.10", true},      // not as text
-                      VersionCase{"1.10", "1.9", false},
-                      VersionCase{"3.4", "3.4", false},
-                      VersionCase{"3.4", "3.4.0", false},    // a missing part is 0
-                      VersionCase{"3.4.0", "3.4", false},
-                      VersionCase{"3.4", "3.4.1", true},
-                      VersionCase{"2", "10", true},
-                      VersionCase{"3.4", " 3.5\n", true},     // feed text with blanks around it
-                      VersionCase{"3.04", "3.4", false},      // leading zeros are the same number
-                      VersionCase{"3.4", "", false},          // the feed has not answered
-                      VersionCase{"", "3.4", false},
-                      VersionCase{"3.4", "4.0beta", false},   // not a version: no badge
-                      VersionCase{"3.4", "3..5", false},
-                      VersionCase{"3.4", "3.5.", false},
-                      VersionCase{"3.4", "-4", false},
-                      VersionCase{"3.4", "4,0", false},
-                      VersionCase{"3.4", "1234567890123456789.0", false}));
+INSTANTIATE_TEST_SUITE_P(Versions, VersionCompare,
+                         ::testing::Values(VersionCase{"1.9", "1.10", true},  // not as text
+                                           VersionCase{"1.10", "1.9", false}, VersionCase{"3.4", "3.4", false},
+                                           VersionCase{"3.4", "3.4.0", false},  // a missing part is 0
+                                           VersionCase{"3.4.0", "3.4", false}, VersionCase{"3.4", "3.4.1", true},
+                                           VersionCase{"2", "10", true},
+                                           VersionCase{"3.4", " 3.5\n", true},  // feed text with blanks around it
+                                           VersionCase{"3.04", "3.4", false},   // leading zeros are the same number
+                                           VersionCase{"3.4", "", false},       // the feed has not answered
+                                           VersionCase{"", "3.4", false},
+                                           VersionCase{"3.4", "4.0beta", false},  // not a version: no badge
+                                           VersionCase{"3.4", "3..5", false}, VersionCase{"3.4", "3.5.", false},
+                                           VersionCase{"3.4", "-4", false}, VersionCase{"3.4", "4,0", false},
+                                           VersionCase{"3.4", "1234567890123456789.0", false}));
 
 TEST(VersionNumber, ParsesDottedWholeNumbers) {
     EXPECT_EQ(version_number::parse("1.10.0"), (std::vector<std::uint64_t>{1, 10, 0}));

@@ -18,9 +18,9 @@ struct SwitchCase {
     const char* name;
     void (CommonCode::*operation)();
     const char* control;
-    bool effects;      // effects on before the press
-    int frameBefore;   // the switch's frame before the press (1 on / unticked, 2 off / ticked)
-    int clicks;        // clicks heard
+    bool effects;     // effects on before the press
+    int frameBefore;  // the switch's frame before the press (1 on / unticked, 2 off / ticked)
+    int clicks;       // clicks heard
 };
 
 class Switches : public Bridge, public ::testing::WithParamInterface<SwitchCase> {};
@@ -171,7 +171,9 @@ TEST_P(PriceLabelsTest, ShowThePricesTheHostGives) {
     host.puzzlePrices = c.onPuzzle;
     host.otherPrices = c.elsewhere;
     attach();
-    auto text = [](const std::shared_ptr<DisplayObject>& root, const char* path) { return art::textOf(root->find(path)); };
+    auto text = [](const std::shared_ptr<DisplayObject>& root, const char* path) {
+        return art::textOf(root->find(path));
+    };
     EXPECT_EQ(text(level->mcGamePlayUI, "walk_btn.txt.txt"), c.walkthrough);
     EXPECT_EQ(text(level->mcGamePlayUI, "Ltxt1.txt.txt"), c.hint);
     level->gameMc->find("puzzlebtn")->addChild(level->puzzle_design);  // shown again on a puzzle screen
@@ -187,8 +189,8 @@ TEST_P(PriceLabelsTest, ShowThePricesTheHostGives) {
 INSTANTIATE_TEST_SUITE_P(
     Prices, PriceLabelsTest,
     ::testing::Values(PriceCase{"TheDefaults", {}, {}, "-2", "-1", "-1", "-1", "-1", "-1"},
-                      PriceCase{"EveryFieldItsOwn", {3, 5, 7, 11}, {13, 17, 19, 23}, "-19", "-5", "-3", "-11",
-                                "-17", "-13"}),
+                      PriceCase{
+                          "EveryFieldItsOwn", {3, 5, 7, 11}, {13, 17, 19, 23}, "-19", "-5", "-3", "-11", "-17", "-13"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bridge, TheGlitterLabelReadsZeroOncePaidAndThePriceOtherwise) {

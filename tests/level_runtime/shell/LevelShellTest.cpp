@@ -286,7 +286,8 @@ TEST_F(LevelShell, AfterTheLevelLeavesNoTimerTweenOrListenerOfItIsAlive) {
     EXPECT_FALSE(bar->find("Earn_btn")->hasEventListener(EventType::PointerDown, "Earn_btnfun"));
     EXPECT_FALSE(bar->find("Menu")->hasEventListener(EventType::PointerDown));
     EXPECT_FALSE(hint->hasEventListener(EventType::PointerDown));
-    EXPECT_FALSE(host.fields.panelCache.get("hidden_mcGamePlayUI")->find("taskl")->hasEventListener(EventType::PointerDown));
+    EXPECT_FALSE(
+        host.fields.panelCache.get("hidden_mcGamePlayUI")->find("taskl")->hasEventListener(EventType::PointerDown));
     loop.runFor(5000);
     EXPECT_FALSE(timerRan);
     // Nothing of the level keeps the loop busy: what is left are the host's own.

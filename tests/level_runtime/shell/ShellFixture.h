@@ -51,8 +51,16 @@ public:
             };
         };
         return {
-            {"emptyHandler", [this, &level] { ran_.push_back("empty"); level.gameMc->gotoAndStop("start"); }},
-            {"resetHandler", [this, &level] { ran_.push_back("reset"); level.gameMc->gotoAndStop(level.currentlabel); }},
+            {"emptyHandler",
+             [this, &level] {
+                 ran_.push_back("empty");
+                 level.gameMc->gotoAndStop("start");
+             }},
+            {"resetHandler",
+             [this, &level] {
+                 ran_.push_back("reset");
+                 level.gameMc->gotoAndStop(level.currentlabel);
+             }},
             {"main1Handler", screen("main1")},
             {"main2Handler", screen("main2")},
             {"zoom1Handler", [this] { ran_.push_back("zoom1"); }},
@@ -232,7 +240,8 @@ protected:
     std::shared_ptr<ClassSpace> mainSpace = ClassSpace::create("main");
     std::shared_ptr<ClassSpace> shared = ClassSpace::create("shared", mainSpace);
     std::unique_ptr<Module> mainModule = Module::loadString(
-        R"({"module": "Main", "symbols": [{"class": "arrowsnd", "kind": "sound", "lengthMs": 250}]})", "main", mainSpace);
+        R"({"module": "Main", "symbols": [{"class": "arrowsnd", "kind": "sound", "lengthMs": 250}]})", "main",
+        mainSpace);
     std::unique_ptr<Module> library =
         Module::loadFile(std::string(QM_SOURCE_DIR) + "/data/ZK_UI.json", shared, interfaceLibraryBehaviours());
     std::shared_ptr<ClassSpace> soundSpace = shared;

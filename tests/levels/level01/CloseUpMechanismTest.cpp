@@ -13,8 +13,8 @@ class CloseUpMechanism : public Level1PlayFixture {
 protected:
     void SetUp() override {
         Level1PlayFixture::SetUp();
-        host.games[1] = playedRecord("main4", {{"panel3", 1}, {"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1},
-                                               {"panel4", 1}, {"task1", 1}});
+        host.games[1] = playedRecord(
+            "main4", {{"panel3", 1}, {"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
         attach1();
     }
     // Panel n's set-up replaced by one that counts its runs.
@@ -33,10 +33,10 @@ TEST_F(CloseUpMechanism, ASceneEntrySetsUpTheHiddenPanelOnlyWhenItsFrameIsInTheS
         const char* scene;
         int frame;
         bool setUp;
-    } cases[] = {{"main1", 1, true},   {"main1", 12, true},  {"main1", 13, false}, {"main2", 1, false},
-                 {"main2", 13, true},  {"main2", 23, true},  {"main3", 1, false},  {"main3", 24, true},
-                 {"main3", 23, false}, {"main4", 19, true},  {"main4", 23, true},  {"main4", 18, false},
-                 {"main4", 1, false},  {"main5", 24, true},  {"main6", 15, true},  {"main7", 1, false}};
+    } cases[] = {{"main1", 1, true},   {"main1", 12, true}, {"main1", 13, false}, {"main2", 1, false},
+                 {"main2", 13, true},  {"main2", 23, true}, {"main3", 1, false},  {"main3", 24, true},
+                 {"main3", 23, false}, {"main4", 19, true}, {"main4", 23, true},  {"main4", 18, false},
+                 {"main4", 1, false},  {"main5", 24, true}, {"main6", 15, true},  {"main7", 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " frame " + std::to_string(c.frame));
         int& runs = countSetUps(c.frame);

@@ -14,7 +14,8 @@ class InputReach : public Level1PlayFixture {
 protected:
     // Scene 2 with the opening and the crow's line behind, nothing open over it.
     void playScene2() {
-        host.games[1] = playedRecord("main2", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
+        host.games[1] =
+            playedRecord("main2", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
         attach1();
         loop.runFor(6000);
         ASSERT_EQ(label(), "main2");
@@ -66,14 +67,16 @@ TEST_F(InputReach, EveryHudControlTakesAPressOverItsWholeBox) {
         const Rect b = o->getBounds();
         for (double fx : {0.02, 0.25, 0.5, 0.75, 0.98})
             for (double fy : {0.02, 0.25, 0.5, 0.75, 0.98})
-                EXPECT_TRUE(reaches(b.x + b.width * fx, b.y + b.height * fy, *o)) << o->name() << " at " << fx << ", " << fy << ": reached " << stage.objectUnderPoint(b.x + b.width * fx, b.y + b.height * fy)->path();
+                EXPECT_TRUE(reaches(b.x + b.width * fx, b.y + b.height * fy, *o))
+                    << o->name() << " at " << fx << ", " << fy << ": reached "
+                    << stage.objectUnderPoint(b.x + b.width * fx, b.y + b.height * fy)->path();
     }
     EXPECT_GE(controls, 10);
 }
 
 TEST_F(InputReach, TheDrawerParkedOffTheScreenTakesNoPress) {
-    host.games[1] = playedRecord("main3", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
-                                           {"HidPuzvar", 2}});
+    host.games[1] = playedRecord(
+        "main3", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}, {"HidPuzvar", 2}});
     attach1();
     loop.runFor(6000);
     auto drawer = at("hiddenbox");

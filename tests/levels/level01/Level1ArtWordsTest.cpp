@@ -30,7 +30,8 @@ const SymbolSpec* symbol(const std::string& name) {
 // A word made like our names: lower-case letters run into a capital, a digit or an
 // underscore ("main1", "zoom51", "a14", "mcHintPuzzle", "L1_object_3").
 bool looksInternal(const std::string& text) {
-    static const std::regex name("(^|[^A-Za-z0-9_])([a-z]+[A-Z0-9_][A-Za-z0-9_]*|[A-Z][0-9]_[A-Za-z0-9_]+)($|[^A-Za-z0-9_])");
+    static const std::regex name(
+        "(^|[^A-Za-z0-9_])([a-z]+[A-Z0-9_][A-Za-z0-9_]*|[A-Z][0-9]_[A-Za-z0-9_]+)($|[^A-Za-z0-9_])");
     return std::regex_search(text, name);
 }
 
@@ -51,8 +52,10 @@ TEST(Level1ArtWords, EveryControlHasACaptionAndNoTwoOnOneFrameReadAlike) {
                 if (!button) continue;
                 const std::string where = s.className + " frame " + std::to_string(frame) + ": " + p.instanceName;
                 std::vector<std::string> captions;
-                if (p.caption) captions = {*p.caption};
-                else if (placed) captions = placed->captions;
+                if (p.caption)
+                    captions = {*p.caption};
+                else if (placed)
+                    captions = placed->captions;
                 ASSERT_FALSE(captions.empty()) << where << " is a control without a caption";
                 // A caption per frame follows the instance's own state: alike only while the
                 // game shows them in one state, which the play tests see.
@@ -87,7 +90,8 @@ TEST(Level1ArtWords, NoCaptionOrTextShowsAnInternalName) {
 }
 
 TEST(Level1ArtWords, TheCheckKnowsOurNamesFromWords) {
-    for (const char* name : {"main1", "zoom51", "a14", "mcHintPuzzle", "Level 1 - main1", "mcSkipPuzzle", "L1_object_3"})
+    for (const char* name :
+         {"main1", "zoom51", "a14", "mcHintPuzzle", "Level 1 - main1", "mcSkipPuzzle", "L1_object_3"})
         EXPECT_TRUE(looksInternal(name)) << name;
     for (const char* words : {"Look closer: the cupboard", "Tile B2", "Push the blocks up", "page 3 of 5", "Level 1"})
         EXPECT_FALSE(looksInternal(words)) << words;

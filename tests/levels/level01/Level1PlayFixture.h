@@ -19,8 +19,11 @@ protected:
 
     void SetUp() override {
         Level1Fixture::SetUp();
-        for (const auto& [family, last] : {std::pair<const char*, int>{"starttext", 19}, {"starttextname", 7},
-                                           {"task", 3}, {"interacttext", 27}, {"Dynamictext", 3}}) {
+        for (const auto& [family, last] : {std::pair<const char*, int>{"starttext", 19},
+                                           {"starttextname", 7},
+                                           {"task", 3},
+                                           {"interacttext", 27},
+                                           {"Dynamictext", 3}}) {
             for (int k = 1; k <= last; ++k) {
                 const std::string key = std::string("L1_") + family + "_" + std::to_string(k);
                 host.table.set(key, Value::array({Value(key), Value(key)}));

@@ -175,7 +175,8 @@ TEST_F(Level1PlayRows, TheTaskBannerNamesTheTaskOfTheSceneEntered) {
         int labclose;
         int tasvar2;
         const char* shows;
-    } cases[] = {{2, 0, "L1_task_2"}, {3, 0, "L1_task_3"}, {4, 0, "L1_task_3"}, {1, 0, "L1_task_2"}, {1, 1, "L1_task_3"}};
+    } cases[] = {
+        {2, 0, "L1_task_2"}, {3, 0, "L1_task_3"}, {4, 0, "L1_task_3"}, {1, 0, "L1_task_2"}, {1, 1, "L1_task_3"}};
     level->setVar("task1", 1);
     level->setVar("tasvar1", 2);
     for (const auto& c : cases) {
@@ -207,8 +208,12 @@ TEST_F(Level1PlayRows, PaidTextHintsShowTheirTextOnTheirFrames) {
     const struct {
         int frame;
         const char* shows;
-    } cases[] = {{1, "L1_paid_hint_3"}, {2, "L1_paid_hint_4"}, {3, "L1_paid_hint_5"},
-                 {6, "L1_paid_hint_1"},       {7, "L1_paid_hint_1"},     {14, "L1_paid_hint_2"},
+    } cases[] = {{1, "L1_paid_hint_3"},
+                 {2, "L1_paid_hint_4"},
+                 {3, "L1_paid_hint_5"},
+                 {6, "L1_paid_hint_1"},
+                 {7, "L1_paid_hint_1"},
+                 {14, "L1_paid_hint_2"},
                  {4, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE("frame " + std::to_string(c.frame));

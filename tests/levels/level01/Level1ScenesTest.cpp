@@ -20,7 +20,9 @@ struct FirstScreenCase {
     int tasvar3After;
 };
 
-void PrintTo(const FirstScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FirstScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstScreen : public Level1PlayFixture, public ::testing::WithParamInterface<FirstScreenCase> {};
 
@@ -72,7 +74,9 @@ struct RefreshCase {
     std::vector<std::string> hidden;
 };
 
-void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefreshCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SceneRefresh : public Level1PlayFixture, public ::testing::WithParamInterface<RefreshCase> {};
 
@@ -99,15 +103,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {"mov2", "mov3", "mov12", "man1"}},
         RefreshCase{"Scene1HalfWay",
                     "main1",
-                    {{"puzzle4", 1}, {"puzzle6", 1}, {"puzzle7", 1}, {"puzzle8", 1}, {"puzzle9", 1}, {"puzzle9b", 1},
-                     {"puzzle10", 1}, {"puzzle11", 2}, {"puzzle1a", 1}},
+                    {{"puzzle4", 1},
+                     {"puzzle6", 1},
+                     {"puzzle7", 1},
+                     {"puzzle8", 1},
+                     {"puzzle9", 1},
+                     {"puzzle9b", 1},
+                     {"puzzle10", 1},
+                     {"puzzle11", 2},
+                     {"puzzle1a", 1}},
                     {"mov6", "mov9", "mov10", "mov11", "mov12", "mc9.obj9", "mc9.obj11", "obj2"},
                     {"mov4", "mov7", "mov8", "mc9.obj8", "mc9.obj10", "obj1"}},
         RefreshCase{"Scene1Exhausted",
                     "main1",
-                    {{"puzzle4", 1}, {"puzzle5", 1}, {"puzzle6", 2}, {"puzzle7", 1}, {"puzzle8", 1}, {"puzzle9", 1},
-                     {"puzzle9a", 1}, {"puzzle9b", 1}, {"puzzle9c", 1}, {"puzzle10", 1}, {"puzzle10a", 1}, {"puzzle11", 3},
-                     {"puzzle12", 1}, {"puzzle2a", 1}, {"puzzle38", 2}, {"puzzle2b", 1}, {"puzzle39", 1}},
+                    {{"puzzle4", 1},
+                     {"puzzle5", 1},
+                     {"puzzle6", 2},
+                     {"puzzle7", 1},
+                     {"puzzle8", 1},
+                     {"puzzle9", 1},
+                     {"puzzle9a", 1},
+                     {"puzzle9b", 1},
+                     {"puzzle9c", 1},
+                     {"puzzle10", 1},
+                     {"puzzle10a", 1},
+                     {"puzzle11", 3},
+                     {"puzzle12", 1},
+                     {"puzzle2a", 1},
+                     {"puzzle38", 2},
+                     {"puzzle2b", 1},
+                     {"puzzle39", 1}},
                     {"mov1"},
                     {"mov4", "mov5", "mov6", "mov7", "mov8", "mov9", "mov10", "mov11", "mov12", "man1"}},
         RefreshCase{"Scene2Start",
@@ -146,8 +171,10 @@ TEST_F(Level1Scenes, TheHotAnswerBringsHotspots17And18UntilTheirPanelsAreDone) {
 TEST_F(Level1Scenes, TheOldTreeInvitesALookOnlyWhileItsCloseUpStillOpens) {
     for (bool chainDone : {false, true}) {
         SCOPED_TRACE(chainDone ? "after the opening" : "during the opening");
-        host.games[1] = playedRecord("main1", {{"ipuzzle7b", chainDone ? 1 : 0}, {"puzzle2", chainDone ? 1 : 0},
-                                               {"puzzle3", chainDone ? 1 : 0}, {"panel4", chainDone ? 1 : 0}});
+        host.games[1] = playedRecord("main1", {{"ipuzzle7b", chainDone ? 1 : 0},
+                                               {"puzzle2", chainDone ? 1 : 0},
+                                               {"puzzle3", chainDone ? 1 : 0},
+                                               {"panel4", chainDone ? 1 : 0}});
         attach1();
         loop.runFor(500);
         const std::string caption(at("mov1")->caption());
@@ -243,7 +270,8 @@ namespace qm::shell_test {
 namespace {
 
 TEST_F(Level1Scenes, TheHeadsUpDisplaysButtonsAndTheSceneBetweenThemTakeTaps) {
-    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
+    host.games[1] =
+        playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
     attach1();
     loop.runFor(500);
     for (const char* control : {"Menu", "hint_btn", "bag", "taskl"}) {

@@ -15,10 +15,10 @@ TEST_F(Level1Shell, ItsTimelineCarriesEveryScreenLabelInOrder) {
     attach1(false);
     std::vector<std::string> labels;
     for (const FrameLabel& l : level->gameMc->labels()) labels.push_back(l.name);
-    const std::vector<std::string> expected = {
-        "add",   "empty", "start", "inst",  "game",  "main1",  "main2",  "main3",  "main4",  "main5",
-        "main6", "main7", "main8", "zoom1", "zoom2", "zoom3",  "zoom4",  "zoom5",  "zoom6",  "zoom51",
-        "zoom52", "zoom53", "zoom58", "reset", "complaint", "cong"};
+    const std::vector<std::string> expected = {"add",    "empty",  "start", "inst",      "game",  "main1",  "main2",
+                                               "main3",  "main4",  "main5", "main6",     "main7", "main8",  "zoom1",
+                                               "zoom2",  "zoom3",  "zoom4", "zoom5",     "zoom6", "zoom51", "zoom52",
+                                               "zoom53", "zoom58", "reset", "complaint", "cong"};
     EXPECT_EQ(labels, expected);
     EXPECT_EQ(label(), "start");
 }

@@ -139,7 +139,8 @@ TEST_F(OpeningChain, UntilTheCrowsLineIsClosedEveryVisitToScene1ShowsItAgain) {
 }
 
 TEST_F(OpeningChain, AfterTheChainHotspot1RunsItsPanelsHiddenAndLeavesInputOn) {
-    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
+    host.games[1] =
+        playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
     attach1();
     loop.runFor(500);
     ASSERT_TRUE(tappable("mov1"));

@@ -121,8 +121,8 @@ struct HandBackCase {
 };
 
 TEST_F(Scene1Panels, TheHiveHandsObject7BackWhileAnInnerWindowStillNeedsIt) {
-    for (const HandBackCase c : {HandBackCase{0, 0, true}, HandBackCase{1, 0, true}, HandBackCase{0, 1, true},
-                                 HandBackCase{1, 1, false}}) {
+    for (const HandBackCase c :
+         {HandBackCase{0, 0, true}, HandBackCase{1, 0, true}, HandBackCase{0, 1, true}, HandBackCase{1, 1, false}}) {
         SCOPED_TRACE(std::to_string(c.ipuzzle2) + "," + std::to_string(c.ipuzzle3));
         openScene1({{"puzzle11", 1}, {"ipuzzle2", c.ipuzzle2}, {"ipuzzle3", c.ipuzzle3}}, {7});
         const int cut = played("honeycut_1");

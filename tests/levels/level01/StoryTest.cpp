@@ -45,9 +45,7 @@ TEST_F(Story, TheIntroStopsForItsTwoPagesWithSpeakersVoicesAndPlaysOnWhenTheyAre
 // ending runs from another's page), and each page carries the buttons that lead somewhere.
 TEST_F(Story, NextAndPreviousStayWithinEachDialogue) {
     attach1();
-    const struct {
-        int first, last;
-    } dialogues[] = {{1, 2}, {3, 7}, {8, 10}, {11, 17}, {18, 18}, {19, 19}};
+    const struct { int first, last; } dialogues[] = {{1, 2}, {3, 7}, {8, 10}, {11, 17}, {18, 18}, {19, 19}};
     for (const auto& d : dialogues) {
         SCOPED_TRACE("pages " + std::to_string(d.first) + " to " + std::to_string(d.last));
         level->dialogue().open(d.first);
@@ -106,8 +104,13 @@ TEST_F(Story, AReopenedIntroJumpsToItsStop) {
 }
 
 TEST_F(Story, TheCrowsCutSceneLeadsBackToScene1WhereTheManWalksThroughTheDoorIntoTheHub) {
-    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
-                                           {"puzzle12", 1}, {"tasvar1", 2}});
+    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1},
+                                           {"puzzle2", 1},
+                                           {"puzzle3", 1},
+                                           {"panel4", 1},
+                                           {"task1", 1},
+                                           {"puzzle12", 1},
+                                           {"tasvar1", 2}});
     attach1();
     // The crow flies off 200 ms after the scene shows, with input locked.
     loop.runFor(100);
@@ -135,8 +138,13 @@ TEST_F(Story, TheCrowsCutSceneLeadsBackToScene1WhereTheManWalksThroughTheDoorInt
 // The crow's flight and the man's walk start by themselves: a hint's glow asked just before
 // does not stay over their cut-scenes.
 TEST_F(Story, ACutSceneStartingByItselfClearsTheGlowOfAHintAskedJustBefore) {
-    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
-                                           {"puzzle12", 1}, {"tasvar1", 2}});
+    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1},
+                                           {"puzzle2", 1},
+                                           {"puzzle3", 1},
+                                           {"panel4", 1},
+                                           {"task1", 1},
+                                           {"puzzle12", 1},
+                                           {"tasvar1", 2}});
     attach1();
     const char* overlays[] = {"BGHintpath_mc", "FreeZoomHintpath_mc"};
     for (const char* o : overlays) art::visible(at(o), true);
@@ -164,8 +172,15 @@ TEST_F(Story, TheCrowWaitsForItsObjectAndTheMansWalkResumesAfterLeaving) {
     leaveLevel();
     // Left during the man's walk: on return he is at the door, which opens, and the door's
     // cut-scene follows.
-    host.games[1] = playedRecord("main1", {{"puzzle3", 1}, {"panel4", 1}, {"task1", 1}, {"tasvar1", 2}, {"puzzle12", 1},
-                                           {"puzzle2a", 1}, {"puzzle38", 2}, {"panel2", 1}, {"puzzle2b", 1}});
+    host.games[1] = playedRecord("main1", {{"puzzle3", 1},
+                                           {"panel4", 1},
+                                           {"task1", 1},
+                                           {"tasvar1", 2},
+                                           {"puzzle12", 1},
+                                           {"puzzle2a", 1},
+                                           {"puzzle38", 2},
+                                           {"panel2", 1},
+                                           {"puzzle2b", 1}});
     attach1();
     loop.runFor(kRedrawMs * 2);
     EXPECT_EQ(label(), "zoom2");
@@ -261,8 +276,13 @@ namespace qm::shell_test {
 namespace {
 
 TEST_F(Story, EnteringScene1WithTask1AchievedSettlesItWithoutABannerAndTheCrowFlies) {
-    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1}, {"puzzle2", 1}, {"puzzle3", 1}, {"panel4", 1}, {"task1", 1},
-                                           {"puzzle12", 1}, {"tasvar1", 1}});
+    host.games[1] = playedRecord("main1", {{"ipuzzle7b", 1},
+                                           {"puzzle2", 1},
+                                           {"puzzle3", 1},
+                                           {"panel4", 1},
+                                           {"task1", 1},
+                                           {"puzzle12", 1},
+                                           {"tasvar1", 1}});
     attach1();
     EXPECT_EQ(level->var("tasvar1"), 2);
     EXPECT_FALSE(shows("taskcompl"));

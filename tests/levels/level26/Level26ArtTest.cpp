@@ -59,9 +59,11 @@ protected:
         walk(level->gameMc, [&](DisplayObject& o) {
             if (!seen(o) || !levelsOwn(o)) return;
             const std::string caption(o.caption());
-            EXPECT_FALSE(std::regex_search(caption, internalName())) << where << ": " << o.name() << " \"" << caption << "\"";
+            EXPECT_FALSE(std::regex_search(caption, internalName()))
+                << where << ": " << o.name() << " \"" << caption << "\"";
             if (auto* t = dynamic_cast<TextField*>(&o)) {
-                EXPECT_FALSE(std::regex_search(t->text(), internalName())) << where << ": text " << o.name() << " \"" << t->text() << "\"";
+                EXPECT_FALSE(std::regex_search(t->text(), internalName()))
+                    << where << ": text " << o.name() << " \"" << t->text() << "\"";
             }
             // Listed as look lists a control: a tap at its centre lands on it and is heard.
             if (!(listens(o) || o.buttonMode())) return;
@@ -189,7 +191,8 @@ TEST(Level26Texts, TheButtonBoardsStagesAskForTheCorrectButtons) {
     const std::string art((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
     EXPECT_EQ(art.find("right buttons"), std::string::npos);
     for (int stage = 1; stage <= 5; ++stage)
-        EXPECT_NE(art.find("Stage " + std::to_string(stage) + " of 5: light the two correct buttons"), std::string::npos)
+        EXPECT_NE(art.find("Stage " + std::to_string(stage) + " of 5: light the two correct buttons"),
+                  std::string::npos)
             << "stage " << stage;
 }
 

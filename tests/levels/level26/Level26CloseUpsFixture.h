@@ -12,7 +12,7 @@
 namespace qm::shell_test {
 
 class Level26CloseUpsFixture : public Level26PlayFixture {
-  protected:
+protected:
     // Long enough for a step's animation and the waits of a panel.
     static constexpr double kSettleMs = 1000;
 

@@ -15,13 +15,12 @@
 namespace qm::shell_test {
 
 class Level26PlayFixture : public Level26Fixture {
-  protected:
+protected:
     static constexpr double kRedrawMs = 1000.0 / 24;
 
     void SetUp() override {
         Level26Fixture::SetUp();
-        for (int k = 1; k <= 36; ++k)
-            addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
+        for (int k = 1; k <= 36; ++k) addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
         attach26();
     }
 

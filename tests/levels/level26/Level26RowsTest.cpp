@@ -38,9 +38,9 @@ TEST_F(Level26Rows, ProgressStandsAt38UntilTheStoryAnswerThenStepsByTwoUpToItsBr
         int before;
         bool yes, no;
         int after;
-    } cases[] = {{37, false, false, 38}, {38, false, false, 38}, {38, true, false, 40}, {75, true, false, 77},
-                 {76, true, false, 77},  {38, false, true, 40},  {85, false, true, 87}, {86, false, true, 87},
-                 {120, false, false, 120}};
+    } cases[] = {{37, false, false, 38}, {38, false, false, 38}, {38, true, false, 40},
+                 {75, true, false, 77},  {76, true, false, 77},  {38, false, true, 40},
+                 {85, false, true, 87},  {86, false, true, 87},  {120, false, false, 120}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + (c.yes ? " yes" : c.no ? " no" : " unanswered"));
         level->procount = c.before;

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "level_kit/closeups/CloseUpPanels.h"
-#include "level_objects/LevelObjectLayer.h"
 #include "level_objects/ItemDrag.h"
+#include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
@@ -32,7 +32,8 @@ protected:
     }
     int played(const std::string& name) const {
         const auto history = sound.history();
-        return static_cast<int>(std::count_if(history.begin(), history.end(), [&](const SoundPlay& p) { return p.name == name; }));
+        return static_cast<int>(
+            std::count_if(history.begin(), history.end(), [&](const SoundPlay& p) { return p.name == name; }));
     }
     void set(std::initializer_list<std::pair<const char*, int>> vars) {
         for (const auto& [name, value] : vars) level->setVar(name, value);
@@ -64,8 +65,13 @@ TEST_F(Level26Scenes, SceneThreeOffersEachStoryBranchsHotspotsOnlyUntilItsCloseU
         level->dynamicgame = c.answer == Yes;
         set({{"puzzle26a", c.answer == Yes}, {"puzzle26b", c.answer == No}, {"puzzle26c", c.answer != Unanswered}});
         const int done = c.exhausted ? 1 : 0;
-        set({{"puzzle20", done}, {"puzzle22", done}, {"puzzle23", done}, {"puzzle24", 2 * done}, {"puzzle25", done},
-             {"puzzle26", 2 * done}, {"puzzle28", 5 * done}});
+        set({{"puzzle20", done},
+             {"puzzle22", done},
+             {"puzzle23", done},
+             {"puzzle24", 2 * done},
+             {"puzzle25", done},
+             {"puzzle26", 2 * done},
+             {"puzzle28", 5 * done}});
         enter("main3");
         for (const std::string& spot : yesSpots) EXPECT_EQ(shows(spot), c.yesShown) << spot;
         for (const std::string& spot : noSpots) EXPECT_EQ(shows(spot), c.noShown) << spot;
@@ -92,14 +98,17 @@ TEST_F(Level26Scenes, SceneRulesFollowProgressInEachScene) {
         {"main1", {{"puzzle5f", 1}}, {{"zoom6", false}}},
         {"main1", {{"puzzle5f", 1}, {"ipuzzle3", 2}}, {{"zoom6", true}}},
         {"main2", {{"puzzle13", 1}}, {{"mov13", true}}},
-        {"main2", {{"puzzle13", 1}, {"puzzle13a", 1}, {"puzzle19", 2}}, {{"mov13", false}, {"mov17", false}, {"mov19", true}}},
+        {"main2",
+         {{"puzzle13", 1}, {"puzzle13a", 1}, {"puzzle19", 2}},
+         {{"mov13", false}, {"mov17", false}, {"mov19", true}}},
         {"main3", {}, {{"mov29", true}, {"currenT", true}, {"mov31", false}, {"main4", false}}},
         {"main3", {{"puzzle29", 4}}, {{"mov29", false}, {"mov30", false}, {"currenT", false}, {"mov31", true}}},
         {"main3", {{"puzzle29", 4}, {"puzzle31", 1}}, {{"mov31", false}, {"main4", true}}},
         {"main4", {}, {{"mov40", false}, {"mov34", true}, {"mc2", true}}},
         {"main4", {{"puzzle4a", 1}}, {{"mov40", true}}},
         {"main4", {{"puzzle4a", 1}, {"puzzle40", 4}, {"puzzle4b", 1}}, {{"mov40", false}, {"mc2", false}}},
-        {"main4", {{"puzzle34", 2}, {"puzzle35a", 1}, {"puzzle35b", 1}},
+        {"main4",
+         {{"puzzle34", 2}, {"puzzle35a", 1}, {"puzzle35b", 1}},
          {{"mov34", false}, {"st", false}, {"whitebottle", false}, {"duster", false}, {"mov35", true}}},
         {"main5", {}, {{"mov41", true}}},
     };

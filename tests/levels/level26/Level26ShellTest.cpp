@@ -96,7 +96,7 @@ TEST_F(Level26Shell, TwelvePanelsAreMadeAfreshAtEveryEntryOfGameAndTheRestComeFr
     const auto taskpan = level->taskpan;
     EXPECT_TRUE(host.fields.panelCache.get("hidden_mcGamePlayUI"));
     EXPECT_NE(host.fields.panelCache.get("hidden_mcGamePlayUI"), hud);  // the shown one is fresh
-    EXPECT_FALSE(host.fields.panelCache.get("Glitter"));                 // level 26 caches no sparkle
+    EXPECT_FALSE(host.fields.panelCache.get("Glitter"));                // level 26 caches no sparkle
     level->gameMc->gotoAndStop("game");
     EXPECT_NE(level->mcGamePlayUI, hud);
     EXPECT_EQ(level->taskpan, taskpan);

@@ -23,30 +23,53 @@ struct LockCase {
     std::vector<int> code;
     std::string variable;
     int openAt;
-    int clueMessage;                                    // hit's answer before the clue
-    std::vector<std::pair<std::string, int>> lockShown; // the lock shows, the clue not seen
+    int clueMessage;                                     // hit's answer before the clue
+    std::vector<std::pair<std::string, int>> lockShown;  // the lock shows, the clue not seen
     std::string card;
 };
 
 const std::vector<LockCase>& locks() {
     static const std::vector<LockCase> cases = {
         {9, "main1", {{"puzzle11a", 1}}, "r", "s", 9, {1, 1, 1, 1}, {4, 3, 2, 5}, "puzzle9", 1, 2, {}, "slide1"},
-        {19, "main2", {{"puzzle19", 1}, {"puzzle17a", 1}, {"puzzle18", 1}}, "s", "s", 5, {1, 3, 1, 3, 1},
-         {4, 2, 3, 1, 5}, "puzzle19", 2, 6, {{"puzzle19", 1}, {"puzzle18", 1}}, "slide3"},
-        {37, "main4", {{"puzzle37", 1}, {"puzzle36", 3}}, "s", "s", 4, {1, 2, 4, 2}, {2, 4, 1, 3}, "puzzle37", 2, 13,
-         {{"puzzle37", 1}}, "slide6"},
+        {19,
+         "main2",
+         {{"puzzle19", 1}, {"puzzle17a", 1}, {"puzzle18", 1}},
+         "s",
+         "s",
+         5,
+         {1, 3, 1, 3, 1},
+         {4, 2, 3, 1, 5},
+         "puzzle19",
+         2,
+         6,
+         {{"puzzle19", 1}, {"puzzle18", 1}},
+         "slide3"},
+        {37,
+         "main4",
+         {{"puzzle37", 1}, {"puzzle36", 3}},
+         "s",
+         "s",
+         4,
+         {1, 2, 4, 2},
+         {2, 4, 1, 3},
+         "puzzle37",
+         2,
+         13,
+         {{"puzzle37", 1}},
+         "slide6"},
     };
     return cases;
 }
 
 class LockCloseUps : public Level26CloseUpsFixture {
-  protected:
+protected:
     std::string lockPath(const LockCase& c) {
         return in(c.panel, "mc" + std::to_string(c.panel) + ".solvingn" + std::to_string(c.panel) + "f");
     }
     std::vector<int> reels(const LockCase& c) {
         std::vector<int> at;
-        for (std::size_t k = 1; k <= c.start.size(); ++k) at.push_back(frameAt(lockPath(c) + "." + c.face + std::to_string(k)));
+        for (std::size_t k = 1; k <= c.start.size(); ++k)
+            at.push_back(frameAt(lockPath(c) + "." + c.face + std::to_string(k)));
         return at;
     }
     // Reel k pressed `times` times as a finger does.

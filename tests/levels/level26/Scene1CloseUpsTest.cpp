@@ -17,7 +17,7 @@ namespace {
 constexpr int kTakeObject6 = 0;
 
 class Scene1CloseUps : public Level26CloseUpsFixture {
-  protected:
+protected:
     static constexpr double kFlightMs = ToolFinds::kFlightMs + 100;
 
     // The panel's tool, its content clip played on to it first where it is still shut.
@@ -91,13 +91,19 @@ TEST_F(Scene1CloseUps, EachFindSaysWhichToolItWasAndHowManyAreLeft) {
         const char* before;
         const char* after;
     } finds[] = {
-        {3, "Where a found tool goes: 6 of the six tools are still to find", "The vacuum cleaner is found: 5 of the six tools are still to find"},
-        {1, "Where a found tool goes: 5 of the six tools are still to find", "The axe is found: 4 of the six tools are still to find"},
-        {4, "Where a found tool goes: 4 of the six tools are still to find", "The toy robot is found: 3 of the six tools are still to find"},
-        {2, "Where a found tool goes: 3 of the six tools are still to find", "The hook is found: 2 of the six tools are still to find"},
+        {3, "Where a found tool goes: 6 of the six tools are still to find",
+         "The vacuum cleaner is found: 5 of the six tools are still to find"},
+        {1, "Where a found tool goes: 5 of the six tools are still to find",
+         "The axe is found: 4 of the six tools are still to find"},
+        {4, "Where a found tool goes: 4 of the six tools are still to find",
+         "The toy robot is found: 3 of the six tools are still to find"},
+        {2, "Where a found tool goes: 3 of the six tools are still to find",
+         "The hook is found: 2 of the six tools are still to find"},
         {kTakeObject6, "", ""},
-        {5, "Where a found tool goes: 2 of the six tools are still to find", "The steel rope is found: 1 of the six tools is still to find"},
-        {6, "Where a found tool goes: 1 of the six tools is still to find", "The magnet is found: all six tools are found"},
+        {5, "Where a found tool goes: 2 of the six tools are still to find",
+         "The steel rope is found: 1 of the six tools is still to find"},
+        {6, "Where a found tool goes: 1 of the six tools is still to find",
+         "The magnet is found: all six tools are found"},
     };
     for (const auto& f : finds) {
         if (f.panel == kTakeObject6) {

@@ -194,22 +194,21 @@ TEST_F(Scene2CloseUps, ADropLeftHalfwayReopensAtItsNextStep) {
         int panel;
         const char* scene;
         int in;
-        std::string step;      // where the drop is made ("a1" or "a2")
-        std::string reopens;   // the step the reopened close-up rests on
-        std::string offered;   // "" nothing
+        std::string step;     // where the drop is made ("a1" or "a2")
+        std::string reopens;  // the step the reopened close-up rests on
+        std::string offered;  // "" nothing
     } cases[] = {
-        {14, "main2", 13, "a1", "a2", "obj14"},
-        {15, "main2", 15, "a1", "a2", "obj15"},
-        {16, "main2", 16, "a1", "a2", "zoom51"},
-        {17, "main2", 12, "a1", "a2", ""},
-        {17, "main2", 14, "a2", "a3", "mc17a"},
-        {24, "main3", 22, "a1", "a2", "obj24"},
+        {14, "main2", 13, "a1", "a2", "obj14"},  {15, "main2", 15, "a1", "a2", "obj15"},
+        {16, "main2", 16, "a1", "a2", "zoom51"}, {17, "main2", 12, "a1", "a2", ""},
+        {17, "main2", 14, "a2", "a3", "mc17a"},  {24, "main3", 22, "a1", "a2", "obj24"},
     };
     for (const Case& c : cases) {
         for (double after : {0.0, kRedrawMs * 2, kRedrawMs * 4}) {
-            SCOPED_TRACE("close-up " + std::to_string(c.panel) + " left " + std::to_string(after) + " ms into the drop");
+            SCOPED_TRACE("close-up " + std::to_string(c.panel) + " left " + std::to_string(after) +
+                         " ms into the drop");
             const std::string variable = "puzzle" + std::to_string(c.panel);
-            for (const char* v : {"puzzle14", "puzzle15", "puzzle16", "puzzle17", "puzzle24", "puzzle51"}) given({{v, 0}});
+            for (const char* v : {"puzzle14", "puzzle15", "puzzle16", "puzzle17", "puzzle24", "puzzle51"})
+                given({{v, 0}});
             if (c.step == "a2") given({{variable, 1}});
             yesBranch();
             open(c.scene, c.panel);
@@ -251,7 +250,8 @@ TEST_F(Scene2CloseUps, AnObjectLeftInFlightIsInTheBarOrStillOffered) {
     for (const Case& c : cases) {
         // Before the copy flies, while it flies, as it lands and after.
         for (double after : {0.0, 400.0, 700.0, 1200.0}) {
-            SCOPED_TRACE("close-up " + std::to_string(c.panel) + " left " + std::to_string(after) + " ms into the flight");
+            SCOPED_TRACE("close-up " + std::to_string(c.panel) + " left " + std::to_string(after) +
+                         " ms into the flight");
             yesBranch();
             given({{c.variable, c.takenAt - 1}});
             given(c.before);
@@ -316,8 +316,10 @@ void Close16::playThroughTheBoard(bool skip) {
     loop.runFor(2 * kRedrawMs);
     ASSERT_EQ(level->gameMc->currentLabel(), "zoom51");
     const int slides = plays("metalslide");
-    if (skip) screens().frame().funskip1Puzzle(true);
-    else solveButtons();
+    if (skip)
+        screens().frame().funskip1Puzzle(true);
+    else
+        solveButtons();
     EXPECT_EQ(level->gameMc->currentLabel(), "main2");
     EXPECT_EQ(saved("puzzle51"), 2);
     ASSERT_TRUE(shownIn(n(16)));
@@ -337,8 +339,12 @@ void Close16::playThroughTheBoard(bool skip) {
     EXPECT_FALSE(shownIn("mov16"));
 }
 
-TEST_F(Close16, SolvingTheButtonPuzzleOpensTheBoardForTheBrakeFluid) { playThroughTheBoard(false); }
-TEST_F(Close16, SkippingTheButtonPuzzleOpensTheBoardAlike) { playThroughTheBoard(true); }
+TEST_F(Close16, SolvingTheButtonPuzzleOpensTheBoardForTheBrakeFluid) {
+    playThroughTheBoard(false);
+}
+TEST_F(Close16, SkippingTheButtonPuzzleOpensTheBoardAlike) {
+    playThroughTheBoard(true);
+}
 
 TEST_F(Close16, OpenedWithTheBoardOpenItShowsTheBrakeFluidAtOnce) {
     given({{"puzzle16", 2}, {"puzzle51", 2}});

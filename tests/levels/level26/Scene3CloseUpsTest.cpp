@@ -63,8 +63,7 @@ protected:
     bool questionShows() { return shownIn("atxt"); }
     // Wheel k of the postbox turned until it shows `to`.
     void turnWheel(int k, int to) {
-        for (int i = 0;
-             i < 10 && art::currentFrame(gameAt(in(28, "solvingn28f.s" + std::to_string(k)))) != to; ++i)
+        for (int i = 0; i < 10 && art::currentFrame(gameAt(in(28, "solvingn28f.s" + std::to_string(k)))) != to; ++i)
             tap(in(28, "solvingn28f.s" + std::to_string(k)));
     }
     void setCode(const std::array<int, 5>& code) {
@@ -114,7 +113,8 @@ TEST_F(Scene3CloseUps, TheBirdTakesTheBucketAndTheFunnelInEitherOrderAndFliesOff
 
 TEST_F(Scene3CloseUps, TheGateAsksItsQuestionAtEveryOpeningUntilItIsAnswered) {
     enter("main3");
-    for (const char* spot : {"mov20", "mov22", "mov23", "mov24", "mov25", "mov27", "mov28"}) EXPECT_FALSE(shownIn(spot)) << spot;
+    for (const char* spot : {"mov20", "mov22", "mov23", "mov24", "mov25", "mov27", "mov28"})
+        EXPECT_FALSE(shownIn(spot)) << spot;
     open(26);
     EXPECT_FALSE(questionShows());
     settle(300);
@@ -417,7 +417,7 @@ TEST_F(Scene3CloseUps, ALevelLeftDuringAnAnimationResumesWithTheWayOnOpen) {
         std::vector<std::pair<std::string, int>> values;
         std::vector<int> carried;
         int panel;
-        std::function<void()> act;  // ends mid-animation
+        std::function<void()> act;    // ends mid-animation
         std::function<void()> check;  // after the return, in the yard
     } cases[] = {
         {"the bird's second part",
@@ -455,7 +455,9 @@ TEST_F(Scene3CloseUps, ALevelLeftDuringAnAnimationResumesWithTheWayOnOpen) {
          {{"puzzle27", 1}, {"puzzle28", 1}},
          {},
          28,
-         [this] { setCode({1, 8, 8, 1, 7}); },
+         [this] {
+             setCode({1, 8, 8, 1, 7});
+         },
          [this] {
              open(28);
              EXPECT_EQ(at(28), "a3");

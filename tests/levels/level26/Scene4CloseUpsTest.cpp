@@ -56,7 +56,7 @@ TEST(AlternationRule, OnlyBlueAndGreenInTurnBlueFirstSolveIt) {
 // ---------------------------------------------------------------- the close-ups
 
 class Scene4CloseUps : public Level26PlayFixture {
-  protected:
+protected:
     static constexpr double kFlightMs = 1500;
     static constexpr double kAnimationMs = 1000;  // twelve frames between two steps, and more
 
@@ -93,8 +93,10 @@ class Scene4CloseUps : public Level26PlayFixture {
         EXPECT_TRUE(holds(object)) << object;
         EXPECT_EQ(saved(variable), value);
     }
-    int banners() const { return static_cast<int>(std::count_if(sound.history().begin(), sound.history().end(),
-                                                                 [](const SoundPlay& p) { return p.name == "taskopen"; })); }
+    int banners() const {
+        return static_cast<int>(std::count_if(sound.history().begin(), sound.history().end(),
+                                              [](const SoundPlay& p) { return p.name == "taskopen"; }));
+    }
     // The alternation puzzle's buttons.
     void pressBlocks(const std::string& presses) {
         for (char c : presses) tap(in(38, c == 'B' ? "puzz38.but2" : "puzz38.but1"));
@@ -410,7 +412,12 @@ TEST_F(Scene4CloseUps, TaskTwoIsReportedBySceneFourOnceTheFluidsFollowTheWheel) 
 }
 
 TEST_F(Scene4CloseUps, AFinishedWheelOpensAtItsLastStepAndReportsNothingMore) {
-    given({{"puzzle4a", 1}, {"puzzle40", 4}, {"puzzle5e", 3}, {"puzzle5d", 3}, {"puzzle5b", 3}, {"puzzle5f", 1},
+    given({{"puzzle4a", 1},
+           {"puzzle40", 4},
+           {"puzzle5e", 3},
+           {"puzzle5d", 3},
+           {"puzzle5b", 3},
+           {"puzzle5f", 1},
            {"tasvar2", 1}});
     // Its hotspot is gone; the panel still opens from code (the scene's entry on its frame).
     const int before = banners();
@@ -437,8 +444,13 @@ TEST_F(Scene4CloseUps, LeftInTheMiddleOfAnAnimationEachPanelPlaysOnFromItsSavedS
         {"the shelf's cloth lifting", 34, {}, [this] { tap(in(34)); }, "a2", "puzzle34", 1},
         {"the white bottle going on", 36, {{"puzzle36", 1}}, [this] { drop(27, in(36, "hit")); }, "a3", "puzzle36", 2},
         {"the blocks about to open", 38, {{"puzzle38", 2}}, [this] { pressBlocks("BGBGBG"); }, "a4", "puzzle38", 3},
-        {"the last nut turning", 40, {{"puzzle4a", 1}, {"puzzle40", 3}}, [this] { tap(in(40, "b1")); }, "a5",
-         "puzzle40", 4},
+        {"the last nut turning",
+         40,
+         {{"puzzle4a", 1}, {"puzzle40", 3}},
+         [this] { tap(in(40, "b1")); },
+         "a5",
+         "puzzle40",
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -453,8 +465,10 @@ TEST_F(Scene4CloseUps, LeftInTheMiddleOfAnAnimationEachPanelPlaysOnFromItsSavedS
         EXPECT_TRUE(inputOn());
         EXPECT_EQ(saved(c.variable), c.value);
         // The finished wheel has no hotspot any more: its frame is set up as a scene entry does.
-        if (shownIn("mov" + std::to_string(c.panel))) open(c.panel);
-        else script().panels().openByCode(c.panel);
+        if (shownIn("mov" + std::to_string(c.panel)))
+            open(c.panel);
+        else
+            script().panels().openByCode(c.panel);
         loop.runFor(kRedrawMs);
         EXPECT_EQ(step(c.panel), c.reopensAt);
         EXPECT_TRUE(inputOn());

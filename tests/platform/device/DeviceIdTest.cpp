@@ -15,7 +15,9 @@
 namespace qm {
 namespace {
 
-std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 std::string fileText(const PrivateStorage& storage) {
     auto bytes = storage.readBytes(Lifecycle::kDeviceIdFile);
@@ -53,7 +55,9 @@ TEST(DeviceId, GarbledFileGetsANewIdWrittenOverIt) {
         "0123456789abcdef0123456789abcdef0",  // one too many
         "0123456789ABCDEF0123456789ABCDEF",   // upper case is not what we write
         "0123456789abcdef0123456789abcdef\n",
-        std::string("0123456789abcdef\0" "123456789abcdef", 32),
+        std::string("0123456789abcdef\0"
+                    "123456789abcdef",
+                    32),
     };
     for (const std::string& g : garbage) {
         SCOPED_TRACE(testing::PrintToString(g));
@@ -75,8 +79,8 @@ TEST(DeviceId, StorageThatFailsStillGivesOneIdForTheRun) {
         bool failReads;
         bool failWrites;
     };
-    for (const Case c : {Case{"can't write", false, true}, Case{"can't read or write", true, true},
-                         Case{"can't read", true, false}}) {
+    for (const Case c :
+         {Case{"can't write", false, true}, Case{"can't read or write", true, true}, Case{"can't read", true, false}}) {
         SCOPED_TRACE(c.what);
         test::TempFolder folder;
         {

@@ -12,7 +12,9 @@ public:
     bool failReads = false;
     bool failWrites = false;
 
-    int openNew(const std::filesystem::path& p, int& fd) override { return failWrites ? ENOSPC : real_->openNew(p, fd); }
+    int openNew(const std::filesystem::path& p, int& fd) override {
+        return failWrites ? ENOSPC : real_->openNew(p, fd);
+    }
     int openRead(const std::filesystem::path& p, int& fd) override { return failReads ? EIO : real_->openRead(p, fd); }
     int write(int fd, std::span<const std::uint8_t> d, std::size_t& done) override { return real_->write(fd, d, done); }
     int read(int fd, std::span<std::uint8_t> b, std::size_t& done) override { return real_->read(fd, b, done); }

@@ -33,7 +33,7 @@ TEST_F(LifecycleTest, BackgroundAndBackReachListenersInOrderOncePerChange) {
     loop.post([&] { life.deactivate(); });
     loop.post([&] { life.deactivate(); });  // already in the background: nothing new
     loop.post([&] { life.activate(); });
-    loop.post([&] { life.activate(); });    // already active
+    loop.post([&] { life.activate(); });  // already active
     loop.runFor(0);
 
     EXPECT_EQ(events, (std::vector<std::string>{"deactivate A", "deactivate B", "activate"}));
@@ -66,10 +66,8 @@ TEST_F(LifecycleTest, BackKeyQuitsUnlessAListenerPreventsTheDefault) {
         bool quits;
     };
     const std::vector<Case> cases{
-        {"no listener: the device's default", {}, true},
-        {"a listener that only looks", {false}, true},
-        {"a listener that handles the key", {true}, false},
-        {"the last of two handles it", {false, true}, false},
+        {"no listener: the device's default", {}, true},       {"a listener that only looks", {false}, true},
+        {"a listener that handles the key", {true}, false},    {"the last of two handles it", {false, true}, false},
         {"the first of two handles it", {true, false}, false},
     };
     for (const Case& c : cases) {

@@ -99,11 +99,11 @@ TEST_F(SettingsTest, EachLayerOverridesTheOneBeneathAndKeepsItsSiblings) {
     };
     const Settings builtIn;
     for (const Case& c : std::vector<Case>{
-             {s.endpoint("serverTime"), "https://time.player.example.invalid/t"},       // the file wins
-             {s.endpoint("newKind"), "https://new.example.invalid/"},                   // unknown to the layers beneath
-             {s.endpoint("storePage"), builtIn.endpoint("storePage")},                  // untouched sibling
-             {s.serviceKey("advertAppKey"), "shippedkey"},                              // shipped over built-in
-             {s.serviceKey("storeAppId"), ""},                                          // built in, no key
+             {s.endpoint("serverTime"), "https://time.player.example.invalid/t"},  // the file wins
+             {s.endpoint("newKind"), "https://new.example.invalid/"},              // unknown to the layers beneath
+             {s.endpoint("storePage"), builtIn.endpoint("storePage")},             // untouched sibling
+             {s.serviceKey("advertAppKey"), "shippedkey"},                         // shipped over built-in
+             {s.serviceKey("storeAppId"), ""},                                     // built in, no key
              {s.levelSource().primary, "https://mirror.example.invalid/levels/"},
              {s.levelSource().fallback, builtIn.levelSource().fallback},
              {s.endpoint("noSuchKind"), ""},
@@ -222,9 +222,10 @@ TEST_F(SettingsTest, DescribeMasksEveryKeyAndShowsAddresses) {
     const std::string text = s.describe();
 
     EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
-    for (const char* line : {"serviceKeys.advertAppKey = (secret, set)\n", "serviceKeys.leaderboardId = (secret, not set)\n",
-                             "referralScrambleKey = (secret, set)\n", "analytics.hosts[0].clientSecret = (secret, set)\n",
-                             "endpoints.serverTime = https://time.player.example.invalid/t\n"}) {
+    for (const char* line :
+         {"serviceKeys.advertAppKey = (secret, set)\n", "serviceKeys.leaderboardId = (secret, not set)\n",
+          "referralScrambleKey = (secret, set)\n", "analytics.hosts[0].clientSecret = (secret, set)\n",
+          "endpoints.serverTime = https://time.player.example.invalid/t\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
     }
     // The values are still there for the code that needs them.

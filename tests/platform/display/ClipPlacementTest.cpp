@@ -26,8 +26,8 @@ protected:
 
     void SetUp() override {
         panel->addPlacement(place("bg", 1, 4, 0));
-        panel->addPlacement(place("btn", 1, 2, 10));   // one "btn" on frames 1-2 ...
-        panel->addPlacement(place("btn", 3, 4, 30));   // ... and another on 3-4
+        panel->addPlacement(place("btn", 1, 2, 10));  // one "btn" on frames 1-2 ...
+        panel->addPlacement(place("btn", 3, 4, 30));  // ... and another on 3-4
         panel->addPlacement(place("lid", 2, 2, 40));
         panel->stop();
         stage.addChild(panel);

@@ -168,7 +168,8 @@ TEST_F(TimelineTest, LabelsAndFramesReportWhereTheClipStands) {
         const char* currentLabel;
         const char* frameLabel;
     };
-    for (const Case& c : {Case{1, "a", "a"}, Case{2, "a", ""}, Case{3, "b", "b"}, Case{4, "b", ""}, Case{5, "c", "c"}}) {
+    for (const Case& c :
+         {Case{1, "a", "a"}, Case{2, "a", ""}, Case{3, "b", "b"}, Case{4, "b", ""}, Case{5, "c", "c"}}) {
         clip->gotoAndStop(c.frame);
         EXPECT_EQ(clip->currentLabel(), c.currentLabel) << c.frame;
         EXPECT_EQ(clip->currentFrameLabel(), c.frameLabel) << c.frame;

@@ -19,8 +19,7 @@ protected:
     }
     void record(const std::shared_ptr<DisplayObject>& o, EventType type) {
         o->addEventListener(type, "record", [this, type](Event& e) {
-            log.push_back(std::string(eventTypeName(type)) + " " + e.target->name() + "@" +
-                          e.currentTarget->name());
+            log.push_back(std::string(eventTypeName(type)) + " " + e.target->name() + "@" + e.currentTarget->name());
         });
     }
     void tap(double x, double y) {

@@ -18,10 +18,22 @@ TEST_F(DisplayTest, TimelinesAdvanceWhereverTheyAreOnTheStageAndNowhereElse) {
     const Case cases[] = {
         {"left playing", [](Clip&, DisplayObject&, DisplayObject&) {}, 2},
         {"stopped", [](Clip& c, DisplayObject&, DisplayObject&) { c.stop(); }, 1},
-        {"stopped, then played", [](Clip& c, DisplayObject&, DisplayObject&) { c.stop(); c.play(); }, 2},
-        {"sent to a frame and played", [](Clip& c, DisplayObject&, DisplayObject&) { c.stop(); c.gotoAndPlay(3); }, 4},
-        {"moved to another branch", [](Clip& c, DisplayObject&, DisplayObject& other) { other.addChild(c.shared_from_this()); }, 2},
-        {"its branch taken off the stage", [](Clip&, DisplayObject& holder, DisplayObject&) { holder.removeFromParent(); }, 1},
+        {"stopped, then played",
+         [](Clip& c, DisplayObject&, DisplayObject&) {
+             c.stop();
+             c.play();
+         },
+         2},
+        {"sent to a frame and played",
+         [](Clip& c, DisplayObject&, DisplayObject&) {
+             c.stop();
+             c.gotoAndPlay(3);
+         },
+         4},
+        {"moved to another branch",
+         [](Clip& c, DisplayObject&, DisplayObject& other) { other.addChild(c.shared_from_this()); }, 2},
+        {"its branch taken off the stage",
+         [](Clip&, DisplayObject& holder, DisplayObject&) { holder.removeFromParent(); }, 1},
         {"a one-frame clip", [](Clip& c, DisplayObject&, DisplayObject&) { c.setTotalFrames(1); }, 1},
     };
     for (const Case& c : cases) {
@@ -102,7 +114,8 @@ TEST_F(DisplayTest, ListenersWiredWhileTimelinesAdvanceHearThatRedrawsEnterFrame
                               auto o = makeBox("", 0, 0, 1, 1);
                               DisplayObject* raw = o.get();
                               o->addEventListener(EventType::AddedToStage, "a", [&, raw](Event&) {
-                                  raw->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("late"); });
+                                  raw->addEventListener(EventType::EnterFrame, "t",
+                                                        [&](Event&) { log.push_back("late"); });
                               });
                               return o;
                           }});
@@ -129,7 +142,8 @@ TEST_F(DisplayTest, AScriptBoundToTheFrameShownRunsOnceWhereverItsClipIs) {
 TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen) {
     auto holder = makeBox("holder", 0, 0, 10, 10);
     auto clip = makeClip("clip", 3);
-    clip->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Closed", "Open", "Open"}));
+    clip->setCaptions(
+        std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Closed", "Open", "Open"}));
     clip->stop();
     auto field = std::make_shared<TextField>();
     auto loose = makeBox("loose", 0, 0, 1, 1);  // never on the stage
@@ -160,17 +174,21 @@ TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen
         {"the order of children", [&] { holder->setChildIndex(field.get(), 0); }, true},
         {"a listener", [&] { clip->addEventListener(EventType::Click, "c", [](Event&) {}); }, true},
         {"mouse input", [&] { holder->setMouseChildren(false); }, true},
-        {"a playing timeline's redraw to another caption", [&] {
+        {"a playing timeline's redraw to another caption",
+         [&] {
              clip->play();  // from frame 3 to frame 1
              redraws(1);
-         }, true},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto before = stage.changeCount();
         c.change();
-        if (c.counts) EXPECT_GT(stage.changeCount(), before);
-        else EXPECT_EQ(stage.changeCount(), before);
+        if (c.counts)
+            EXPECT_GT(stage.changeCount(), before);
+        else
+            EXPECT_EQ(stage.changeCount(), before);
     }
 }
 

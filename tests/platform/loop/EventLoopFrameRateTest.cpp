@@ -66,8 +66,7 @@ TEST(FrameRate, RatesAreClampedOrRefused) {
     EventLoop loop;
     loop.setFrameRate(0.001);
     EXPECT_DOUBLE_EQ(loop.frameRate(), 0.01);
-    for (double bad :
-         {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double bad : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_THROW(loop.setFrameRate(bad), std::invalid_argument) << bad;
     }
     EXPECT_DOUBLE_EQ(loop.frameRate(), 0.01);

@@ -48,14 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     BetweenRedraws, TimerOrder,
     ::testing::Values(
         OrderCase{"EarlierDueFirst", {{30, "late"}, {10, "early"}}, 40, {"early@10000", "late@30000"}},
-        OrderCase{"SameDueInCreationOrder",
-                  {{10, "b"}, {10, "a"}, {10, "c"}},
-                  40,
-                  {"b@10000", "a@10000", "c@10000"}},
-        OrderCase{"TimerAtRedrawTimeRunsBeforeIt",
-                  {{125, "t"}},
-                  130,
-                  {"R@41667", "R@83333", "t@125000", "R@125000"}},
+        OrderCase{"SameDueInCreationOrder", {{10, "b"}, {10, "a"}, {10, "c"}}, 40, {"b@10000", "a@10000", "c@10000"}},
+        OrderCase{"TimerAtRedrawTimeRunsBeforeIt", {{125, "t"}}, 130, {"R@41667", "R@83333", "t@125000", "R@125000"}},
         OrderCase{"SpreadAcrossRedraws",
                   {{90, "c"}, {50, "b"}, {41, "a"}},
                   100,
@@ -73,8 +67,7 @@ TEST(TimerOrder, WorkScheduledInsideAHandlerRunsAfterIt) {
     });
     r.loop.setTimeout(10, [&] { r.log.push_back("sibling"); });
     r.loop.runFor(20);
-    EXPECT_EQ(r.log,
-              (std::vector<std::string>{"outer-start", "outer-end", "sibling", "zero-timeout", "post"}));
+    EXPECT_EQ(r.log, (std::vector<std::string>{"outer-start", "outer-end", "sibling", "zero-timeout", "post"}));
 }
 
 TEST(TimerOrder, PostsAndTimersShareOneOrder) {

@@ -32,8 +32,8 @@ TEST(Owner, CancelDropsOnlyThatOwnersWork) {
     loop.cancelOwner(level);
     loop.cancelOwner(0);  // "no owner" is not an owner: drops nothing
     loop.runFor(1000.0 / 24);
-    EXPECT_EQ(ran, (std::vector<std::string>{"other-post", "none-post", "other-timeout", "none-timeout",
-                                             "other-hook", "none-hook"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"other-post", "none-post", "other-timeout", "none-timeout", "other-hook",
+                                             "none-hook"}));
     EXPECT_EQ(told, (std::vector<OwnerId>{level}));
     ran.clear();
     loop.runFor(400 - 1000.0 / 24);

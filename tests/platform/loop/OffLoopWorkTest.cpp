@@ -52,16 +52,20 @@ TEST(OffLoopWork, ACancelledOrRestartedWorkDeliversNothing) {
     std::vector<int> seen;
     {
         OffLoopWork work;
-        work.start<int>(loop, [] { return 1; }, [&](int v) { seen.push_back(v); });
+        work.start<int>(
+            loop, [] { return 1; }, [&](int v) { seen.push_back(v); });
         work.cancel();
         EXPECT_FALSE(work.pending());
-        work.start<int>(loop, [] { return 2; }, [&](int v) { seen.push_back(v); });
-        work.start<int>(loop, [] { return 3; }, [&](int v) { seen.push_back(v); });
+        work.start<int>(
+            loop, [] { return 2; }, [&](int v) { seen.push_back(v); });
+        work.start<int>(
+            loop, [] { return 3; }, [&](int v) { seen.push_back(v); });
         ASSERT_TRUE(loop.runUntilIdle(60000));
     }
     {
         OffLoopWork gone;  // its owner goes before the result
-        gone.start<int>(loop, [] { return 4; }, [&](int v) { seen.push_back(v); });
+        gone.start<int>(
+            loop, [] { return 4; }, [&](int v) { seen.push_back(v); });
     }
     ASSERT_TRUE(loop.runUntilIdle(60000));
     EXPECT_EQ(seen, (std::vector<int>{3}));
@@ -73,7 +77,8 @@ TEST(OffLoopWork, WhatTheWorkThrowsIsReportedOnTheLoopThread) {
     loop.setErrorReporter([&](const std::string& what) { reported = what; });
     OffLoopWork work;
     bool done = false;
-    work.start<int>(loop, []() -> int { throw std::runtime_error("unreadable"); }, [&](int) { done = true; });
+    work.start<int>(
+        loop, []() -> int { throw std::runtime_error("unreadable"); }, [&](int) { done = true; });
     ASSERT_TRUE(loop.runUntilIdle(60000));
     EXPECT_FALSE(done);
     EXPECT_EQ(loop.handlerErrors(), 1u);

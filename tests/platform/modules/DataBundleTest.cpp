@@ -23,7 +23,9 @@ struct Signed {
 
     // The bundle with four bytes of its header changed and signed again, as a forger with the
     // key would: the layout must hold on its own.
-    Bytes resigned(std::size_t at, std::uint32_t value) const { return test::resigned(bundle, at, value, keys.secretKey); }
+    Bytes resigned(std::size_t at, std::uint32_t value) const {
+        return test::resigned(bundle, at, value, keys.secretKey);
+    }
 };
 
 TEST(DataBundle, ASignedBundleReadsBackWhole) {

@@ -43,7 +43,9 @@ std::string fileText(const std::string& path) {
 }
 
 // The game's name of a level's module, as the game gives it to the loader.
-inline std::string moduleName(int level) { return "QM_" + std::to_string(level); }
+inline std::string moduleName(int level) {
+    return "QM_" + std::to_string(level);
+}
 
 // The game's side: its loop and stage, the libraries' shared space, the studio's key pair
 // (the public half in the settings) and a count of the host's sound stops.
@@ -213,7 +215,8 @@ TEST(LevelModuleLoader, BrokenBuiltInLevelsAreRefusedAndLeaveNothingRunning) {
     // Starts a timer and a redraw hook, then fails: the failed load must cancel both.
     static const LevelModuleEntry throws{kLevelModuleAbiVersion, 4,
                                          [](const LevelModuleContext& c, ClassSpace::Behaviours&) {
-                                             c.loop->setTimeout(1000, [] {}, c.owner);
+                                             c.loop->setTimeout(
+                                                 1000, [] {}, c.owner);
                                              c.loop->addRedrawHook([] {}, c.owner);
                                              throw std::runtime_error("level 4 is broken");
                                          }};
@@ -266,8 +269,8 @@ TEST(LevelModuleLoader, EveryBadDownloadIsRefusedWithItsOwnError) {
     const std::vector<Case> cases = {
         {"tampered manifest", 7, flipped(good, manifestAt + 5), ModuleError::BadSignature, key},
         {"tampered library", 7, flipped(good, libraryAt + 100), ModuleError::BadSignature, key},
-        {"signed with another key", 7, signModuleBundle(7, fileText(kLevelManifest), fileBytes(QM_TEST_LEVEL7),
-                                                        stranger.secretKey),
+        {"signed with another key", 7,
+         signModuleBundle(7, fileText(kLevelManifest), fileBytes(QM_TEST_LEVEL7), stranger.secretKey),
          ModuleError::BadSignature, key},
         {"no key in the settings", 7, good, ModuleError::NoSigningKey, ""},
         {"a key that is not hex", 7, good, ModuleError::NoSigningKey, "not a key"},
@@ -286,8 +289,9 @@ TEST(LevelModuleLoader, EveryBadDownloadIsRefusedWithItsOwnError) {
         // The level's code throws (the label it binds a script to is missing) while the root
         // is made.
         {"art without the label the level's code needs", 7,
-         host.bundle(7, QM_TEST_LEVEL7,
-                     R"({"module": "QM_7", "root": "LevelContainer", "symbols": [{"class": "LevelContainer", "frames": 2}]})"),
+         host.bundle(
+             7, QM_TEST_LEVEL7,
+             R"({"module": "QM_7", "root": "LevelContainer", "symbols": [{"class": "LevelContainer", "frames": 2}]})"),
          ModuleError::ModuleFailed, key},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,9 @@ struct Signed {
     Bytes bundle = signModuleBundle(12, kManifest, kLibrary, keys.secretKey);
 
     // The bundle with its header changed and signed again, as a forger with the key would.
-    Bytes resigned(std::size_t at, std::uint32_t value) const { return test::resigned(bundle, at, value, keys.secretKey); }
+    Bytes resigned(std::size_t at, std::uint32_t value) const {
+        return test::resigned(bundle, at, value, keys.secretKey);
+    }
 };
 
 TEST(ModuleBundle, ASignedBundleReadsBackItsPartsAndVerifies) {
@@ -125,7 +127,7 @@ TEST(ModuleBundle, WithoutAUsableKeyNothingVerifies) {
     ModuleBundle b;
     ASSERT_FALSE(parseModuleBundle(s.bundle, b));
     for (const std::string& key : {std::string(), std::string("   "), s.publicHex.substr(2), s.publicHex + "00",
-                                  "zz" + s.publicHex.substr(2), std::string(s.publicHex).replace(10, 1, " ")}) {
+                                   "zz" + s.publicHex.substr(2), std::string(s.publicHex).replace(10, 1, " ")}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(verifyModuleBundle(b, key).error, ModuleError::NoSigningKey);
     }

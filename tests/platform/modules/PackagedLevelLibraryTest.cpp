@@ -22,7 +22,9 @@ namespace {
 const std::string kLevelManifest = std::string(QM_TEST_DATA_DIR) + "/modules/level.json";
 
 // The game's name of a level's module, as the game gives it to the loader.
-inline std::string moduleName(int level) { return "QM_" + std::to_string(level); }
+inline std::string moduleName(int level) {
+    return "QM_" + std::to_string(level);
+}
 
 struct Package {
     EventLoop loop;
@@ -31,7 +33,9 @@ struct Package {
     std::unique_ptr<Module> ui = Module::loadFile(std::string(QM_TEST_DATA_DIR) + "/symbols/ui.json", shared);
     BuiltInLevelModules builtIns;
     // No signing key: only what the package brings loads.
-    LevelModuleLoader loader() { return LevelModuleLoader(LevelModuleHost{&loop, shared, [] {}, &moduleName}, builtIns, ""); }
+    LevelModuleLoader loader() {
+        return LevelModuleLoader(LevelModuleHost{&loop, shared, [] {}, &moduleName}, builtIns, "");
+    }
 };
 
 std::shared_ptr<Clip> container(const LevelModule& level) {

@@ -24,12 +24,11 @@ using CurlHttpFailure = CurlHttpFixture;
 // A body that sends a little and then holds back until the test ends.
 void addStallingRoute(LocalServer& server, const std::string& path) {
     server.routes().Get(path, [&server](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/octet-stream",
-                                         [&server](std::size_t, httplib::DataSink& sink) {
-                                             sink.write("abc", 3);
-                                             server.waitOpen();
-                                             return false;
-                                         });
+        res.set_chunked_content_provider("application/octet-stream", [&server](std::size_t, httplib::DataSink& sink) {
+            sink.write("abc", 3);
+            server.waitOpen();
+            return false;
+        });
     });
 }
 
@@ -71,14 +70,13 @@ TEST_P(CurlHttpSizeLimit, AbortsBodiesOverTheLimit) {
         res.set_content(std::string(5000, 'd'), "application/octet-stream");
     });
     server.routes().Get("/undeclared", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/octet-stream",
-                                         [](std::size_t offset, httplib::DataSink& sink) {
-                                             if (offset >= 5000) {
-                                                 sink.done();
-                                                 return true;
-                                             }
-                                             return sink.write(std::string(500, 'u').data(), 500);
-                                         });
+        res.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= 5000) {
+                sink.done();
+                return true;
+            }
+            return sink.write(std::string(500, 'u').data(), 500);
+        });
     });
     server.routes().Get("/exact", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(1000, 'e'), "application/octet-stream");
@@ -96,16 +94,14 @@ TEST_P(CurlHttpSizeLimit, AbortsBodiesOverTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CurlHttpSizeLimit,
                          ::testing::Values(SizeCase{"/declared", "error too large"},
-                                           SizeCase{"/undeclared", "error too large"},
-                                           SizeCase{"/exact", "complete"}));
+                                           SizeCase{"/undeclared", "error too large"}, SizeCase{"/exact", "complete"}));
 
 // A text answer (a feed, a list) is read on the game's thread: one past the text limit stops
 // at the limit, while a download of the same size comes whole.
 TEST_F(CurlHttpFailure, ATextAnswerPastItsLimitIsRefusedWhileBytesOfTheSameSizeArrive) {
     const std::string big(kMaxTextAnswerBytes + 1, 'f');
-    server.routes().Get("/feed.xml", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(big, "text/xml");
-    });
+    server.routes().Get("/feed.xml",
+                        [&](const httplib::Request&, httplib::Response& res) { res.set_content(big, "text/xml"); });
     start();
     const HttpRecorder text = get("/feed.xml");
     EXPECT_EQ(text.log.back(), "error too large");
@@ -190,7 +186,8 @@ TEST_F(CurlHttpFailure, TheReservedNameInvalidFailsWithoutAskingTheResolver) {
     ASSERT_TRUE(runUntilEnded(r));
     EXPECT_EQ(r.log, (Strings{"status 302", "error network"}));
 
-    for (const char* host : {"example.invalid", "invalid", "a.b.INVALID", "x.invalid."}) EXPECT_TRUE(isReservedInvalidName(host)) << host;
+    for (const char* host : {"example.invalid", "invalid", "a.b.INVALID", "x.invalid."})
+        EXPECT_TRUE(isReservedInvalidName(host)) << host;
     for (const char* host : {"invalid.example", "notinvalid", "example.invalidx", "127.0.0.1"})
         EXPECT_FALSE(isReservedInvalidName(host)) << host;
 }

@@ -107,8 +107,8 @@ TEST_P(CurlHttpErrorStatus, DeliversTheStatusThenAnErrorAndNoBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, CurlHttpErrorStatus,
-                         ::testing::Values(StatusCase{404, "not here"}, StatusCase{404, ""},
-                                           StatusCase{500, "broken"}, StatusCase{403, "no"}));
+                         ::testing::Values(StatusCase{404, "not here"}, StatusCase{404, ""}, StatusCase{500, "broken"},
+                                           StatusCase{403, "no"}));
 
 struct RedirectCase {
     const char* path;
@@ -124,12 +124,10 @@ TEST_P(CurlHttpRedirect, FollowsWithinBoundsAndChecksEveryTarget) {
         res.set_redirect("/new", 302);
         res.set_content("moved", "text/plain");
     });
-    server.routes().Get("/new", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("fresh", "text/plain");
-    });
-    server.routes().Get("/loop", [](const httplib::Request&, httplib::Response& res) {
-        res.set_redirect("/loop", 302);
-    });
+    server.routes().Get(
+        "/new", [](const httplib::Request&, httplib::Response& res) { res.set_content("fresh", "text/plain"); });
+    server.routes().Get("/loop",
+                        [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 302); });
     server.routes().Get("/away", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("http://192.0.2.1/QM_3", 301);
     });
@@ -140,11 +138,10 @@ TEST_P(CurlHttpRedirect, FollowsWithinBoundsAndChecksEveryTarget) {
     EXPECT_EQ(r.body, c.body);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Redirects, CurlHttpRedirect,
-    ::testing::Values(RedirectCase{"/old", {"status 200", "progress", "complete"}, "fresh"},
-                      RedirectCase{"/loop", {"status 302", "error network"}, ""},
-                      RedirectCase{"/away", {"status 301", "error refused"}, ""}));
+INSTANTIATE_TEST_SUITE_P(Redirects, CurlHttpRedirect,
+                         ::testing::Values(RedirectCase{"/old", {"status 200", "progress", "complete"}, "fresh"},
+                                           RedirectCase{"/loop", {"status 302", "error network"}, ""},
+                                           RedirectCase{"/away", {"status 301", "error refused"}, ""}));
 
 TEST_F(CurlHttpResponse, PostsEachFormAfreshAndExactlyEncoded) {
     std::mutex mutex;
@@ -177,12 +174,10 @@ TEST_F(CurlHttpResponse, PostsEachFormAfreshAndExactlyEncoded) {
 }
 
 TEST_F(CurlHttpResponse, PostRedirectedBySeeOtherIsFetchedWithGet) {
-    server.routes().Post("/submit", [](const httplib::Request&, httplib::Response& res) {
-        res.set_redirect("/thanks", 303);
-    });
-    server.routes().Get("/thanks", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("thanks", "text/plain");
-    });
+    server.routes().Post("/submit",
+                         [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/thanks", 303); });
+    server.routes().Get(
+        "/thanks", [](const httplib::Request&, httplib::Response& res) { res.set_content("thanks", "text/plain"); });
     start();
 
     HttpRecorder r;

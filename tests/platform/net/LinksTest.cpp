@@ -30,18 +30,19 @@ TEST_P(MailLinks, ComposeAPercentEncodedMailtoUrl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mails, MailLinks,
-    ::testing::Values(
-        MailCase{"Support",
-                 {{"help@quellmere.example"}, {}, "Level 3 & more?", "Device: Pixel\nVersion 1.2 100%"},
-                 "mailto:help@quellmere.example?subject=Level%203%20%26%20more%3F"
-                 "&body=Device%3A%20Pixel%0D%0AVersion%201.2%20100%25"},
-        MailCase{"SeveralAndCc",
-                 {{"a+b@x.example", "c@y.example"}, {"d@z.example"}, "", ""},
-                 "mailto:a+b@x.example,c@y.example?cc=d@z.example"},
-        MailCase{"AddressThatWouldBreakTheUrl", {{"odd?&,name@x.example"}, {}, "", ""},
-                 "mailto:odd%3F%26%2Cname@x.example"},
-        MailCase{"Utf8AndLineEnds", {{"h@x.example"}, {}, "Caf\xC3\xA9", "a\r\nb\rc"},
-                 "mailto:h@x.example?subject=Caf%C3%A9&body=a%0D%0Ab%0D%0Ac"}),
+    ::testing::Values(MailCase{"Support",
+                               {{"help@quellmere.example"}, {}, "Level 3 & more?", "Device: Pixel\nVersion 1.2 100%"},
+                               "mailto:help@quellmere.example?subject=Level%203%20%26%20more%3F"
+                               "&body=Device%3A%20Pixel%0D%0AVersion%201.2%20100%25"},
+                      MailCase{"SeveralAndCc",
+                               {{"a+b@x.example", "c@y.example"}, {"d@z.example"}, "", ""},
+                               "mailto:a+b@x.example,c@y.example?cc=d@z.example"},
+                      MailCase{"AddressThatWouldBreakTheUrl",
+                               {{"odd?&,name@x.example"}, {}, "", ""},
+                               "mailto:odd%3F%26%2Cname@x.example"},
+                      MailCase{"Utf8AndLineEnds",
+                               {{"h@x.example"}, {}, "Caf\xC3\xA9", "a\r\nb\rc"},
+                               "mailto:h@x.example?subject=Caf%C3%A9&body=a%0D%0Ab%0D%0Ac"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Links, RecordsLinksAndMailsInOrder) {
@@ -49,16 +50,14 @@ TEST(Links, RecordsLinksAndMailsInOrder) {
     EXPECT_TRUE(links.openLink("https://play.example.com/store/apps/details?id=quellmere"));
     EXPECT_TRUE(links.composeMail({{"help@quellmere.example"}, {}, "Hi", ""}));
     EXPECT_EQ(links.requests(),
-              (std::vector<Request>{
-                  {Request::Kind::Link, "https://play.example.com/store/apps/details?id=quellmere"},
-                  {Request::Kind::Mail, "mailto:help@quellmere.example?subject=Hi"}}));
+              (std::vector<Request>{{Request::Kind::Link, "https://play.example.com/store/apps/details?id=quellmere"},
+                                    {Request::Kind::Mail, "mailto:help@quellmere.example?subject=Hi"}}));
 }
 
 TEST(Links, RefusesOtherSchemesAndLinksWithSpacesOrControls) {
     Links links;
-    for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "ftp://x.example/",
-                            "https://x.example/a b", "https://x.example/\n", "mailto:", "https:",
-                            "x-open:https://x.example/", ""}) {
+    for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "ftp://x.example/", "https://x.example/a b",
+                            "https://x.example/\n", "mailto:", "https:", "x-open:https://x.example/", ""}) {
         EXPECT_FALSE(links.openLink(url)) << url;
     }
     EXPECT_FALSE(links.composeMail({}));  // nobody to write to
@@ -67,8 +66,7 @@ TEST(Links, RefusesOtherSchemesAndLinksWithSpacesOrControls) {
 }
 
 TEST(Links, DesktopOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) /
-                     ("qm-links-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("qm-links-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto out = dir / "opened";
     const auto marker = dir / "injected";

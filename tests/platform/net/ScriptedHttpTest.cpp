@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"EmptyBody", ScriptedHttp::ok(""), {"status 200", "complete"}},
         ScriptedCase{"Unsized", unsized("x"), {"status 200", "progress", "complete"}},
         ScriptedCase{"NotFound", ScriptedHttp::status(404), {"status 404", "error status"}},
-        ScriptedCase{"Offline", ScriptedHttp::failure(HttpError::Kind::Timeout, "slow"),
-                     {"status 0", "error timeout"}},
+        ScriptedCase{"Offline", ScriptedHttp::failure(HttpError::Kind::Timeout, "slow"), {"status 0", "error timeout"}},
         ScriptedCase{"ClosedMidBody", closedMidBody(), {"status 200", "error network"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -17,15 +17,13 @@ TEST_P(FormEncoding, EncodesAsBrowsersDoForForms) {
     EXPECT_EQ(formUrlEncode(GetParam().fields), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormEncoding,
-    ::testing::Values(FormCase{{}, ""},
-                      FormCase{{{"level", "12"}}, "level=12"},
-                      FormCase{{{"name", "Jo Smith"}, {"empty", ""}}, "name=Jo+Smith&empty="},
-                      FormCase{{{"note", "a&b=c+%"}}, "note=a%26b%3Dc%2B%25"},
-                      FormCase{{{"safe", "*-._~"}}, "safe=*-._%7E"},
-                      FormCase{{{"line", "a\nb"}, {"utf", "\xC3\xA9"}}, "line=a%0Ab&utf=%C3%A9"},
-                      FormCase{{{"a b", "1"}, {"a b", "2"}}, "a+b=1&a+b=2"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FormEncoding,
+                         ::testing::Values(FormCase{{}, ""}, FormCase{{{"level", "12"}}, "level=12"},
+                                           FormCase{{{"name", "Jo Smith"}, {"empty", ""}}, "name=Jo+Smith&empty="},
+                                           FormCase{{{"note", "a&b=c+%"}}, "note=a%26b%3Dc%2B%25"},
+                                           FormCase{{{"safe", "*-._~"}}, "safe=*-._%7E"},
+                                           FormCase{{{"line", "a\nb"}, {"utf", "\xC3\xA9"}}, "line=a%0Ab&utf=%C3%A9"},
+                                           FormCase{{{"a b", "1"}, {"a b", "2"}}, "a+b=1&a+b=2"}));
 
 TEST(PercentEncoding, KeepsOnlyUnreservedAndWhatIsAskedNeverThePercentSign) {
     EXPECT_EQ(percentEncode("a b/\xC3\xA9~+"), "a%20b%2F%C3%A9~%2B");

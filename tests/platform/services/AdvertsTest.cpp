@@ -93,7 +93,8 @@ TEST_F(LocalAdvertsTest, ARewardedVideoGrantsThenClosesAndComesBack) {
     EXPECT_EQ(run(0), (std::vector<std::string>{"available:false", "videoOpened"}));
     ads.showInterstitial();
     ads.showRewardedVideo();
-    EXPECT_EQ(run(0), (std::vector<std::string>{"showFailed:an advert is already showing", "videoFailed:an advert is already showing"}));
+    EXPECT_EQ(run(0), (std::vector<std::string>{"showFailed:an advert is already showing",
+                                                "videoFailed:an advert is already showing"}));
     EXPECT_EQ(run(3000), (std::vector<std::string>{"rewarded:Main/Hint/2", "videoClosed"}));
     EXPECT_EQ(run(500), std::vector<std::string>{"available:true"});
     EXPECT_EQ(ads.rewardedVideosShown(), 1);

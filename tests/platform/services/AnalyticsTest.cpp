@@ -31,12 +31,14 @@ TEST(LocalAnalytics, KeepsEventsInOrderInMemoryAndInTheLogAcrossRuns) {
     const std::vector<AnalyticsEvent> first = {
         {analytics::kAppOpen, {{analytics::kValue, "Player Entry"}}},
         {"DailyRewardFreeClose",
-         {{analytics::kItemId, "Free_Hint, trueFree_Skip, falseFree_Key, false"}, {analytics::kContentType, "DailyRewardFreeClose"}}},
+         {{analytics::kItemId, "Free_Hint, trueFree_Skip, falseFree_Key, false"},
+          {analytics::kContentType, "DailyRewardFreeClose"}}},
         {"COINS_SPENT", {{analytics::kItemId, ""}}},
         {"TITLE_MOREGAMES", {{analytics::kItemId, "name 3DAY  installed remindme1 time\nwith a newline"}}},
     };
-    const AnalyticsEvent second{"LEVEL_26_ANALYSTICS",
-                                {{analytics::kItemId, "Level 26 Exit Below 91-1000%"}, {analytics::kContentType, "LEVEL_26_ANALYSTICS"}}};
+    const AnalyticsEvent second{
+        "LEVEL_26_ANALYSTICS",
+        {{analytics::kItemId, "Level 26 Exit Below 91-1000%"}, {analytics::kContentType, "LEVEL_26_ANALYSTICS"}}};
     {
         LocalAnalytics analytics(loop, folder.path());
         EXPECT_TRUE(analytics.isSupported());

@@ -16,7 +16,9 @@ using testing::EventLog;
 using testing::kLimitMs;
 using testing::TempFolder;
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 void listenToAll(GameServices& services, EventLog& log) {
     services.initialised.listen("log", log.note("initialised"));
@@ -70,17 +72,18 @@ TEST(OfflineGameServices, EveryRequestIsHarmlessAndAnswersNotSupportedThroughThe
     EXPECT_TRUE(log.empty()) << "nothing may answer inside the request";
 
     loop.runUntilIdle(kLimitMs);
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{
-                                 "signInFailed:not supported", "playerFailed:not supported", "listFailed:not supported",
-                                 "openFailed:not supported", "createFailed:not supported", "saveFailed:not supported",
-                                 "deleteFailed:not supported"}));
+    EXPECT_EQ(log.entries(), (std::vector<std::string>{"signInFailed:not supported", "playerFailed:not supported",
+                                                       "listFailed:not supported", "openFailed:not supported",
+                                                       "createFailed:not supported", "saveFailed:not supported",
+                                                       "deleteFailed:not supported"}));
     EXPECT_FALSE(services.isSignedIn());
 }
 
 class LocalGameServicesTest : public ::testing::Test {
 protected:
     std::unique_ptr<LocalGameServices> open() {
-        auto services = std::make_unique<LocalGameServices>(loop, folder.path(), LocalGameServicesSettings{"p-7", "Ada"});
+        auto services =
+            std::make_unique<LocalGameServices>(loop, folder.path(), LocalGameServicesSettings{"p-7", "Ada"});
         log.clear();
         listenToAll(*services, log);
         return services;
@@ -203,18 +206,19 @@ TEST_F(LocalGameServicesTest, SavedGameLifecycleKeepsDataByteExactAcrossRuns) {
     services->loadSavedGames(true);
     services->deleteSavedGame(opened);
     services->openSavedGame(opened);
-    EXPECT_EQ(run(), (std::vector<std::string>{"deleted:QuellmereSaveFile", "listed:", "deleteFailed:no such saved game",
-                                               "openFailed:no such saved game"}));
+    EXPECT_EQ(run(), (std::vector<std::string>{"deleted:QuellmereSaveFile", "listed:",
+                                               "deleteFailed:no such saved game", "openFailed:no such saved game"}));
 }
 
 TEST_F(LocalGameServicesTest, NamesThatCouldLeaveTheFolderAreRefused) {
     auto services = openSignedIn();
-    const std::vector<std::string> bad = {"", "../escape", "a/b", "a b", "caf\xc3\xa9", "a%2Eb", std::string(101, 'x'),
-                                          std::string("nul\0x", 5)};
+    const std::vector<std::string> bad = {
+        "", "../escape", "a/b", "a b", "caf\xc3\xa9", "a%2Eb", std::string(101, 'x'), std::string("nul\0x", 5)};
     for (const auto& name : bad) {
         services->createSavedGame(name);
         services->saveSavedGame(SavedGame{name, "", bytesOf("x")});
-        EXPECT_EQ(run(), (std::vector<std::string>{"createFailed:invalid saved game name", "saveFailed:invalid saved game name"}))
+        EXPECT_EQ(run(), (std::vector<std::string>{"createFailed:invalid saved game name",
+                                                   "saveFailed:invalid saved game name"}))
             << "name: " << name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "escape"));
@@ -254,13 +258,20 @@ TEST_F(LocalGameServicesTest, ScriptedOutcomesDecideTheNextRequestOnly) {
     const SavedGame mine{"QuellmereSaveFile", "local", bytesOf("{\"LearderValue\":2}")};
     auto issue = [&](GameServicesRequest request) {
         switch (request) {
-            case GameServicesRequest::SignIn: return services->signIn();
-            case GameServicesRequest::LoadPlayer: return services->loadPlayer();
-            case GameServicesRequest::LoadSavedGames: return services->loadSavedGames(true);
-            case GameServicesRequest::OpenSavedGame: return services->openSavedGame(mine);
-            case GameServicesRequest::CreateSavedGame: return services->createSavedGame(mine.name);
-            case GameServicesRequest::SaveSavedGame: return services->saveSavedGame(mine);
-            case GameServicesRequest::DeleteSavedGame: return services->deleteSavedGame(mine);
+            case GameServicesRequest::SignIn:
+                return services->signIn();
+            case GameServicesRequest::LoadPlayer:
+                return services->loadPlayer();
+            case GameServicesRequest::LoadSavedGames:
+                return services->loadSavedGames(true);
+            case GameServicesRequest::OpenSavedGame:
+                return services->openSavedGame(mine);
+            case GameServicesRequest::CreateSavedGame:
+                return services->createSavedGame(mine.name);
+            case GameServicesRequest::SaveSavedGame:
+                return services->saveSavedGame(mine);
+            case GameServicesRequest::DeleteSavedGame:
+                return services->deleteSavedGame(mine);
         }
     };
     for (const auto& c : cases) {

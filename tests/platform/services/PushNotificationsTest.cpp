@@ -18,30 +18,39 @@ PushSetup inviteSetup() {
     PushSetup setup;
     setup.sandboxMode = false;
     setup.showInForeground = true;
-    setup.categories = {{"INVITE_CATEGORY", {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}}};
+    setup.categories = {
+        {"INVITE_CATEGORY", {{"ACCEPT_IDENTIFIER", "Accept", false}, {"DELETE_IDENTIFIER", "Delete", true}}}};
     setup.channels = {{"test_channel", "Test Channel"}};
     return setup;
 }
 
 const char* name(PushAuthorisation status) {
     switch (status) {
-        case PushAuthorisation::Unavailable: return "unavailable";
-        case PushAuthorisation::NotDetermined: return "notDetermined";
-        case PushAuthorisation::Authorised: return "authorised";
-        case PushAuthorisation::Denied: return "denied";
+        case PushAuthorisation::Unavailable:
+            return "unavailable";
+        case PushAuthorisation::NotDetermined:
+            return "notDetermined";
+        case PushAuthorisation::Authorised:
+            return "authorised";
+        case PushAuthorisation::Denied:
+            return "denied";
     }
     return "?";
 }
 
 void listenToAll(PushNotifications& push, EventLog& log) {
-    push.authorisationChanged.listen("log", [&log](PushAuthorisation s) { log.add("authorisation", std::string(name(s))); });
+    push.authorisationChanged.listen("log",
+                                     [&log](PushAuthorisation s) { log.add("authorisation", std::string(name(s))); });
     push.registering.listen("log", log.note("registering"));
-    push.registered.listen("log", [&log](const PushRegistration& r) { log.add("registered", r.registrationId.empty() ? "" : "id"); });
+    push.registered.listen(
+        "log", [&log](const PushRegistration& r) { log.add("registered", r.registrationId.empty() ? "" : "id"); });
     push.registerFailed.listen("log", log.note("registerFailed"));
     push.notificationReceived.listen("log", [&log](const PushNotification& n) { log.add("received", n.id); });
     push.notificationSelected.listen("log", [&log](const PushNotification& n) { log.add("selected", n.id); });
-    push.actionSelected.listen("log", [&log](const std::string& a, const PushNotification& n) { log.add("action", a + "@" + n.id); });
-    push.groupSelected.listen("log", [&log](const std::vector<PushNotification>& g) { log.add("group", std::to_string(g.size())); });
+    push.actionSelected.listen(
+        "log", [&log](const std::string& a, const PushNotification& n) { log.add("action", a + "@" + n.id); });
+    push.groupSelected.listen(
+        "log", [&log](const std::vector<PushNotification>& g) { log.add("group", std::to_string(g.size())); });
 }
 
 TEST(OfflinePushNotifications, NothingIsSetUpAndRegistrationFailsThroughTheLoop) {
@@ -136,7 +145,8 @@ TEST_F(LocalPushTest, RegistrationNeedsSetUpAndAuthorisationAndKeepsItsId) {
         push->registerDevice();
         push->registerDevice();
         push->registered.listen("keep", [&](const PushRegistration& r) { firstId = r.registrationId; });
-        EXPECT_EQ(run(), (std::vector<std::string>{"registering", "registerFailed:service busy", "registering", "registered:id"}));
+        EXPECT_EQ(run(), (std::vector<std::string>{"registering", "registerFailed:service busy", "registering",
+                                                   "registered:id"}));
         EXPECT_FALSE(firstId.empty());
     }
     auto push = open();

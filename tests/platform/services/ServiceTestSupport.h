@@ -3,10 +3,10 @@
 // records which service events arrived, in order, with the loop time they arrived at.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/loop/EventLoop.h"
@@ -25,12 +25,17 @@ public:
         return [this, label](const auto&... args) { add(label, args...); };
     }
 
-    void add(const std::string& label) { entries_.push_back(label); times_.push_back(loop_.now()); }
+    void add(const std::string& label) {
+        entries_.push_back(label);
+        times_.push_back(loop_.now());
+    }
     void add(const std::string& label, const std::string& text) { add(label + ":" + text); }
     void add(const std::string& label, const char* text) { add(label, std::string(text)); }
     void add(const std::string& label, bool value) { add(label + ":" + (value ? "true" : "false")); }
     template <class First, class... Rest>
-    void add(const std::string& label, const First&, const Rest&...) { add(label); }
+    void add(const std::string& label, const First&, const Rest&...) {
+        add(label);
+    }
 
     const std::vector<std::string>& entries() const { return entries_; }
     const std::vector<double>& times() const { return times_; }

@@ -48,7 +48,7 @@ TEST(InstallReferrer, OfflineIsUnavailableAndLocalAnswersItsSettingOrTheScript) 
     local.scriptNext(ReferrerOutcome::NoAnswer);
     local.request();
     EXPECT_EQ(drain(loop, log), (std::vector<std::string>{"completed:\"utm_source=share&x=\x01\x02\"", "completed:none",
-                                                           "unavailable:store busy"}));
+                                                          "unavailable:store busy"}));
     EXPECT_EQ(local.requests(), 4);
 }
 
@@ -57,7 +57,9 @@ TEST(AppUpdates, OfflineFailsTheCheckAndLocalAnswersWhatIsConfigured) {
     std::vector<std::string> seen;
     auto listenTo = [&](AppUpdates& updates) {
         updates.checked.listen("log", [&](UpdateAvailability a) {
-            seen.push_back(a == UpdateAvailability::Available ? "available" : a == UpdateAvailability::InProgress ? "inProgress" : "none");
+            seen.push_back(a == UpdateAvailability::Available    ? "available"
+                           : a == UpdateAvailability::InProgress ? "inProgress"
+                                                                 : "none");
         });
         updates.checkFailed.listen("log", [&](const std::string& why) { seen.push_back("failed:" + why); });
     };

@@ -212,9 +212,9 @@ TEST_F(SoundServiceTest, EndHandlerFindsItsChannelOverAndMayStartTheMusic) {
     SoundChannelId voice = 0;
     bool voiceWasOver = false;
     voice = sound->play("voice1_1", {.onComplete = [&] {
-                                         voiceWasOver = !sound->isPlaying(voice);
-                                         music = sound->play("MsoundBg1", {.looped = true});
-                                     }});
+                            voiceWasOver = !sound->isPlaying(voice);
+                            music = sound->play("MsoundBg1", {.looped = true});
+                        }});
     loop.runFor(2000);
     EXPECT_TRUE(voiceWasOver);
     ASSERT_NE(music, 0u);

@@ -18,7 +18,7 @@
 namespace qm::test {
 
 class FaultyFileSystem final : public FileSystem {
-  public:
+public:
     enum class Mode { FailOne, FailFromThenOn, FailAfterDoing };
 
     void arm(int failAt, Mode mode) {
@@ -92,7 +92,7 @@ class FaultyFileSystem final : public FileSystem {
         return step([&] { return real_.list(dir, names); });
     }
 
-  private:
+private:
     bool interrupted() {
         if (!interruptEveryOther) return false;
         interruptNext_ = !interruptNext_;

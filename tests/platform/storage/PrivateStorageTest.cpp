@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <sys/stat.h>
@@ -49,7 +49,7 @@ TEST(PrivateStorage, WritesReadsAndReplacesWholeFiles) {
 
 // The real file system, counting the files storage opens to write.
 class CountingFileSystem final : public FileSystem {
-  public:
+public:
     int writesStarted = 0;
     int openNew(const std::filesystem::path& p, int& fd) override {
         ++writesStarted;
@@ -68,7 +68,7 @@ class CountingFileSystem final : public FileSystem {
     int identify(const std::filesystem::path& p, FileIdentity& id) override { return real_.identify(p, id); }
     int list(const std::filesystem::path& d, std::vector<std::string>& names) override { return real_.list(d, names); }
 
-  private:
+private:
     PosixFileSystem real_;
 };
 
@@ -232,7 +232,7 @@ TEST(PrivateStorage, LeftoverTemporariesAreClearedAtStartAndNeverRead) {
 
 // Sets or clears an environment variable for one test and puts it back afterwards.
 class EnvSetting {
-  public:
+public:
     EnvSetting(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value)
@@ -247,7 +247,7 @@ class EnvSetting {
             ::unsetenv(name_);
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };

@@ -54,8 +54,7 @@ TEST(StorageFault, EveryCutLeavesOldOrNewWholeAndFailureIsReported) {
         for (Mode mode : {Mode::FailOne, Mode::FailFromThenOn, Mode::FailAfterDoing}) {
             int failAt = 1;
             for (; failAt <= kMaxCalls; ++failAt) {
-                SCOPED_TRACE(std::string(sc.label) + ", " + modeName(mode) + ", call " +
-                             std::to_string(failAt));
+                SCOPED_TRACE(std::string(sc.label) + ", " + modeName(mode) + ", call " + std::to_string(failAt));
                 TempFolder outer;
                 const auto root = outer.path() / "a" / "quellmere";
                 if (sc.before != Before::NoFolder) std::filesystem::create_directories(root);
@@ -80,14 +79,12 @@ TEST(StorageFault, EveryCutLeavesOldOrNewWholeAndFailureIsReported) {
                     EXPECT_FALSE(reported) << "success reported but the new content is not there";
                 }
                 if (injected && !fs->renameDoneByFault()) {
-                    EXPECT_EQ(onDisk, oldContent)
-                        << "a write that failed before its rename replaced the file";
+                    EXPECT_EQ(onDisk, oldContent) << "a write that failed before its rename replaced the file";
                 }
 
                 if (mode != Mode::FailFromThenOn) {
                     // With the system still answering, the failed write cleans up after itself.
-                    EXPECT_EQ(folderNames(root),
-                              onDisk ? std::vector<std::string>{kName} : std::vector<std::string>{});
+                    EXPECT_EQ(folderNames(root), onDisk ? std::vector<std::string>{kName} : std::vector<std::string>{});
                 }
                 // The next start reads the same whole file, and leftovers are gone.
                 fs->disarm();

@@ -86,10 +86,8 @@ TEST(ClassSpace, UnknownNamesThrowNamingTheClassAndTheSpacesLookedIn) {
     const Case cases[] = {
         {empty, "hitspark", {"'hitspark'", "'empty'"}},
         {chain.level, "Mplaybtn", {"'Mplaybtn'", "'QM_1', 'shared', 'main'"}},
-        {chain.shared,
-         "Rgamecontainer1",
-         {"'Rgamecontainer1'", "'shared', 'main'"}},           // the level's, not the library's
-        {chain.level, "MsoundBg1", {"'MsoundBg1'", "sound"}},  // a sound is no display class
+        {chain.shared, "Rgamecontainer1", {"'Rgamecontainer1'", "'shared', 'main'"}},  // the level's, not the library's
+        {chain.level, "MsoundBg1", {"'MsoundBg1'", "sound"}},                          // a sound is no display class
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,11 +314,11 @@ TEST(ClassSpace, ModuleRootIsMadeOnceAtLoad) {
 
 TEST(ClassSpace, ModuleWhoseRootFailsDoesNotStayLoaded) {
     auto space = ClassSpace::create("QM_1");
-    EXPECT_THROW(Module::loadFile(
-                     kFixtures + "level.json", space,
-                     {{"LevelMovieRoot",
-                       []() -> std::shared_ptr<DisplayObject> { throw std::runtime_error("no host yet"); }}}),
-                 std::runtime_error);
+    EXPECT_THROW(
+        Module::loadFile(
+            kFixtures + "level.json", space,
+            {{"LevelMovieRoot", []() -> std::shared_ptr<DisplayObject> { throw std::runtime_error("no host yet"); }}}),
+        std::runtime_error);
     EXPECT_FALSE(space->hasClass("Rgamecontainer1"));
     EXPECT_FALSE(space->hasClass("LevelMovieRoot"));
     EXPECT_NO_THROW(Module::loadFile(kFixtures + "level.json", space));

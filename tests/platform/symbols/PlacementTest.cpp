@@ -131,7 +131,7 @@ TEST(Placement, CaptionsFollowTheFrameAndAnInstanceMayHaveItsOwn) {
                                         {"name": "next", "class": "Close", "caption": "Next"},
                                         {"name": "close", "class": "Close"},
                                         {"name": "note", "class": "Close", "buttonMode": false}]}]})",
-                               "captions.json", space);
+                                     "captions.json", space);
     auto box = std::dynamic_pointer_cast<Clip>(space->getClass("Box"));
     box->initialise();
     auto sound = std::dynamic_pointer_cast<Clip>(box->getChildByName("sound"));

@@ -39,10 +39,8 @@ TEST_P(EveryEase, StartsAtZeroEndsAtOneAndATweenEndsExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Curves, EveryEase,
                          ::testing::Values(EaseCase{"Linear", Ease::Linear}, EaseCase{"QuadIn", Ease::QuadIn},
-                                           EaseCase{"QuadOut", Ease::QuadOut},
-                                           EaseCase{"QuadInOut", Ease::QuadInOut},
-                                           EaseCase{"ExpoOut", Ease::ExpoOut},
-                                           EaseCase{"ElasticOut", Ease::ElasticOut},
+                                           EaseCase{"QuadOut", Ease::QuadOut}, EaseCase{"QuadInOut", Ease::QuadInOut},
+                                           EaseCase{"ExpoOut", Ease::ExpoOut}, EaseCase{"ElasticOut", Ease::ElasticOut},
                                            EaseCase{"BackOut", Ease::BackOut}),
                          [](const auto& info) { return std::string(info.param.name); });
 

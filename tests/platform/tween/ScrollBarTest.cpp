@@ -17,7 +17,7 @@ struct BarCase {
 };
 
 class ScrollBarTest : public test::TweenTest, public ::testing::WithParamInterface<BarCase> {
-  protected:
+protected:
     bool horizontal() const { return GetParam().orientation == ScrollBar::Orientation::Horizontal; }
     // (along, across) in the bar's parent space to stage coordinates; the parent is at (50, 50).
     Point at(double along, double across) const {
@@ -76,10 +76,8 @@ TEST(ScrollBarSetup, TrackAndHandleMustShareAParent) {
     auto handle = std::make_shared<DisplayObject>();
     stage.addChild(track);
     track->addChild(handle);
-    EXPECT_THROW(ScrollBar(stage, track, handle, ScrollBar::Orientation::Vertical, nullptr),
-                 std::invalid_argument);
-    EXPECT_THROW(ScrollBar(stage, nullptr, handle, ScrollBar::Orientation::Vertical, nullptr),
-                 std::invalid_argument);
+    EXPECT_THROW(ScrollBar(stage, track, handle, ScrollBar::Orientation::Vertical, nullptr), std::invalid_argument);
+    EXPECT_THROW(ScrollBar(stage, nullptr, handle, ScrollBar::Orientation::Vertical, nullptr), std::invalid_argument);
 }
 
 }  // namespace

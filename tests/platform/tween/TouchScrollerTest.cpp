@@ -14,7 +14,7 @@ namespace {
 // A 400 x 300 view at (100, 100) on the stage holding a strip 1200 tall (vertical) or
 // 1600 wide (horizontal): the strip's y ranges over [-900, 0], its x over [-1200, 0].
 class ScrollerTest : public test::TweenTest {
-  protected:
+protected:
     std::shared_ptr<DisplayObject> view = box(100, 100, 400, 300);
     std::shared_ptr<DisplayObject> strip = std::make_shared<DisplayObject>();
 
@@ -89,14 +89,13 @@ TEST_P(Fling, SettlesWithinBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, Fling,
-    ::testing::Values(
-        FlingCase{"GentleFlingCarriesOnInside", false, 1.0 / 3, -10, 4, 40, 0, Ends::InsideCarriedOn},
-        FlingCase{"HardFlingStopsAtTheEnd", false, 1.0 / 3, -60, 4, 20, 0, Ends::AtEnd},
-        FlingCase{"PulledPastTheStartSettlesBack", false, 0, 50, 4, 20, 0, Ends::AtStart},
-        FlingCase{"FlungBackPastTheStart", false, 0.5, 60, 5, 20, 0, Ends::AtStart},
-        FlingCase{"HeldStillBeforeLiftingStays", false, 1.0 / 3, -30, 4, 20, 200, Ends::WhereReleased},
-        FlingCase{"HorizontalGentleFling", true, 0.5, 10, 4, 40, 0, Ends::InsideCarriedOn},
-        FlingCase{"HorizontalHardFlingStopsAtTheEnd", true, 0.1, -80, 4, 20, 0, Ends::AtEnd}),
+    ::testing::Values(FlingCase{"GentleFlingCarriesOnInside", false, 1.0 / 3, -10, 4, 40, 0, Ends::InsideCarriedOn},
+                      FlingCase{"HardFlingStopsAtTheEnd", false, 1.0 / 3, -60, 4, 20, 0, Ends::AtEnd},
+                      FlingCase{"PulledPastTheStartSettlesBack", false, 0, 50, 4, 20, 0, Ends::AtStart},
+                      FlingCase{"FlungBackPastTheStart", false, 0.5, 60, 5, 20, 0, Ends::AtStart},
+                      FlingCase{"HeldStillBeforeLiftingStays", false, 1.0 / 3, -30, 4, 20, 200, Ends::WhereReleased},
+                      FlingCase{"HorizontalGentleFling", true, 0.5, 10, 4, 40, 0, Ends::InsideCarriedOn},
+                      FlingCase{"HorizontalHardFlingStopsAtTheEnd", true, 0.1, -80, 4, 20, 0, Ends::AtEnd}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollerTest, PulledPastAnEndTheStripFollowsAtHalfSpeed) {

@@ -11,7 +11,7 @@
 namespace qm::test {
 
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     EventLoop loop{EventLoop::TimeMode::Virtual};
     Stage stage{loop};
     Tweener tweens{stage};

@@ -139,8 +139,7 @@ TEST_F(TweenTest, AdvancesAtEnterFrameBetweenTimelinesAndFrameScripts) {
     clip->addFrameScript(2, [&] { seenByScript.push_back(o->x()); });
     stage.addChild(clip);
     std::vector<double> seenAtEnterFrame;
-    stage.addEventListener(EventType::EnterFrame, "after tweens",
-                           [&](Event&) { seenAtEnterFrame.push_back(o->x()); });
+    stage.addEventListener(EventType::EnterFrame, "after tweens", [&](Event&) { seenAtEnterFrame.push_back(o->x()); });
     tweens.to(o, 1000.0 / 24 * 4, {.x = 100}, {.ease = Ease::Linear});
     loop.runFor(1000.0 / 24);
     // The script of frame 2, entered at this redraw, already sees the tween's new value.

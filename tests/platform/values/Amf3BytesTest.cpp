@@ -64,9 +64,16 @@ const Sample kSamples[] = {
     {"text of 64 bytes has a two-byte length", [] { return Value(std::string(64, 'a')); },
      "06 81 01 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'"},
     {"repeated text by reference, the empty text never",
-     [] { return Value::array({"hello", "", "hello", ""}); }, "09 09 01 06 0b 'hello' 06 01 06 00 06 01"},
+     [] {
+         return Value::array({"hello", "", "hello", ""});
+     },
+     "09 09 01 06 0b 'hello' 06 01 06 00 06 01"},
     {"empty array", [] { return Value::array(); }, "09 01 01"},
-    {"dense array", [] { return Value::array({1, 2, 3}); }, "09 07 01 04 01 04 02 04 03"},
+    {"dense array",
+     [] {
+         return Value::array({1, 2, 3});
+     },
+     "09 07 01 04 01 04 02 04 03"},
     {"associative and dense parts",
      [] {
          Value a = Value::array({true});
@@ -75,10 +82,20 @@ const Sample kSamples[] = {
      },
      "09 03 03 'a' 04 01 01 03"},
     {"empty anonymous object", [] { return Value::object(); }, "0a 0b 01 01"},
-    {"anonymous object", [] { return objectWith({{"a", 1}, {"b", "x"}}); }, "0a 0b 01 03 'a' 04 01 03 'b' 06 03 'x' 01"},
-    {"keys keep their order", [] { return objectWith({{"b", 1}, {"a", 2}}); }, "0a 0b 01 03 'b' 04 01 03 'a' 04 02 01"},
+    {"anonymous object",
+     [] {
+         return objectWith({{"a", 1}, {"b", "x"}});
+     },
+     "0a 0b 01 03 'a' 04 01 03 'b' 06 03 'x' 01"},
+    {"keys keep their order",
+     [] {
+         return objectWith({{"b", 1}, {"a", 2}});
+     },
+     "0a 0b 01 03 'b' 04 01 03 'a' 04 02 01"},
     {"second object by traits reference, key by string reference",
-     [] { return Value::array({objectWith({{"a", 1}}), objectWith({{"a", 2}})}); },
+     [] {
+         return Value::array({objectWith({{"a", 1}}), objectWith({{"a", 2}})});
+     },
      "09 05 01 0a 0b 01 03 'a' 04 01 01 0a 01 00 04 02 01"},
     {"object referenced twice",
      [] {
@@ -93,7 +110,11 @@ const Sample kSamples[] = {
          return objectWith({{"a", list}, {"b", list}});
      },
      "0a 0b 01 03 'a' 09 03 01 04 07 03 'b' 09 02 01"},
-    {"class name kept", [] { return objectWith({{"v", 1}}, "Foo"); }, "0a 0b 07 'Foo' 03 'v' 04 01 01"},
+    {"class name kept",
+     [] {
+         return objectWith({{"v", 1}}, "Foo");
+     },
+     "0a 0b 07 'Foo' 03 'v' 04 01 01"},
     {"date", [] { return Value::date(1234567890123.0); }, "08 01 42 71 f7 1f b0 4c b0 00"},
     {"date takes a place in the object table",
      [] {
@@ -101,7 +122,11 @@ const Sample kSamples[] = {
          return Value::array({Value::date(0), o, o});
      },
      "09 07 01 08 01 00 00 00 00 00 00 00 00 0a 0b 01 01 0a 04"},
-    {"byte array", [] { return Value::bytes({1, 2, 0xff}); }, "0c 07 01 02 ff"},
+    {"byte array",
+     [] {
+         return Value::bytes({1, 2, 0xff});
+     },
+     "0c 07 01 02 ff"},
     {"byte array referenced twice",
      [] {
          Value b = Value::bytes({9});
@@ -110,7 +135,9 @@ const Sample kSamples[] = {
      "09 05 01 0c 03 09 0c 02"},
 };
 
-void PrintTo(const Sample& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Sample& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class Amf3Bytes : public ::testing::TestWithParam<Sample> {};
 

@@ -33,20 +33,23 @@ const Malformed kMalformed[] = {
     {"text length past the end", hex("06 0b 'he'"), "text of 5 bytes runs past the end (2 left)", 1},
     {"text header cut short", hex("06 81"), "input ends inside a text header", 2},
     {"string reference outside its table", hex("06 00"), "string reference 0 outside the table of 0", 1},
-    {"string reference past the strings read", hex("09 05 01 06 03 'a' 06 02"), "string reference 1 outside the table of 1", 7},
+    {"string reference past the strings read", hex("09 05 01 06 03 'a' 06 02"),
+     "string reference 1 outside the table of 1", 7},
     {"object reference outside its table", hex("0a 00"), "object reference 0 outside the table of 0", 1},
     {"array reference outside its table", hex("09 05 01 09 04"), "object reference 2 outside the table of 1", 4},
     {"date reference outside its table", hex("08 00"), "object reference 0 outside the table of 0", 1},
     {"traits reference outside its table", hex("0a 05"), "traits reference 1 outside the table of 0", 1},
     {"externalizable object", hex("0a 07 07 'Foo'"), "externalizable class \"Foo\"", 1},
     {"sealed member without a name", hex("0a 13 01 01"), "sealed member without a name", 3},
-    {"sealed member count past the end", hex("0a fd 03 01"), "sealed member list of 1000 entries is longer than the 0 bytes left", 1},
+    {"sealed member count past the end", hex("0a fd 03 01"),
+     "sealed member list of 1000 entries is longer than the 0 bytes left", 1},
     {"array count past the end", hex("09 83 ff ff ff"), "array of 8388607 entries is longer than the 0 bytes left", 1},
     {"array count past the end, small", hex("09 07 01 04 01"), "input ends where a value should start", 5},
     {"byte array past the end", hex("0c 07 01"), "byte array of 3 bytes runs past the end (1 left)", 1},
     {"object without its end", hex("0a 0b 01 03 'a' 04 01"), "input ends inside a text header", 7},
     {"member without its value", hex("0a 0b 01 03 'a'"), "input ends where a value should start", 5},
-    {"nesting past the limit", repeat("09 03 01", amf3::kMaxDepth + 1, "01"), "nesting deeper than 64 levels", 3 * 64 + 1},
+    {"nesting past the limit", repeat("09 03 01", amf3::kMaxDepth + 1, "01"), "nesting deeper than 64 levels",
+     3 * 64 + 1},
     {"objects nested past the limit", repeat("0a 0b 01 03 'a'", amf3::kMaxDepth + 1, "01"),
      "nesting deeper than 64 levels", 5 * 64 + 1},
     {"repeated key", hex("0a 0b 01 03 'a' 04 01 03 'b' 01 00 04 02 01"), "key \"a\" appears twice", 10},
@@ -66,7 +69,9 @@ const Malformed kMalformed[] = {
     {"refused after a cycle was read", hex("0a 0b 01 09 'self' 0a 00 03 'x' ff"), "unknown marker 0xff", 12},
 };
 
-void PrintTo(const Malformed& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const Malformed& m, std::ostream* os) {
+    *os << m.name;
+}
 
 class Amf3Malformed : public ::testing::TestWithParam<Malformed> {};
 

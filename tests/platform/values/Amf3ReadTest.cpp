@@ -38,7 +38,9 @@ const ForeignForm kForeignForms[] = {
      "09 05 01 08 01 3f f0 00 00 00 00 00 00 08 01 3f f0 00 00 00 00 00 00"},
 };
 
-void PrintTo(const ForeignForm& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const ForeignForm& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Amf3ForeignForm : public ::testing::TestWithParam<ForeignForm> {};
 
@@ -170,7 +172,9 @@ const WriteRefusal kWriteRefusals[] = {
      "nesting deeper than 64"},
 };
 
-void PrintTo(const WriteRefusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const WriteRefusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class Amf3WriteRefusal : public ::testing::TestWithParam<WriteRefusal> {};
 

@@ -18,11 +18,13 @@ void u29(std::vector<std::uint8_t>& out, std::uint32_t v) {
     } else if (v < 0x4000) {
         out.insert(out.end(), {static_cast<std::uint8_t>((v >> 7) | 0x80), static_cast<std::uint8_t>(v & 0x7F)});
     } else if (v < 0x200000) {
-        out.insert(out.end(), {static_cast<std::uint8_t>((v >> 14) | 0x80), static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80),
-                               static_cast<std::uint8_t>(v & 0x7F)});
+        out.insert(out.end(),
+                   {static_cast<std::uint8_t>((v >> 14) | 0x80), static_cast<std::uint8_t>(((v >> 7) & 0x7F) | 0x80),
+                    static_cast<std::uint8_t>(v & 0x7F)});
     } else {
-        out.insert(out.end(), {static_cast<std::uint8_t>((v >> 22) | 0x80), static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80),
-                               static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80), static_cast<std::uint8_t>(v & 0xFF)});
+        out.insert(out.end(),
+                   {static_cast<std::uint8_t>((v >> 22) | 0x80), static_cast<std::uint8_t>(((v >> 15) & 0x7F) | 0x80),
+                    static_cast<std::uint8_t>(((v >> 8) & 0x7F) | 0x80), static_cast<std::uint8_t>(v & 0xFF)});
     }
 }
 
@@ -108,12 +110,10 @@ std::vector<SizeCase> cases() {
         {"objects holding keys up to both bounds", objectsWithKeys(kObjects - 1, kKeys / (kObjects - 1)), ""},
         // The array is one object of the table, its entries the rest.
         {"objects at the bound", emptyObjects(kObjects - 1), ""},
-        {"one object past the bound", emptyObjects(kObjects), kObjectsRefused,
-         4 + 3 * std::size_t{kObjects} + 8},
+        {"one object past the bound", emptyObjects(kObjects), kObjectsRefused, 4 + 3 * std::size_t{kObjects} + 8},
         // A save file of 15 million empty objects (45 MB) is refused past the bound, not after
         // building a gigabyte.
-        {"fifteen million empty objects", emptyObjects(15'000'000),
-         kObjectsRefused, 4 + 3 * std::size_t{kObjects} + 8},
+        {"fifteen million empty objects", emptyObjects(15'000'000), kObjectsRefused, 4 + 3 * std::size_t{kObjects} + 8},
         {"keys at the bound", manyKeys(kKeys), ""},
         {"one key past the bound", manyKeys(kKeys + 1), kKeysRefused, 0},
         // The array itself is a value too.

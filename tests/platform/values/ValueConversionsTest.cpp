@@ -99,11 +99,10 @@ TEST(ValueConversions, TextsAsNumbers) {
         double number;
     };
     const Row rows[] = {
-        {"42", 42},         {" \t\n42\r ", 42}, {"+5", 5},           {"-2.5", -2.5}, {"1.", 1},
-        {".5", 0.5},        {"1E2", 100},       {"1e-2", 0.01},      {"0x10", 16},   {"0XfF", 255},
-        {"", 0},            {"   ", 0},         {"-Infinity", -kInf}, {"1e400", kInf}, {"1e-400", 0},
-        {"1e", kNaN},       {"0x", kNaN},       {"0xg", kNaN},       {"1 2", kNaN},  {".", kNaN},
-        {"inf", kNaN},      {"nan", kNaN},      {"--1", kNaN},       {"-0x10", kNaN},
+        {"42", 42},           {" \t\n42\r ", 42}, {"+5", 5},     {"-2.5", -2.5}, {"1.", 1},     {".5", 0.5},
+        {"1E2", 100},         {"1e-2", 0.01},     {"0x10", 16},  {"0XfF", 255},  {"", 0},       {"   ", 0},
+        {"-Infinity", -kInf}, {"1e400", kInf},    {"1e-400", 0}, {"1e", kNaN},   {"0x", kNaN},  {"0xg", kNaN},
+        {"1 2", kNaN},        {".", kNaN},        {"inf", kNaN}, {"nan", kNaN},  {"--1", kNaN}, {"-0x10", kNaN},
     };
     for (const auto& r : rows) {
         double got = Value(r.in).asNumber();

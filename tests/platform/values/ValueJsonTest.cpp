@@ -31,7 +31,8 @@ TEST(ValueJson, ARecordComesBackAsItWent) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
     EXPECT_TRUE(back->get("tcoin").isInt());
-    EXPECT_TRUE(fromJsonText("{\"n\": 7.0, \"big\": 5000000000}")->get("n").isInt()) << "a whole number is the game's int";
+    EXPECT_TRUE(fromJsonText("{\"n\": 7.0, \"big\": 5000000000}")->get("n").isInt())
+        << "a whole number is the game's int";
     EXPECT_TRUE(fromJsonText("{\"big\": 5000000000}")->get("big").isNumber());
 }
 
@@ -57,7 +58,8 @@ TEST(ValueJson, RefusesRingsDeepNestingAndBrokenText) {
     EXPECT_TRUE(fromJsonText(std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']')));
     // Brackets inside a text are no nesting.
     EXPECT_TRUE(fromJsonText("{\"a\": \"" + std::string(200, '[') + "\\\"\"}"));
-    for (const char* broken : {"", "{", "{\"a\": 1,}", "{\"a\": 1} trailing", "nul"}) EXPECT_FALSE(fromJsonText(broken)) << broken;
+    for (const char* broken : {"", "{", "{\"a\": 1,}", "{\"a\": 1} trailing", "nul"})
+        EXPECT_FALSE(fromJsonText(broken)) << broken;
 }
 
 }  // namespace

@@ -136,10 +136,10 @@ TEST(ValueKinds, EachFactoryGivesItsKind) {
         Value::Kind kind;
     };
     const Row rows[] = {
-        {Value(), Value::Kind::Undefined},       {Value(nullptr), Value::Kind::Null},
-        {Value(true), Value::Kind::Boolean},     {Value(1), Value::Kind::Int},
-        {Value(1.0), Value::Kind::Number},       {Value("a"), Value::Kind::Text},
-        {Value::array(), Value::Kind::Array},    {Value::object(), Value::Kind::Object},
+        {Value(), Value::Kind::Undefined},        {Value(nullptr), Value::Kind::Null},
+        {Value(true), Value::Kind::Boolean},      {Value(1), Value::Kind::Int},
+        {Value(1.0), Value::Kind::Number},        {Value("a"), Value::Kind::Text},
+        {Value::array(), Value::Kind::Array},     {Value::object(), Value::Kind::Object},
         {Value::bytes(), Value::Kind::ByteArray}, {Value::date(0), Value::Kind::Date},
     };
     for (const auto& r : rows) EXPECT_EQ(r.v.kind(), r.kind) << r.v.dump();

@@ -10,8 +10,12 @@ using namespace qm;
 
 namespace {
 
-double width(const std::string& s, int px) { return static_cast<double>(characterCount(s)) * px * 0.5; }
-double height(int px) { return px * 1.25; }
+double width(const std::string& s, int px) {
+    return static_cast<double>(characterCount(s)) * px * 0.5;
+}
+double height(int px) {
+    return px * 1.25;
+}
 
 FittedText fit(const std::string& text, double w, double h, int px = 20, int least = 10) {
     return fitText(text, w, h, px, least, width, height);
@@ -36,10 +40,10 @@ TEST(FreeArea, LeavesOutACountersValueAndTheControlsInFront) {
         std::vector<Rect> obstacles;
         Rect expected;
     } cases[] = {
-        {{{0, 60, 200, 40}}, {0, 0, 200, 60}},                  // a value along the foot
-        {{{150, 0, 50, 100}}, {0, 0, 150, 100}},                // a control on the right
+        {{{0, 60, 200, 40}}, {0, 0, 200, 60}},                    // a value along the foot
+        {{{150, 0, 50, 100}}, {0, 0, 150, 100}},                  // a control on the right
         {{{0, 0, 200, 30}, {0, 70, 200, 30}}, {0, 30, 200, 40}},  // lines above and below
-        {{{-10, -10, 300, 300}}, {}},                           // all of it covered
+        {{{-10, -10, 300, 300}}, {}},                             // all of it covered
     };
     for (const Case& c : cases) {
         const Rect free = freeArea(box, c.obstacles);

@@ -28,8 +28,8 @@ double luminance(Rgb c) {
 
 // Class names of the scene fixture and of a typical screen of the game.
 const std::vector<std::string> kNames = {
-    "Scene", "Spinner", "Button", "Cover", "Door", "Key", "LanguageScreen", "BtnContinue", "BtnFlag",
-    "TitleScreen", "BtnPlay", "BtnSettings", "LevelPage", "LevelIcon", "Inventory", "HintButton",
+    "Scene",   "Spinner",     "Button",  "Cover",       "Door",      "Key",       "LanguageScreen", "BtnContinue",
+    "BtnFlag", "TitleScreen", "BtnPlay", "BtnSettings", "LevelPage", "LevelIcon", "Inventory",      "HintButton",
 };
 
 }  // namespace

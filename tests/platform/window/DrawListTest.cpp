@@ -182,8 +182,8 @@ TEST_F(DrawListTest, ControlsAreOutlinedAndCaptionedInTreeOrderAndOnlyReadableAr
     std::vector<std::pair<const DisplayObject*, std::string>> captionsDrawn;
     for (const DrawItem& i : list.items)
         if (i.kind == DrawItem::Kind::Caption) captionsDrawn.emplace_back(i.object, i.label);
-    const std::vector<std::pair<const DisplayObject*, std::string>> expected = {
-        {door.get(), "The door, open"}, {sign.get(), "Keep out"}};
+    const std::vector<std::pair<const DisplayObject*, std::string>> expected = {{door.get(), "The door, open"},
+                                                                                {sign.get(), "Keep out"}};
     EXPECT_EQ(captionsDrawn, expected) << "in display order; no name on the vase or the lever";
 
     const auto outline = std::find_if(list.items.begin(), list.items.end(),

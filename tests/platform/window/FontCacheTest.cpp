@@ -44,7 +44,8 @@ TEST(FontCache, TellsEachTextsScriptAndDirection) {
         std::string script;
         bool rightToLeft;
     } cases[] = {
-        {"English", "Latn", false},     {"\u05e2\u05d1\u05e8\u05d9\u05ea", "Hebr", true},
+        {"English", "Latn", false},
+        {"\u05e2\u05d1\u05e8\u05d9\u05ea", "Hebr", true},
         {"\u0627\u0644\u0639\u0631\u0628\u064a\u0629", "Arab", true},
         {"\u0e44\u0e17\u0e22", "Thai", false},
         {"\u0939\u093f\u0928\u094d\u0926\u0940", "Deva", false},
@@ -62,11 +63,11 @@ TEST(FontCache, EveryLanguagesNameHasAFaceWithAllItsLetters) {
     SdlSession sdl(SdlSession::Video::No);
     FontCache fonts;
     for (const std::string name :
-         {"English", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629", "Fran\u00e7ais", "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac",
-          "\u0420\u0443\u0441\u0441\u043a\u0438\u0439", "T\u00fcrk\u00e7e", "\u7b80\u4f53\u4e2d\u6587",
-          "\u7e41\u9ad4\u4e2d\u6587", "\u65e5\u672c\u8a9e", "\ud55c\uad6d\uc5b4", "Ti\u1ebfng Vi\u1ec7t",
-          "\u010ce\u0161tina", "\u05e2\u05d1\u05e8\u05d9\u05ea", "\u0e44\u0e17\u0e22",
-          "\u0939\u093f\u0928\u094d\u0926\u0940"}) {
+         {"English", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629", "Fran\u00e7ais",
+          "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
+          "T\u00fcrk\u00e7e", "\u7b80\u4f53\u4e2d\u6587", "\u7e41\u9ad4\u4e2d\u6587", "\u65e5\u672c\u8a9e",
+          "\ud55c\uad6d\uc5b4", "Ti\u1ebfng Vi\u1ec7t", "\u010ce\u0161tina", "\u05e2\u05d1\u05e8\u05d9\u05ea",
+          "\u0e44\u0e17\u0e22", "\u0939\u093f\u0928\u094d\u0926\u0940"}) {
         const FontCache::Choice c = fonts.faceFor(name, 20);
         EXPECT_TRUE(c.complete) << name << ": no face has all its letters (tools/install-deps installs them)";
         ASSERT_NE(c.font, nullptr);

@@ -215,7 +215,8 @@ TEST_F(GameWindowTest, ClosingTheWindowDeactivatesBeforeQuitting) {
 TEST_F(GameWindowTest, HandlerErrorsFromInputAreCaughtAtTheLoop) {
     open();
     settle();
-    (*session)->stage().addEventListener(EventType::PointerDown, "boom", [](Event&) { throw std::logic_error("boom"); });
+    (*session)->stage().addEventListener(EventType::PointerDown, "boom",
+                                         [](Event&) { throw std::logic_error("boom"); });
     const Point p = windowPointOf("root.btnNext");
     mouse(SDL_MOUSEBUTTONDOWN, p);
     mouse(SDL_MOUSEBUTTONUP, p);

@@ -37,7 +37,8 @@ inline Image readPng(const std::vector<std::uint8_t>& b) {
     for (std::size_t at = 8; !ended;) {
         const std::uint32_t len = be32(at);
         if (at + 12 + len > b.size()) fail("chunk runs past the end");
-        const std::string type(b.begin() + static_cast<std::ptrdiff_t>(at + 4), b.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        const std::string type(b.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                               b.begin() + static_cast<std::ptrdiff_t>(at + 8));
         if (bitwiseCrc(b.data() + at + 4, 4 + len) != be32(at + 8 + len)) fail("bad CRC on " + type);
         const std::size_t data = at + 8;
         if (type == "IHDR") {
@@ -46,7 +47,8 @@ inline Image readPng(const std::vector<std::uint8_t>& b) {
             img.height = static_cast<int>(be32(data + 4));
             if (b[data + 8] != 8 || b[data + 9] != 6 || b[data + 12] != 0) fail("not 8-bit RGBA, non-interlaced");
         } else if (type == "IDAT") {
-            z.insert(z.end(), b.begin() + static_cast<std::ptrdiff_t>(data), b.begin() + static_cast<std::ptrdiff_t>(data + len));
+            z.insert(z.end(), b.begin() + static_cast<std::ptrdiff_t>(data),
+                     b.begin() + static_cast<std::ptrdiff_t>(data + len));
         } else if (type == "IEND") {
             ended = true;
             if (at + 12 != b.size()) fail("bytes after IEND");
@@ -64,20 +66,23 @@ inline Image readPng(const std::vector<std::uint8_t>& b) {
         const unsigned len = z[at + 1] | z[at + 2] << 8, nlen = z[at + 3] | z[at + 4] << 8;
         if ((len ^ 0xFFFFu) != nlen) fail("stored block length check");
         if (at + 5 + len > z.size()) fail("stored block runs past the end");
-        raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(at + 5), z.begin() + static_cast<std::ptrdiff_t>(at + 5 + len));
+        raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(at + 5),
+                   z.begin() + static_cast<std::ptrdiff_t>(at + 5 + len));
         at += 5 + len;
     }
     if (at + 4 != z.size()) fail("zlib trailer");
     std::uint32_t a = 1, s = 0;
     for (std::uint8_t c : raw) a = (a + c) % 65521, s = (s + a) % 65521;
-    const std::uint32_t adler = std::uint32_t{z[at]} << 24 | std::uint32_t{z[at + 1]} << 16 | std::uint32_t{z[at + 2]} << 8 | z[at + 3];
+    const std::uint32_t adler =
+        std::uint32_t{z[at]} << 24 | std::uint32_t{z[at + 1]} << 16 | std::uint32_t{z[at + 2]} << 8 | z[at + 3];
     if (((s << 16) | a) != adler) fail("bad Adler-32");
     const std::size_t row = static_cast<std::size_t>(img.width) * 4;
     if (raw.size() != (row + 1) * static_cast<std::size_t>(img.height)) fail("pixel data does not match the size");
     for (int y = 0; y < img.height; ++y) {
         const std::size_t r = static_cast<std::size_t>(y) * (row + 1);
         if (raw[r] != 0) fail("filtered scanline");
-        img.rgba.insert(img.rgba.end(), raw.begin() + static_cast<std::ptrdiff_t>(r + 1), raw.begin() + static_cast<std::ptrdiff_t>(r + 1 + row));
+        img.rgba.insert(img.rgba.end(), raw.begin() + static_cast<std::ptrdiff_t>(r + 1),
+                        raw.begin() + static_cast<std::ptrdiff_t>(r + 1 + row));
     }
     return img;
 }

@@ -16,7 +16,7 @@ TEST(StageFit, TheWholeStageFitsCentredBetweenBars) {
         {1920, 1080, 1, 0, 0},
         {1280, 720, 2.0 / 3, 0, 0},
         {800, 800, 800.0 / 1920, 0, (800 - 450) / 2.0},  // a square window: bars above and below
-        {3840, 1080, 1, 960, 0},                          // a wide one: bars left and right
+        {3840, 1080, 1, 960, 0},                         // a wide one: bars left and right
         {1280, 1024, 2.0 / 3, 0, (1024 - 720) / 2.0},
     };
     for (const Case& c : cases) {

@@ -51,7 +51,10 @@ TEST(TextLayout, LinesAreTheFieldsOwnInTheBoxesItsMetricGives) {
 }
 
 TEST(TextLayout, CountsCharactersAsTheFieldMeasuresThem) {
-    for (const std::string text : {"Grüße aus Köln", "東京 ☂", "a\xFF" "b", "é\xC3"}) {
+    for (const std::string text : {"Grüße aus Köln", "東京 ☂",
+                                   "a\xFF"
+                                   "b",
+                                   "é\xC3"}) {
         TextField f;
         f.setAutoSize(AutoSize::Left);
         f.setText(text);

@@ -12,8 +12,9 @@
 using namespace qm;
 
 TEST(WindowMain, TakesItsOwnOptionsAndLeavesTheRest) {
-    std::vector<std::string> args = {"--data", "D", "--screenshot", "shot.png", "window", "--size", "800x600",
-                                     "--screenshot-at", "2500", "--script", "first-scene.qms"};
+    std::vector<std::string> args = {"--data", "D",        "--screenshot",   "shot.png",
+                                     "window", "--size",   "800x600",        "--screenshot-at",
+                                     "2500",   "--script", "first-scene.qms"};
     const app::WindowOptions o = app::takeWindowOptions(args);
     EXPECT_EQ(args, (std::vector<std::string>{"--data", "D", "window"}));
     ASSERT_TRUE(o.screenshot);
@@ -34,8 +35,8 @@ TEST(WindowMain, TakesItsOwnOptionsAndLeavesTheRest) {
 
 TEST(WindowMain, MalformedOptionsSayWhatIsWrong) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--screenshot"}, {"--script"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "800x6OO"},
-        {"--size", "99999x10"}, {"--screenshot-at", "-1"}, {"--screenshot-at", "soon"},
+        {"--screenshot"},      {"--script"},           {"--size", "800"},         {"--size", "0x600"},
+        {"--size", "800x6OO"}, {"--size", "99999x10"}, {"--screenshot-at", "-1"}, {"--screenshot-at", "soon"},
     };
     for (std::vector<std::string> args : bad) {
         SCOPED_TRACE(args.back());

@@ -57,7 +57,6 @@ protected:
         return std::make_unique<GameWindow>(install.game().loop(), install.game().stage(), install.game().lifecycle(),
                                             config);
     }
-
 };
 
 }  // namespace

@@ -241,4 +241,6 @@ INSTANTIATE_TEST_SUITE_P(
     Walks, XvfbPlay,
     ::testing::Values(Walk{"level 1 to its congratulation screen", "level1-hot.qms", 1280, 720, "root: selectionLevel"},
                       Walk{"level 26's first scene", "level26-scene1.qms", 800, 600, "mcContainer.i1: 1 \"Toolbox\""}),
-    [](const ::testing::TestParamInfo<Walk>& info) { return info.index == 0 ? std::string("Level1At1280x720") : std::string("Level26SceneOneAt800x600"); });
+    [](const ::testing::TestParamInfo<Walk>& info) {
+        return info.index == 0 ? std::string("Level1At1280x720") : std::string("Level26SceneOneAt800x600");
+    });

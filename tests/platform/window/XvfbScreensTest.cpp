@@ -10,8 +10,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +66,8 @@ const std::string kToTitle = "wait 5827\nexpect root label Title\n";
 const std::filesystem::path kReadmeScript = kSource / "docs" / "level1-first-scene.qms";
 const std::string kIntoTheScene = scriptBefore(kReadmeScript, "tap obj1");
 const std::string kThreeObjects = scriptBefore(kReadmeScript, "tap [MfGamePlayUI5].hint_btn");
-const std::string kUseAHint = "wait 1000\ntap [MfGamePlayUI5].hint_btn\nwait 500\ntap mcHintPuzzle.btnConfirm\nwait 500\n";
+const std::string kUseAHint =
+    "wait 1000\ntap [MfGamePlayUI5].hint_btn\nwait 500\ntap mcHintPuzzle.btnConfirm\nwait 500\n";
 
 bool inside(const Rect& r, const Rect& box, double slack = 1) {
     return r.left() >= box.left() - slack && r.top() >= box.top() - slack && r.right() <= box.right() + slack &&
@@ -88,15 +89,16 @@ std::vector<std::string> section(const std::string& screen, const std::string& h
     std::string line;
     bool on = false;
     while (std::getline(in, line)) {
-        if (!line.starts_with("  ")) on = line == heading + ":";
-        else if (on) out.push_back(line.substr(2));
+        if (!line.starts_with("  "))
+            on = line == heading + ":";
+        else if (on)
+            out.push_back(line.substr(2));
     }
     return out;
 }
 
 class XvfbScreens : public windowtest::XvfbFixture {
 protected:
-
     // The game after the script, in a window of the game's own front end.
     std::unique_ptr<GameWindow> play(FreshInstall& install, const std::string& script) {
         std::istringstream in(script);
@@ -126,7 +128,6 @@ protected:
         }
         window.present();
     }
-
 };
 
 // What the window wrote on this screen, checked against the window and against `look`.
@@ -180,9 +181,12 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         // A box too small for one line of the least readable size holds its outline alone.
         const Point a = window.fit().toWindow({b.x, b.y}), z = window.fit().toWindow({b.x + b.width, b.y + b.height});
         if (z.y - a.y < 2 * Painter::kMinPixels || z.x - a.x < 3 * Painter::kMinPixels) continue;
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
-            return !t.hidden && t.object && (t.object == &control || control.contains(t.object));
-        })) << "no caption written: " << line;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const DrawnText& t) {
+                                    return !t.hidden && t.object &&
+                                           (t.object == &control || control.contains(t.object));
+                                }))
+            << "no caption written: " << line;
     }
     for (const std::string& line : section(look, "inventory")) {
         const std::string slot = line.substr(0, line.find(':'));
@@ -191,21 +195,25 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
     // The page a dialogue shows is in front: its words are written, not covered.
     if (!section(look, "dialogue").empty()) {
         const DisplayObject& page = driver::findObject(stage, "stxt.lang_box.Txtbox1");
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.object == &page && !t.hidden; }))
-            << "the dialogue's text is not written";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+            return t.object == &page && !t.hidden;
+        })) << "the dialogue's text is not written";
         // The speaker's name reads whole, on one line.
         const std::string line = section(look, "dialogue").front();
         if (const auto colon = line.find(": \""); colon != std::string::npos) {
             const DisplayObject& speaker = driver::findObject(stage, "stxt.lang_box.Txtbox2");
-            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
-                return t.object == &speaker && !t.hidden && t.text == line.substr(0, colon);
-            })) << "the speaker is not written whole: " << line;
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                    [&](const DrawnText& t) {
+                                        return t.object == &speaker && !t.hidden && t.text == line.substr(0, colon);
+                                    }))
+                << "the speaker is not written whole: " << line;
         }
     }
 
     const std::vector<DrawItem>& items = window.shown().items;
     auto marked = [&](DrawItem::Kind kind, const DisplayObject& o) {
-        return std::any_of(items.begin(), items.end(), [&](const DrawItem& i) { return i.kind == kind && i.object == &o; });
+        return std::any_of(items.begin(), items.end(),
+                           [&](const DrawItem& i) { return i.kind == kind && i.object == &o; });
     };
     for (const std::string& line : section(look, "hint")) {
         auto word = [](const std::string& s) { return s.substr(0, s.find_first_of(" :")); };
@@ -233,8 +241,7 @@ void checkLanguages(GameWindow& window, Stage& stage) {
                 EXPECT_TRUE(t.complete) << describe(t);
             }
         EXPECT_EQ(written, std::string(button.caption())) << "l" << k << " is not written whole";
-        const bool hebrewOrArabic = button.caption() == "עברית" ||
-                                    button.caption() == "العربية";
+        const bool hebrewOrArabic = button.caption() == "עברית" || button.caption() == "العربية";
         EXPECT_EQ(rightToLeft, hebrewOrArabic) << button.caption();
     }
 }
@@ -256,22 +263,22 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtBothSizes) {
         {"the language screen", "", "wait 5780\nexpect root label LangBg\n", "LangBg"},
         {"level 1's first scene with three objects", "level1-start.data", kThreeObjects, "Wooden box"},
         {"a dialogue page", "level1-start.data", kToTitle + "tap levelse1\ntap L1\nwait 2500\n", "dialogue:"},
-        {"a dialogue page with its speaker", "level1-start.data",
-         scriptThrough(kReadmeScript, "expect stxt frame 18"), "Crow: "},
-        {"the task panel", "level1-start.data",
-         scriptBefore(kReadmeScript, "wait 5000") + "wait 1500\n", "Your task"},
+        {"a dialogue page with its speaker", "level1-start.data", scriptThrough(kReadmeScript, "expect stxt frame 18"),
+         "Crow: "},
+        {"the task panel", "level1-start.data", scriptBefore(kReadmeScript, "wait 5000") + "wait 1500\n", "Your task"},
         {"the Menu", "level1-start.data", kThreeObjects + "tap [MfGamePlayUI5].Menu\nwait 1000\n", ""},
         {"level 26's first story page", "level26-intro.data",
          scriptThrough(kSource / "examples" / "level26-intro.qms", "expect gameMc label zoom1"), "Your car broke down"},
         {"a slot hint", "level1-scene1.data", scriptBefore(scene1, "tap mcContainer.i9") + kUseAHint, "a glow on slot"},
-        {"a drag hint", "level1-scene1.data",
-         scriptBefore(scene1, "drag mcContainer.i8 panell.mc") + kUseAHint, "a path from"},
+        {"a drag hint", "level1-scene1.data", scriptBefore(scene1, "drag mcContainer.i8 panell.mc") + kUseAHint,
+         "a path from"},
     };
     for (const Screen& s : screens) {
         FreshInstall install(s.data.empty() ? std::filesystem::path{} : kSource / "examples" / s.data);
         const std::unique_ptr<GameWindow> window = play(install, s.script);
         ASSERT_NE(install.game().driver().screen().find(s.expectInLook), std::string::npos)
-            << s.name << ":\n" << install.game().driver().screen();
+            << s.name << ":\n"
+            << install.game().driver().screen();
         for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
             resize(*window, w, h);
             checkScreen(s.name, *window, install.game(), w, h);
@@ -362,9 +369,11 @@ TEST_F(XvfbScreens, ACarriedObjectsCloseUpIsWrittenWithItsName) {
         for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
             resize(*window, w, h);
             const std::vector<DrawnText>& texts = window->drawnTexts();
-            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
-                return t.object && panel.contains(t.object) && !t.hidden && t.text == c.name;
-            })) << "the close-up does not say it is the " << c.name;
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                    [&](const DrawnText& t) {
+                                        return t.object && panel.contains(t.object) && !t.hidden && t.text == c.name;
+                                    }))
+                << "the close-up does not say it is the " << c.name;
             for (const DrawnText& t : texts)
                 EXPECT_FALSE(t.object && t.text == t.object->name() && t.object->caption() != t.text)
                     << "a symbol's name is written: " << describe(t);

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-
 #include "PngReader.h"
 #include "TestScene.h"
 #include "WindowInput.h"
@@ -20,7 +19,9 @@ using namespace qm;
 // Under LeakSanitizer: SDL's X11 video starts D-Bus (for the screen saver and input methods),
 // and libdbus keeps one buffer until the process ends. Only that library's leaks are let
 // through; ours are still reported. The sanitizer runtime calls this when it starts.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 TEST(XvfbWindow, ScreenshotShowsTheButtonAndAClickOnItMovesTheSceneOn) {
     windowtest::XvfbServer x;

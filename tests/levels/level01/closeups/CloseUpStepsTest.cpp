@@ -73,14 +73,17 @@ TEST_F(CloseUpSteps, Object21OnTheQuestionCountsAsTheHotAnswerAndTheLevelStaysWi
     } ways[] = {{"the hot button", false}, {"object 21 dropped on the cage", true}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
-        for (const char* v : {"puzzle16", "ipuzzle9a", "puzzle1l", "ipuzzle9", "puzzle17", "puzzle18"}) level->setVar(v, 0);
+        for (const char* v : {"puzzle16", "ipuzzle9a", "puzzle1l", "ipuzzle9", "puzzle17", "puzzle18"})
+            level->setVar(v, 0);
         level->dynamicgame = false;
         give(24);
         give(21);
         openCage();
         ASSERT_TRUE(questionShows());
-        if (way.byDrop) drag(21, steps(16));
-        else tap(at("atxt.hot"));
+        if (way.byDrop)
+            drag(21, steps(16));
+        else
+            tap(at("atxt.hot"));
         settle();
         EXPECT_EQ(level->var("puzzle16"), 1);
         EXPECT_EQ(level->var("ipuzzle9a"), 1);
@@ -210,19 +213,19 @@ TEST_F(CloseUpSteps, Panel24TakesItsFourObjectsOnlyInTheirOrder) {
         int puzzle24;
         const char* step;
     } drops[] = {
-        {36, true, 0, "a1"},   // out of order: nothing
-        {35, false, 1, "a2"},  // the first two may land anywhere on the picture
-        {36, false, 2, "a3"},
-        {37, false, 2, "a3"},  // the last two only on objtext
-        {37, true, 3, "a4"},
-        {38, true, 4, "a5"},
+        {36, true, 0, "a1"},                         // out of order: nothing
+        {35, false, 1, "a2"},                        // the first two may land anywhere on the picture
+        {36, false, 2, "a3"}, {37, false, 2, "a3"},  // the last two only on objtext
+        {37, true, 3, "a4"},  {38, true, 4, "a5"},
     };
     for (const auto& d : drops) {
         SCOPED_TRACE("object " + std::to_string(d.object) + (d.onObjtext ? " on objtext" : " on the picture"));
         auto picture = steps(24);
         const Rect r = picture->getBounds();
-        if (d.onObjtext) drag(d.object, inSteps(24, "objtext"));
-        else dragTo(item(d.object), {r.x + 80, r.y + 80});
+        if (d.onObjtext)
+            drag(d.object, inSteps(24, "objtext"));
+        else
+            dragTo(item(d.object), {r.x + 80, r.y + 80});
         settle();
         EXPECT_EQ(level->var("puzzle24"), d.puzzle24);
         EXPECT_EQ(stepLabel(24), d.step);

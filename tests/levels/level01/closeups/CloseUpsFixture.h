@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/closeups/CloseUpPanels.h"
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/LevelTexts.h"
 #include "levels/level01/Level1Script.h"
-#include "level_kit/closeups/CloseUpPanels.h"
 #include "tests/levels/level01/Level1Fixture.h"
 
 namespace qm::shell_test {

@@ -51,7 +51,8 @@ protected:
             std::size_t k = 0;
             while (k < code.size() && shown[k] == code[k]) ++k;
             if (k == code.size()) break;
-            tapCaption(panel, "Turn dial " + std::to_string(k + 1) + " of " + what + ": it shows " + std::to_string(shown[k]));
+            tapCaption(panel,
+                       "Turn dial " + std::to_string(k + 1) + " of " + what + ": it shows " + std::to_string(shown[k]));
         }
         EXPECT_EQ(numbersAfter(board(panel), "Shows:"), code) << board(panel);
         tapCaption(panel, "Try the lock");

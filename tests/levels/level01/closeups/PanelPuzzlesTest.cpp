@@ -216,7 +216,8 @@ TEST_F(PanelPuzzles, ASolutionSlideShowsWhileItsFlagIsSetAndThePuzzleIsShut) {
         {25, "main3", "slide3", "puzzle25", 1, 2, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.slide) + "=" + std::to_string(c.flag) + " " + c.puzzle + "=" + std::to_string(c.value));
+        SCOPED_TRACE(std::string(c.slide) + "=" + std::to_string(c.flag) + " " + c.puzzle + "=" +
+                     std::to_string(c.value));
         level->setVar(c.slide, c.flag);
         level->setVar(c.puzzle, c.value);
         openIn(c.scene, c.panel);
@@ -316,7 +317,8 @@ TEST_P(KeyOrderPlay, EachKeyOrderUsesOnlyTheDroppedKeyAndReachesTheGear) {
             used.push_back(k);
             for (int j = 1; j <= 6; ++j) {
                 const bool isUsed = std::find(used.begin(), used.end(), j) != used.end();
-                EXPECT_EQ(level->var("puzzle7" + std::to_string(j)), isUsed ? 1 : 0) << "after key " << k << ", key " << j;
+                EXPECT_EQ(level->var("puzzle7" + std::to_string(j)), isUsed ? 1 : 0)
+                    << "after key " << k << ", key " << j;
             }
             settle(2000);
             if (k != KeySlots::kRightKey) {

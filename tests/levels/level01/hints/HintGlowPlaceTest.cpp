@@ -52,21 +52,36 @@ TEST_F(HintGlowPlace, TheGlowSitsOnTheThingTheHintPointsAt) {
         {"scene 1's first object", "main1", {}, "FreeZoomHintpath_mc", 81, "obj1"},
         {"scene 1's third object", "main1", {{"puzzle1a", 1}, {"puzzle1b", 1}}, "FreeZoomHintpath_mc", 83, "obj3"},
         {"scene 1's hotspot 4", "main1", main1Taken, "BGHintpath_mc", 4, "mov4"},
-        {"scene 1's hotspot 5", "main1", {{"puzzle1a", 1}, {"puzzle1b", 1}, {"puzzle1c", 1}, {"puzzle4", 1}},
-         "BGHintpath_mc", 5, "mov5"},
+        {"scene 1's hotspot 5",
+         "main1",
+         {{"puzzle1a", 1}, {"puzzle1b", 1}, {"puzzle1c", 1}, {"puzzle4", 1}},
+         "BGHintpath_mc",
+         5,
+         "mov5"},
         {"scene 2's first object", "main2", {}, "FreeZoomHintpath_mc", 84, "obj21"},
-        {"scene 2's hotspot 19", "main2", {{"puzzle1d", 1}, {"puzzle1e", 1}, {"puzzle1f", 1}}, "BGHintpath_mc", 19,
+        {"scene 2's hotspot 19",
+         "main2",
+         {{"puzzle1d", 1}, {"puzzle1e", 1}, {"puzzle1f", 1}},
+         "BGHintpath_mc",
+         19,
          "mov19"},
-        {"scene 3's last object", "main3", {{"puzzle1g", 1}, {"puzzle1h", 1}, {"puzzle1i", 1}, {"puzzle1j", 1}},
-         "FreeZoomHintpath_mc", 92, "obj39"},
+        {"scene 3's last object",
+         "main3",
+         {{"puzzle1g", 1}, {"puzzle1h", 1}, {"puzzle1i", 1}, {"puzzle1j", 1}},
+         "FreeZoomHintpath_mc",
+         92,
+         "obj39"},
         {"scene 3's hotspot 24", "main3", main3Taken, "BGHintpath_mc", 24, "mov24"},
         {"scene 4's first girl", "main4", {}, "BGHintpath_mc", 30, "girl1"},
         {"scene 4's second girl", "main4", {{"puzzle23", 2}}, "BGHintpath_mc", 31, "girl2"},
         {"the hidden-object screen's first find", "zoom4", {}, "BGHintpath_mc", 60, "zm3.q1"},
         {"the hidden-object screen's cover", "zoom4", {{"puzzle61", 1}}, "BGHintpath_mc", 61, "zm3.q2"},
-        {"the hidden-object screen's last find", "zoom4",
+        {"the hidden-object screen's last find",
+         "zoom4",
          {{"puzzle61", 1}, {"puzzle62", 2}, {"puzzle63", 1}, {"puzzle64", 1}, {"puzzle65", 1}},
-         "BGHintpath_mc", 65, "zm3.q6"},
+         "BGHintpath_mc",
+         65,
+         "zm3.q6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +144,12 @@ TEST_F(HintGlowPlace, TheDragHandEndsOnTheDropTarget) {
         int frame;
         const char* target;
     } cases[] = {
-        {"the bottle onto close-up 6", "main1", "a6", {{"puzzle4", 1}, {"puzzle5", 1}, {"ipuzzle1", 3}}, 15, 11,
+        {"the bottle onto close-up 6",
+         "main1",
+         "a6",
+         {{"puzzle4", 1}, {"puzzle5", 1}, {"ipuzzle1", 3}},
+         15,
+         11,
          "panell.n6.mc6.mc6a"},
         {"object 5 into window 1", "main1", "iner1", {{"ipuzzle1", 1}, {"puzzle5", 1}}, 5, 16, "panell.mc"},
     };
@@ -151,8 +171,8 @@ TEST_F(HintGlowPlace, TheDragHandEndsOnTheDropTarget) {
         const double cx = end.x + end.width / 2;
         const double cy = end.y + end.height / 2;
         EXPECT_TRUE(cx >= on.left() && cx <= on.right() && cy >= on.top() && cy <= on.bottom())
-            << "hand ends at (" << cx << ", " << cy << "), " << c.target << " spans (" << on.left() << ", "
-            << on.top() << ") to (" << on.right() << ", " << on.bottom() << ")";
+            << "hand ends at (" << cx << ", " << cy << "), " << c.target << " spans (" << on.left() << ", " << on.top()
+            << ") to (" << on.right() << ", " << on.bottom() << ")";
         loop.runFor(HintEngine::kHandMs + 100);
     }
 }

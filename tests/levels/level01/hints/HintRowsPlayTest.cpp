@@ -16,10 +16,10 @@ namespace {
 using Sets = std::vector<std::pair<const char*, int>>;
 
 // Every step of scene 1 done, as a player who has finished there leaves it.
-const Sets kMain1Done = {{"puzzle1a", 1}, {"puzzle1b", 1},  {"puzzle1c", 1},  {"puzzle4", 1},   {"puzzle5", 1},
-                         {"puzzle8", 1},  {"puzzle9", 1},   {"puzzle9a", 1},  {"puzzle9b", 1},  {"puzzle9c", 1},
-                         {"puzzle10", 1}, {"puzzle10a", 1}, {"ipuzzle1", 3},  {"puzzle6", 2},   {"puzzle7", 1},
-                         {"ipuzzle2", 3}, {"ipuzzle2a", 1}, {"ipuzzle3", 4},  {"ipuzzle4", 3},  {"puzzle11", 3},
+const Sets kMain1Done = {{"puzzle1a", 1}, {"puzzle1b", 1},  {"puzzle1c", 1}, {"puzzle4", 1},  {"puzzle5", 1},
+                         {"puzzle8", 1},  {"puzzle9", 1},   {"puzzle9a", 1}, {"puzzle9b", 1}, {"puzzle9c", 1},
+                         {"puzzle10", 1}, {"puzzle10a", 1}, {"ipuzzle1", 3}, {"puzzle6", 2},  {"puzzle7", 1},
+                         {"ipuzzle2", 3}, {"ipuzzle2a", 1}, {"ipuzzle3", 4}, {"ipuzzle4", 3}, {"puzzle11", 3},
                          {"ipuzzle5", 7}, {"puzzle12", 1}};
 
 class HintRowsPlay : public PlayHostFixture {
@@ -66,19 +66,33 @@ TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
         const char* panel;
         Sets sets;
         bool hot;
-        int row;      // 0: no row answers
-        int kind;     // ComeId handed to the engine
-        int key;      // the key number it is charged under
+        int row;   // 0: no row answers
+        int kind;  // ComeId handed to the engine
+        int key;   // the key number it is charged under
         bool charged;
     } cases[] = {
         {"main1, objects taken", "main1", "", main1Taken, false, 4, 2, 4, true},
         // Scene 1 done with nothing left: the free nothing-more-here mark, never a charge.
         {"main1, all done", "main1", "", kMain1Done, false, 19, 3, 2790, false},
         {"main1, object 1 lying", "main1", "", {}, false, 1, 6, 437788, true},
-        {"zoom4, second find needs a second tap", "zoom4", "", {{"puzzle61", 1}, {"puzzle62", 1}}, false, 3, 2, 61, true},
-        {"zoom4, every find made", "zoom4", "",
+        {"zoom4, second find needs a second tap",
+         "zoom4",
+         "",
+         {{"puzzle61", 1}, {"puzzle62", 1}},
+         false,
+         3,
+         2,
+         61,
+         true},
+        {"zoom4, every find made",
+         "zoom4",
+         "",
          {{"puzzle61", 1}, {"puzzle62", 2}, {"puzzle63", 1}, {"puzzle64", 1}, {"puzzle65", 1}, {"puzzle66", 1}},
-         false, 0, 0, 0, false},
+         false,
+         0,
+         0,
+         0,
+         false},
         {"main4, both steps done", "main4", "", {{"puzzle23", 2}, {"puzzle28", 3}}, false, 0, 0, 0, false},
         {"panel 1", "main1", "a1", {}, false, 1, -1, -1, false},
         {"panel 4 open", "main1", "a4", {}, false, 1, 3, 2701, true},
@@ -87,11 +101,27 @@ TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
         {"panel 16, hot branch before its first step", "main2", "a16", {}, true, 0, 0, 0, false},
         {"panel 16, hot branch", "main2", "a16", {{"puzzle16", 1}}, true, 1, 2, 17, true},
         {"panel 28, two objects to place", "main3", "a28", {{"puzzle28", 1}}, false, 5, 1, 1443, true},
-        {"panel 28, nothing left", "main3", "a28",
-         {{"puzzle28", 1}, {"puzzle28a", 1}, {"puzzle28b", 1}, {"puzzle1k", 1}, {"puzzle27", 3}, {"HidPuzvar", 2},
-          {"puzzle1g", 1}, {"puzzle1h", 1}, {"puzzle1i", 1}, {"puzzle1j", 1}, {"puzzle24", 4}, {"puzzle25", 3},
+        {"panel 28, nothing left",
+         "main3",
+         "a28",
+         {{"puzzle28", 1},
+          {"puzzle28a", 1},
+          {"puzzle28b", 1},
+          {"puzzle1k", 1},
+          {"puzzle27", 3},
+          {"HidPuzvar", 2},
+          {"puzzle1g", 1},
+          {"puzzle1h", 1},
+          {"puzzle1i", 1},
+          {"puzzle1j", 1},
+          {"puzzle24", 4},
+          {"puzzle25", 3},
           {"puzzle26", 2}},
-         false, 0, 0, 0, false},
+         false,
+         0,
+         0,
+         0,
+         false},
         {"iner8, all done", "main2", "iner8", {{"puzzle1e", 1}, {"ipuzzle8", 3}}, false, 0, 0, 0, false},
         // Scene 1 done with the old map in the bag (the maze's down button leads there): the
         // map, the way back. Last, as its charge is left unanswered.
@@ -110,7 +140,8 @@ TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
         }
         askHint();
         if (c.row == 0) {
-            EXPECT_EQ(answered(), nullptr) << (answered() ? answered()->place + " " + std::to_string(answered()->number) : "");
+            EXPECT_EQ(answered(), nullptr)
+                << (answered() ? answered()->place + " " + std::to_string(answered()->number) : "");
             EXPECT_TRUE(play.hints.empty());
             EXPECT_FALSE(shows("BGHintpath_mc") || shows("FreeZoomHintpath_mc") || shows("InvenHintpath_mc"));
             continue;
@@ -240,11 +271,14 @@ TEST_F(HintRowsPlay, EveryPaidHintInTheFireplaceShowsSomething) {
         {"the shelves searched, the drawer shut", {{"puzzle1k", 1}, {"puzzle27", 1}, {"HidPuzvar", 2}}, -750, 0},
         {"the drawer slid in", {{"puzzle1k", 1}, {"puzzle27", 1}, {"HidPuzvar", 2}}, 810, 0},
         {"a wrong key tried", {{"puzzle1k", 1}, {"puzzle27", 1}, {"HidPuzvar", 2}, {"puzzle71", 1}}, 810, 0},
-        {"the back open, the gear lying", {{"puzzle1k", 1}, {"puzzle27", 2}, {"HidPuzvar", 2}, {"puzzle75", 1}}, -750, 0},
+        {"the back open, the gear lying",
+         {{"puzzle1k", 1}, {"puzzle27", 2}, {"HidPuzvar", 2}, {"puzzle75", 1}},
+         -750,
+         0},
         {"the gear taken", {{"puzzle1k", 1}, {"puzzle27", 3}, {"HidPuzvar", 2}, {"puzzle75", 1}}, -750, 0},
     };
-    const char* displays[] = {"BGHintpath_mc", "FreeZoomHintpath_mc", "InvenHintpath_mc", "DownHintpath_mc",
-                              "mcHintContainer", "handmc"};
+    const char* displays[] = {"BGHintpath_mc",   "FreeZoomHintpath_mc", "InvenHintpath_mc",
+                              "DownHintpath_mc", "mcHintContainer",     "handmc"};
     for (const auto& st : states) {
         SCOPED_TRACE(st.name);
         standAt("main3", "a27", st.sets);
@@ -260,8 +294,8 @@ TEST_F(HintRowsPlay, EveryPaidHintInTheFireplaceShowsSomething) {
         bool shown = false;
         for (const char* d : displays) shown = shown || at(d)->visible();
         EXPECT_TRUE(shown || !charged) << "charged, and nothing shows";
-        EXPECT_TRUE(shown) << "the hint button answers with nothing; row "
-                           << (answered() ? answered()->number : 0) << (charged ? ", charged" : "");
+        EXPECT_TRUE(shown) << "the hint button answers with nothing; row " << (answered() ? answered()->number : 0)
+                           << (charged ? ", charged" : "");
         loop.runFor(1500);  // a drag hint's hand keeps the hint button until it is back
     }
 }
@@ -297,7 +331,8 @@ TEST_F(HintRowsPlay, ThePuzzleScreensTextHintIsPaidOnceAndSharedBetween52And53) 
 }
 
 TEST_F(HintRowsPlay, Panel15PointsAtTheLockOnceItsTenDialsShowTheAnswer) {
-    const Sets before = {{"puzzle15", 1}, {"puzzle1d", 1}, {"puzzle13", 2}, {"puzzle1f", 1}, {"ipuzzle6", 1}, {"puzzle14", 1}};
+    const Sets before = {{"puzzle15", 1}, {"puzzle1d", 1}, {"puzzle13", 2},
+                         {"puzzle1f", 1}, {"ipuzzle6", 1}, {"puzzle14", 1}};
     standAt("main2", "a15", before);
     // The dials show from the lock's second step on, which puzzle15 = 1 stands for.
     art::label(at("panell.n15.mc15.mc15a"), "a2");

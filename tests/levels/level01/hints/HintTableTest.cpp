@@ -83,7 +83,8 @@ TEST(Level1HintTable, MalformedRowsAreRefusedWithTheirPlaceRowAndWord) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.when) + " | " + c.hint);
         // A good first row, so the error names the second.
-        const std::vector<HintPlaceText> places = {{c.place, c.scene, "", {{"puzzle5 < 1", "SpotHint 2"}, {c.when, c.hint}}}};
+        const std::vector<HintPlaceText> places = {
+            {c.place, c.scene, "", {{"puzzle5 < 1", "SpotHint 2"}, {c.when, c.hint}}}};
         try {
             HintTable::compile(places, words);
             ADD_FAILURE() << "accepted";
@@ -95,7 +96,8 @@ TEST(Level1HintTable, MalformedRowsAreRefusedWithTheirPlaceRowAndWord) {
     const std::vector<HintPlaceText> twice = {{"a4", "", "", {{"otherwise", "LeavePanelHint"}}},
                                               {"a4", "", "", {{"otherwise", "LeavePanelHint"}}}};
     EXPECT_THROW(HintTable::compile(twice, words), HintTableError);
-    const std::vector<HintPlaceText> badGuard = {{"a16", "main2", "dynamicgame and", {{"otherwise", "LeavePanelHint"}}}};
+    const std::vector<HintPlaceText> badGuard = {
+        {"a16", "main2", "dynamicgame and", {{"otherwise", "LeavePanelHint"}}}};
     EXPECT_THROW(HintTable::compile(badGuard, words), HintTableError);
 }
 

@@ -44,8 +44,8 @@ TEST(Level1ObjectTable, EveryObjectHasANameOfItsOwn) {
         EXPECT_TRUE(fresh) << "objects " << first->second << " and " << id << " both read \"" << text->second << "\"";
     }
     // The ones players held side by side and could not tell apart.
-    const std::pair<int, const char*> pairs[] = {{25, "Flower pot"}, {26, "Flower"}, {41, "Small gear"}, {43, "Large gear"},
-                                                 {1, "Wooden box"},  {17, "Small wooden box"}};
+    const std::pair<int, const char*> pairs[] = {{25, "Flower pot"}, {26, "Flower"},    {41, "Small gear"},
+                                                 {43, "Large gear"}, {1, "Wooden box"}, {17, "Small wooden box"}};
     for (const auto& [id, name] : pairs) EXPECT_EQ(table.at("L1_object_" + std::to_string(names.at(id))), name);
 }
 

@@ -51,7 +51,7 @@ TEST_F(Level1ProgressPlay, ObjectSevenComesBackWhileAnotherOfItsThreeUsesIsOpen)
         int puzzle11, ipuzzle2, ipuzzle3;
         bool back;
     } cases[] = {
-        {0, 0, 1, true}, {0, 1, 0, true}, {2, 1, 0, true}, {2, 0, 1, true},
+        {0, 0, 1, true}, {0, 1, 0, true},  {2, 1, 0, true},  {2, 0, 1, true},
         {0, 1, 1, true}, {2, 1, 1, false}, {3, 4, 2, false},
     };
     for (const auto& c : cases) {

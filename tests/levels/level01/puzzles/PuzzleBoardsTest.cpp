@@ -78,8 +78,10 @@ Blocks readBlocks(const std::string& text) {
         const int row = line[0] - 'A';
         for (int c = 0; c < 5; ++c) {
             const std::string cell = line.substr(3 + 4 * static_cast<std::size_t>(c), 4);
-            if (cell == "   .") out.places[{row, c}] = 0;
-            else if (cell.rfind("  #", 0) == 0) out.places[{row, c}] = cell[3] - '0';
+            if (cell == "   .")
+                out.places[{row, c}] = 0;
+            else if (cell.rfind("  #", 0) == 0)
+                out.places[{row, c}] = cell[3] - '0';
         }
     }
     return out;
@@ -149,7 +151,9 @@ std::vector<int> readGrid(const std::string& text, const std::string& title) {
     return out;
 }
 
-std::string tileName(int index) { return "Tile " + std::string(1, static_cast<char>('A' + index / 3)) + std::to_string(index % 3 + 1); }
+std::string tileName(int index) {
+    return "Tile " + std::string(1, static_cast<char>('A' + index / 3)) + std::to_string(index % 3 + 1);
+}
 
 TEST_F(PuzzleBoards, ThePictureTilesAreSolvedFromTheirBoard) {
     go("zoom52");
@@ -180,7 +184,8 @@ TEST_F(PuzzleBoards, ThePictureTilesAreSolvedFromTheirBoard) {
 TEST_F(PuzzleBoards, TheTilesBoardMarksTheChosenTileAndWhereItMaySwap) {
     go("zoom52");
     tapCaption("puz44", "Tile B2");
-    EXPECT_NE(board("puz44").find("Chosen (*): B2; it swaps with A2, B1, B3 or C2"), std::string::npos) << board("puz44");
+    EXPECT_NE(board("puz44").find("Chosen (*): B2; it swaps with A2, B1, B3 or C2"), std::string::npos)
+        << board("puz44");
 }
 
 }  // namespace

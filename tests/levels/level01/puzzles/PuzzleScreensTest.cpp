@@ -136,7 +136,8 @@ TEST_F(PuzzleScreens, HelpShowsTheMazeTextButWritesNoneInArabicOrHebrew) {
         const char* language;
         int langBoxFrame;
         const char* text;
-    } cases[] = {{"english", 2, "L1_paid_hint_1"}, {"french", 1, "L1_paid_hint_1"}, {"arabic", 3, ""}, {"hebrew", 4, ""}};
+    } cases[] = {
+        {"english", 2, "L1_paid_hint_1"}, {"french", 1, "L1_paid_hint_1"}, {"arabic", 3, ""}, {"hebrew", 4, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         play.language = c.language;
@@ -187,9 +188,9 @@ TEST_F(PuzzleScreens, TheSameTileTwiceOrATileFarAwayDropsTheSelection) {
 
 TEST_F(PuzzleScreens, TheSolvedTileBoardPlaysThePuzzleCompleteScreenAndStaysThere) {
     go("zoom52");
-    const std::vector<std::pair<int, int>> solution{{1, 4},  {5, 8}, {7, 8},  {7, 10}, {4, 7}, {1, 4},
-                                                    {4, 5},  {8, 9}, {5, 8},  {2, 5},  {5, 6}, {8, 11},
-                                                    {5, 8},  {4, 5}, {11, 12}, {10, 11}};
+    const std::vector<std::pair<int, int>> solution{{1, 4}, {5, 8}, {7, 8},   {7, 10}, {4, 7}, {1, 4},
+                                                    {4, 5}, {8, 9}, {5, 8},   {2, 5},  {5, 6}, {8, 11},
+                                                    {5, 8}, {4, 5}, {11, 12}, {10, 11}};
     for (auto [a, b] : solution) swap(a, b);
     loop.runFor(TileSwapScreen::kSolvedMs);
     ASSERT_EQ(label(), "zoom58");
@@ -217,8 +218,10 @@ TEST_F(PuzzleScreens, ThePuzzleCompleteAnimationGivesInputBackHoweverItEnds) {
         loop.runFor(100);
         ASSERT_FALSE(level->gameMc->mouseEnabled());
         auto clip = holder->getChildAt(0);
-        if (removed) clip->removeFromParent();
-        else clip->asClip()->stop();
+        if (removed)
+            clip->removeFromParent();
+        else
+            clip->asClip()->stop();
         loop.runFor(100);
         EXPECT_TRUE(level->gameMc->mouseEnabled());
     }

@@ -84,8 +84,10 @@ TEST_F(PuzzleSkip, ASkipGrantedAfterTheMazeWasLeftStillSolvesIt) {
         level->setVar("puzzle48", 0);
         askSkip();
         ASSERT_FALSE(play.skips.empty());
-        if (std::string(leave) == "close") tap(at("butt"));
-        else tap(bar("downbtn"));
+        if (std::string(leave) == "close")
+            tap(at("butt"));
+        else
+            tap(bar("downbtn"));
         loop.runFor(50);
         ASSERT_NE(label(), "zoom51");
         play.skips.back()(true);

@@ -34,8 +34,7 @@ TEST(SlidingBlockMaze, StartsWithSixBlocksAndTheRodRowBlocked) {
     // Cells a1 to a15: block 1 on 5 (frame 1), 2 on 8 (3), 3 on 10 (4), 4 on 12 (5), 5 on 13 (6),
     // 6 on 14 (7); the rest empty.
     const std::array<int, 15> frames{2, 2, 2, 2, 1, 2, 2, 3, 2, 4, 2, 5, 6, 7, 2};
-    for (int cell = 1; cell <= 15; ++cell)
-        EXPECT_EQ(maze.cellFrame(cell), frames[cell - 1]) << "cell " << cell;
+    for (int cell = 1; cell <= 15; ++cell) EXPECT_EQ(maze.cellFrame(cell), frames[cell - 1]) << "cell " << cell;
     EXPECT_FALSE(maze.isSolved());
 }
 
@@ -131,8 +130,7 @@ TEST(SlidingBlockMaze, ShortestSolutionClearsTheRodRowOnItsLastPress) {
     }
     EXPECT_TRUE(maze.isSolved());
     EXPECT_EQ(maze.blockCells(), kAfterShortestSolution);
-    for (int cell : SlidingBlockMaze::kRodCells)
-        EXPECT_EQ(maze.cellFrame(cell), SlidingBlockMaze::kEmptyFrame);
+    for (int cell : SlidingBlockMaze::kRodCells) EXPECT_EQ(maze.cellFrame(cell), SlidingBlockMaze::kEmptyFrame);
 }
 
 TEST(SlidingBlockMaze, NoFewerThanSixPressesSolveIt) {

@@ -56,10 +56,8 @@ TEST(TileSwapPuzzle, NeighboursShareARowOrAColumn) {
         int tile;
         std::vector<int> neighbours;
     };
-    const Row rows[] = {{1, {2, 4}},     {3, {2, 6}},   {5, {2, 4, 6, 8}},
-                        {7, {4, 8, 10}}, {10, {7, 11}}, {12, {9, 11}}};
-    for (const Row& row : rows)
-        EXPECT_EQ(TileSwapPuzzle{}.neighbours(row.tile), row.neighbours) << "q" << row.tile;
+    const Row rows[] = {{1, {2, 4}}, {3, {2, 6}}, {5, {2, 4, 6, 8}}, {7, {4, 8, 10}}, {10, {7, 11}}, {12, {9, 11}}};
+    for (const Row& row : rows) EXPECT_EQ(TileSwapPuzzle{}.neighbours(row.tile), row.neighbours) << "q" << row.tile;
 }
 
 TEST(TileSwapPuzzle, TheSecondPressSwapsOnlyWithANeighbour) {
@@ -152,7 +150,7 @@ TEST(TileSwapPuzzle, TheSolutionSolvesItOnlyAtItsLastSwap) {
 // moves one step per swap, so half the summed distance to the nearest goal place of its
 // picture is a lower bound.
 class FewestSwaps {
-  public:
+public:
     FewestSwaps() {
         for (int a = 1; a <= tile_swap::kTiles; ++a) {
             for (int b : TileSwapPuzzle{}.neighbours(a)) {
@@ -171,7 +169,7 @@ class FewestSwaps {
     }
     long nodes() const { return nodes_; }
 
-  private:
+private:
     static constexpr long kNodeLimit = 5'000'000;
 
     static int distance(int a, int b) {
@@ -179,8 +177,7 @@ class FewestSwaps {
     }
     int lowerBound(const TileSwapPuzzle& p) const {
         int sum = 0;
-        for (int tile = 1; tile <= tile_swap::kTiles; ++tile)
-            sum += nearest_[tile - 1][p.face(tile)];
+        for (int tile = 1; tile <= tile_swap::kTiles; ++tile) sum += nearest_[tile - 1][p.face(tile)];
         return (sum + 1) / 2;
     }
     bool disjoint(int i, int j) const {

@@ -160,7 +160,9 @@ TEST_F(Zoom4Screen, TheCoverAndTheRewardGiveInputBackHoweverTheyEnd) {
     loop.runFor(2 * kFrameMs);
     EXPECT_FALSE(locked());
 
-    for (int k = 1; k <= 6; ++k) level->setVar(hogFinds()[static_cast<std::size_t>(k - 1)].variable, hogFinds()[static_cast<std::size_t>(k - 1)].foundValue);
+    for (int k = 1; k <= 6; ++k)
+        level->setVar(hogFinds()[static_cast<std::size_t>(k - 1)].variable,
+                      hogFinds()[static_cast<std::size_t>(k - 1)].foundValue);
     level->setVar("puzzle60", 1);
     level->setVar("HidPuzvar", 1);
     leave();

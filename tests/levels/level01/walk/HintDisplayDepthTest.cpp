@@ -37,8 +37,14 @@ TEST_F(HintDisplayDepthTest, HintsAndMessagesDrawOverTheScreenTheyAreShownOn) {
         const char* cover;  // what a hint there must draw over
     };
     const Screen screens[] = {{"main2", "panell"}, {"main3", "hiddenbox"}, {"zoom4", "zm3"}, {"zoom51", "puz59"}};
-    const char* displays[] = {"BGHintpath_mc", "FreeZoomHintpath_mc", "InvenHintpath_mc", "DownHintpath_mc",
-                              "mcHintContainer", "handmc", "Mtxt", "_tween"};
+    const char* displays[] = {"BGHintpath_mc",
+                              "FreeZoomHintpath_mc",
+                              "InvenHintpath_mc",
+                              "DownHintpath_mc",
+                              "mcHintContainer",
+                              "handmc",
+                              "Mtxt",
+                              "_tween"};
     for (const Screen& s : screens) {
         level->gameMc->gotoAndStop(s.label);
         settle(100);

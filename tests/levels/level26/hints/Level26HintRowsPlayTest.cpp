@@ -11,9 +11,9 @@
 
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_runtime/HintEngine.h"
-#include "platform/display/TextField.h"
 #include "levels/level26/Level26Script.h"
 #include "levels/level26/hints/Level26Hints.h"
+#include "platform/display/TextField.h"
 #include "tests/levels/level26/Level26Fixture.h"
 
 namespace qm::shell_test {
@@ -35,8 +35,7 @@ const Sets kMain1Done =
                      {"puzzle9c", 1}, {"puzzle9d", 1}, {"ipuzzle1", 2},  {"ipuzzle2", 3}, {"puzzle11", 2},
                      {"ipuzzle3", 2}, {"puzzle12", 1}, {"puzzle19", 3},  {"puzzle16", 3}};
 // Scene 2's steps done as the close-ups of scene 3 ask.
-const Sets kMain2Done = {
-    {"puzzle13", 1}, {"HidPuzvar2", 2}, {"puzzle17a", 1}, {"puzzle18", 1}, {"puzzle19", 3}};
+const Sets kMain2Done = {{"puzzle13", 1}, {"HidPuzvar2", 2}, {"puzzle17a", 1}, {"puzzle18", 1}, {"puzzle19", 3}};
 // Scene 3's story rows done on the branch of no.
 const Sets kMain3ColdDone = {{"puzzle26c", 1}, {"puzzle21", 1}, {"puzzle27", 1}, {"puzzle28", 5}};
 // Close-up 37's first four rows done.
@@ -54,8 +53,7 @@ std::shared_ptr<Clip> clipOf(const std::string& name, int frames,
 }
 
 // A lock clip with dials prefix1, prefix2, ... showing `frames`.
-std::shared_ptr<Clip> lockOf(const std::string& name, const std::string& prefix,
-                             const std::vector<int>& frames) {
+std::shared_ptr<Clip> lockOf(const std::string& name, const std::string& prefix, const std::vector<int>& frames) {
     auto lock = clipOf(name, 1, {});
     for (std::size_t i = 0; i < frames.size(); ++i) {
         auto dial = clipOf(prefix + std::to_string(i + 1), 9, {});
@@ -66,7 +64,7 @@ std::shared_ptr<Clip> lockOf(const std::string& name, const std::string& prefix,
 }
 
 class Level26HintRowsPlay : public Level26Fixture {
-  protected:
+protected:
     void SetUp() override {
         Level26Fixture::SetUp();
         host.games[26] = hardRecord("main1");
@@ -134,8 +132,8 @@ class Level26HintRowsPlay : public Level26Fixture {
         if (row == 0) {
             EXPECT_EQ(answered(), nullptr);
             EXPECT_TRUE(host.hintCharges.empty());
-            EXPECT_FALSE(shows("BGHintpath_mc") || shows("FreeZoomHintpath_mc") ||
-                         shows("InvenHintpath_mc") || shows("DownHintpath_mc") || shows("mcHintContainer"));
+            EXPECT_FALSE(shows("BGHintpath_mc") || shows("FreeZoomHintpath_mc") || shows("InvenHintpath_mc") ||
+                         shows("DownHintpath_mc") || shows("mcHintContainer"));
             return;
         }
         ASSERT_NE(answered(), nullptr);
@@ -237,8 +235,8 @@ TEST_F(Level26HintRowsPlay, TheFirstOpenStepOfEachPlaceAnswersWithItsKindKeyAndC
         {"close-up 41, the engine: the way out", "main5", "a41", {{"puzzle38a", 1}}, false, 1, -1, 0, false},
         {"close-up 9 unseen clue", "main1", "a9", {}, false, 1, 2, 11, true},
         {"close-up 11 before the tools", "main1", "a11", {}, false, 1, 2, 1, true},
-        {"close-up 11 box open", "main1", "a11", kSixTools + Sets{{"puzzle76", 1}, {"puzzle11", 1}}, false,
-         10, 3, 2718, true},
+        {"close-up 11 box open", "main1", "a11", kSixTools + Sets{{"puzzle76", 1}, {"puzzle11", 1}}, false, 10, 3, 2718,
+         true},
         {"close-up 12, picture unseen", "main1", "a12", {}, false, 1, 2, 10, true},
         {"close-up 12, all done", "main1", "a12", kMain1Done, false, 20, 3, 2717, true},
         {"close-up 17, all done",
@@ -253,34 +251,24 @@ TEST_F(Level26HintRowsPlay, TheFirstOpenStepOfEachPlaceAnswersWithItsKindKeyAndC
         {"close-up 18, lock open", "main2", "a18", {{"puzzle19", 2}}, false, 0, 0, 0, false},
         {"close-up 27, done", "main3", "a27", {{"puzzle28", 2}}, false, 0, 0, 0, false},
         {"close-up 29, step 1", "main3", "a29", kMain3ColdDone, false, 10, 3, 2736, true},
-        {"close-up 29, fuse to fit", "main3", "a29", kMain3ColdDone + Sets{{"puzzle29", 1}}, false, 11, 1,
-         1425, true},
-        {"close-up 29, steps 2 and 3", "main3", "a29", kMain3ColdDone + Sets{{"puzzle29", 3}}, false, 12, 3,
-         2736, true},
-        {"close-up 29, done", "main3", "a29", kMain3ColdDone + Sets{{"puzzle29", 4}}, false, 13, -1, 0,
-         false},
-        {"close-up 31, all done", "main3", "a31",
-         kMain1Done + kMain2Done + Sets{{"puzzle32", 3}, {"puzzle33", 3}}, false, 27, 3, 2717, true},
-        {"close-up 32, fuse first", "main3", "a32", kMain1Done + kMain2Done, false, 25, 1, 1419, true},
-        {"close-up 32, wire next", "main3", "a32", kMain1Done + kMain2Done + Sets{{"puzzle32", 1}}, false, 26,
-         1, 1421, true},
-        {"close-up 33, lever last", "main3", "a33", kMain1Done + kMain2Done + Sets{{"puzzle33", 2}}, false,
-         27, 3, 2739, true},
-        {"close-up 38, clue card",
-         "main4",
-         "a38",
-         {{"puzzle38", 2}, {"puzzle35c", 1}},
-         false,
-         4,
-         4,
-         1206,
+        {"close-up 29, fuse to fit", "main3", "a29", kMain3ColdDone + Sets{{"puzzle29", 1}}, false, 11, 1, 1425, true},
+        {"close-up 29, steps 2 and 3", "main3", "a29", kMain3ColdDone + Sets{{"puzzle29", 3}}, false, 12, 3, 2736,
          true},
+        {"close-up 29, done", "main3", "a29", kMain3ColdDone + Sets{{"puzzle29", 4}}, false, 13, -1, 0, false},
+        {"close-up 31, all done", "main3", "a31", kMain1Done + kMain2Done + Sets{{"puzzle32", 3}, {"puzzle33", 3}},
+         false, 27, 3, 2717, true},
+        {"close-up 32, fuse first", "main3", "a32", kMain1Done + kMain2Done, false, 25, 1, 1419, true},
+        {"close-up 32, wire next", "main3", "a32", kMain1Done + kMain2Done + Sets{{"puzzle32", 1}}, false, 26, 1, 1421,
+         true},
+        {"close-up 33, lever last", "main3", "a33", kMain1Done + kMain2Done + Sets{{"puzzle33", 2}}, false, 27, 3, 2739,
+         true},
+        {"close-up 38, clue card", "main4", "a38", {{"puzzle38", 2}, {"puzzle35c", 1}}, false, 4, 4, 1206, true},
         {"iner1, rings to turn", "main1", "iner1", {}, false, 1, 4, 1202, true},
         {"iner1, done", "main1", "iner1", {{"ipuzzle1", 2}}, false, 0, 0, 0, false},
         {"iner2, gear to fit", "main1", "iner2", {{"ipuzzle1", 2}}, false, 1, 1, 1408, true},
         {"iner2, done", "main1", "iner2",
-         kMain1Done + Sets{{"ipuzzle2a", 1}, {"ipuzzle2b", 1}, {"ipuzzle2c", 1}, {"ipuzzle2d", 1}}, false, 0,
-         0, 0, false},
+         kMain1Done + Sets{{"ipuzzle2a", 1}, {"ipuzzle2b", 1}, {"ipuzzle2c", 1}, {"ipuzzle2d", 1}}, false, 0, 0, 0,
+         false},
         {"iner3, done", "main1", "iner3", kMain1Done, false, 0, 0, 0, false},
     };
     for (const auto& c : cases) {
@@ -357,17 +345,7 @@ TEST_F(Level26HintRowsPlay, TheLocksAnswerFromTheirClipsAsEachSetUpBindsThem) {
          0,
          0,
          false},
-        {"9: past the lock",
-         "main1",
-         9,
-         seen9 + Sets{{"puzzle9", 1}},
-         "a2",
-         "r",
-         {4, 3, 2, 5},
-         4,
-         3,
-         2712,
-         true},
+        {"9: past the lock", "main1", 9, seen9 + Sets{{"puzzle9", 1}}, "a2", "r", {4, 3, 2, 5}, 4, 3, 2712, true},
         {"9: all done",
          "main1",
          9,
@@ -383,31 +361,11 @@ TEST_F(Level26HintRowsPlay, TheLocksAnswerFromTheirClipsAsEachSetUpBindsThem) {
         {"19: code not dialled", "main2", 19, ready19, "a2", "s", {4, 2, 3, 5, 1}, 7, 4, 1203, true},
         {"19: before the lock", "main2", 19, ready19, "a1", "", {}, 8, 3, 2800, true},
         {"28: lock shown", "main3", 28, ready28, "a2", "", {}, 3, 4, 1204, true},
-        {"28: lock open, still shown",
-         "main3",
-         28,
-         ready28 + Sets{{"puzzle28", 2}},
-         "a2",
-         "",
-         {},
-         0,
-         0,
-         0,
-         false},
+        {"28: lock open, still shown", "main3", 28, ready28 + Sets{{"puzzle28", 2}}, "a2", "", {}, 0, 0, 0, false},
         {"28: past the lock", "main3", 28, ready28 + Sets{{"puzzle28", 2}}, "a3", "", {}, 4, 3, 2736, true},
         {"37: code dialled", "main4", 37, kBox37Ready, "a2", "s", {2, 4, 1, 3}, 5, 3, 2744, true},
         {"37: code not dialled", "main4", 37, kBox37Ready, "a2", "s", {2, 4, 1, 1}, 6, 4, 1205, true},
-        {"37: past the lock",
-         "main4",
-         37,
-         kBox37Ready + Sets{{"puzzle37", 2}},
-         "a3",
-         "",
-         {},
-         7,
-         3,
-         2744,
-         true},
+        {"37: past the lock", "main4", 37, kBox37Ready + Sets{{"puzzle37", 2}}, "a3", "", {}, 7, 3, 2744, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,8 +411,8 @@ TEST_F(Level26HintRowsPlay, AClipThatIsGoneReadsAsAtNoLabel) {
 // The sixth find lies under the cut: hotspot 76 until the cut is made, 77 after; a new visit
 // starts with the cut at "a1" again, and the hint follows the fresh clip of the shipped screen.
 TEST_F(Level26HintRowsPlay, TheSixthFindBeforeAndAfterTheCutAndOnTheNextVisit) {
-    const Sets fiveFound = {
-        {"puzzle61", 1}, {"puzzle62", 1}, {"puzzle63", 1}, {"puzzle64", 1}, {"puzzle65", 1}, {"scountf1", 1}};
+    const Sets fiveFound = {{"puzzle61", 1}, {"puzzle62", 1}, {"puzzle63", 1},
+                            {"puzzle64", 1}, {"puzzle65", 1}, {"scountf1", 1}};
     auto visit = [this] {
         level->gameMc->gotoAndStop("main2");
         level->gameMc->gotoAndStop("zoom3");

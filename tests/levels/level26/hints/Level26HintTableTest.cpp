@@ -87,8 +87,7 @@ TEST(Level26HintTable, KindsKeysAndTheFreeRows) {
     // A no-drag inventory hint is always one of the three objects with an inner window.
     for (const HintRowInfo& row : table().info())
         if (row.kind == HintKindName::Inventory && row.drag == 0) {
-            EXPECT_TRUE(row.value == 1 || row.value == 7 || row.value == 10)
-                << row.place << " " << row.number;
+            EXPECT_TRUE(row.value == 1 || row.value == 7 || row.value == 10) << row.place << " " << row.number;
         }
 }
 
@@ -103,8 +102,7 @@ TEST(Level26HintTable, TheCopiedGuidanceOfCloseUps31To33IsKeptAsGiven) {
     const auto main1 = rowsOf("main1");
     for (const char* place : {"a31", "a32", "a33"}) {
         const auto rows = rowsOf(place);
-        for (std::size_t i = 0; i < 19; ++i)
-            EXPECT_TRUE(same(*rows[i], *main1[i])) << place << " row " << i + 1;
+        for (std::size_t i = 0; i < 19; ++i) EXPECT_TRUE(same(*rows[i], *main1[i])) << place << " row " << i + 1;
         const bool lockPanel = std::string(place) != "a31";
         EXPECT_EQ(rows[19]->when.names().front(), lockPanel ? "HidPuzvar2" : "puzzle13") << place;
         EXPECT_EQ(rows[20]->when.names().front(), lockPanel ? "puzzle13" : "HidPuzvar2") << place;
@@ -125,15 +123,13 @@ TEST(Level26HintTable, ItsFormsAreRefusedWhenMalformed) {
         {"puzzle4 < 1", "SceneHint main1, 4, 5", "unexpected words"},
         {"puzzle4 < 1", "SceneHint 9main, 4", "a scene label expected"},
         {"puzzle4 < 1", "SceneHint main1, x", "'x' is not a number"},
-        {"puzzle4 < 1", "InventoryHint 6, drag 9, key 1400",
-         "a key of its own only where the hint names no object"},
+        {"puzzle4 < 1", "InventoryHint 6, drag 9, key 1400", "a key of its own only where the hint names no object"},
         {"puzzle4 < 1", "InventoryHint (drawer key), drag 50, kee 1400", "'key' expected"},
         {"puzzle4 < 1", "InventoryHint (drawer key), drag 50, key", "unexpected words"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.when) + " | " + c.hint);
-        const std::vector<HintPlaceText> places = {
-            {"a4", "", "", {{"puzzle5 < 1", "SpotHint 2"}, {c.when, c.hint}}}};
+        const std::vector<HintPlaceText> places = {{"a4", "", "", {{"puzzle5 < 1", "SpotHint 2"}, {c.when, c.hint}}}};
         try {
             HintTable::compile(places, words);
             ADD_FAILURE() << "accepted";

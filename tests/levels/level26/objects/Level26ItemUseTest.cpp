@@ -44,7 +44,7 @@ TEST_F(Level26ItemUse, TheRightObjectIsTakenWhereItIsAwaitedAndEveryOtherDropCha
         int step;           // the label the target waits at
         int right, wrong;
         const char* variable;
-        bool onItself;      // the target itself takes the drop, not its `hit`
+        bool onItself;  // the target itself takes the drop, not its `hit`
     } cases[] = {
         {"main1", "iner3", "", 1, 9, 8, "ipuzzle3", false},
         {"main1", "a6", "n6.mc6", 1, 6, 11, "puzzle6", false},

@@ -19,8 +19,10 @@ protected:
     std::shared_ptr<DisplayObject> showPlace(int id, const std::string& where, const std::string& clip, int opener) {
         if (where.rfind("main", 0) == 0) {
             art::visible(gameAt("panell"), false);
-            if (label() != where) level->gameMc->gotoAndStop(where);
-            else level->script().updatecheckFun();
+            if (label() != where)
+                level->gameMc->gotoAndStop(where);
+            else
+                level->script().updatecheckFun();
             loop.runFor(kFrameMs);
             return gameAt(clip);
         }
@@ -46,25 +48,25 @@ TEST_F(Level26Pickups, EveryPlaceFliesItsObjectIntoTheBarUnderItsNameAndSavesIts
         const char* clip;  // from the place's root
         const char* variable;
         int takenAt;
-        int after;      // after the end rules
-        int leaves;     // the object the end rules take out of the bar (0 none)
+        int after;   // after the end rules
+        int leaves;  // the object the end rules take out of the bar (0 none)
     } cases[] = {
-        {1, "a7", "mc7.obj7", "puzzle7", 3, 3, 0},         {2, "a9", "mc9.obj9a", "puzzle9", 2, 2, 0},
-        {3, "a9", "mc9.obj9b", "puzzle9b", 1, 1, 0},       {4, "a9", "mc9.obj9c", "puzzle9c", 1, 1, 0},
-        {5, "a9", "mc9.obj9d", "puzzle9d", 1, 1, 0},       {6, "a5", "mc5.obj5", "puzzle5", 2, 2, 0},
-        {7, "main1", "mc5", "puzzle10", 1, 1, 0},          {8, "iner1", "iobj1", "ipuzzle1", 2, 3, 1},
-        {9, "iner2", "iobj2", "ipuzzle2", 3, 4, 7},        {10, "a11", "mc11.obj11", "puzzle11", 2, 2, 0},
-        {11, "iner3", "iobj3", "ipuzzle3", 2, 3, 10},      {13, "a13", "mc13.obj13a", "puzzle13a", 1, 1, 0},
-        {14, "a13", "mc13.obj13", "puzzle13", 1, 1, 0},    {15, "a14", "mc14.obj14", "puzzle14", 2, 2, 0},
-        {16, "a15", "mc15.obj15", "puzzle15", 2, 2, 0},    {17, "a16", "mc16.obj16", "puzzle16", 3, 3, 0},
-        {19, "a19", "mc19.obj19", "puzzle19", 3, 3, 0},    {20, "a20", "mc20.obj20", "puzzle20", 1, 1, 0},
-        {21, "a21", "mc21.obj21", "puzzle21", 1, 1, 0},    {22, "a22", "mc22.obj22", "puzzle22", 1, 1, 0},
-        {23, "a23", "mc23.obj23", "puzzle23", 1, 1, 0},    {24, "a24", "mc24.obj24", "puzzle24", 2, 2, 0},
-        {25, "a26", "mc26.obj26", "puzzle26", 2, 2, 0},    {25, "a28", "mc28.obj28", "puzzle28", 5, 5, 0},
-        {26, "a34", "mc34.obj34", "puzzle34", 2, 2, 0},    {27, "a35", "mc35.obj35a", "puzzle35a", 1, 1, 0},
-        {28, "a35", "mc35.obj35b", "puzzle35b", 1, 1, 0},  {29, "a35", "mc35.obj35c", "puzzle35c", 1, 1, 0},
-        {30, "a37", "mc37.obj37", "puzzle37", 3, 3, 0},    {31, "a38", "mc38.obj38", "puzzle38", 4, 4, 0},
-        {32, "a38", "mc38.obj38a", "puzzle38a", 1, 1, 0},  {33, "a39", "mc39.obj39", "puzzle39", 1, 1, 0},
+        {1, "a7", "mc7.obj7", "puzzle7", 3, 3, 0},        {2, "a9", "mc9.obj9a", "puzzle9", 2, 2, 0},
+        {3, "a9", "mc9.obj9b", "puzzle9b", 1, 1, 0},      {4, "a9", "mc9.obj9c", "puzzle9c", 1, 1, 0},
+        {5, "a9", "mc9.obj9d", "puzzle9d", 1, 1, 0},      {6, "a5", "mc5.obj5", "puzzle5", 2, 2, 0},
+        {7, "main1", "mc5", "puzzle10", 1, 1, 0},         {8, "iner1", "iobj1", "ipuzzle1", 2, 3, 1},
+        {9, "iner2", "iobj2", "ipuzzle2", 3, 4, 7},       {10, "a11", "mc11.obj11", "puzzle11", 2, 2, 0},
+        {11, "iner3", "iobj3", "ipuzzle3", 2, 3, 10},     {13, "a13", "mc13.obj13a", "puzzle13a", 1, 1, 0},
+        {14, "a13", "mc13.obj13", "puzzle13", 1, 1, 0},   {15, "a14", "mc14.obj14", "puzzle14", 2, 2, 0},
+        {16, "a15", "mc15.obj15", "puzzle15", 2, 2, 0},   {17, "a16", "mc16.obj16", "puzzle16", 3, 3, 0},
+        {19, "a19", "mc19.obj19", "puzzle19", 3, 3, 0},   {20, "a20", "mc20.obj20", "puzzle20", 1, 1, 0},
+        {21, "a21", "mc21.obj21", "puzzle21", 1, 1, 0},   {22, "a22", "mc22.obj22", "puzzle22", 1, 1, 0},
+        {23, "a23", "mc23.obj23", "puzzle23", 1, 1, 0},   {24, "a24", "mc24.obj24", "puzzle24", 2, 2, 0},
+        {25, "a26", "mc26.obj26", "puzzle26", 2, 2, 0},   {25, "a28", "mc28.obj28", "puzzle28", 5, 5, 0},
+        {26, "a34", "mc34.obj34", "puzzle34", 2, 2, 0},   {27, "a35", "mc35.obj35a", "puzzle35a", 1, 1, 0},
+        {28, "a35", "mc35.obj35b", "puzzle35b", 1, 1, 0}, {29, "a35", "mc35.obj35c", "puzzle35c", 1, 1, 0},
+        {30, "a37", "mc37.obj37", "puzzle37", 3, 3, 0},   {31, "a38", "mc38.obj38", "puzzle38", 4, 4, 0},
+        {32, "a38", "mc38.obj38a", "puzzle38a", 1, 1, 0}, {33, "a39", "mc39.obj39", "puzzle39", 1, 1, 0},
         {34, "main4", "mc2", "puzzle4b", 1, 1, 0},
     };
     for (const auto& c : cases) {
@@ -135,9 +137,9 @@ TEST_F(Level26Pickups, CloseUps32And33HandBackOnlyWhatTheyTookWhileTheOtherStill
         int panel, puzzle32, puzzle33;
         bool fuse, wire;  // 19 and 21 back in the bar
     } cases[] = {
-        {32, 0, 0, false, false}, {32, 1, 0, true, false}, {32, 2, 0, true, true},  {32, 2, 1, false, true},
-        {32, 2, 2, false, false}, {33, 0, 0, false, false}, {33, 0, 1, true, false}, {33, 1, 2, false, true},
-        {33, 2, 2, false, false},
+        {32, 0, 0, false, false}, {32, 1, 0, true, false},  {32, 2, 0, true, true},
+        {32, 2, 1, false, true},  {32, 2, 2, false, false}, {33, 0, 0, false, false},
+        {33, 0, 1, true, false},  {33, 1, 2, false, true},  {33, 2, 2, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.panel) + ": " + std::to_string(c.puzzle32) + "/" + std::to_string(c.puzzle33));

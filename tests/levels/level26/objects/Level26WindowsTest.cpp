@@ -15,7 +15,7 @@ using Swap = std::pair<int, int>;
 const std::vector<Swap> kShortestSolution = {{1, 2}, {4, 5}, {3, 4}, {5, 6}, {7, 8}, {6, 7}, {5, 6}, {8, 1}};
 
 class Level26WindowPlay : public Level26PlayFixture {
-  protected:
+protected:
     static constexpr double kFlightMs = 1500;
     // The slide, the 200 ms before input comes back, with room to spare.
     static constexpr double kSwapDoneMs = RingSwapWindow::kSwapMs + RingSwapWindow::kReleaseMs + 100;
@@ -110,8 +110,8 @@ TEST_F(Level26WindowPlay, TheRingsSayTheirStartFacesFromTheWindowsFirstFrame) {
         SCOPED_TRACE(n);
         EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
         opening.emplace_back(gameAt("panell.mc.puz123.n" + std::to_string(n))->caption());
-        EXPECT_EQ(opening.back(), "Ring " + std::to_string(n) + " shows face " +
-                                      std::to_string(rings().puzzle().startFace(n)));
+        EXPECT_EQ(opening.back(),
+                  "Ring " + std::to_string(n) + " shows face " + std::to_string(rings().puzzle().startFace(n)));
     }
     loop.runFor(3000);
     for (int n = 1; n <= 8; ++n)

@@ -102,7 +102,8 @@ TEST_F(ButtonPairScreenTest, OnlyTheStageOnShowJudgesAPress) {
     for (int b = 1; b <= 5; ++b) {
         auto button = gameAt("zm51.a" + std::to_string(b));
         EXPECT_TRUE(button->hasEventListener(EventType::PointerDown, ButtonPairScreen::handlerKey(3)));
-        for (int s : {1, 2}) EXPECT_FALSE(button->hasEventListener(EventType::PointerDown, ButtonPairScreen::handlerKey(s)));
+        for (int s : {1, 2})
+            EXPECT_FALSE(button->hasEventListener(EventType::PointerDown, ButtonPairScreen::handlerKey(s)));
     }
     press(3);
     loop.runFor(kStep + kRedrawMs);

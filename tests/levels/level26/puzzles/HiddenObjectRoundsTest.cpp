@@ -57,8 +57,7 @@ TEST(HiddenObjectRounds, FindsInAnyOrderMoveTheStripOnAndTheLastRoundMakesTheRew
             const int round = HiddenObjectRounds::find(n)->round;
             EXPECT_EQ(rounds.stripRound(), round);
             if (n == HiddenObjectRounds::kCoveredFind) cut(rounds);
-            const bool lastOfRound =
-                i + 1 == order.size() || HiddenObjectRounds::find(order[i + 1])->round != round;
+            const bool lastOfRound = i + 1 == order.size() || HiddenObjectRounds::find(order[i + 1])->round != round;
             const Check want = !lastOfRound ? Check::Nothing : round < 3 ? Check::NextRound : Check::Reward;
             EXPECT_EQ(findOne(rounds, n), want) << "find " << n;
             EXPECT_EQ(vars.get("scountf1"), lastOfRound ? round : round - 1);
@@ -125,7 +124,10 @@ TEST(HiddenObjectRounds, AnEntryResumesOnTheRoundAfterTheRoundsDone) {
         std::vector<int> armed;
     };
     const std::vector<Case> cases = {
-        {0, 1, {1, 2, 3}}, {1, 2, {4, 5, 6}}, {2, 3, {7, 8, 9, 10}}, {3, 1, {}},
+        {0, 1, {1, 2, 3}},
+        {1, 2, {4, 5, 6}},
+        {2, 3, {7, 8, 9, 10}},
+        {3, 1, {}},
     };
     for (const Case& c : cases) {
         MapInts vars;

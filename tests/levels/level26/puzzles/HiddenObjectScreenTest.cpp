@@ -16,7 +16,7 @@ namespace qm::shell_test {
 namespace {
 
 class HiddenObjectScreenPlay : public Level26PlayFixture {
-  protected:
+protected:
     HiddenObjectScreen& screen() { return script().games().hog(); }
 
     void enterDrawer() {
@@ -43,8 +43,8 @@ class HiddenObjectScreenPlay : public Level26PlayFixture {
     // A find tapped and its flight landed.
     void find(int n) {
         tap(q(n));
-        ASSERT_TRUE(loop.runUntil(
-            [&] { return inputOn() && level->var("puzzle" + std::to_string(60 + n)) == 1; }, 2000))
+        ASSERT_TRUE(
+            loop.runUntil([&] { return inputOn() && level->var("puzzle" + std::to_string(60 + n)) == 1; }, 2000))
             << "find " << n;
     }
     void cut() {
@@ -151,8 +151,7 @@ TEST_F(HiddenObjectScreenPlay, ThreeRoundsInAnyOrderWithTheCutGiveTheWrenchAndCl
 TEST_F(HiddenObjectScreenPlay, EachHintFrameOfTheScreenGlowsOnWhatToTap) {
     given({{"HidPuzvar2", 1}, {"scountf1", 3}});
     enterDrawer();
-    auto inside = [](const std::shared_ptr<DisplayObject>& spot,
-                     const std::shared_ptr<DisplayObject>& target) {
+    auto inside = [](const std::shared_ptr<DisplayObject>& spot, const std::shared_ptr<DisplayObject>& target) {
         if (!spot || !target) return false;
         const Point c = centre(spot);
         const Rect b = target->getBounds();
@@ -224,8 +223,7 @@ TEST_F(HiddenObjectScreenPlay, LeftMidRoundItResumesOnThatRoundWithTheCutToMakeA
     EXPECT_EQ(art::currentFrame(gameAt("zm3.hintfun")), 3);
     // The level's reset puts every find and round back.
     level->resets();
-    for (const char* key : {"puzzle61", "puzzle66", "scountf1", "HidPuzvar2"})
-        EXPECT_EQ(level->var(key), 0) << key;
+    for (const char* key : {"puzzle61", "puzzle66", "scountf1", "HidPuzvar2"}) EXPECT_EQ(level->var(key), 0) << key;
 }
 
 // The skip button asks the host's spend panel for puzzle 20; what the panel answers, whenever

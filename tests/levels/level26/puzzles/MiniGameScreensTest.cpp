@@ -41,7 +41,9 @@ protected:
         ASSERT_EQ(level->gameMc->currentLabel(), "zoom6");
         loop.runFor(kRedrawMs);
     }
-    void settle(const std::string& path) { ASSERT_TRUE(loop.runUntil([&] { return inputOn(); }, 3000)) << path; }
+    void settle(const std::string& path) {
+        ASSERT_TRUE(loop.runUntil([&] { return inputOn(); }, 3000)) << path;
+    }
     void takeTool(int stage) {
         tap("puz1.a" + std::to_string(stage) + ".t1");
         settle("tool");

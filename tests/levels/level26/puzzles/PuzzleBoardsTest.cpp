@@ -26,7 +26,8 @@ bool seen(const DisplayObject& o) {
     return true;
 }
 
-void walk(const std::shared_ptr<DisplayObject>& o, const std::function<void(const std::shared_ptr<DisplayObject>&)>& f) {
+void walk(const std::shared_ptr<DisplayObject>& o,
+          const std::function<void(const std::shared_ptr<DisplayObject>&)>& f) {
     f(o);
     for (const auto& c : o->children()) walk(c, f);
 }
@@ -45,7 +46,8 @@ std::string boardUnder(const std::shared_ptr<DisplayObject>& root, bool required
 }
 
 // The visible controls under root whose caption starts with `caption`.
-std::vector<std::shared_ptr<DisplayObject>> captionedUnder(const std::shared_ptr<DisplayObject>& root, const std::string& caption) {
+std::vector<std::shared_ptr<DisplayObject>> captionedUnder(const std::shared_ptr<DisplayObject>& root,
+                                                           const std::string& caption) {
     std::vector<std::shared_ptr<DisplayObject>> found;
     walk(root, [&](const std::shared_ptr<DisplayObject>& o) {
         const bool control = o->buttonMode() || o->hasEventListener(EventType::PointerDown);
@@ -304,7 +306,8 @@ TEST_F(PuzzleBoards, TheGardenPlotsAreWorkedStageByStageFromTheBoard) {
         if (now.find("the garden grows") != std::string::npos) break;
         if (now.find(", on the ground.") != std::string::npos) {
             tapCaptioned("Take the ");
-            ASSERT_TRUE(loop.runUntil([&] { return board().find(", in hand.") != std::string::npos; }, 3000)) << board();
+            ASSERT_TRUE(loop.runUntil([&] { return board().find(", in hand.") != std::string::npos; }, 3000))
+                << board();
             continue;
         }
         std::smatch m;
@@ -313,10 +316,14 @@ TEST_F(PuzzleBoards, TheGardenPlotsAreWorkedStageByStageFromTheBoard) {
         const std::string stage = now.substr(0, now.find(':'));
         tapCaptioned("Work plot " + plot + ":");
         // Worked: done on the board, or the stage it ended gave way to the next.
-        ASSERT_TRUE(loop.runUntil([&] {
-            const std::string after = board();
-            return after.find("[plot " + plot + ": done]") != std::string::npos || after.substr(0, after.find(':')) != stage;
-        }, 3000)) << board();
+        ASSERT_TRUE(loop.runUntil(
+            [&] {
+                const std::string after = board();
+                return after.find("[plot " + plot + ": done]") != std::string::npos ||
+                       after.substr(0, after.find(':')) != stage;
+            },
+            3000))
+            << board();
         loop.runFor(kRedrawMs);
     }
     ASSERT_TRUE(loop.runUntil([&] { return saved("HidPuzvar") >= 1; }, 3000)) << board();
@@ -394,10 +401,16 @@ TEST_P(LockBoards, TheLockIsOpenedFromItsBoardAndItsClueCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Level26, LockBoards,
-    ::testing::Values(BoardLock{9, "main1", {{"puzzle11a", 1}, {"slide1", 1}}, "reel", "Turn reel ", "puzzle9", 1},
-                      BoardLock{19, "main2", {{"puzzle19", 1}, {"puzzle17a", 1}, {"puzzle18", 1}, {"slide3", 1}}, "dial",
-                                "Dial ", "puzzle19", 2},
-                      BoardLock{37, "main4", {{"puzzle37", 1}, {"puzzle36", 3}, {"slide6", 1}}, "dial", "Dial ", "puzzle37", 2}),
+    ::testing::Values(
+        BoardLock{9, "main1", {{"puzzle11a", 1}, {"slide1", 1}}, "reel", "Turn reel ", "puzzle9", 1},
+        BoardLock{19,
+                  "main2",
+                  {{"puzzle19", 1}, {"puzzle17a", 1}, {"puzzle18", 1}, {"slide3", 1}},
+                  "dial",
+                  "Dial ",
+                  "puzzle19",
+                  2},
+        BoardLock{37, "main4", {{"puzzle37", 1}, {"puzzle36", 3}, {"slide6", 1}}, "dial", "Dial ", "puzzle37", 2}),
     [](const ::testing::TestParamInfo<BoardLock>& info) { return "CloseUp" + std::to_string(info.param.panel); });
 
 // ---- the row of wooden blocks

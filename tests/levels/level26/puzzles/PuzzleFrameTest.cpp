@@ -12,9 +12,7 @@ namespace {
 
 class Level26Frame : public PuzzleScreenFixture {
 protected:
-    bool tagShown(const std::string& button) const {
-        return level->puzzle_design->find(button + ".txt")->visible();
-    }
+    bool tagShown(const std::string& button) const { return level->puzzle_design->find(button + ".txt")->visible(); }
     static Value list(std::initializer_list<const char*> keys) {
         Value l = Value::array();
         for (const char* k : keys) l.push(Value(k));

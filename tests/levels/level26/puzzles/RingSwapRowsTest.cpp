@@ -79,12 +79,11 @@ TEST(RingSwapPuzzle, TapsThatSwapNothing) {
         int first, second;
         Tap answer;
     };
-    for (const Case& c :
-         std::vector<Case>{{"the ring closes: n1 and n8 swap", 1, 8, Tap::Swapping},
-                           {"n8 and n1 likewise", 8, 1, Tap::Swapping},
-                           {"n1 and n3 are no neighbours", 1, 3, Tap::Dropped},
-                           {"the same ring twice", 4, 4, Tap::Dropped},
-                           {"no ring at all", 2, 9, Tap::Refused}}) {
+    for (const Case& c : std::vector<Case>{{"the ring closes: n1 and n8 swap", 1, 8, Tap::Swapping},
+                                           {"n8 and n1 likewise", 8, 1, Tap::Swapping},
+                                           {"n1 and n3 are no neighbours", 1, 3, Tap::Dropped},
+                                           {"the same ring twice", 4, 4, Tap::Dropped},
+                                           {"no ring at all", 2, 9, Tap::Refused}}) {
         SCOPED_TRACE(c.what);
         RingSwapPuzzle p;
         const auto before = faces(p);

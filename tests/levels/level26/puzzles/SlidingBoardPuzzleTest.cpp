@@ -88,7 +88,7 @@ TEST(SlidingBoardPuzzle, AMoveThenEveryBlockerStepsInItsOrder) {
     EXPECT_EQ(p.frame(1), 2);
     // Blocker 3: 7 -> 8; 12: 15 -> 14; 13: 13 -> 7 (freed by 3 just before); 14: 17 -> 18
     // (14 taken by 12 just before).
-    const std::vector<std::pair<int, int>> shows = {{7, 13}, {8, 3}, {13, P::kEmpty}, {14, 12},
+    const std::vector<std::pair<int, int>> shows = {{7, 13},         {8, 3},          {13, P::kEmpty}, {14, 12},
                                                     {15, P::kEmpty}, {17, P::kEmpty}, {18, 14}};
     for (const auto& [cell, frame] : shows) EXPECT_EQ(p.frame(cell), frame) << "cell " << cell;
     EXPECT_EQ(p.selected(), 1) << "the piece stays selected";
@@ -111,8 +111,8 @@ TEST(SlidingBoardPuzzle, PressesThatAreNoMoveOnlyClearTheSelection) {
         const char* what;
         int press;
     };
-    const Case cases[] = {{"a blocker", 7}, {"an empty cell that is not lit", 5}, {"a second piece", 3},
-                          {"the selected piece again", 2}};
+    const Case cases[] = {
+        {"a blocker", 7}, {"an empty cell that is not lit", 5}, {"a second piece", 3}, {"the selected piece again", 2}};
     for (const Case& c : cases) {
         P p;
         ASSERT_EQ(p.press(2), P::Press::Selected);

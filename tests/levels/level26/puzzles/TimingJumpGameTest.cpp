@@ -24,7 +24,7 @@ TimingJumpGame onStone(int stone) {
 }
 
 TEST(TimingJumpGame, TheGaugeBandsAndTheFramesBetweenThem) {
-    const std::vector<std::pair<int, int>> frames = {{1, 0},  {2, 1},  {39, 1}, {40, 0}, {41, 0}, {42, 2}, {69, 2},
+    const std::vector<std::pair<int, int>> frames = {{1, 0},  {2, 1},  {39, 1}, {40, 0}, {41, 0},  {42, 2}, {69, 2},
                                                      {70, 0}, {71, 0}, {72, 3}, {99, 3}, {100, 0}, {110, 0}};
     for (const auto& [frame, zone] : frames) EXPECT_EQ(TimingJumpGame::zone(frame), zone) << frame;
 }
@@ -38,12 +38,12 @@ struct PressCase {
 
 TEST(TimingJumpGame, APressInSequenceJumpsInTheStonesWindowAndFallsByStoneAndBand) {
     const std::vector<PressCase> cases = {
-        {0, 12, Kind::Jump, ""},   {0, 39, Kind::Jump, ""},    {0, 11, Kind::Fall, "a1"},  {0, 1, Kind::Fall, "a1"},
-        {0, 50, Kind::Fall, "a1"}, {0, 80, Kind::Fall, "a1"},  {0, 105, Kind::Fall, "a1"}, {1, 42, Kind::Jump, ""},
-        {1, 20, Kind::Fall, "a2"}, {1, 80, Kind::Fall, "a5"},  {1, 40, Kind::NoEffect, ""}, {2, 99, Kind::Jump, ""},
-        {2, 20, Kind::Fall, "a3"}, {2, 50, Kind::Fall, "a6"},  {2, 70, Kind::NoEffect, ""}, {3, 72, Kind::Jump, ""},
-        {3, 20, Kind::Fall, "b1"}, {3, 50, Kind::Fall, "b3"},  {3, 100, Kind::NoEffect, ""}, {4, 80, Kind::Jump, ""},
-        {4, 20, Kind::Fall, "b2"}, {4, 50, Kind::Fall, "b4"},  {4, 1, Kind::NoEffect, ""},
+        {0, 12, Kind::Jump, ""},   {0, 39, Kind::Jump, ""},   {0, 11, Kind::Fall, "a1"},    {0, 1, Kind::Fall, "a1"},
+        {0, 50, Kind::Fall, "a1"}, {0, 80, Kind::Fall, "a1"}, {0, 105, Kind::Fall, "a1"},   {1, 42, Kind::Jump, ""},
+        {1, 20, Kind::Fall, "a2"}, {1, 80, Kind::Fall, "a5"}, {1, 40, Kind::NoEffect, ""},  {2, 99, Kind::Jump, ""},
+        {2, 20, Kind::Fall, "a3"}, {2, 50, Kind::Fall, "a6"}, {2, 70, Kind::NoEffect, ""},  {3, 72, Kind::Jump, ""},
+        {3, 20, Kind::Fall, "b1"}, {3, 50, Kind::Fall, "b3"}, {3, 100, Kind::NoEffect, ""}, {4, 80, Kind::Jump, ""},
+        {4, 20, Kind::Fall, "b2"}, {4, 50, Kind::Fall, "b4"}, {4, 1, Kind::NoEffect, ""},
     };
     for (const PressCase& c : cases) {
         TimingJumpGame g = onStone(c.stone);

@@ -43,8 +43,10 @@ TEST(ToolGridPuzzle, ThePlotsAnswerOnlyWithTheToolInHand) {
 
 TEST(ToolGridPuzzle, NinePlotsInAnyOrderEndEachStageAndTheFourthStartsTheClosing) {
     G g;
-    const std::vector<std::vector<int>> orders = {
-        {1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1}, {5, 1, 9, 3, 7, 2, 8, 4, 6}, {2, 4, 6, 8, 1, 3, 5, 7, 9}};
+    const std::vector<std::vector<int>> orders = {{1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                                  {9, 8, 7, 6, 5, 4, 3, 2, 1},
+                                                  {5, 1, 9, 3, 7, 2, 8, 4, 6},
+                                                  {2, 4, 6, 8, 1, 3, 5, 7, 9}};
     for (int s = 1; s <= 4; ++s) {
         EXPECT_EQ(g.currentStage(), s);
         EXPECT_EQ(g.tool(), G::Tool::AtRest);

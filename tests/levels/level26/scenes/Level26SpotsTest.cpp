@@ -15,12 +15,12 @@ using Vars = std::vector<std::pair<std::string, int>>;
 struct Act {
     enum class Kind { Tap, Drop };
     Kind kind = Kind::Tap;
-    std::string target;  // inside gameMc
-    int object = 0;      // Drop
-    std::string label;   // where the spot rests afterwards
-    Vars vars{};         // saved values afterwards
-    int message = 0;     // the remark the act shows at once, 0 none
-    std::string sound{}; // a level sound the act makes heard, "" none
+    std::string target;   // inside gameMc
+    int object = 0;       // Drop
+    std::string label;    // where the spot rests afterwards
+    Vars vars{};          // saved values afterwards
+    int message = 0;      // the remark the act shows at once, 0 none
+    std::string sound{};  // a level sound the act makes heard, "" none
 };
 Act tap(std::string target, std::string label, Vars vars = {}, std::string sound = {}) {
     return {Act::Kind::Tap, std::move(target), 0, std::move(label), std::move(vars), 0, std::move(sound)};
@@ -42,7 +42,9 @@ struct SpotCase {
     std::vector<Act> acts;
 };
 
-void PrintTo(const SpotCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Vars kSceneFiveDone = {{"puzzle5e", 3}, {"puzzle5d", 3}, {"puzzle5b", 3}, {"puzzle5f", 1}};
 
@@ -52,28 +54,61 @@ Vars with(Vars a, const Vars& b) {
 }
 
 const std::vector<SpotCase> kSpots = {
-    {"DrawerOpensOnATap", "main2", "mc1", {}, "a1", {},
-     {tap("mc1", "a2", {{"puzzle4d", 1}}, "beddraw")}},
+    {"DrawerOpensOnATap", "main2", "mc1", {}, "a1", {}, {tap("mc1", "a2", {{"puzzle4d", 1}}, "beddraw")}},
     {"OpenDrawerStaysOpen", "main2", "mc1", {{"puzzle4d", 1}}, "a2", {}, {}},
-    {"JackWantsItsHandleThenRises", "main4", "mc1", {}, "a1", {},
+    {"JackWantsItsHandleThenRises",
+     "main4",
+     "mc1",
+     {},
+     "a1",
+     {},
      {remark("mc1", "a1", 26), drop(26, "mc1", "a2", {{"puzzle4a", 1}}, "jack")}},
     {"JackStaysUpOnceCloseUpFortyIsDone", "main4", "mc1", {{"puzzle4a", 1}, {"puzzle40", 4}}, "a3", {}, {}},
     {"BonnetOpensOnATap", "main4", "mc3", {}, "a1", {}, {tap("mc3", "a2", {{"puzzle4c", 1}, {"puzzle40a", 0}})}},
-    {"BonnetClosedAgainAfterCloseUpFortyIsOpenedAgain", "main4", "mc3", {{"puzzle4c", 1}, {"puzzle40", 4}}, "a1",
-     {{"puzzle4c", 0}}, {tap("mc3", "a2", {{"puzzle4c", 1}, {"puzzle40a", 1}})}},
-    {"BonnetDoneOnceSceneFiveIsDone", "main4", "mc3",
-     with({{"puzzle4c", 1}, {"puzzle40", 4}, {"puzzle40a", 1}}, kSceneFiveDone), "a3", {},
+    {"BonnetClosedAgainAfterCloseUpFortyIsOpenedAgain",
+     "main4",
+     "mc3",
+     {{"puzzle4c", 1}, {"puzzle40", 4}},
+     "a1",
+     {{"puzzle4c", 0}},
+     {tap("mc3", "a2", {{"puzzle4c", 1}, {"puzzle40a", 1}})}},
+    {"BonnetDoneOnceSceneFiveIsDone",
+     "main4",
+     "mc3",
+     with({{"puzzle4c", 1}, {"puzzle40", 4}, {"puzzle40a", 1}}, kSceneFiveDone),
+     "a3",
+     {},
      {tap("mc3", "a3", {{"puzzle4c", 1}})}},
-    {"OilCapOpensTakesOilAndCloses", "main5", "mc1", {}, "a1", {},
+    {"OilCapOpensTakesOilAndCloses",
+     "main5",
+     "mc1",
+     {},
+     "a1",
+     {},
      {tap("mc1", "a2", {{"puzzle5e", 1}}, "bottlecap"), remark("mc1", "a2", 14),
       drop(32, "mc1.hit", "a3", {{"puzzle5e", 2}}, "waterpour"), tap("mc1", "a4", {{"puzzle5e", 3}}),
       tap("mc1", "a4", {{"puzzle5e", 3}})}},
-    {"OilCapTakesNoOtherFluid", "main5", "mc1", {{"puzzle5e", 1}}, "a2", {},
+    {"OilCapTakesNoOtherFluid",
+     "main5",
+     "mc1",
+     {{"puzzle5e", 1}},
+     "a2",
+     {},
      {drop(31, "mc1.hit", "a2", {{"puzzle5e", 1}})}},
-    {"CoolantCapTakesCoolant", "main5", "mc2", {{"puzzle5b", 1}}, "a2", {},
+    {"CoolantCapTakesCoolant",
+     "main5",
+     "mc2",
+     {{"puzzle5b", 1}},
+     "a2",
+     {},
      {remark("mc2", "a2", 14), drop(31, "mc2.hit", "a3", {{"puzzle5b", 2}}), tap("mc2", "a4", {{"puzzle5b", 3}})}},
     {"BrakeFluidCapWaitsForTheRadiator", "main5", "mc4", {}, "a1", {}, {tap("mc4", "a1", {{"puzzle5d", 0}})}},
-    {"BrakeFluidCapOpensOnceTheRadiatorIsCapped", "main5", "mc4", {{"puzzle5f", 1}}, "a1", {},
+    {"BrakeFluidCapOpensOnceTheRadiatorIsCapped",
+     "main5",
+     "mc4",
+     {{"puzzle5f", 1}},
+     "a1",
+     {},
      {tap("mc4", "a2", {{"puzzle5d", 1}}), drop(17, "mc4.hit", "a3", {{"puzzle5d", 2}})}},
     {"FilledCapsShowClosedOnALaterVisit", "main5", "mc1", {{"puzzle5e", 3}}, "a4", {}, {}},
     {"RadiatorTakesItsCap", "main5", "mc3", {}, "a1", {}, {drop(33, "mc3.hit", "a2", {{"puzzle5f", 1}}, "swipe")}},
@@ -93,8 +128,10 @@ TEST_P(Level26Spots, RestsTapsAndDrops) {
         const Act& act = c.acts[i];
         SCOPED_TRACE("act " + std::to_string(i + 1) + " on " + act.target);
         const int heard = act.sound.empty() ? 0 : plays(act.sound);
-        if (act.kind == Act::Kind::Tap) tap(act.target);
-        else drop(act.object, act.target);
+        if (act.kind == Act::Kind::Tap)
+            tap(act.target);
+        else
+            drop(act.object, act.target);
         EXPECT_EQ(message(), act.message);
         loop.runFor(1000);
         EXPECT_EQ(labelOf(c.clip), act.label);
