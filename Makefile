@@ -12,7 +12,7 @@ TEST_TMP   ?= $(shell d=/dev/shm; [ -d $$d ] && [ -w $$d ] && \
                 [ "$$(df -Pk $$d | awk 'NR==2 {print $$4}')" -gt 262144 ] 2>/dev/null && echo $$d)
 TEST_ENV    = $(if $(TEST_TMP),TMPDIR=$(TEST_TMP))
 
-.PHONY: all deps configure build play test bench sanitize fuzz trial-kill clean
+.PHONY: all deps configure build play test bench sanitize fuzz trial-kill format format-check clean
 
 all: build
 
@@ -57,6 +57,13 @@ fuzz: deps
 	  echo "== $$f for $(FUZZ_SECONDS) s"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name; \
 	done
+
+# Every C++ source as .clang-format writes it: `make format` rewrites them, `make format-check`
+# (run by CI) names each one that differs and fails.
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
