@@ -105,11 +105,12 @@ private:
         int status = 200;
         std::vector<std::uint8_t> bytes;
     };
-    qm::test::LocalServer server_;
     std::mutex mutex_;
     std::map<std::string, File> files_;
     std::map<std::string, int> hits_;
     std::string versions_;
+    // Last, so that it stops (and its threads stop answering) before what they answer from goes.
+    qm::test::LocalServer server_;
 };
 
 // A signed bundle of the test level library built for `level`.

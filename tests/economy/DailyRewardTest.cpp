@@ -55,11 +55,12 @@ public:
     std::string url() const { return server_.url("/time"); }
 
 private:
-    qm::test::LocalServer server_;
     std::mutex mutex_;
     std::string body_;
     bool hold_ = false;
     int hits_ = 0;
+    // Last, so that it stops answering before what it answers from goes.
+    qm::test::LocalServer server_;
 };
 
 class DailyRewardGame : public ::testing::Test {

@@ -59,9 +59,10 @@ public:
     }
 
 private:
-    test::LocalServer server_;
     std::mutex mutex_;
     std::vector<std::pair<std::string, std::string>> received_;
+    // Last, so that it stops answering before what it answers from goes.
+    test::LocalServer server_;
 };
 
 HarnessOptions trackedGame(bool deviceService = true) {
