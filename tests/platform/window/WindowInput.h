@@ -1,6 +1,6 @@
 #pragma once
-// What the window tests do as a player would: a left click at a window point, queued as
-// SDL's own mouse events so the window's input path handles it; and how many colours a
+// What the window tests do as a player would: a left click or a drag at window points, queued
+// as SDL's own mouse events so the window's input path handles it; and how many colours a
 // picture shows (a blank screen shows one or two).
 #include <gtest/gtest.h>
 
@@ -15,18 +15,29 @@
 
 namespace qm::windowtest {
 
-inline void pushLeftClick(const GameWindow& window, Point at) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
+// One mouse event with the left button held: a press, a release, or a move while it is down
+// (a drag).
+inline void pushMouse(const GameWindow& window, Uint32 type, Point at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window.windowId();
+        e.motion.x = static_cast<Sint32>(at.x);
+        e.motion.y = static_cast<Sint32>(at.y);
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
         e.button.windowID = window.windowId();
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = static_cast<Sint32>(at.x);
         e.button.y = static_cast<Sint32>(at.y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+inline void pushLeftClick(const GameWindow& window, Point at) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) pushMouse(window, type, at);
 }
 
 // The share of the window pixels of a stage box that show the colour: a control's caption

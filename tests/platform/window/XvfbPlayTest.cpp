@@ -142,24 +142,7 @@ private:
         return true;
     }
 
-    void mouse(Uint32 type, Point windowPoint) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = window_.windowId();
-            e.motion.x = static_cast<Sint32>(windowPoint.x);
-            e.motion.y = static_cast<Sint32>(windowPoint.y);
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.windowID = window_.windowId();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<Sint32>(windowPoint.x);
-            e.button.y = static_cast<Sint32>(windowPoint.y);
-        }
-        SDL_PushEvent(&e);
-    }
+    void mouse(Uint32 type, Point windowPoint) { windowtest::pushMouse(window_, type, windowPoint); }
 
     bool drag(const std::string& fromPath, const std::string& toPath, const std::string& where) {
         DisplayObject& from = driver::findObject(stage(), fromPath);

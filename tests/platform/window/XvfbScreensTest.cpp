@@ -395,21 +395,7 @@ TEST_F(XvfbScreens, AnObjectDraggedOverACloseUpIsDrawnOnTopWithItsName) {
     const Point a = window.fit().toWindow({from.x + from.width / 2, from.y + from.height / 2});
     const Point b = window.fit().toWindow({to.x + to.width / 2, to.y + to.height / 2});
     auto mouse = [&](Uint32 type, Point p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = window.windowId();
-            e.motion.x = static_cast<Sint32>(p.x);
-            e.motion.y = static_cast<Sint32>(p.y);
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.windowID = window.windowId();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = SDL_PRESSED;
-            e.button.x = static_cast<Sint32>(p.x);
-            e.button.y = static_cast<Sint32>(p.y);
-        }
-        SDL_PushEvent(&e);
+        windowtest::pushMouse(window, type, p);
         for (int i = 0; i < 4; ++i) window.step(20);
     };
     resize(window, 1280, 720);
