@@ -196,6 +196,14 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
 }
 
 std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {
+    // A numbered set asks this of every sibling for each of them: each object's answer is kept.
+    if (auto known = lengths_.find(&object); known != lengths_.end()) return known->second;
+    const std::size_t length = countUniqueLength(object);
+    lengths_.emplace(&object, length);
+    return length;
+}
+
+std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
     const std::string path = wholePath(object);
     const std::vector<std::string_view> tails = tailsOf(path);
     // The paths of the other objects whose last part is the same: only they can share a tail.

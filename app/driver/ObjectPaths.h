@@ -6,6 +6,7 @@
 // back as it stands.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -42,6 +43,7 @@ public:
 private:
     // How many names from the end of its path name the object alone.
     std::size_t uniqueLength(const DisplayObject& object) const;
+    std::size_t countUniqueLength(const DisplayObject& object) const;
 
     struct Entry {
         const DisplayObject* object;
@@ -53,6 +55,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> slots_;  // a power of two; the first entry of each slot
+    mutable std::unordered_map<const DisplayObject*, std::size_t> lengths_;
 };
 
 }  // namespace qm::driver

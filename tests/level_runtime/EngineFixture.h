@@ -84,7 +84,8 @@ public:
 
     FakeHost(EventLoop& loop, Tweener& tweener, SoundService& sound)
         : NullLevelArt(loop, tweener),
-          LevelHost(*this, *this, *this, nullLevelMenus(), nullLevelLinks(), *this, *this),
+          LevelHost(*this, *this, *this, sharedNullRole<NullLevelMenus>(), sharedNullRole<NullLevelLinks>(), *this,
+                    *this),
           sound_(sound) {}
 
     // ---- what tests set

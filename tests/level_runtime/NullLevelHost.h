@@ -153,25 +153,11 @@ private:
     }
 };
 
-// The roles that keep no state, shared by every test host that plays none of them.
-inline NullLevelSounds& nullLevelSounds() {
-    static NullLevelSounds role;
-    return role;
-}
-inline NullLevelCharges& nullLevelCharges() {
-    static NullLevelCharges role;
-    return role;
-}
-inline NullLevelMenus& nullLevelMenus() {
-    static NullLevelMenus role;
-    return role;
-}
-inline NullLevelLinks& nullLevelLinks() {
-    static NullLevelLinks role;
-    return role;
-}
-inline NullLevelReports& nullLevelReports() {
-    static NullLevelReports role;
+// A role that keeps no state (sounds, charges, menus, links, reports), shared by every test
+// host that plays none of it.
+template <class Role>
+Role& sharedNullRole() {
+    static Role role;
     return role;
 }
 

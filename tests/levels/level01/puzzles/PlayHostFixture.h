@@ -26,7 +26,8 @@ class PlayHost final : public NullLevelArt,
 public:
     PlayHost(EventLoop& loop, Tweener& tweener, SoundService& sound, std::shared_ptr<ClassSpace> shared)
         : NullLevelArt(loop, tweener),
-          LevelHost(*this, *this, *this, nullLevelMenus(), nullLevelLinks(), *this, *this),
+          LevelHost(*this, *this, *this, sharedNullRole<NullLevelMenus>(), sharedNullRole<NullLevelLinks>(), *this,
+                    *this),
           sound_(sound),
           shared_(std::move(shared)) {}
 
