@@ -69,6 +69,13 @@ void LevelContainer::bindLabels() {
         {"startHandler", [this] { startHandler(); }},
         {"instHandler", [this] { instHandler(); }},
         {"gameHandler", [this] { gameHandler(); }},
+        // "empty" hands on to "start" at once; "reset" goes back to the screen the player is
+        // on, which builds a puzzle screen afresh.
+        {"emptyHandler",
+         [this] {
+             if (gameMc->hasLabel("start")) gameMc->gotoAndStop("start");
+         }},
+        {"resetHandler", [this] { gameMc->gotoAndStop(currentlabel); }},
     };
     for (LabelHandler& handler : script_->handlers()) table[handler.name] = std::move(handler.run);
     // In the order the timeline lists the labels: a later label on the same frame takes the

@@ -1,10 +1,17 @@
 #pragma once
-// Classes every level module carries in its art besides its container: its root clip and
-// the slide pager. A level binds them in its class registration:
+// Classes every level module carries in its art besides its container: its root clip and,
+// where its art has page turners, the slide pager; and the module's entry that binds them with
+// the level's container, "Rgamecontainer<n>", made on the level's loop under its owner:
 //
-//   classes["LevelMovieRoot"] = [] { return std::make_shared<LevelMovieRoot>(); };
-//   classes["SlidePager"] = [] { return std::make_shared<SlidePager>(); };
+//   const LevelModuleEntry& level1ModuleEntry() {
+//       static constexpr LevelModuleEntry entry = levelModuleEntry<Rgamecontainer1, 1, LevelPagers::Slide>();
+//       return entry;
+//   }
+#include <memory>
+#include <string>
+
 #include "platform/display/Clip.h"
+#include "platform/modules/LevelModuleEntry.h"
 
 namespace qm {
 
@@ -26,5 +33,28 @@ private:
     void showButtons();
     Clip* pages() const;
 };
+
+// Whether a level's art binds the slide pager.
+enum class LevelPagers { None, Slide };
+
+// The symbol name of level n's container.
+inline std::string levelContainerClass(int level) {
+    return "Rgamecontainer" + std::to_string(level);
+}
+
+template <class Container, int Level, LevelPagers Pagers>
+void registerLevelClasses(const LevelModuleContext& context, ClassSpace::Behaviours& classes) {
+    EventLoop* loop = context.loop;
+    const OwnerId owner = context.owner;
+    classes["LevelMovieRoot"] = [] { return std::make_shared<LevelMovieRoot>(); };
+    if constexpr (Pagers == LevelPagers::Slide) classes["SlidePager"] = [] { return std::make_shared<SlidePager>(); };
+    classes[levelContainerClass(Level)] = [loop, owner] { return std::make_shared<Container>(*loop, owner); };
+}
+
+// The entry a level's Level<n>Module.cpp hands out.
+template <class Container, int Level, LevelPagers Pagers = LevelPagers::None>
+constexpr LevelModuleEntry levelModuleEntry() {
+    return {kLevelModuleAbiVersion, Level, &registerLevelClasses<Container, Level, Pagers>};
+}
 
 }  // namespace qm

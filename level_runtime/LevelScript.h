@@ -5,7 +5,7 @@
 //
 //   class Level1Script final : public LevelScript {
 //       const LevelRows& rows() const override { return kRows; }
-//       LabelHandlers handlers() override { return {{"emptyHandler", [this] { ... }}, ...}; }
+//       LabelHandlers handlers() override { return {{"main1Handler", [this] { ... }}, ...}; }
 //       std::string firstScreen() override { ... }
 //   };
 //   // the level's container: the engine with this script
@@ -138,9 +138,9 @@ public:
 
     virtual const LevelRows& rows() const = 0;
 
-    // The level's label handlers ("emptyHandler", "resetHandler", "main1Handler", ...,
-    // "congHandler"). The engine adds its own ("addHandler", "startHandler", "instHandler",
-    // "gameHandler"); a script handler of the same name takes the engine's place.
+    // The level's label handlers ("main1Handler", ..., "congHandler"). The engine adds its own
+    // ("addHandler", "startHandler", "instHandler", "gameHandler", "emptyHandler",
+    // "resetHandler"); a script handler of the same name takes the engine's place.
     virtual LabelHandlers handlers() = 0;
 
     // ---- hooks (defaults: what a level without the behaviour does)

@@ -15,11 +15,19 @@ namespace qm::driver {
 
 namespace {
 
-LevelContainer* playingLevel(Stage& stage) {
-    for (DisplayObject* o : objectsOnStage(stage))
-        if (auto* level = dynamic_cast<LevelContainer*>(o); level && level->gameMc && effectivelyVisible(*level))
-            return level;
+// The first shown level in display-list order. Nothing below a hidden object is shown, so the
+// search passes hidden branches over.
+LevelContainer* firstShownLevel(DisplayObject& o) {
+    for (const auto& child : o.children()) {
+        if (!child->visible()) continue;
+        if (auto* level = dynamic_cast<LevelContainer*>(child.get()); level && level->gameMc) return level;
+        if (LevelContainer* inner = firstShownLevel(*child)) return inner;
+    }
     return nullptr;
+}
+
+LevelContainer* playingLevel(Stage& stage) {
+    return stage.visible() ? firstShownLevel(stage) : nullptr;
 }
 
 // A carried object as the bar lists it: its number and, where the level names it, its name.

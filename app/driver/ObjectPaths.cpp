@@ -203,11 +203,20 @@ std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {
     return length;
 }
 
+// Objects that share their last name are compared with each other's paths for every object
+// of theirs the screen names: each path is made once a screen.
+const std::string& PathIndex::pathOf(std::uint32_t entry) const {
+    if (paths_.empty()) paths_.resize(entries_.size());
+    std::string& path = paths_[entry];
+    if (path.empty()) wholePathInto(*entries_[entry].object, path);
+    return path;
+}
+
 std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
     const std::string path = wholePath(object);
     const std::vector<std::string_view> tails = tailsOf(path);
     // The paths of the other objects whose last part is the same: only they can share a tail.
-    std::vector<const DisplayObject*> alike;
+    std::vector<std::uint32_t> alike;
     bool indexed = false;  // an object off the stage counts for none of its tails
     const std::uint64_t hash = lastPartHash(object);
     for (std::uint32_t i = slots_[hash & (slots_.size() - 1)]; i != kNone; i = entries_[i].next) {
@@ -215,17 +224,11 @@ std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
         if (e.object == &object)
             indexed = true;
         else if (e.hash == hash)
-            alike.push_back(e.object);
+            alike.push_back(i);
     }
-    // Each of their paths is made once, for all the tails compared with it.
-    std::vector<std::string> alikePaths;
     for (std::size_t k = 0; k < tails.size(); ++k) {
-        if (alikePaths.size() < alike.size()) {
-            alikePaths.resize(alike.size());
-            for (std::size_t i = 0; i < alike.size(); ++i) wholePathInto(*alike[i], alikePaths[i]);
-        }
         int count = indexed ? 1 : 0;
-        for (const std::string& other : alikePaths) count += endsWithTail(other, tails[k]) ? 1 : 0;
+        for (const std::uint32_t other : alike) count += endsWithTail(pathOf(other), tails[k]) ? 1 : 0;
         if (count == 1) return k + 1;
     }
     return tails.size();

@@ -56,6 +56,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> slots_;  // a power of two; the first entry of each slot
     mutable std::unordered_map<const DisplayObject*, std::size_t> lengths_;
+    mutable std::vector<std::string> paths_;  // by entry, made when first compared
+    const std::string& pathOf(std::uint32_t entry) const;
 };
 
 }  // namespace qm::driver

@@ -66,11 +66,16 @@ std::optional<Point> aimPoint(const DisplayObject& o) {
 // panels', the scene's close-up hotspots). It counts when a tap at its aim point, through the
 // stage's own hit test, lands on it or inside it and the press meets a listener on the way up:
 // on the hit object, on one between it and the control, on the control or above it.
-bool pressableNow(Stage& stage, DisplayObject& o) {
-    if (!(listensForPress(o) || o.buttonMode()) || !effectivelyVisible(o)) return false;
-    const std::optional<Point> aim = aimPoint(o);
-    if (!aim) return false;
-    DisplayObject* hit = stage.objectUnderPoint(aim->x, aim->y);
+namespace {
+
+// Whether o may be a control at all, and where a tap on it aims.
+std::optional<Point> candidateAim(DisplayObject& o) {
+    if (!(listensForPress(o) || o.buttonMode()) || !effectivelyVisible(o)) return std::nullopt;
+    return aimPoint(o);
+}
+
+// Whether a tap on o that the hit test sends to hit makes o a control.
+bool takenAsControl(DisplayObject& o, DisplayObject* hit) {
     if (!hit || !o.contains(hit) || !pressIsTaken(hit)) return false;
     // A container that listens only to tell its children's presses apart by their names (the
     // level's timeline, the dialogue box, a puzzle's help panel) is no control of its own: the
@@ -79,10 +84,27 @@ bool pressableNow(Stage& stage, DisplayObject& o) {
     return hit == &o || o.buttonMode() || !o.caption().empty();
 }
 
+}  // namespace
+
+bool pressableNow(Stage& stage, DisplayObject& o) {
+    const std::optional<Point> aim = candidateAim(o);
+    return aim && takenAsControl(o, stage.objectUnderPoint(aim->x, aim->y));
+}
+
 std::vector<DisplayObject*> pressableObjects(Stage& stage) {
+    // Every candidate's aim point goes through one walk of the hit test together.
+    std::vector<DisplayObject*> candidates;
+    std::vector<Point> aims;
+    for (DisplayObject* o : objectsOnStage(stage)) {
+        if (const std::optional<Point> aim = candidateAim(*o)) {
+            candidates.push_back(o);
+            aims.push_back(*aim);
+        }
+    }
+    const std::vector<DisplayObject*> hits = stage.objectsUnderPoints(aims);
     std::vector<DisplayObject*> out;
-    for (DisplayObject* o : objectsOnStage(stage))
-        if (pressableNow(stage, *o)) out.push_back(o);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (takenAsControl(*candidates[i], hits[i])) out.push_back(candidates[i]);
     return out;
 }
 

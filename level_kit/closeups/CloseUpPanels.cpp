@@ -18,7 +18,7 @@ std::string n(int number) {
 }  // namespace
 
 CloseUpPanels::CloseUpPanels(LevelContainer& level, std::vector<SceneRangeRow> ranges)
-    : level_(level), ranges_(std::move(ranges)), steps_(level, *this), visit_(level) {
+    : level_(level), ranges_(std::move(ranges)), steps_(level, *this), visit_(level), opening_(level) {
     steps_.setChainOpen([this](int number) { chainOpen(number); });
     steps_.setSelfEnd([this] { selfEnd(); });
 }
@@ -148,16 +148,19 @@ void CloseUpPanels::openByCode(int number) {
 }
 
 void CloseUpPanels::openLater(int number, double ms) {
-    dropPendingOpen();
-    pendingOpen_ = level_.after(ms, [this, number] {
-        pendingOpen_ = 0;
+    const std::string scene = level_.gameMc ? level_.gameMc->currentLabel() : std::string();
+    auto onScene = [this, scene]() -> std::shared_ptr<DisplayObject> {
+        if (!level_.gameMc || level_.gameMc->currentLabel() != scene) return nullptr;
+        return level_.gameMc;
+    };
+    opening_.enter(onScene(), onScene);
+    opening_.after(ms, [this, number] {
         if (!showing()) openByCode(number);
     });
 }
 
 void CloseUpPanels::dropPendingOpen() {
-    if (pendingOpen_ != 0) level_.clearTimer(pendingOpen_);
-    pendingOpen_ = 0;
+    opening_.leave();
 }
 
 // ---------------------------------------------------------------- set-up

@@ -65,13 +65,14 @@ public:
     // The scene refresh's automatic opening of a panel (panel 1): shown at "a<N>", close
     // button bound, set-up run; no sound.
     void openByCode(int number);
-    // openByCode after ms, unless a scene or screen entry, a hotspot opening or the level's
-    // leaving drops it first; a second call replaces a pending one. A panel already on the
-    // screen by then (a resumed chain that the scene entry set going) is left to run: the
-    // opening would only cut its animation short.
+    // openByCode after ms, on a visit of the scene that asks for it: a scene or screen entry,
+    // a hotspot opening or the level's leaving drops it first, and it does nothing when it
+    // falls due off that scene; a second call replaces a pending one. A panel already on the screen by
+    // then (a resumed chain that the scene entry set going) is left to run: the opening would
+    // only cut its animation short.
     void openLater(int number, double ms);
     void dropPendingOpen();
-    bool openPending() const { return pendingOpen_ != 0; }
+    bool openPending() const { return opening_.pending() != 0; }
 
     // ---- set-up
     // The set-up dispatch: the set-up of the frame the panel clip stands on, when it lies in
@@ -115,8 +116,8 @@ private:
     std::function<void()> clearLastItem_;
     std::function<void(int)> setUpWatcher_;
     StepRunner steps_;
-    TimerId pendingOpen_ = 0;
     ScreenVisit visit_;
+    ScreenVisit opening_;
 };
 
 }  // namespace qm

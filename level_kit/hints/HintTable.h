@@ -20,7 +20,7 @@
 // A trailing † hides the open close-up first; a level may add marks of its own that hide it
 // and show one of its scenes first (HintMark). A place may carry a guard, a When that all its
 // rows also need. Anything else is refused with HintTableError naming the place, the row and
-// the word.
+// the word. A level writes its places through the builders of HintPlaces.h.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -5,6 +5,15 @@
 
 namespace qm {
 
+GlowFilter chosenPieceGlow(std::uint32_t color) {
+    GlowFilter g;
+    g.color = color;
+    g.alpha = 1;
+    g.blurX = 20;
+    g.blurY = 20;
+    return g;
+}
+
 SwapBoardView::SwapBoardView(LevelContainer& level, SwapBoard& board, SwapBoardLook look, BoardClip clip)
     : level_(level),
       board_(board),

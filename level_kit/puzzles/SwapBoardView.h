@@ -8,6 +8,7 @@
 //   slide(...)     the swapping pair slides to each other's place; done() once both arrived
 //   settle()       both pieces home again with their faces exchanged, every glow off
 //   disarm()       the pieces take no more presses (a solved board)
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ struct SwapBoardLook {
     double slideMs = 500;
     Ease ease = Ease::Linear;
 };
+
+// The glow of a chosen piece on a board of swapping or sliding pieces: a wide ring of color.
+GlowFilter chosenPieceGlow(std::uint32_t color);
 
 class SwapBoardView {
 public:

@@ -41,6 +41,10 @@ SceneRefreshRow label(std::string clip, std::string l, VarTest test) {
 SceneRefreshRow hotspots(int first, int last) {
     return {{}, "", E::ArmHotspots, first, last};
 }
+SceneRefreshRow spentAt(int hotspot, int step) {
+    const std::string n = std::to_string(hotspot);
+    return hide("mov" + n, {{ge("puzzle" + n, step)}});
+}
 SceneRefreshRow run(LevelAction action) {
     return {{}, "", E::Run, 0, 0, "", std::move(action)};
 }

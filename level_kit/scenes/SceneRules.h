@@ -75,6 +75,9 @@ SceneRefreshRow stop(std::string clip);
 SceneRefreshRow frame(std::string clip, int f, VarTest test);
 SceneRefreshRow label(std::string clip, std::string l, VarTest test);
 SceneRefreshRow hotspots(int first, int last);
+// Hotspot mov<N> hidden once its close-up's variable puzzle<N> reaches `step`: what every
+// scene writes for a close-up with nothing more to give.
+SceneRefreshRow spentAt(int hotspot, int step);
 SceneRefreshRow run(LevelAction action);
 }  // namespace scene_rules
 

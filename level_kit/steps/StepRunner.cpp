@@ -124,21 +124,25 @@ void StepRunner::run(int n, int k) {
 void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
     auto clip = views_.stepClip(n);
     if (!clip) return;
+    Wait& wait = waits_[n];
+    if (!wait.visit) wait.visit = std::make_unique<ScreenVisit>(level_);
+    InputLockHandle lock = level_.lockInput("the close-up moves", play.delayMs);
+    wait.visit->follow(clip, [this, n]() -> std::shared_ptr<DisplayObject> { return views_.stepClip(n); });
     // One wait a clip: a step run again while its wait is pending (a set-up run twice over
-    // the same clip) does not start the animation twice.
-    Wait& pending = waits_[n];
-    pending.lock = level_.lockInput("the close-up moves", play.delayMs);
-    if (pending.timer != 0 && pending.clip.lock() == clip) return;
-    pending.clip = clip;
+    // the same clip) takes the lock afresh but does not start the animation twice.
+    if (auto held = wait.lock.lock(); held && level_.loop().timerPending(wait.timer)) {
+        *held = std::move(lock);
+        return;
+    }
+    auto held = std::make_shared<InputLockHandle>(std::move(lock));
+    wait.lock = held;
     const std::string from = "a" + std::to_string(k);
-    pending.timer = level_.after(play.delayMs, [this, n, from, play, weak = std::weak_ptr<Clip>(clip)] {
-        waits_[n].timer = 0;
-        const InputLockHandle lock = std::move(waits_[n].lock);
-        auto now = weak.lock();
-        // The view left meanwhile: its clip is gone, nothing plays and input comes back.
-        if (!now || now != views_.stepClip(n)) return;
+    wait.timer = wait.visit->after(play.delayMs, [this, n, from, play, held] {
+        auto now = views_.stepClip(n);
+        if (!now) return;
         // The animation's own steps release input.
-        if (lock) lock->keep();
+        if (*held) (*held)->keep();
+        held->reset();
         applySets(level_, play.sets);
         if (!play.effect.empty()) level_.sounds().playsoundk(play.effect);
         if (play.playFromFrame > 0)

@@ -9,10 +9,10 @@
 //   runner.bind(n);                    // the set-up of view n: every "a<k>" and "s<k>" bound
 //
 // Binding again replaces what the labels had; a step bound to the label its clip stands on
-// runs once, at the next redraw. The waits of self-starting steps are the level's one-shot
-// delays (one a view at a time), cancelled when the level leaves; a wait whose clip has gone
-// when it ends plays nothing. Pick-ups, click triggers and objects handed back go through the
-// level's object layer (a container without one, a bare engine test, arms none).
+// runs once, at the next redraw. The wait of a self-starting step belongs to its view's visit
+// (one wait a view at a time): the view left, come back on a fresh clip or the level gone, the
+// wait plays nothing and lets go of the input lock it held. Pick-ups, click triggers and objects handed back go through
+// the level's object layer (a container without one, a bare engine test, arms none).
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "level_kit/steps/StepRows.h"
+#include "level_kit/visits/ScreenVisit.h"
 #include "level_runtime/InputLock.h"
 #include "platform/loop/EventLoop.h"
 
@@ -60,10 +61,11 @@ public:
 
 private:
     struct Wait {
+        std::unique_ptr<ScreenVisit> visit;  // of the view's step clip
         TimerId timer = 0;
-        std::weak_ptr<Clip> clip;
-        // Input stays off through the wait; a view that leaves meanwhile takes the lock with it.
-        InputLockHandle lock;
+        // Input stays off through the wait; the wait's delay holds the lock, so a visit that
+        // ends meanwhile takes it along.
+        std::weak_ptr<InputLockHandle> lock;
     };
     void run(int n, int k);
     void soundCue(int n, int k);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "level_kit/scenes/SceneEntry.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/EngineRows.h"
 #include "level_runtime/LevelContainer.h"
@@ -9,7 +10,7 @@
 #include "level_runtime/PlayClock.h"
 #include "levels/level01/closeups/Scene1CloseUps.h"
 #include "levels/level01/closeups/Scene2And3CloseUps.h"
-#include "levels/level01/hints/Level1Hints.h"
+#include "levels/level01/hints/Level1HintTable.h"
 #include "levels/level01/objects/Level1ObjectRows.h"
 #include "levels/level01/objects/Level1Pickups.h"
 #include "levels/level01/objects/Level1WindowRows.h"
@@ -20,12 +21,8 @@
 
 namespace qm {
 
-namespace {
-
-LevelRows makeRows() {
-    LevelRows r;
-    r.level = Level1Script::kLevel;
-    r.textPrefix = "L1_";
+LevelRows Level1Script::makeRows() {
+    LevelRows r = startRows();
     // Every saved variable of the level (Level1ObjectRows.cpp): restore and reset walk it.
     r.record = level1RecordKeys();
     r.walkthrough = {"https://video.example.invalid/quellmere/walkthrough/level-1-hard-hot",
@@ -44,20 +41,6 @@ LevelRows makeRows() {
     r.navigation.reshowExceptFrom = "zoom53";
     addLevel1PlayRows(r);
     return r;
-}
-
-}  // namespace
-
-const LevelRows& Level1Script::rows() const {
-    static const LevelRows rows = makeRows();
-    return rows;
-}
-
-Level1Script::Level1Script() = default;
-Level1Script::~Level1Script() = default;
-
-Level1Script& Level1Script::of(LevelContainer& level) {
-    return dynamic_cast<Level1Script&>(level.script());
 }
 
 void Level1Script::makeParts() {
@@ -93,8 +76,6 @@ LabelHandlers Level1Script::handlers() {
     LevelContainer& level = container();
     makeParts();
     LabelHandlers h = {
-        {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
-        {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
         {"complaintHandler", [] {}},
     };
     for (int k = 1; k <= 8; ++k)
@@ -119,7 +100,7 @@ LabelHandlers Level1Script::handlers() {
         puzzles_->hooks().showHogReward = [this] { zoom4_->showReward(); };
     }
     puzzles_->addHandlers(h);
-    if (!hints_) hints_ = std::make_unique<Level1Hints>(level);
+    if (!hints_) hints_ = std::make_unique<HintButton>(level, level1HintTable(level.rows()));
     if (!zoom4_) {
         zoom4_ = std::make_unique<Zoom4Screen>(level);
         zoom4_->setSkipRequest([this] { puzzles_->frame().add_skipfun(); });
@@ -138,7 +119,7 @@ InnerWindows& Level1Script::innerWindows() {
 }
 
 void Level1Script::enterScreen(const std::string& label) {
-    scenes().enterScreen(label);
+    recordScreen(container(), panels(), label);
 }
 
 void Level1Script::updatecheckFun() {
@@ -179,7 +160,7 @@ bool Level1Script::progressFinished() const {
 }
 
 void Level1Script::HintCountFun1() {
-    if (hints_) hints_->HintCountFun1();
+    if (hints_) hints_->press();
 }
 
 }  // namespace qm

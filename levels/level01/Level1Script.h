@@ -11,27 +11,21 @@
 #include <string>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/hints/HintButton.h"
 #include "level_kit/windows/InnerWindows.h"
-#include "level_runtime/LevelScript.h"
+#include "level_runtime/LevelScriptOf.h"
 #include "levels/level01/cutscenes/Level1CutScenes.h"
 #include "levels/level01/cutscenes/Level1StoryQuestion.h"
-#include "levels/level01/hints/Level1Hints.h"
 #include "levels/level01/puzzles/Level1Puzzles.h"
 #include "levels/level01/puzzles/Zoom4Screen.h"
 #include "levels/level01/scenes/Level1Scenes.h"
 
 namespace qm {
 
-class Level1Script final : public LevelScript {
+class Level1Script final : public LevelScriptOf<Level1Script, 1> {
 public:
-    static constexpr int kLevel = 1;
-
-    Level1Script();
-    ~Level1Script() override;
-    // The script of a level 1 container (std::bad_cast for any other level).
-    static Level1Script& of(LevelContainer& level);
-
-    const LevelRows& rows() const override;
+    // The level's rows for the engine (rows() makes them once).
+    static LevelRows makeRows();
     LabelHandlers handlers() override;
 
     // The first-screen rule: the unfinished intro cut-scenes first; otherwise the saved screen.
@@ -83,11 +77,11 @@ public:
     void HintCountFun1() override;
     // The puzzle screens, their frame and the level's end (puzzles/); the hint table.
     Level1Puzzles* puzzles() const { return puzzles_.get(); }
-    Level1Hints* hintTable() const { return hints_.get(); }
+    HintButton* hintTable() const { return hints_.get(); }
 
 private:
     std::unique_ptr<Level1Puzzles> puzzles_;
-    std::unique_ptr<Level1Hints> hints_;
+    std::unique_ptr<HintButton> hints_;
 };
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "levels/level26/Level26Script.h"
 
+#include "level_kit/scenes/SceneEntry.h"
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
@@ -43,17 +44,17 @@ std::vector<SceneRangeRow> sceneRanges() {
             {"main5", {41, 41}, {41, 41}, false}};
 }
 
-LevelRows makeRows() {
-    LevelRows r;
-    r.level = Level26Script::kLevel;
-    r.textPrefix = "L26_";
+}  // namespace
+
+LevelRows Level26Script::makeRows() {
+    LevelRows r = startRows();
     r.record = level26RecordKeys();
     r.walkthrough = {"https://video.example.invalid/quellmere/walkthrough/level-26-hard-yes",
                      "https://video.example.invalid/quellmere/walkthrough/level-26-hard-no",
                      "https://video.example.invalid/quellmere/walkthrough/level-26-medium", true};
     r.music = {{"main1", "MsoundBg1"}, {"main2", "MsoundBg2"}, {"main3", "MsoundBg3"},
                {"main4", "MsoundBg4"}, {"main5", "MsoundBg4"}, {"zoom1", "MsoundBg5"}};
-    r.messages = {{1, 36, 1}};
+    r.messages = {{1, 37, 1}};
     r.taskCount = 2;
     r.hintLocations = {"zoom1", "zoom2", "zoom3", "zoom6", "zoom4", "zoom5", "zoom7"};
     r.LastFNo = 39;
@@ -67,19 +68,8 @@ LevelRows makeRows() {
     return r;
 }
 
-}  // namespace
-
-const LevelRows& Level26Script::rows() const {
-    static const LevelRows rows = makeRows();
-    return rows;
-}
-
 Level26Script::Level26Script() = default;
 Level26Script::~Level26Script() = default;
-
-Level26Script& Level26Script::of(LevelContainer& level) {
-    return dynamic_cast<Level26Script&>(level.script());
-}
 
 CloseUpPanels& Level26Script::panels() {
     if (!panels_) {
@@ -161,7 +151,7 @@ const Level26HintClips* Level26Script::hintClips() const {
 }
 
 void Level26Script::HintCountFun1() {
-    hints().HintCountFun1();
+    hints().button().press();
 }
 
 const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
@@ -175,11 +165,8 @@ const std::vector<Level26Script::ScreenEntry>& Level26Script::screenEntries() {
 }
 
 LabelHandlers Level26Script::handlers() {
-    LevelContainer& level = container();
     scenes();
     LabelHandlers h = {
-        {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
-        {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
         // The level's end: stars and score by play time, the report, then a fresh record. The
         // car mended from inside close-up 40 leaves it open: the end shows over no close-up.
         {"congHandler",
@@ -215,7 +202,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
         level.sounds().stopMusic();
     }
     cutScenes().screenEntered();
-    scenes().enterScreen(entry.label);
+    recordScreen(container(), panels(), entry.label);
     hints().clips().bindScreen(entry.label);
     if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
     if (entry.music == ScreenEntry::Music::Restart)
@@ -236,6 +223,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
 
 void Level26Script::updatecheckFun() {
     scenes().updatecheckFun();
+    ToolFinds::captionBag(container());
 }
 
 void Level26Script::closezoom() {

@@ -12,7 +12,7 @@
 #include "level_kit/closeups/CloseUpPanels.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_kit/spots/SceneSpots.h"
-#include "level_runtime/LevelScript.h"
+#include "level_runtime/LevelScriptOf.h"
 #include "levels/level26/cutscenes/Level26CutScenes.h"
 #include "levels/level26/scenes/Level26Scenes.h"
 
@@ -24,16 +24,14 @@ class Level26HintClips;
 class Level26Hints;
 class Level26Windows;
 
-class Level26Script final : public LevelScript {
+class Level26Script final : public LevelScriptOf<Level26Script, 26> {
 public:
-    static constexpr int kLevel = 26;
-
+    // Made and dropped where the parts it holds are whole.
     Level26Script();
     ~Level26Script() override;
-    // The script of a level 26 container (std::bad_cast for any other level).
-    static Level26Script& of(LevelContainer& level);
 
-    const LevelRows& rows() const override;
+    // The level's rows for the engine (rows() makes them once).
+    static LevelRows makeRows();
     LabelHandlers handlers() override;
 
     // The scene refresh (Level26Scenes).

@@ -115,6 +115,10 @@ public:
     std::uint64_t mouseSettings() const { return mouseSettings_; }
     bool buttonMode() const { return buttonMode_; }  // shows the hand cursor
     void setButtonMode(bool v) { change(buttonMode_, v); }
+    // The art is only a place and a size the game measures (where a find flies to, the spot
+    // of a carried object that must touch its target): it has no picture of its own.
+    bool placeOnly() const { return placeOnly_; }
+    void setPlaceOnly(bool v) { change(placeOnly_, v); }
 
     // ---- captions
     // What the art shows or does, in words: one caption for every frame, or one per frame of
@@ -239,6 +243,7 @@ private:
     bool mouseChildren_ = true;
     std::uint64_t mouseSettings_ = 0;
     bool buttonMode_ = false;
+    bool placeOnly_ = false;
     bool leaving_ = false;  // being told it leaves the stage
     std::optional<Rect> box_;
     std::vector<GlowFilter> filters_;

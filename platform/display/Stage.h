@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/loop/EventLoop.h"
@@ -50,6 +52,9 @@ public:
     // The object that a press at (x, y) would reach; the stage when nothing else takes it or
     // the point lies off the stage's width and height.
     DisplayObject* objectUnderPoint(double x, double y);
+    // What objectUnderPoint gives for each of the points, found in one walk of the tree: each
+    // object's transform is inverted once for all the points that reach it, not once a point.
+    std::vector<DisplayObject*> objectsUnderPoints(std::span<const Point> points);
     Point pointerPosition() const { return pointer_; }
 
     // The object being dragged, or null.

@@ -1,5 +1,6 @@
 // Pointer input on the stage: which object a press reaches, over/out, click and dragging.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/display/Stage.h"
 
@@ -38,6 +39,61 @@ PickResult pickIn(DisplayObject& o, Point local) {
     return {};
 }
 
+// Many points picked at once (pickIn for each, in one walk). A probe is one point in the
+// space of the object being walked; the probes of one object lie side by side on one stack,
+// those passed to a child above them, so the walk makes no list of its own per object.
+struct Probe {
+    Point local;
+    std::uint32_t id;   // which point: its result is results[id]
+    bool done = false;  // a child took it (results[id] holds the answer for this object)
+    bool propagate = false;
+};
+
+void pickBatch(DisplayObject& o, std::vector<Probe>& stack, std::size_t begin, std::vector<PickResult>& results) {
+    const std::size_t end = stack.size();
+    if (!o.visible()) {
+        for (std::size_t i = begin; i < end; ++i) results[stack[i].id] = {};
+        return;
+    }
+    std::size_t open = end - begin;
+    const auto& kids = o.children();
+    for (std::size_t k = kids.size(); k-- > 0 && open > 0;) {
+        DisplayObject& child = *kids[k];
+        // A hidden branch takes no point: it is passed over before any point is carried into it.
+        if (!child.visible()) continue;
+        Matrix m = child.localMatrix();
+        if (!m.invertible()) continue;
+        const Matrix inverse = m.inverted();
+        for (std::size_t i = begin; i < end; ++i)
+            if (!stack[i].done) stack.push_back({inverse.apply(stack[i].local), stack[i].id});
+        pickBatch(child, stack, end, results);
+        for (std::size_t i = begin; i < end; ++i) {
+            Probe& p = stack[i];
+            if (p.done) continue;
+            const PickResult r = results[p.id];
+            if (r.kind == PickResult::Hit) {
+                results[p.id] = combine(r, o);
+                p.done = true;
+                --open;
+            } else if (r.kind == PickResult::Propagate) {
+                p.propagate = true;
+            }
+        }
+        stack.resize(end);
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        const Probe& p = stack[i];
+        if (p.done) continue;
+        PickResult& r = results[p.id];
+        if (p.propagate)
+            r = combine({PickResult::Propagate, nullptr}, o);
+        else if (o.box() && o.box()->contains(p.local.x, p.local.y))
+            r = o.mouseEnabled() ? PickResult{PickResult::Hit, &o} : PickResult{PickResult::Propagate, nullptr};
+        else
+            r = {};
+    }
+}
+
 }  // namespace
 
 Stage::Ref Stage::refTo(DisplayObject* o) {
@@ -64,6 +120,26 @@ std::shared_ptr<DisplayObject> Stage::pick(double x, double y) {
 
 DisplayObject* Stage::objectUnderPoint(double x, double y) {
     return pick(x, y).get();
+}
+
+std::vector<DisplayObject*> Stage::objectsUnderPoints(std::span<const Point> points) {
+    std::vector<DisplayObject*> out(points.size(), this);
+    std::vector<Probe> stack;
+    stack.reserve(points.size() * 8);
+    Matrix m = localMatrix();
+    if (!m.invertible()) return out;
+    const Matrix inverse = m.inverted();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point p = points[i];
+        // As pick: a point off the stage reaches the stage itself.
+        if (p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight)
+            stack.push_back({inverse.apply(p), static_cast<std::uint32_t>(i)});
+    }
+    std::vector<PickResult> results(points.size());
+    pickBatch(*this, stack, 0, results);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (results[i].kind == PickResult::Hit && results[i].target != this) out[i] = results[i].target;
+    return out;
 }
 
 DisplayObject* Stage::dragTarget() const {

@@ -193,14 +193,15 @@ private:
         switch (s.kind) {
             case SymbolKind::Clip:
                 allowOnly(value, "",
-                          {"class", "kind", "frames", "labels", "stops", "box", "placements", "caption", "buttonMode"},
+                          {"class", "kind", "frames", "labels", "stops", "box", "placements", "caption", "buttonMode",
+                           "placeOnly"},
                           why);
                 break;
             case SymbolKind::Text:
                 allowOnly(value, "", {"class", "kind", "box", "text"}, why);
                 break;
             case SymbolKind::Shape:
-                allowOnly(value, "", {"class", "kind", "box", "caption", "buttonMode"}, why);
+                allowOnly(value, "", {"class", "kind", "box", "caption", "buttonMode", "placeOnly"}, why);
                 break;
             case SymbolKind::Sound:
                 allowOnly(value, "", {"class", "kind", "lengthMs"}, why);
@@ -220,6 +221,7 @@ private:
         if (const std::optional<json> v = find(value, "placements")) placements(s, *v);
         if (const std::optional<json> v = find(value, "caption")) captions(s, *v);
         if (const std::optional<json> v = find(value, "buttonMode")) s.buttonMode = boolean(*v, "buttonMode");
+        if (const std::optional<json> v = find(value, "placeOnly")) s.placeOnly = boolean(*v, "placeOnly");
         return s;
     }
 

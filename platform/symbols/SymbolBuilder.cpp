@@ -97,6 +97,7 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
     if (symbol && !symbol->captions.empty())
         object->setCaptions(std::make_shared<const std::vector<std::string>>(symbol->captions));
     if (symbol && symbol->buttonMode) object->setButtonMode(true);
+    if (symbol && symbol->placeOnly) object->setPlaceOnly(true);
 
     if (auto* own = dynamic_cast<SymbolBehaviour*>(object.get())) own->onSymbolBuilt();
     return object;

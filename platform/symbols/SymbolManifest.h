@@ -57,6 +57,7 @@ struct SymbolSpec {
     std::optional<TextSpec> text;                     // text symbols only
     std::vector<std::string> captions;                // clips and shapes: one, or one per frame
     bool buttonMode = false;                          // clips and shapes: the art is a button
+    bool placeOnly = false;                           // clips and shapes: a place the game measures
     double soundLengthMs = 1000;                      // sounds only
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "platform/values/Amf3.h"
 #include "platform/values/Amf3Format.h"
@@ -45,13 +46,63 @@ std::string hex(std::uint8_t b) {
     return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
 }
 
+// Names are views into the input, as the string table's are.
+struct Traits {
+    std::string_view className;
+    std::vector<std::string_view> sealed;
+    bool dynamic = false;
+};
+// A member read but not yet in its map: an object's members go into the map at once when
+// its last one is read, so the map is made to their number and never grows on the way.
+struct Member {
+    std::string_view key;
+    Value value;
+    std::uint32_t at = 0;  // where an error about the key points (the input is far below 4 GB)
+    bool sealed = false;
+};
+
+// What a read keeps while it runs: the reference tables and the members not yet in their
+// maps. One thread's reads share them, so that reading a record takes its room from the read
+// before rather than from the allocator; a read that made them unusually large gives that
+// room back when it ends.
+struct Tables {
+    // Views into the input, which outlives the read.
+    std::vector<std::string_view> strings;
+    std::vector<Value> objects;  // arrays, objects, byte arrays and dates, in order of appearance
+    std::vector<Traits> traits;
+    std::vector<Member> pending;  // the members of every object being read, innermost last
+    bool inUse = false;
+
+    static constexpr std::size_t kKeptEntries = 4096;
+
+    void finish() {
+        pending.clear();
+        objects.clear();
+        traits.clear();
+        strings.clear();
+        auto giveBack = [](auto& list) {
+            if (list.capacity() > kKeptEntries) std::remove_reference_t<decltype(list)>().swap(list);
+        };
+        giveBack(strings);
+        giveBack(objects);
+        giveBack(traits);
+        giveBack(pending);
+        inUse = false;
+    }
+};
+
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {
-        // Room for what a save record holds, so that the tables seldom grow while it is read;
-        // kept small enough to come from memory the last read gave back.
+    Reader(std::span<const std::uint8_t> in, Tables& tables)
+        : in_(in),
+          strings_(tables.strings),
+          objects_(tables.objects),
+          traits_(tables.traits),
+          pending_(tables.pending) {
+        // Room for what a save record holds, so that the tables seldom grow while it is read.
         strings_.reserve(std::min<std::size_t>(in.size() / 8, 1024));
         pending_.reserve(std::min<std::size_t>(in.size() / 16, 512));
+        objects_.reserve(std::min<std::size_t>(in.size() / 32, 256));
     }
 
     Value readAll() {
@@ -60,7 +111,8 @@ public:
                  0);
         }
         try {
-            Value v = value();
+            Value v;
+            value(v);
             if (pos_ != in_.size()) fail(byteCount(in_.size() - pos_) + " left over after the value", pos_);
             return v;
         } catch (...) {
@@ -70,32 +122,16 @@ public:
     }
 
 private:
-    // Names are views into the input, as the string table's are.
-    struct Traits {
-        std::string_view className;
-        std::vector<std::string_view> sealed;
-        bool dynamic = false;
-    };
-    // A member read but not yet in its map: an object's members go into the map at once when
-    // its last one is read, so the map is made to their number and never grows on the way.
-    struct Member {
-        std::string_view key;
-        Value value;
-        std::size_t at;  // where an error about the key points
-        bool sealed;
-    };
-
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
     int depth_ = 0;
     std::size_t budget_ = kMaxDecodedBytes;
     // Objects, keys and values built so far, each bounded (Amf3Limits.h).
     DecodeCounts counts_;
-    // Views into the input, which outlives the read.
-    std::vector<std::string_view> strings_;
-    std::vector<Value> objects_;  // arrays, objects, byte arrays and dates, in order of appearance
-    std::vector<Traits> traits_;
-    std::vector<Member> pending_;  // the members of every object being read, innermost last
+    std::vector<std::string_view>& strings_;
+    std::vector<Value>& objects_;
+    std::vector<Traits>& traits_;
+    std::vector<Member>& pending_;
 
     // A refused file may already have built objects that refer to one another; shared
     // ownership cannot free such a cycle, so everything read is emptied before it is let go.
@@ -204,7 +240,7 @@ private:
     }
 
     // The header of a value that lives in the object table: either a reference to an entry
-    // already read (returned through `ref`) or the inline bits without the flag.
+    // already read (put into `ref`) or the inline bits without the flag.
     bool reference(std::uint32_t header, std::size_t at, Value& ref) {
         if (header & 1) return false;
         std::uint32_t index = header >> 1;
@@ -221,73 +257,95 @@ private:
         if (++depth_ > kMaxDepth) fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels", at);
     }
 
-    Value value() {
+    // Each value is read into the place that keeps it (an undefined value: a list's entry, a
+    // pending member), so that no value is built once and then moved. A container is put into
+    // its place before its content is read: reading the content may move the place (the
+    // pending list grows), so `out` is not touched again after that.
+    void value(Value& out) {
         const std::size_t at = pos_;
-        if (pos_ >= in_.size()) fail("input ends where a value should start", pos_);
+        if (pos_ >= in_.size()) [[unlikely]]
+            fail("input ends where a value should start", pos_);
         const std::uint8_t marker = in_[pos_++];
         charge(kEntryCost, at);
         counts_.value(at);
         switch (marker) {
             case kUndefined:
-                return Value();
+                return;
             case kNull:
-                return Value(nullptr);
+                new (&out) Value(nullptr);
+                return;
             case kFalse:
-                return Value(false);
+                new (&out) Value(false);
+                return;
             case kTrue:
-                return Value(true);
+                new (&out) Value(true);
+                return;
             case kInteger: {
                 std::uint32_t u = u29("an integer");
                 // Sign-extend the 29-bit value.
                 std::int32_t i =
                     (u & 0x10000000) ? static_cast<std::int32_t>(u) - (1 << 29) : static_cast<std::int32_t>(u);
-                return Value(i);
+                new (&out) Value(i);
+                return;
             }
             case kDouble:
-                return Value(dbl("a double"));
+                new (&out) Value(dbl("a double"));
+                return;
             case kString:
-                return Value(text());
+                new (&out) Value(text());
+                return;
             case kDate:
-                return date();
+                return date(out);
             case kArray:
-                return array();
+                return array(out);
             case kObject:
-                return object();
+                return object(out);
             case kByteArray:
-                return bytes();
+                return bytes(out);
             default:
                 break;
         }
+        unknownMarker(marker, at);
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] static void unknownMarker(std::uint8_t marker, std::size_t at) {
         if (const char* name = unsupportedName(marker)) {
             fail(std::string("unsupported marker ") + hex(marker) + " (" + name + ")", at);
         }
         fail("unknown marker " + hex(marker), at);
     }
 
-    Value date() {
+    [[gnu::noinline]] void date(Value& out) {
         const std::size_t at = pos_;  // errors point at the header
-        Value v;
-        if (reference(u29("a date header"), at, v)) return v;
+        if (reference(u29("a date header"), at, out)) return;
         counts_.object(at);
-        v = Value::date(dbl("a date"));
-        objects_.push_back(v);
-        return v;
+        out = Value::date(dbl("a date"));
+        objects_.push_back(out);
     }
 
-    Value bytes() {
+    [[gnu::noinline]] void bytes(Value& out) {
         const std::size_t at = pos_;  // errors point at the header
-        Value v;
         std::uint32_t header = u29("a byte array header");
-        if (reference(header, at, v)) return v;
+        if (reference(header, at, out)) return;
         std::uint32_t length = header >> 1;
         needBytes(length, "byte array", at);
         charge(length, at);
         counts_.object(at);
-        v = Value::bytes(ByteArray(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                   in_.begin() + static_cast<std::ptrdiff_t>(pos_ + length)));
+        out = Value::bytes(ByteArray(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                     in_.begin() + static_cast<std::ptrdiff_t>(pos_ + length)));
         pos_ += length;
-        objects_.push_back(v);
-        return v;
+        objects_.push_back(out);
+    }
+
+    // A member onto the pending list, its value to be read into the place returned. The fields
+    // are stored one by one: a member made whole elsewhere and copied in would be read back
+    // wider than it was written, which the processor cannot pass on from its store queue.
+    Value& pend(std::string_view key, std::size_t at, bool sealed) {
+        Member& m = pending_.emplace_back();
+        m.key = key;
+        m.at = static_cast<std::uint32_t>(at);
+        m.sealed = sealed;
+        return m.value;
     }
 
     // Keyed members until the empty key, onto the pending list.
@@ -298,8 +356,7 @@ private:
             if (key.empty()) return;
             counts_.key(at);
             charge(kEntryCost, at);
-            Value member = value();
-            pending_.push_back(Member{key, std::move(member), at, false});
+            value(pend(key, at, false));
         }
     }
 
@@ -318,26 +375,24 @@ private:
         pending_.resize(first);
     }
 
-    Value array() {
+    [[gnu::noinline]] void array(Value& out) {
         const std::size_t at = pos_;  // errors point at the header
-        Value v;
         std::uint32_t header = u29("an array header");
-        if (reference(header, at, v)) return v;
+        if (reference(header, at, out)) return;
         std::uint32_t count = header >> 1;
         needEntries(count, "array", at);
         enter(at);
         counts_.object(at);
-        v = Value::array();
-        objects_.push_back(v);  // before the content, which may refer back to it
-        ValueArray& a = *v.asArray();
+        out = Value::array();
+        objects_.push_back(out);  // before the content, which may refer back to it
+        ValueArray& a = *out.asArray();
         const std::size_t first = pending_.size();
         members();
         settle(a.associative, first);
         // The count is already known to fit in the input; the budget bounds it further.
         a.dense.reserve(std::min({std::size_t{count}, budget_ / kEntryCost, counts_.valuesLeft()}));
-        for (std::uint32_t i = 0; i < count; ++i) a.dense.push_back(value());
+        for (std::uint32_t i = 0; i < count; ++i) value(a.dense.emplace_back());
         --depth_;
-        return v;
     }
 
     // The index of the object's traits in the table, read inline or found by reference.
@@ -373,39 +428,44 @@ private:
         return traits_.size() - 1;
     }
 
-    Value object() {
+    [[gnu::noinline]] void object(Value& out) {
         const std::size_t at = pos_;  // errors point at the header
-        Value v;
         std::uint32_t header = u29("an object header");
-        if (reference(header, at, v)) return v;
+        if (reference(header, at, out)) return;
         // By index: reading the members may add traits and move the table.
         const std::size_t t = traits(header, at);
         enter(at);
         counts_.object(at);
         charge(traits_[t].className.size(), at);
-        v = Value::object(std::string(traits_[t].className));
-        objects_.push_back(v);
-        ValueMap& m = v.asObject()->members;
+        out = Value::object(std::string(traits_[t].className));
+        objects_.push_back(out);
+        ValueMap& m = out.asObject()->members;
         const std::size_t first = pending_.size();
         for (std::size_t i = 0; i < traits_[t].sealed.size(); ++i) {
             // Each object holds its own copy of the member names its traits share.
             const std::size_t memberAt = pos_;
             counts_.key(memberAt);
             charge(kEntryCost + traits_[t].sealed[i].size(), memberAt);
-            Value member = value();
-            pending_.push_back(Member{traits_[t].sealed[i], std::move(member), memberAt, true});
+            value(pend(traits_[t].sealed[i], memberAt, true));
         }
         if (traits_[t].dynamic) members();
         settle(m, first);
         --depth_;
-        return v;
     }
 };
 
 }  // namespace
 
 Value decode(std::span<const std::uint8_t> bytes) {
-    return Reader(bytes).readAll();
+    thread_local Tables kept;
+    Tables own;
+    Tables& tables = kept.inUse ? own : kept;
+    tables.inUse = true;
+    struct Finish {
+        Tables& tables;
+        ~Finish() { tables.finish(); }
+    } finish{tables};
+    return Reader(bytes, tables).readAll();
 }
 
 }  // namespace qm::amf3

@@ -57,7 +57,7 @@ private:
     bool equal(const ValueMap& a, const ValueMap& b) {
         if (a.size() != b.size()) return false;
         for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
-            if (ia->first != ib->first || !equal(ia->second, ib->second)) return false;
+            if (!(ia->key == ib->key) || !equal(ia->value, ib->value)) return false;
         }
         return true;
     }

@@ -1,7 +1,6 @@
 #include "platform/values/ValueMap.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "platform/values/TextHash.h"
 
@@ -39,14 +38,14 @@ std::ptrdiff_t ValueMap::position(std::string_view key) const {
         for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
             const std::uint64_t slot = slots_[s];
             if (slot == kEmptySlot) return -1;
-            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key)
+            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].key == key)
                 return positionIn(slot);
         }
     }
     // Keys of one record often share their length and their start ("step1", "step2"): the
     // last letter tells most of them apart before a whole comparison.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const std::string& k = entries_[i].first;
+        const std::string_view k = entries_[i].key.view();
         if (k.size() == key.size() && (key.empty() || k.back() == key.back()) && k == key)
             return static_cast<std::ptrdiff_t>(i);
     }
@@ -55,12 +54,12 @@ std::ptrdiff_t ValueMap::position(std::string_view key) const {
 
 const Value* ValueMap::find(std::string_view key) const {
     auto i = position(key);
-    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].second;
+    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].value;
 }
 
 Value* ValueMap::find(std::string_view key) {
     auto i = position(key);
-    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].second;
+    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].value;
 }
 
 Value ValueMap::get(std::string_view key) const {
@@ -73,16 +72,7 @@ void ValueMap::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return;
     }
-    entries_.emplace_back(std::string(key), std::move(v));
-    indexLast();
-}
-
-void ValueMap::set(std::string&& key, Value v) {
-    if (Value* existing = find(key)) {
-        *existing = std::move(v);
-        return;
-    }
-    entries_.emplace_back(std::move(key), std::move(v));
+    entries_.push_back(Entry{MapKey(key), std::move(v)});
     indexLast();
 }
 
@@ -95,15 +85,14 @@ bool ValueMap::add(std::string_view key, Value&& v) {
         std::size_t s = hash & mask;
         for (; slots_[s] != kEmptySlot; s = (s + 1) & mask) {
             const std::uint64_t slot = slots_[s];
-            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].first == key) return false;
+            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].key == key) return false;
         }
-        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                              std::forward_as_tuple(std::move(v)));
+        entries_.push_back(Entry{MapKey(key), std::move(v)});
         slots_[s] = slotFor(hash, entries_.size() - 1);
         return true;
     }
     if (position(key) >= 0) return false;
-    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::move(v)));
+    entries_.push_back(Entry{MapKey(key), std::move(v)});
     indexLast();
     return true;
 }
@@ -113,7 +102,7 @@ bool ValueMap::erase(std::string_view key) {
     if (i < 0) return false;
     // Move the value out first: it may hold the last reference to a container whose
     // destruction must not run while this map is half changed.
-    Value removed = std::move(entries_[static_cast<std::size_t>(i)].second);
+    Value removed = std::move(entries_[static_cast<std::size_t>(i)].value);
     entries_.erase(entries_.begin() + i);
     rebuildIndex();
     return true;
@@ -128,7 +117,7 @@ void ValueMap::clear() {
 std::vector<std::string> ValueMap::keys() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
-    for (const auto& e : entries_) out.push_back(e.first);
+    for (const auto& e : entries_) out.emplace_back(e.key.view());
     return out;
 }
 
@@ -143,7 +132,7 @@ void ValueMap::indexLast() {
         return;
     }
     const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t hash = hashKey(entries_.back().first);
+    const std::uint64_t hash = hashKey(entries_.back().key);
     std::size_t s = hash & mask;
     while (slots_[s] != kEmptySlot) s = (s + 1) & mask;
     slots_[s] = slotFor(hash, entries_.size() - 1);
@@ -162,7 +151,7 @@ void ValueMap::rebuildIndex(std::size_t entries) {
     slots_.assign(size, kEmptySlot);
     const std::size_t mask = size - 1;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const std::uint64_t hash = hashKey(entries_[i].first);
+        const std::uint64_t hash = hashKey(entries_[i].key);
         std::size_t s = hash & mask;
         while (slots_[s] != kEmptySlot) s = (s + 1) & mask;
         slots_[s] = slotFor(hash, i);

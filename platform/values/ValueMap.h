@@ -15,9 +15,28 @@
 
 namespace qm {
 
+// A member's key, held the way a text value holds its text: a key of up to 14 bytes in place,
+// a longer one in a counted block that copies of the map share. Putting a key into a map
+// copies 16 bytes and allocates nothing for the short keys records are made of.
+class MapKey {
+public:
+    MapKey(std::string_view text) : text_(text) {}
+    std::string_view view() const { return text_.textView(); }
+    operator std::string_view() const { return view(); }
+    bool empty() const { return view().empty(); }
+    friend bool operator==(const MapKey& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const MapKey& a, const MapKey& b) { return a.view() == b.view(); }
+
+private:
+    Value text_;
+};
+
 class ValueMap {
 public:
-    using Entry = std::pair<std::string, Value>;
+    struct Entry {
+        MapKey key;
+        Value value;
+    };
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     const Value* find(std::string_view key) const;
@@ -25,7 +44,6 @@ public:
     Value get(std::string_view key) const;
     // A new key goes last; an existing key keeps its place and takes the new value.
     void set(std::string_view key, Value v);
-    void set(std::string&& key, Value v);
     void set(const char* key, Value v) { set(std::string_view(key), std::move(v)); }
     // Puts a key that is not there yet last, with one lookup; when the key is there already,
     // nothing changes and the answer is false (a reader that refuses repeated keys).

@@ -136,8 +136,33 @@ FittedText fitText(const std::string& text, double width, double height, int pix
         const double needed = static_cast<double>(out.lines.size()) * lineHeight(px);
         const bool wide = std::all_of(out.lines.begin(), out.lines.end(),
                                       [&](const std::string& l) { return textWidth(l, px) <= width; });
-        if (needed <= height + 0.5 && wide) return out;
+        if (needed <= height + 0.5 && wide) {
+            std::size_t count = 0;
+            for (const std::string& l : out.lines) count += words(l).size();
+            out.broken = spaced && count > words(text).size();
+            return out;
+        }
         if (px == minPixels) break;
+    }
+    // A caption that ends with its value (a reel's digit, a count) keeps it and as many of
+    // the words naming the thing as fit: "Ring 2… 5".
+    const std::vector<std::string> all = words(text);
+    const std::string& value = all.empty() ? text : all.back();
+    if (all.size() >= 2 && std::any_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        for (std::size_t n = all.size() - 1; n >= 1; --n) {
+            std::string s;
+            for (std::size_t k = 0; k < n; ++k) s += (k ? " " : "") + all[k];
+            s += "\u2026 " + value;
+            std::vector<std::string> lines = wrap(s, width, minPixels, false, textWidth);
+            const bool wide = std::all_of(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return textWidth(l, minPixels) <= width; });
+            if (wide && static_cast<double>(lines.size()) * lineHeight(minPixels) <= height + 0.5) {
+                out.pixels = minPixels;
+                out.lines = std::move(lines);
+                out.shortened = true;
+                return out;
+            }
+        }
     }
     const auto room = static_cast<std::size_t>(std::max(1.0, height / lineHeight(out.pixels) + 0.01));
     if (out.lines.size() > room) {
@@ -149,18 +174,53 @@ FittedText fitText(const std::string& text, double width, double height, int pix
     if (!out.shortened && textWidth(last, out.pixels) <= width) return out;
     std::vector<std::string> chars = characters(last);
     static const std::string kEllipsis = "\u2026";
-    while (!chars.empty()) {
+    while (true) {
         std::string s;
         for (const std::string& c : chars) s += c;
         while (!s.empty() && s.back() == ' ') s.pop_back();
-        if (textWidth(s + kEllipsis, out.pixels) <= width || chars.size() == 1) {
+        if (textWidth(s + kEllipsis, out.pixels) <= width || chars.size() <= 1) {
             last = s + kEllipsis;
             out.shortened = true;
             return out;
         }
         chars.pop_back();
     }
+}
+
+std::vector<std::string> clauseCuts(const std::string& caption) {
+    std::vector<std::string> out{caption};
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = caption.size(); i-- > 1;) {
+        const char c = caption[i - 1];
+        // "Use a hint (costs hint coins)": what is said in brackets is a tail too.
+        if (c == ' ' && caption[i] == '(') {
+            std::string head = caption.substr(0, i - 1);
+            if (!head.empty() && head != out.back()) out.push_back(head);
+            continue;
+        }
+        if (caption[i] != ' ' || (c != ':' && c != ',' && c != ';')) continue;
+        // "4, 3, 2, 5": a comma between numbers parts values, not clauses.
+        if (c == ',' && i >= 2 && digit(caption[i - 2]) && i + 1 < caption.size() && digit(caption[i + 1])) continue;
+        std::string head = caption.substr(0, i - 1);
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+        if (!head.empty() && head != out.back()) out.push_back(head);
+    }
     return out;
+}
+
+FittedText fitCaption(const std::string& caption, double width, double height, int pixels, int minPixels,
+                      const std::function<double(const std::string&, int)>& textWidth,
+                      const std::function<double(int)>& lineHeight) {
+    const std::vector<std::string> cuts = clauseCuts(caption);
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        FittedText f = fitText(cuts[i], width, height, pixels, minPixels, textWidth, lineHeight);
+        if (f.shortened) continue;
+        f.cut = i > 0;
+        return f;
+    }
+    FittedText f = fitText(cuts.back(), width, height, pixels, minPixels, textWidth, lineHeight);
+    f.cut = cuts.size() > 1;
+    return f;
 }
 
 }  // namespace qm

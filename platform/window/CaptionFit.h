@@ -2,7 +2,8 @@
 // Where a caption goes in its control and how it is written there: the largest part of the
 // control's box nothing else is written on or pressed in (a counter's value, a smaller
 // control in front), and the caption wrapped to that part, made smaller down to the least
-// readable size and then shortened with an ellipsis, so it never runs out of its box.
+// readable size, then without its explanatory tail, and only then shortened with an ellipsis
+// (keeping a value it ends with), so it never runs out of its box.
 // Pure geometry in window pixels; the painter measures with the real font.
 #include <functional>
 #include <string>
@@ -22,7 +23,9 @@ bool overlaps(const Rect& a, const Rect& b);
 struct FittedText {
     int pixels = 0;
     std::vector<std::string> lines;
-    bool shortened = false;
+    bool shortened = false;  // cut with an ellipsis
+    bool cut = false;        // its explanatory tail left off, what it says kept whole
+    bool broken = false;     // a word of spaced writing broken between lines
 };
 
 // width(text, pixels) and lineHeight(pixels) measure with the font. Tries pixels, then
@@ -31,5 +34,18 @@ struct FittedText {
 FittedText fitText(const std::string& text, double width, double height, int pixels, int minPixels,
                    const std::function<double(const std::string&, int)>& textWidth,
                    const std::function<double(int)>& lineHeight);
+
+// A caption cut after each of its clauses, the whole caption first, the first clause last:
+// "Level 26: open, play it", "Level 26: open", "Level 26". A list of values ("4, 3, 2, 5")
+// is one clause: its numbers are never parted.
+std::vector<std::string> clauseCuts(const std::string& caption);
+
+// A caption in its room, saying as much as fits without an ellipsis: whole (wrapped, made
+// smaller down to minPixels), else with its tail clauses left off, the name and state first
+// in it kept longest. Only when even its first clause doesn't fit is it shortened, keeping a
+// value it ends with ("Reel… 4"). whole: false when nothing fits without shortening.
+FittedText fitCaption(const std::string& caption, double width, double height, int pixels, int minPixels,
+                      const std::function<double(const std::string&, int)>& textWidth,
+                      const std::function<double(int)>& lineHeight);
 
 }  // namespace qm

@@ -21,6 +21,26 @@ Rect grown(const Rect& r, double dx, double dy) {
     return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
 }
 
+}  // namespace
+
+Rect shownBounds(const DisplayObject& o) {
+    // As contentBounds, but of what shows: a hidden part (a find that flew away and was hidden
+    // where it landed) widens no outline or glow.
+    Rect r = o.box() ? *o.box() : Rect{};
+    bool any = o.box() && !o.box()->isEmpty();
+    for (const auto& c : o.children()) {
+        if (!c->visible() || !(c->alpha() > 0)) continue;
+        const Rect cb = shownBounds(*c);
+        if (cb.isEmpty()) continue;
+        const Rect mapped = c->localMatrix().mapRect(cb);
+        r = any ? r.united(mapped) : mapped;
+        any = true;
+    }
+    return any ? r : Rect{};
+}
+
+namespace {
+
 class Builder {
 public:
     Builder(DrawList& out, const std::vector<DisplayObject*>& pressable, const WindowNotes& notes,
@@ -46,7 +66,7 @@ public:
         if (!knockout) {
             if (const auto* text = dynamic_cast<const TextField*>(&o))
                 addText(*text, m, alpha);
-            else if (o.box() && !o.box()->isEmpty())
+            else if (o.box() && !o.box()->isEmpty() && (!o.placeOnly() || !o.caption().empty()))
                 addBox(o, m, alpha);
             // Art a player reads but can't press says what it shows where it lies, so what is
             // drawn over it later (a pop-up) covers its words too.
@@ -84,7 +104,7 @@ public:
 
     void addHints(const WindowNotes& notes) {
         for (const DisplayObject* o : notes.marks) {
-            const Rect b = o ? o->contentBounds() : Rect{};
+            const Rect b = o ? shownBounds(*o) : Rect{};
             if (b.isEmpty() || !o->stage()) continue;
             DrawItem item;
             item.kind = DrawItem::Kind::HintMark;
@@ -98,7 +118,7 @@ public:
         }
         for (const WindowNotes::Path& p : notes.paths) {
             if (!p.from || !p.to || !p.from->stage() || !p.to->stage()) continue;
-            const Rect a = p.from->contentBounds(), b = p.to->contentBounds();
+            const Rect a = shownBounds(*p.from), b = shownBounds(*p.to);
             if (a.isEmpty() || b.isEmpty()) continue;
             DrawItem item;
             item.kind = DrawItem::Kind::HintPath;
@@ -148,7 +168,7 @@ private:
     }
 
     void addGlow(const DisplayObject& o, const GlowFilter& f, const Matrix& m, double alpha) {
-        const Rect bounds = o.contentBounds();
+        const Rect bounds = shownBounds(o);
         if (bounds.isEmpty()) return;
         // The glow reaches half its blur beyond the edge (inside it, for an inner glow),
         // measured on the stage whatever the object's own scale.
@@ -173,7 +193,7 @@ private:
 
     void addControl(const DisplayObject& o, const Matrix& m, double alpha,
                     std::unordered_map<const DisplayObject*, std::string>::const_iterator named) {
-        const Rect b = o.contentBounds();
+        const Rect b = shownBounds(o);
         if (b.isEmpty()) return;
         const Quad q = quadOf(m, b);
         if (pressable_.count(&o)) {
@@ -186,7 +206,21 @@ private:
             onTop(std::move(item));
         }
         std::string caption = named != names_.end() ? named->second : controlCaption(o);
-        if (!caption.empty()) addCaption(o, std::move(caption), q, alpha, true);
+        const bool faced = named == names_.end() && facedWith(caption, q);
+        if (!caption.empty() && !faced) addCaption(o, std::move(caption), q, alpha, true);
+    }
+
+    // A button laid over the words it stands for (a story question's answer, written in the
+    // player's language) has them for its face: its caption would write them a second time.
+    bool facedWith(const std::string& caption, const Quad& control) const {
+        const Rect c = pointBounds(control);
+        auto faces = [&](const DrawItem& i) {
+            if (i.kind != DrawItem::Kind::Text || i.line.text != caption) return false;
+            const Rect r = pointBounds(quadOf(i.matrix, i.line.box));
+            return c.contains(r.x + r.width / 2, r.y + r.height / 2);
+        };
+        return std::any_of(out_.items.begin(), out_.items.end(), faces) ||
+               std::any_of(lifted_.begin(), lifted_.end(), faces);
     }
 
     void addCaption(const DisplayObject& o, std::string text, const Quad& where, double alpha, bool control) {

@@ -80,6 +80,10 @@ struct WindowNotes {
 // them). The object being dragged is drawn last, above everything, with its name.
 DrawList buildDrawList(const Stage& stage, const std::vector<DisplayObject*>& pressable, const WindowNotes& notes = {});
 
+// The object's own box united with what its shown children cover, in its own space: where its
+// outline, glow and hint mark go.
+Rect shownBounds(const DisplayObject& o);
+
 // The colour of an object's box: its class's, lighter on a state frame of a stopped clip.
 Rgb boxColour(const DisplayObject& o);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window/DisplayGuard.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SdlSession.h"
@@ -61,6 +62,8 @@ bool GameWindow::step(double maxWaitMs) {
     // something is posted to it (the wake listener turns a post into an event of ours).
     // In virtual time (tests) the loop's clock moves by the turn instead.
     SDL_Event e;
+    // Destroyed from outside: closed as a close is, so the game saves before it ends.
+    if (takeWindowLost()) close();
     if (loop_.timeMode() == EventLoop::TimeMode::Virtual) {
         while (SDL_PollEvent(&e)) handle(e);
         loop_.runOnce(maxWaitMs);

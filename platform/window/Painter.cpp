@@ -94,6 +94,11 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* t, const Quad& q, double u0, doub
 
 }  // namespace
 
+double Painter::stretchOf(const Piece& p, const Texture& t) {
+    const double rendered = (p.u1 - p.u0) * t.width;
+    return rendered > 0 ? std::hypot(p.quad[1].x - p.quad[0].x, p.quad[1].y - p.quad[0].y) / rendered : 1;
+}
+
 Painter::Painter(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -141,6 +146,7 @@ void Painter::paint(const DrawList& list, const StageFit& fit) {
     const Rect area = fit.stageArea();
     const SDL_Rect stageRect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                              static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    stageClip_ = area;
     SDL_RenderSetClipRect(renderer_, &stageRect);
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
     SDL_RenderFillRect(renderer_, &stageRect);
@@ -232,12 +238,15 @@ void Painter::addLine(std::size_t index, const DrawItem& item, const std::string
     placed_[index].pieces.push_back(piece);
     const Texture& t = textTexture(text, pixels);
     drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false,
-                      placed_[index].pieces.size() - 1});
+                      placed_[index].pieces.size() - 1, stretchOf(piece, t)});
     // A panel drawn later over part of the line leaves only the part beside it to read; the
     // rest is the panel's room (its own controls' captions go there).
     Rect clear = shown;
     for (const auto& [at, cover] : covers_)
         if (at > index && overlaps(cover, clear)) clear = freeArea(clear, {cover});
+    // A caption's line whose letters it would cut through (its top or foot under the panel)
+    // is left unwritten: the panel's room, and no half letters.
+    if (caption && clear.height < shown.height - 1) clear = {};
     if (!(clear == shown)) cutPiece(drawn_.back(), clear);
 }
 
@@ -300,17 +309,47 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
     const DrawItem& head = list.items[first];
     const Matrix m = fit.matrix() * head.matrix;
     const double pixelsPerUnit = std::hypot(m.c, m.d);
-    const int pixels = FontCache::clampPixels(static_cast<int>(std::lround(head.textSize * pixelsPerUnit)));
+    int pixels = FontCache::clampPixels(static_cast<int>(std::lround(head.textSize * pixelsPerUnit)));
     const Rect box = intersection(boundsOf(quadOf(m, head.clip)), fit.stageArea());
     if (box.isEmpty()) return;  // off the stage (a panel slid away)
-    if (pixels >= kMinPixels) {
+    // Upright type is drawn pixel for pixel: our font runs wider than the game's metric, and
+    // a line squeezed into the metric's box would lose whole columns of its letters. The
+    // field is set in the largest size at which each of its lines fits its box instead.
+    const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    if (upright && pixels >= kMinPixels)
+        for (std::size_t i = first; i < end; ++i) {
+            const TextLine& line = list.items[i].line;
+            while (pixels >= kMinPixels && textWidth(line.text, pixels) > line.box.width * m.a) --pixels;
+        }
+    auto placed = [&](const DrawItem& item, const Texture& t) {
+        const double unitsPerPixel = item.textSize / pixels;
+        return upright ? placeLine(item.line, t.width / m.a, t.height / m.d, item.clip)
+                       : placeLine(item.line, t.width * unitsPerPixel, t.height * unitsPerPixel, item.clip);
+    };
+    // Where the font's lines run taller than the field's metric, its last lines would run off
+    // the foot of its box (cut through, or not shown at all): then it is laid out again.
+    bool overflows = false;
+    for (std::size_t i = first; i < end && pixels >= kMinPixels; ++i) {
+        const DrawItem& item = list.items[i];
+        const Texture& t = textTexture(item.line.text, pixels);
+        if (!t.texture) continue;
+        const LinePlacement p = placed(item, t);
+        overflows = overflows || (p.empty && item.line.box.top() >= item.clip.bottom() - 0.5) ||
+                    (!p.empty && p.v1 < 0.95 && p.v0 < 0.05);
+    }
+    if (pixels >= kMinPixels && !overflows) {
         for (std::size_t i = first; i < end; ++i) {
             const DrawItem& item = list.items[i];
             const Texture& t = textTexture(item.line.text, pixels);
             if (!t.texture) continue;
-            const double unitsPerPixel = item.textSize / pixels;
-            const LinePlacement p = placeLine(item.line, t.width * unitsPerPixel, t.height * unitsPerPixel, item.clip);
+            LinePlacement p = placed(item, t);
             if (p.empty) continue;
+            if (upright) {
+                // On whole pixels, so each pixel of the type lands on one of the window's.
+                const Point at = m.apply({p.dest.x, p.dest.y});
+                p.dest.x += (std::round(at.x) - at.x) / m.a;
+                p.dest.y += (std::round(at.y) - at.y) / m.d;
+            }
             if (covered(i, boundsOf(quadOf(m, p.dest)))) {
                 drawn_.push_back({item.object, item.line.text, intersection(boundsOf(quadOf(m, p.dest)), box), box,
                                   false, true, false, pixels, i, true, 0});
@@ -323,25 +362,51 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
             piece.u0 = p.u0, piece.v0 = p.v0, piece.u1 = p.u1, piece.v1 = p.v1;
             placed_[i].pieces.push_back(piece);
             drawn_.push_back({item.object, item.line.text, intersection(boundsOf(piece.quad), box), box, false,
-                              t.complete, t.rightToLeft, pixels, i, false, placed_[i].pieces.size() - 1});
+                              t.complete, t.rightToLeft, pixels, i, false, placed_[i].pieces.size() - 1,
+                              stretchOf(piece, t)});
         }
         return;
     }
-    // Drawn smaller than a player can read: the field's words are laid out again at the least
-    // readable size inside the same box, shortened at its foot if they don't all fit.
+    // Drawn smaller than a player can read (or running off its foot): the field's words are
+    // laid out again, down to the least readable size, inside the same box; where they don't
+    // all fit they run on below it or to its right, where nothing else is, and only then are
+    // shortened at the foot.
     std::string text;
     for (std::size_t i = first; i < end; ++i) text += (text.empty() ? "" : " ") + list.items[i].line.text;
-    const Rect inner{box.x + 2, box.y + 1, box.width - 4, box.height - 2};
+    Rect inner{std::ceil(box.x + 2), std::ceil(box.y + 1), std::floor(box.right() - 2) - std::ceil(box.x + 2),
+               std::floor(box.bottom() - 1) - std::ceil(box.y + 1)};
     if (inner.isEmpty()) return;
-    const FittedText f = fitText(
-        text, inner.width, inner.height, kMinPixels, kMinPixels,
-        [this](const std::string& s, int px) { return textWidth(s, px); }, [this](int px) { return lineHeight(px); });
+    auto fitIn = [&](const Rect& r) {
+        return fitText(
+            text, r.width, r.height, std::max<int>(pixels, kMinPixels), kMinPixels,
+            [this](const std::string& s, int px) { return textWidth(s, px); },
+            [this](int px) { return lineHeight(px); });
+    };
+    FittedText f = fitIn(inner);
+    Rect written = box;
+    if (f.shortened) {
+        std::size_t best = 0;
+        for (const Rect& beside : besideRooms(list, first, fit, box)) {
+            const Rect r = intersection(beside, fit.stageArea());  // a field stays on the stage
+            if (r.left() > box.left() + 0.5 || r.top() > box.top() + 0.5 || r.width < box.width - 0.5 ||
+                r.height < box.height - 0.5)
+                continue;  // only the field's own box, grown
+            const Rect in{r.x + 2, r.y + 1, r.width - 4, r.height - 2};
+            FittedText g = fitIn(in);
+            std::size_t said = 0;
+            for (const std::string& l : g.lines) said += l.size();
+            if (!g.shortened) said += 100000;
+            if (said > best) best = said, f = std::move(g), inner = in, written = r;
+            if (!f.shortened) break;
+        }
+    }
     double y = inner.y;
     for (const std::string& line : f.lines) {
         const Texture& t = textTexture(line, f.pixels);
         if (!t.texture) continue;
-        addLine(first, head, line, {inner.x, y, std::min<double>(t.width, inner.width), static_cast<double>(t.height)},
-                inner, box, f.pixels, false);
+        // Wider than the box (a word too long for it): cut at the box's edge, never squeezed.
+        addLine(first, head, line, {inner.x, y, static_cast<double>(t.width), static_cast<double>(t.height)}, inner,
+                written, f.pixels, false);
         y += lineHeight(f.pixels);
     }
 }
@@ -388,28 +453,199 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
     for (const auto& [at, cover] : covers_)
         if (at > index && overlaps(cover, inner)) controls.push_back(cover);
     const double least = lineHeight(kMinPixels);
-    auto roomy = [&](const Rect& r) { return r.height >= least * 0.8 && r.width >= least * 2; };
+    // Room for a line of the least readable size whole (its letters never cut).
+    auto roomy = [&](const Rect& r) { return r.height >= least - 1 && r.width >= least * 2; };
     std::vector<Rect> all = texts;
     all.insert(all.end(), controls.begin(), controls.end());
-    Rect room = freeArea(inner, all);
-    if (!roomy(room)) room = freeArea(inner, texts);
-    if (!roomy(room)) return;  // its box is all written on: what is written there says it
+    // Art's words leave room for what lies in it with words of its own (a lock's reels): the
+    // words of the part say more than the whole's.
+    std::vector<Rect> parts = all;
+    if (!item.control)
+        for (std::size_t k = 0; k < list.items.size(); ++k) {
+            const DrawItem& other = list.items[k];
+            if (k == index || other.kind != DrawItem::Kind::Caption || other.object == item.object) continue;
+            const Rect c = intersection(boundsOf(toWindow(other.quad, fit)), inner);
+            if (!c.isEmpty() && c.width * c.height < 0.7 * inner.width * inner.height) parts.push_back(c);
+        }
+    Rect room = freeArea(inner, parts);
+    if (!roomy(room)) room = freeArea(inner, all);
+    // Over the controls in its box only where no room beside it is free.
+    const bool overControls = !roomy(room);
+    if (overControls) room = freeArea(inner, texts);
 
     const int pixels = std::clamp(static_cast<int>(std::lround(kCaptionUnits * fit.scale())), kMinPixels, 40);
-    const FittedText f = fitText(
-        item.label, room.width, room.height, pixels, kMinPixels,
-        [this](const std::string& s, int px) { return textWidth(s, px); }, [this](int px) { return lineHeight(px); });
+    auto fitIn = [&](const Rect& r) {
+        return fitCaption(
+            item.label, r.width, r.height, pixels, kMinPixels,
+            [this](const std::string& s, int px) { return textWidth(s, px); },
+            [this](int px) { return lineHeight(px); });
+    };
+    // How much of the caption a fit says: nothing shortened beats anything shortened, then
+    // the more of its clauses the better.
+    auto said = [](const FittedText& f) -> std::size_t {
+        std::size_t n = 0;
+        for (const std::string& l : f.lines) n += l.size();
+        // Whole words before broken ones.
+        return f.lines.empty() ? 0 : f.shortened ? 1 : f.broken ? 2 + n : 100000 + n;
+    };
+    auto joined = [](const FittedText& t) {
+        std::string s;
+        for (const std::string& l : t.lines) s += (s.empty() ? "" : " ") + l;
+        return s;
+    };
+    FittedText f;
+    bool haveRoom = roomy(room);
+    if (haveRoom) f = fitIn(room);
+    int alignX = 0, alignY = 0;
+    bool beside = false;
+    // Too small for what it says at the least readable size (or for its state after its
+    // name): written beside it, where nothing else is; art's words run on below its box.
+    const bool onlyName = item.control && f.cut && joined(f) == clauseCuts(item.label).back();
+    if (!haveRoom || f.shortened || f.broken || onlyName || overControls || (!item.control && f.cut)) {
+        const std::vector<Rect> sides = besideRooms(list, index, fit, box);
+        for (std::size_t k = 0; k < sides.size(); ++k) {
+            if (sides[k].height < least || sides[k].width < least * 2) continue;
+            FittedText g = fitIn(sides[k]);
+            if (said(g) < said(f) || (said(g) == said(f) && !overControls)) continue;
+            f = std::move(g);
+            room = sides[k];
+            haveRoom = beside = true;
+            // Close to the control: against its edge on the side it is written.
+            alignX = k % 4 == 0 ? -1 : k % 4 == 2 ? 1 : 0;
+            alignY = k % 4 == 1 ? -1 : k % 4 == 3 ? 1 : 0;
+            if (!f.shortened && !f.cut && !f.broken) break;
+        }
+    }
+    if (!haveRoom || f.lines.empty()) return;  // its box is all written on: what is written there says it
+    // A panel's words go at its top, as a title, leaving its middle to what it holds; so do
+    // words that share their place with other words ("Choose a level" over the chapter's
+    // name): each takes the top of the room the others leave.
+    const bool shared = std::any_of(list.items.begin(), list.items.end(), [&](const DrawItem& other) {
+        if (other.kind != DrawItem::Kind::Caption || other.control || other.object == item.object) return false;
+        const Rect c = intersection(boundsOf(toWindow(other.quad, fit)), box);
+        return c.width * c.height > 0.5 * box.width * box.height;
+    });
+    if (!beside && !item.control && (shared || room.height > 6 * lineHeight(f.pixels))) alignY = -1;
+    // Art's words beside a value in its box ("Price in skips:" and the price) go next to it.
+    if (!beside && !item.control) {
+        const bool right =
+            std::any_of(texts.begin(), texts.end(), [&](const Rect& t) { return t.left() >= room.right() - 1; });
+        const bool left =
+            std::any_of(texts.begin(), texts.end(), [&](const Rect& t) { return t.right() <= room.left() + 1; });
+        alignX = right && !left ? 1 : left && !right ? -1 : 0;
+    }
+
     const double height = lineHeight(f.pixels);
-    double y = std::round(room.y + std::max(0.0, (room.height - height * static_cast<double>(f.lines.size())) / 2));
+    const double block = height * static_cast<double>(f.lines.size());
+    const double free = std::max(0.0, room.height - block);
+    double y = std::round(room.y + (alignY < 0 ? 0 : alignY > 0 ? free : free / 2));
     for (const std::string& line : f.lines) {
         const Texture& t = textTexture(line, f.pixels);
         if (t.texture) {
             const double w = std::min<double>(t.width, room.width);
-            const double x = std::round(room.x + (room.width - w) / 2);
-            addLine(index, item, line, {x, y, w, static_cast<double>(t.height)}, room, box, f.pixels, true);
+            const double x = std::round(room.x + (alignX < 0 ? 0 : alignX > 0 ? room.width - w : (room.width - w) / 2));
+            const std::size_t before = drawn_.size();
+            // Wider than its room: cut at the room's edge, never squeezed.
+            addLine(index, item, line, {x, y, static_cast<double>(t.width), static_cast<double>(t.height)}, room,
+                    beside ? room : box, f.pixels, true);
+            for (std::size_t d = before; d < drawn_.size(); ++d) {
+                drawn_[d].beside = beside;
+                if (!drawn_[d].hidden) placed_[index].pieces[drawn_[d].piece].offStage = beside;
+            }
         }
         y += height;
     }
+}
+
+std::vector<Rect> Painter::besideRooms(const DrawList& list, std::size_t index, const StageFit& fit, const Rect& box) {
+    const DrawItem& item = list.items[index];
+    const DisplayObject* own = item.object;
+    auto ours = [own](const DisplayObject* o) {
+        return o && own && (o == own || own->contains(o) || o->contains(own));
+    };
+    auto holds = [&](const Rect& c) {
+        return c.left() <= box.left() + 0.5 && c.top() <= box.top() + 0.5 && c.right() >= box.right() - 0.5 &&
+               c.bottom() >= box.bottom() - 0.5;
+    };
+    // Inside the panel that holds the control; a control on a layer the size of the stage
+    // (the heads-up display, the bag) may be written on the bars beside the stage, where
+    // nothing else is drawn.
+    const Rect stage = fit.stageArea();
+    Rect bound{0, 0, 2 * stage.x + stage.width, 2 * stage.y + stage.height};
+    for (const DisplayObject* p = own ? own->parent() : nullptr; p; p = p->parent()) {
+        if (!p->box() || p->box()->isEmpty()) continue;
+        const Rect b = boundsOf(toWindow(quadOf(p->globalMatrix(), p->contentBounds()), fit));
+        // (A bar no taller than a line, as the bag's scroll track, holds no words beside.)
+        // (Nor does a box the control lies outside of.)
+        const bool around = intersection(b, box).width * intersection(b, box).height >= 0.9 * box.width * box.height;
+        if (around && b.width * b.height >= 4 * box.width * box.height && b.height >= 3 * lineHeight(kMinPixels)) {
+            const bool layer = b.width * b.height >= 0.8 * stage.width * stage.height || b.left() < stage.left() - 1 ||
+                               b.right() > stage.right() + 1;
+            if (!layer) bound = intersection(stage, b);
+            break;
+        }
+    }
+    // What no caption may lie over: written words, other controls and others' captions' boxes
+    // (not what holds this one), and the panels drawn over it later.
+    std::vector<Rect> obstacles;
+    for (const DrawnText& d : drawn_)
+        if (!d.hidden) obstacles.push_back(d.rect);
+    for (std::size_t k = 0; k < list.items.size(); ++k) {
+        const DrawItem& other = list.items[k];
+        if (k == index || ours(other.object)) continue;
+        if (other.kind != DrawItem::Kind::PressOutline && other.kind != DrawItem::Kind::Caption) continue;
+        Rect c = boundsOf(toWindow(other.quad, fit));
+        // A panel's words may go anywhere in it: its box is not in the way, a label's is.
+        const bool panel = other.kind == DrawItem::Kind::Caption && !other.control &&
+                           c.width * c.height > 16 * std::max(1.0, box.width * box.height);
+        if (holds(c) || panel) continue;
+        // Nor is what a panel drawn since hides (the scene under a pop-up): only what shows.
+        for (const auto& [at, cover] : covers_)
+            if (at > k && at < index && overlaps(cover, c)) c = freeArea(c, {cover});
+        if (!c.isEmpty()) obstacles.push_back(c);
+    }
+    for (const auto& [at, cover] : covers_)
+        if (at > index) obstacles.push_back(cover);
+
+    const double lh = lineHeight(kMinPixels);
+    const double gap = 3, wide = 10 * lh;
+    // Art runs on from its own box; a control's words start beside it.
+    const bool art = !item.control;
+    const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+    const double tall = std::max(box.height, 2.2 * lh);
+    const Rect right{art ? box.x : box.right() + gap, cy - tall / 2, wide + (art ? box.width : 0), tall};
+    const Rect left{box.left() - gap - wide, cy - tall / 2, wide, tall};
+    std::vector<Rect> out;
+    // Above and below, narrow and deep first (so neighbours' words each find room), then wide.
+    for (int k = 0; k < 8; ++k) {
+        const int side = k % 4;
+        const bool narrow = k < 4;
+        const double deep = narrow ? 5 * lh : 3.2 * lh;
+        const double span = narrow ? std::max(box.width + 2 * gap, 5 * lh) : std::max(box.width, wide);
+        const Rect below{cx - span / 2, art ? box.y : box.bottom() + gap, span, deep + (art ? box.height : 0)};
+        const Rect above{cx - span / 2, box.top() - gap - deep, span, deep};
+        Rect r = intersection(side == 0 ? right : side == 1 ? below : side == 2 ? left : above, bound);
+        for (const Rect& o : obstacles) {
+            if (r.isEmpty()) break;
+            if (!overlaps(r, o)) continue;
+            Rect cut = r;
+            // Cut off beyond the first thing in the way, seen from the control.
+            if (side == 0) cut = {r.x, r.y, o.left() - gap - r.x, r.height};
+            if (side == 2) cut = {o.right() + gap, r.y, r.right() - o.right() - gap, r.height};
+            if (side == 1) cut = {r.x, r.y, r.width, o.top() - gap - r.y};
+            if (side == 3) cut = {r.x, o.bottom() + gap, r.width, r.bottom() - o.bottom() - gap};
+            if ((side == 1 || side == 3) && (cut.height < lh || cut.isEmpty())) {
+                // Beside the thing in the way rather than short of it.
+                if (o.right() <= cx)
+                    cut = {o.right() + gap, r.y, r.right() - o.right() - gap, r.height};
+                else if (o.left() >= cx)
+                    cut = {r.x, r.y, o.left() - gap - r.x, r.height};
+            }
+            r = cut.width > 0 && cut.height > 0 ? cut : Rect{};
+        }
+        out.push_back(r);
+    }
+    return out;
 }
 
 void Painter::drawLines(std::size_t index, const DrawItem& item, const StageFit&) {
@@ -417,6 +653,7 @@ void Painter::drawLines(std::size_t index, const DrawItem& item, const StageFit&
         if (p.pixels == 0) continue;  // covered by a later field's line
         const Texture& t = textTexture(p.text, p.pixels);
         if (!t.texture) continue;
+        if (p.offStage) SDL_RenderSetClipRect(renderer_, nullptr);
         if (item.kind == DrawItem::Kind::Caption) {
             // On a dark band, so it reads on any colour.
             const Rect r = boundsOf(p.quad);
@@ -429,6 +666,12 @@ void Painter::drawLines(std::size_t index, const DrawItem& item, const StageFit&
             drawTexture(renderer_, t.texture, shadow, p.u0, p.v0, p.u1, p.v1, colourOf({0, 0, 0}, item.alpha * 0.6));
         }
         drawTexture(renderer_, t.texture, p.quad, p.u0, p.v0, p.u1, p.v1, colourOf(item.colour, item.alpha));
+        if (p.offStage) {
+            const SDL_Rect clip{
+                static_cast<int>(std::lround(stageClip_.x)), static_cast<int>(std::lround(stageClip_.y)),
+                static_cast<int>(std::lround(stageClip_.width)), static_cast<int>(std::lround(stageClip_.height))};
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
     }
 }
 

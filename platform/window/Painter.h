@@ -23,7 +23,8 @@ struct DrawnText {
     const DisplayObject* object = nullptr;
     std::string text;      // as drawn (shortened to its box, perhaps)
     Rect rect;             // where its letters are drawn
-    Rect box;              // the box it was written in: its control's, its field's
+    Rect box;              // the box it was written in: its control's, its field's, or the
+                           // room beside it where it runs on or is written beside its control
     bool caption = false;  // a caption the window writes (else a text field's own line)
     bool complete = true;  // every letter in one of the faces
     bool rightToLeft = false;
@@ -31,6 +32,10 @@ struct DrawnText {
     std::size_t item = 0;   // the draw list's item it belongs to
     bool hidden = false;    // covered whole by what is drawn later: not drawn
     std::size_t piece = 0;  // which of the item's pieces
+    // Window pixels per pixel of the type as the font rendered it, across: 1 when it is drawn
+    // pixel for pixel; below 1 a squeezed line loses whole columns of its letters.
+    double stretch = 1;
+    bool beside = false;  // a caption written beside its control, too small for its words
 };
 
 class Painter {
@@ -72,6 +77,9 @@ private:
     void layOut(const DrawList& list, const StageFit& fit);
     void layOutField(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit);
     void layOutCaption(const DrawList& list, std::size_t index, const StageFit& fit);
+    // The free room beside a control's box (right, below, left, above), each side cut where
+    // another control, written words or a panel drawn later begin; inside what holds it.
+    std::vector<Rect> besideRooms(const DrawList& list, std::size_t index, const StageFit& fit, const Rect& box);
     // Puts a line's piece in place: rect in window pixels, cut to clip.
     void addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect, const Rect& clip,
                  const Rect& box, int pixels, bool caption);
@@ -91,10 +99,13 @@ private:
         int pixels = 0;
         Quad quad{};  // window corners of the part of the line that shows
         double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        bool offStage = false;  // written beside its control where it may reach the bars
     };
     struct Placed {
         std::vector<Piece> pieces;
     };
+    // Window pixels per pixel of the rendering, across the part of it the piece shows.
+    static double stretchOf(const Piece& p, const Texture& t);
     bool covered(std::size_t index, const Rect& windowRect) const;
     void cutPiece(DrawnText& text, const Rect& keep);
     std::vector<Placed> placed_;
@@ -103,6 +114,7 @@ private:
     std::map<std::pair<std::string, int>, double> widths_;
 
     SDL_Renderer* renderer_;
+    Rect stageClip_{};  // where the stage is drawn: all but the words beside it are cut there
     FontCache& fonts_;
     std::map<std::pair<std::string, int>, Texture> texts_;
     std::uint64_t frame_ = 0;

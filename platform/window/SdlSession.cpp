@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/window/DisplayGuard.h"
+
 namespace qm {
 
 std::string sdlError() {
@@ -16,6 +18,9 @@ SdlSession::SdlSession(Video video) : video_(video == Video::Yes) {
         // also arrive as a mouse press, or each tap would land twice.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Before SDL's own X handler, which hands errors on to the one it found and puts that
+        // one back when it closes the display.
+        guardDisplayErrors();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw WindowError("can't open the display: " + sdlError());
         // With no display SDL falls back to drawing off screen, and a player would get a

@@ -145,6 +145,32 @@ TEST_P(StepViewsTest, AViewThatLeavesDuringTheWaitPlaysNothingAndGivesInputBack)
     EXPECT_FALSE(inputLocked());
 }
 
+TEST_P(StepViewsTest, AViewBackOnAFreshClipDuringTheWaitKeepsInputOffUntilItsOwnWaitPlaysOn) {
+    level->setVar("v", 1);
+    level->setVar("d", 1);
+    setUp();
+    redraw();
+    auto first = steps();
+    loop.runFor(20);
+    // The view's step clip made afresh, as a timeline placement that comes back: set up again.
+    auto holder = first->parent();
+    holder->removeChild(first.get());
+    holder->addChild(makeStepClip(first->name()));
+    setUp();
+    redraw();
+    ASSERT_NE(steps(), first);
+    // Past the first wait's end, before the second's (a panel's step starts at a redraw, a
+    // window's at its set-up).
+    loop.runFor(45);
+    EXPECT_TRUE(inputLocked()) << "the first clip's wait ended with its visit and took no lock with it";
+    EXPECT_EQ(effectPlays(), 0);
+    loop.runFor(100);
+    EXPECT_EQ(effectPlays(), 1);
+    EXPECT_EQ(steps()->currentFrame(), 4);
+    EXPECT_EQ(first->currentFrame(), 3) << "the clip that went plays nothing";
+    EXPECT_FALSE(inputLocked());
+}
+
 TEST_P(StepViewsTest, NothingRunsOnceTheLevelHasGone) {
     setUp();
     level->detach();

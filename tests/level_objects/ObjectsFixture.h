@@ -47,10 +47,8 @@ public:
                 level.store("saved", Value("saved"));
             };
         };
-        LabelHandlers h = {
-            {"emptyHandler", [&level] { level.gameMc->gotoAndStop("start"); }},
-            {"resetHandler", [&level] { level.gameMc->gotoAndStop(level.currentlabel); }},
-        };
+        // "empty" and "reset" are the engine's own.
+        LabelHandlers h;
         for (int k = 1; k <= 5; ++k)
             h.push_back({"main" + std::to_string(k) + "Handler", screen("main" + std::to_string(k))});
         for (int k = 1; k <= 9; ++k) {

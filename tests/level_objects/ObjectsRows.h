@@ -1,8 +1,8 @@
 #pragma once
-// The object layer's rows of the objects tests' own: a small level of five scenes with 28
-// close-ups and nine inner windows (the places ObjectsFixture's art has), its objects' names,
-// the objects that open inner windows, what a pick-up's end checks, its drop table and the
-// saved integers all of these name.
+// The object layer's rows of the objects tests' own, on the places ObjectsFixture's art has
+// (five scenes, 28 close-ups, nine inner windows): only what the tests reach — two objects'
+// names, the objects that open windows, what a pick-up's end checks, the drop rows the drop
+// walk's cases name — and the saved integers these and the tests name.
 #include "level_objects/ObjectRows.h"
 #include "level_runtime/LevelScript.h"
 

@@ -27,12 +27,13 @@ protected:
     std::unique_ptr<LevelModuleLoader> loader;
     std::unique_ptr<LevelModule> loaded;
 
-    // The level's entry and its manifest in data/; the walkthrough list as the host has it.
-    void install(const LevelModuleEntry& entry, const std::string& manifest) {
+    // The level's entry with its manifest in data/ (named as its module); the walkthrough list
+    // as the host has it.
+    void install(const LevelModuleEntry& entry) {
         ShellFixture::SetUp();
         host.fields.arrWalkthroughUrl = Value::array();
         for (int i = 0; i <= 50; ++i) host.fields.arrWalkthroughUrl.push(Value(""));
-        builtIns.add(entry, std::string(QM_SOURCE_DIR) + "/data/" + manifest);
+        builtIns.add(entry, std::string(QM_SOURCE_DIR) + "/data/" + moduleName(entry.level) + ".json");
         loader = std::make_unique<LevelModuleLoader>(
             LevelModuleHost{&loop, shared, [this] { sound.stopAll(); }, &moduleName}, builtIns, "");
     }
@@ -69,6 +70,13 @@ protected:
     static Point centre(const std::shared_ptr<DisplayObject>& o) {
         const Rect r = o->getBounds();
         return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // Whether o and everything above it shows: what a player can see of it.
+    static bool showsWhole(const std::shared_ptr<DisplayObject>& o) {
+        if (!o) return false;
+        for (DisplayObject* p = o.get(); p; p = p->parent())
+            if (!p->visible()) return false;
+        return true;
     }
     // A press on the object's slot in the bar.
     void pressItem(int id) {

@@ -4,7 +4,7 @@
 // (Level1PanelHintRows.cpp) and the nine inner windows (Level1WindowHintRows.cpp).
 #include <vector>
 
-#include "level_kit/hints/HintTable.h"
+#include "level_kit/hints/HintPlaces.h"
 
 namespace qm {
 

@@ -1,5 +1,6 @@
 #include "levels/level01/objects/Level1WindowRows.h"
 
+#include "level_kit/windows/WindowEnds.h"
 #include "level_runtime/LevelContainer.h"
 
 namespace qm {
@@ -45,16 +46,13 @@ std::vector<InnerWindowEntry> level1InnerWindowList() {
 }
 
 std::vector<PickupEndRow> level1PickupEndRows() {
-    std::vector<PickupEndRow> rows;
-    // A window that the pick-up finished closes the plain way (no scene refresh). Only the
-    // window on show can match, and once closed the panel clip shows none of them.
+    std::vector<FinishedWindow> finished;
     for (const Level1Window& w : level1Windows())
-        if (w.finishes) rows.push_back({w.window, w.finished, {}, true, false, 0});
-    rows.push_back({"", {{ge("puzzle23", 2), lt("tasvar2", 1)}}, {{"tasvar2", 1}}, false, true, 0});
-    rows.push_back({"", {{ge("puzzle28", 3), lt("tasvar3", 1)}}, {{"tasvar3", 1}}, false, true, 0});
-    for (const Level1Window& w : level1Windows())
-        if (w.finishes) rows.push_back({"", w.finished, {}, false, false, w.object});
-    return rows;
+        if (w.finishes) finished.push_back({w.window, w.finished, {}, w.object});
+    // Tasks 2 and 3 are achieved between the windows' closing and their objects leaving.
+    return finishedWindowEnds(finished,
+                              {{"", {{ge("puzzle23", 2), lt("tasvar2", 1)}}, {{"tasvar2", 1}}, false, true, 0},
+                               {"", {{ge("puzzle28", 3), lt("tasvar3", 1)}}, {{"tasvar3", 1}}, false, true, 0}});
 }
 
 bool level1SharedToolComesBack(const LevelContainer& level) {

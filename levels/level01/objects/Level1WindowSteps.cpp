@@ -20,7 +20,9 @@ StepRow afterSharedTool(VarTest done) {
     return s;
 }
 
-std::vector<InnerWindowSpec> makeSpecs() {
+}  // namespace
+
+std::vector<InnerWindowSpec> level1InnerWindowSpecs() {
     std::vector<InnerWindowSpec> w;
 
     // iner1 examines object 4: a tap opens it, object 5 goes in, object 15 comes out.
@@ -89,13 +91,6 @@ std::vector<InnerWindowSpec> makeSpecs() {
     // iner9 examines object 25: object 26 goes in, object 44 comes out.
     w.push_back(innerWindow(9, {waitForObject({{ge("ipuzzle9", 1)}}), gives({{"obj44", 44, "ipuzzle9", 2, 1}})}));
     return w;
-}
-
-}  // namespace
-
-const std::vector<InnerWindowSpec>& level1InnerWindowSpecs() {
-    static const std::vector<InnerWindowSpec> specs = makeSpecs();
-    return specs;
 }
 
 }  // namespace qm

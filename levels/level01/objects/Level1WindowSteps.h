@@ -6,6 +6,6 @@
 
 namespace qm {
 
-const std::vector<InnerWindowSpec>& level1InnerWindowSpecs();
+std::vector<InnerWindowSpec> level1InnerWindowSpecs();
 
 }  // namespace qm

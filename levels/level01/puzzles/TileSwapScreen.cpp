@@ -16,11 +16,7 @@ TileSwapScreen::TileSwapScreen(LevelContainer& level)
       visit_(level) {}
 
 GlowFilter TileSwapScreen::selectionGlow() {
-    GlowFilter g;
-    g.alpha = 1;
-    g.blurX = 20;
-    g.blurY = 20;
-    return g;
+    return chosenPieceGlow(0xFF0000);
 }
 
 void TileSwapScreen::funz421() {

@@ -32,10 +32,6 @@ SceneHooks Level1Scenes::hooks() {
 
 // ---------------------------------------------------------------- entering
 
-void Level1Scenes::enterScreen(const std::string& label) {
-    recordScreen(level_, panels_, label);
-}
-
 void Level1Scenes::hideDialogue() {
     auto box = art::at(level_.gameMc, "stxt");
     art::frame(box, 1);
@@ -48,16 +44,7 @@ void Level1Scenes::hideDialogue() {
 void Level1Scenes::enterScene(int k) {
     LevelContainer& l = level_;
     auto& gameMc = l.gameMc;
-    const std::string label = "main" + std::to_string(k);
-    art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 1);
-    enterScreen(label);
-    art::visible(art::at(gameMc, "panell"), false);
-    art::visible(art::at(gameMc, "taskcompl"), false);
-    l.clock().inerwindowfun();
-    l.setVar("labclose", k);
-    l.sounds().gamesound();
-    showPlayBars(l);
-    art::visible(art::at(gameMc, "Mtxt"), false);
+    const std::string label = openMainScene(l, panels_, k);
     if (k != 7 && k != 8) art::visible(art::at(gameMc, "handmc"), false);
     hideDialogue();
     if (k == 2) art::visible(art::at(gameMc, "atxt"), false);
@@ -90,7 +77,7 @@ void Level1Scenes::enterScene(int k) {
 void Level1Scenes::enterCutScene(const std::string& label) {
     LevelContainer& l = level_;
     auto& gameMc = l.gameMc;
-    enterScreen(label);
+    recordScreen(l, panels_, label);
     l.backFrame = "main1";
     l.sounds().gamesound();
     art::visible(art::at(gameMc, "taskcompl"), false);

@@ -35,8 +35,6 @@ public:
 
     Level1Scenes(LevelContainer& level, CloseUpPanels& panels, Level1CutScenes& cutScenes);
 
-    // Records label as the screen to resume; any screen entry drops a pending opening.
-    void enterScreen(const std::string& label);
     void enterScene(int k);
     void enterCutScene(const std::string& label);
 

@@ -17,18 +17,23 @@ namespace {
 // What HidPuzvar becomes with the six found (the tool-grid puzzle writes it too).
 constexpr int kDrawerOpen = 2;
 
+void setCaption(const std::shared_ptr<DisplayObject>& object, std::string text) {
+    object->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{std::move(text)}));
+}
+
 // The marker says where the finds go and how many are still to find; once this close-up's
-// tool has landed there it says which tool that was.
+// tool has landed there it says which tool that was. A find never shows in the bar: the bag
+// counts it, and all six open the bag's secret drawer at the locked box.
 void captionMarker(const std::shared_ptr<DisplayObject>& marker, const LevelContainer& level,
                    const ToolFindRow* found) {
     const int left = ToolFinds::left(level);
     std::string text =
-        found ? std::string(1, static_cast<char>(std::toupper(found->tool[0]))) + found->tool.substr(1) + " is found: "
-              : "Where a found tool goes: ";
-    text += left == 0   ? "all six tools are found"
-            : left == 1 ? "1 of the six tools is still to find"
-                        : std::to_string(left) + " of the six tools are still to find";
-    marker->setCaptions(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{text}));
+        found ? std::string(1, static_cast<char>(std::toupper(found->tool[0]))) + found->tool.substr(1) + " is found"
+              : "Where a found tool goes";
+    text += left == 0   ? ": all six tools are found; the bag's secret drawer opens at the locked box"
+            : left == 1 ? " (the bag counts it): 1 of the six tools is still to find"
+                        : " (the bag counts it): " + std::to_string(left) + " of the six tools are still to find";
+    setCaption(marker, std::move(text));
 }
 
 void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
@@ -43,6 +48,7 @@ void fly(CloseUpPanels& panels, LevelContainer& level, const ToolFindRow& row,
                           mark = std::weak_ptr<DisplayObject>(marker)] {
         level.setVar(row.variable, row.foundAt);
         if (auto m = mark.lock()) captionMarker(m, level, &row);
+        ToolFinds::captionBag(level);
         // Gone from sight and from the finger too: where the marker leaves it (over the heads-up
         // hint button, for the rope of panel 5) a see-through tool would take the presses.
         if (auto t = weak.lock()) {
@@ -92,6 +98,18 @@ void ToolFinds::arm(CloseUpPanels& panels, LevelContainer& level, int panel) {
 
 void ToolFinds::captionPlace(CloseUpPanels& panels, const LevelContainer& level, int panel) {
     if (auto marker = art::at(panels.container(panel), "i1")) captionMarker(marker, level, nullptr);
+}
+
+void ToolFinds::captionBag(const LevelContainer& level) {
+    auto bag = art::at(level.mcGamePlayUI, "bag");
+    if (!bag) return;
+    const int found = static_cast<int>(rows().size()) - left(level);
+    std::string text = "Inventory";
+    // The count comes first, so a window too small for the whole caption still shows it. Once
+    // the box key has been used the drawer never opens again, and the count is done with.
+    if (level.var("puzzle76") < 1)
+        text += ": " + std::to_string(found) + "/6 tools found" + (found == 6 ? "; press it at the locked box" : "");
+    setCaption(bag, std::move(text));
 }
 
 bool ToolFinds::allFound(const LevelContainer& level) {

@@ -34,6 +34,9 @@ public:
     static void arm(CloseUpPanels& panels, LevelContainer& level, int panel);
     // The place i1 of close-up N says how many tools are still to find (armed finds say it too).
     static void captionPlace(CloseUpPanels& panels, const LevelContainer& level, int panel);
+    // The HUD's bag counts the finds (its secret drawer is where they lead) until the drawer's
+    // last tool has been used.
+    static void captionBag(const LevelContainer& level);
     static bool allFound(const LevelContainer& level);
     // How many of the six tools are still to be found.
     static int left(const LevelContainer& level);

@@ -8,6 +8,7 @@
 #include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/SecretDrawer.h"
+#include "levels/level26/closeups/ToolFinds.h"
 
 namespace qm {
 
@@ -39,6 +40,7 @@ void toolEnd(CloseUpPanels& panels, LevelContainer& level, int k, Clip& tool) {
     else
         level.enabletrue();
     if (level.var(toolVar(k)) < 1) return;
+    ToolFinds::captionBag(level);
     level.setVar("puzzle11", 1);
     if (auto box = panels.stepClip(kPanel)) box->gotoAndStop("a2");
 }

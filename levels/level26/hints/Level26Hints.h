@@ -1,9 +1,7 @@
 #pragma once
-// Level 26's hint button (HintCountFun1): the level's table walked by the engine's hint
-// contract after the level's own first step (the pressed item's glow set back to its
-// yellow outer glow), with a note of the row that answered (none when no row of the place
-// held), and the clips the table reads.
-#include "level_kit/hints/HintTable.h"
+// Level 26's hint button: the kit's button on the level's table, whose first step sets the
+// pressed item's glow back to its yellow outer glow, and the clips the table reads.
+#include "level_kit/hints/HintButton.h"
 #include "levels/level26/hints/Level26HintClips.h"
 
 namespace qm {
@@ -15,17 +13,13 @@ public:
     // Reads the table (a malformed row throws HintTableError here, at the level's load).
     explicit Level26Hints(LevelContainer& level);
 
-    void HintCountFun1();
-    const HintRowInfo* lastRow() const { return last_; }
-    const HintTable& table() const { return table_; }
+    HintButton& button() { return button_; }
     Level26HintClips& clips() { return clips_; }
     const Level26HintClips& clips() const { return clips_; }
 
 private:
-    LevelContainer& level_;
-    const HintTable& table_;
+    HintButton button_;
     Level26HintClips clips_;
-    const HintRowInfo* last_ = nullptr;
 };
 
 }  // namespace qm

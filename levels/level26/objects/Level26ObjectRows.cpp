@@ -1,6 +1,7 @@
 // Level 26's rows of the object layer and its saved variables.
 #include "levels/level26/objects/Level26ObjectRows.h"
 
+#include "level_kit/windows/WindowEnds.h"
 #include "levels/level26/objects/Level26DropRows.h"
 
 namespace qm {
@@ -12,7 +13,6 @@ constexpr int kNamedObjects = 35;
 // A finished inner window: the pick-up that finishes it raises its variable one step and
 // closes it; from then on the object that opened it leaves the bar after every pick-up.
 std::vector<PickupEndRow> pickupEndRows() {
-    std::vector<PickupEndRow> rows;
     const struct {
         const char* window;
         const char* var;
@@ -23,17 +23,16 @@ std::vector<PickupEndRow> pickupEndRows() {
                    {"iner3", "ipuzzle3", 2, 10},
                    {"iner4", "ipuzzle4", 4, 0},
                    {"iner5", "ipuzzle5", 2, 0}};
+    std::vector<FinishedWindow> finished;
     for (const auto& w : windows)
-        rows.push_back({w.window, {{within(w.var, w.from, w.from + 1)}}, {{w.var, w.from + 1}}, true, false, 0});
+        finished.push_back(
+            {w.window, {{within(w.var, w.from, w.from + 1)}}, {{w.var, w.from + 1}}, w.object, {{ge(w.var, w.from)}}});
     // Close-up 17's last find: its content stops on its closing step.
     PickupEndRow last17{"a17", {{ge("puzzle17", 3)}}, {}, false, false, 0};
     last17.clip = "panell.n17.mc17";
     last17.clipAt = "a3";
     last17.clipTo = "a4";
-    rows.push_back(last17);
-    for (const auto& w : windows)
-        if (w.object != 0) rows.push_back({"", {{ge(w.var, w.from)}}, {}, false, false, w.object});
-    return rows;
+    return finishedWindowEnds(finished, {last17});
 }
 
 ObjectRows makeRows() {

@@ -33,12 +33,7 @@ RingSwapWindow::RingSwapWindow(LevelContainer& level)
       visit_(level) {}
 
 GlowFilter RingSwapWindow::selectionGlow() {
-    GlowFilter g;
-    g.color = 65535;
-    g.alpha = 1;
-    g.blurX = 20;
-    g.blurY = 20;
-    return g;
+    return chosenPieceGlow(0x00FFFF);
 }
 
 std::shared_ptr<Clip> RingSwapWindow::content() const {

@@ -90,6 +90,7 @@ DrawerRows drawerRows() {
     return d;
 }
 
+// The clock's empty keyhole has a message of its own (37): message 1 is the back door's.
 std::vector<NeedObjectRow> needObjectRows() {
     return {{"a6", {{lt("puzzle6", 1)}}, 19},          {"a9", {{lt("puzzle11a", 1)}}, 2},
             {"a11", {{lt("puzzle11", 1)}}, 16},        {"a12", {{lt("puzzle12", 1)}}, 4},
@@ -101,7 +102,7 @@ std::vector<NeedObjectRow> needObjectRows() {
             {"a32", {{lt("puzzle32", 2)}}, 11},        {"a33", {{lt("puzzle33", 2)}}, 11},
             {"a36", {{within("puzzle36", 1, 3)}}, 12}, {"a37", {{ge("puzzle37", 1), lt("puzzle36", 3)}}, 13},
             {"a38", {{within("puzzle38", 1, 2)}}, 19}, {"a40", {{lt("puzzle40", 2)}}, 25},
-            {"iner2", {{lt("ipuzzle2", 1)}}, 1},       {"iner2", {{within("ipuzzle2", 1, 2)}}, 3},
+            {"iner2", {{lt("ipuzzle2", 1)}}, 37},      {"iner2", {{within("ipuzzle2", 1, 2)}}, 3},
             {"iner3", {{lt("ipuzzle3", 1)}}, 31}};
 }
 

@@ -44,10 +44,10 @@ SceneRefresh scene1(const Level26SceneHooks& hooks) {
     const LevelTest sixDone = [](const LevelContainer& l) { return !medium(l) && l.var("puzzle6") >= 2; };
     r.push_back(hideWhen("mov6", sixDone));
     r.push_back(hideWhen("mc6", sixDone));
-    r.push_back(hide("mov7", {{ge("puzzle7", 3)}}));
+    r.push_back(spentAt(7, 3));
     r.push_back(hide("mov9", {{ge("puzzle9", 2), ge("puzzle9b", 1), ge("puzzle9c", 1), ge("puzzle9d", 1)}}));
     r.push_back(hide("mov11", {{ge("puzzle11", 2), ge("puzzle9", 1)}}));
-    r.push_back(hide("mov12", {{ge("puzzle12", 1)}}));
+    r.push_back(spentAt(12, 1));
     r.push_back(label("mc8", "a2", {{ge("puzzle12", 1)}}));
     // The tool grid is offered only once its reward can no longer take what the level still
     // needs: object 33 used on the swipe spot, object 10's window finished.
@@ -66,12 +66,12 @@ SceneRefresh scene2(const Level26SceneHooks& hooks) {
                 hideWhen("mov17", medium),
                 hideWhen("mov18", medium),
                 hide("mov13", {{ge("puzzle13", 1), ge("puzzle13a", 1)}}),
-                hide("mov14", {{ge("puzzle14", 2)}}),
-                hide("mov15", {{ge("puzzle15", 2)}}),
-                hide("mov16", {{ge("puzzle16", 3)}}),
+                spentAt(14, 2),
+                spentAt(15, 2),
+                spentAt(16, 3),
                 hide("mov17", {{ge("puzzle19", 2)}}),
                 hide("mov18", {{ge("puzzle19", 2)}}),
-                hide("mov19", {{ge("puzzle19", 3)}}),
+                spentAt(19, 3),
             }};
 }
 
@@ -91,12 +91,12 @@ SceneRefresh scene3(const Level26SceneHooks& hooks) {
     hidePair(r, "mov21", "mc3", {{ge("puzzle21", 1)}});
     hidePair(r, "mov22", "mc2", {{ge("puzzle22", 1)}});
     hidePair(r, "mov23", "mc1", {{ge("puzzle23", 1)}});
-    r.push_back(hide("mov24", {{ge("puzzle24", 2)}}));
-    r.push_back(hide("mov25", {{ge("puzzle25", 1)}}));
+    r.push_back(spentAt(24, 2));
+    r.push_back(spentAt(25, 1));
     r.push_back(
         hideWhen("mov26", [](const LevelContainer& l) { return l.var("puzzle26b") >= 1 || l.var("puzzle26") >= 2; }));
     r.push_back(hide("mov27", {{ge("puzzle28", 2)}}));
-    r.push_back(hide("mov28", {{ge("puzzle28", 5)}}));
+    r.push_back(spentAt(28, 5));
     for (const char* fuse : {"mov29", "mov30", "currenT"}) r.push_back(hide(fuse, {{ge("puzzle29", 4)}}));
     r.push_back(showExactly("mov31", when({{lt("puzzle31", 1), ge("puzzle29", 4)}})));
     return {"main3", std::move(r)};
@@ -117,8 +117,8 @@ SceneRefresh scene4(const Level26SceneHooks& hooks) {
     r.push_back(hide("duster", {{ge("puzzle35b", 1)}}));
     r.push_back(hide("mov35", {{ge("puzzle35a", 1), ge("puzzle35b", 1), ge("puzzle35c", 1)}}));
     r.push_back(hide("mov36", {{ge("puzzle37", 2)}}));
-    r.push_back(hide("mov37", {{ge("puzzle37", 3)}}));
-    r.push_back(hide("mov39", {{ge("puzzle39", 1)}}));
+    r.push_back(spentAt(37, 3));
+    r.push_back(spentAt(39, 1));
     r.push_back(hide("mov38", {{ge("puzzle38", 4), ge("puzzle38a", 1)}}));
     r.push_back(showExactly("mov40", when({{ge("puzzle4a", 1), lt("puzzle40", 4)}})));
     r.push_back(run(hooks.resetCloseUp38Counters));

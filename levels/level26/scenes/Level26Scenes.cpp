@@ -36,13 +36,8 @@ Level26Scenes::Level26Scenes(LevelContainer& level, CloseUpPanels& panels)
       panels_(panels),
       rules_(level, panels, level26SceneRefreshes(hooksOf(*this, bindSpots_)), level26SceneObjects()) {}
 
-void Level26Scenes::enterScreen(const std::string& label) {
-    recordScreen(level_, panels_, label);
-}
-
 void Level26Scenes::putBoxesAway(int k) {
     auto& gameMc = level_.gameMc;
-    art::visible(art::at(gameMc, "Mtxt"), false);
     auto fail = art::at(gameMc, "failpanel");
     art::frame(fail, 1);
     art::visible(fail, false);
@@ -54,17 +49,8 @@ void Level26Scenes::putBoxesAway(int k) {
 void Level26Scenes::enterScene(int k) {
     LevelContainer& l = level_;
     auto& gameMc = l.gameMc;
-    const std::string label = "main" + std::to_string(k);
-    art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 1);
-    enterScreen(label);
-    l.setVar("labclose", k);
-    art::visible(art::at(gameMc, "panell"), false);
-    art::visible(art::at(gameMc, "taskcompl"), false);
+    const std::string label = openMainScene(l, panels_, k);
     art::visible(art::at(gameMc, "handmc"), false);
-    l.sounds().gamesound();
-    l.clock().inerwindowfun();
-    showPlayBars(l);
-    art::visible(art::at(gameMc, "panell"), false);
     putBoxesAway(k);
     if (k == 4) {
         checkTask2();

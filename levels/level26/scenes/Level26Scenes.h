@@ -30,8 +30,6 @@ public:
     Level26Scenes(const Level26Scenes&) = delete;
     Level26Scenes& operator=(const Level26Scenes&) = delete;
 
-    // Records label as the screen to resume (any screen entry drops a pending opening).
-    void enterScreen(const std::string& label);
     // main<k>Handler, k 1 to 5.
     void enterScene(int k);
     void updatecheckFun();

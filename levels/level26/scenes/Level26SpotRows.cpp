@@ -56,7 +56,9 @@ SpotSpec fluid(std::string name, std::string clip, const std::string& variable, 
                 {"bottlecap", "swoosh", "waterpour"});
 }
 
-std::vector<SpotSpec> makeSpecs() {
+}  // namespace
+
+std::vector<SpotSpec> level26SpotSpecs() {
     std::vector<SpotSpec> specs;
 
     {
@@ -118,13 +120,6 @@ std::vector<SpotSpec> makeSpecs() {
         door.refreshWhen = VarTest{{ge("puzzle101", 1)}};
         specs.push_back(std::move(door));
     }
-    return specs;
-}
-
-}  // namespace
-
-const std::vector<SpotSpec>& level26SpotSpecs() {
-    static const std::vector<SpotSpec> specs = makeSpecs();
     return specs;
 }
 

@@ -20,6 +20,6 @@
 
 namespace qm {
 
-const std::vector<SpotSpec>& level26SpotSpecs();
+std::vector<SpotSpec> level26SpotSpecs();
 
 }  // namespace qm

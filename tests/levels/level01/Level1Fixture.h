@@ -13,7 +13,7 @@ protected:
     // The loaded module, by the name level 1's tests know it.
     std::unique_ptr<LevelModule>& level1 = loaded;
 
-    void SetUp() override { install(level1ModuleEntry(), level1ManifestName()); }
+    void SetUp() override { install(level1ModuleEntry()); }
     void attach1(bool enterPlay = true) { attachInstalled(1, enterPlay); }
 };
 

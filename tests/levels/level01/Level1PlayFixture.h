@@ -112,13 +112,7 @@ protected:
         stage.pointerUp(x1, y1);
         loop.runFor(0);
     }
-    bool shows(const std::string& path) const {
-        auto o = at(path);
-        if (!o) return false;
-        for (DisplayObject* p = o.get(); p; p = p->parent())
-            if (!p->visible()) return false;
-        return true;
-    }
+    bool shows(const std::string& path) const { return showsWhole(at(path)); }
     bool inputOn() const { return level->gameMc->mouseChildren(); }
     int page() const { return level->dialogue().showing() ? level->dialogue().page() : 0; }
     int panelFrame() const {

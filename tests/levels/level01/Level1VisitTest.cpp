@@ -83,7 +83,7 @@ TEST_F(Level1Visit, AnObjectPickedUpCarriedIntoACloseUpAndUsedIsAllTheBandFileHo
     loop.runFor(3000);
 
     // Out of close-up 24 and into close-up 25, whose picture answers a tap once.
-    tap(art::at(level->zoomUI1, "closeBtn"), "the close-up's close button");
+    tap("panell.but");
     loop.runFor(1000);
     EXPECT_FALSE(level->gameMc->find("panell")->visible());
     tap("mov25");

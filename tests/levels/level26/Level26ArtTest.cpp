@@ -108,6 +108,24 @@ TEST_F(Level26Art, TheScenesAndCloseUpsListDistinctCaptionedControlsAndNoInterna
     }
 }
 
+// A close-up shows what it is a close-up of: something inside it, with words of its own, beside
+// the close-up's caption.
+TEST_F(Level26Art, EveryCloseUpShowsSomethingBesidesItsOwnCaption) {
+    loop.runFor(LevelTexts::kMessageMs + 100);
+    for (int panel = 1; panel <= 41; ++panel) {
+        visit(sceneOf(panel));
+        panels().open(panel);
+        loop.runFor(kSettleMs);
+        auto view = gameAt("panell.n" + std::to_string(panel));
+        if (!view) continue;
+        bool shows = false;
+        walk(view, [&](DisplayObject& o) {
+            if (&o != view.get() && seen(o) && !o.caption().empty()) shows = true;
+        });
+        EXPECT_TRUE(shows) << "close-up " << panel << " shows only \"" << view->caption() << "\"";
+    }
+}
+
 TEST_F(Level26Art, ThePuzzleScreensListDistinctCaptionedControlsAndNoInternalNames) {
     given({{"cutscene1", 3}});
     for (const char* screen : {"zoom3", "zoom6", "zoom7", "zoom51", "zoom52"}) {
@@ -165,6 +183,37 @@ TEST(Level26Texts, EveryBagSlotFrameNamesItsObject) {
 
 // One big bird, told alike wherever it shows: on the scene's fence, in the fence's close-up and
 // in the gate's, where it keeps the feeder out of reach.
+// A message speaks of the thing it answers for: the bag's refusals of its secret drawer say
+// when and where the drawer opens, and the clock's empty keyhole is not the back door.
+TEST(Level26Texts, MessagesSpeakOfWhatTheyAnswerFor) {
+    std::ifstream in(kSource / "data" / "text" / "Quellmere_Language - Level_26.csv");
+    ASSERT_TRUE(in);
+    std::map<std::string, std::string> english;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        const std::size_t next = line.find(',', comma + 1);
+        english[line.substr(0, comma)] = line.substr(comma + 1, next - comma - 1);
+    }
+    const struct {
+        const char* key;
+        std::vector<std::string> says;
+        std::vector<std::string> never;
+    } rows[] = {
+        {"L26_interacttext_1", {"back door"}, {}},
+        {"L26_interacttext_32", {"secret drawer", "all six tools"}, {"empty"}},
+        {"L26_interacttext_33", {"secret drawer", "locked box", "until the box is open"}, {}},
+        {"L26_interacttext_37", {"clock", "small key"}, {"door"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_EQ(english.count(row.key), 1u);
+        const std::string& text = english[row.key];
+        for (const std::string& w : row.says) EXPECT_NE(text.find(w), std::string::npos) << text;
+        for (const std::string& w : row.never) EXPECT_EQ(text.find(w), std::string::npos) << text;
+    }
+}
+
 TEST(Level26Texts, TheBigBirdReadsAlikeInTheSceneAndBothCloseUps) {
     std::ifstream json(kSource / "data" / "QM_26.json");
     ASSERT_TRUE(json);

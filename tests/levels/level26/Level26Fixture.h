@@ -15,7 +15,7 @@ class Level26Fixture : public InstalledLevelFixture {
 protected:
     // Level 26 in a Hard game, as the host plays.
     void SetUp() override {
-        install(level26ModuleEntry(), level26ManifestName());
+        install(level26ModuleEntry());
         host.fields.Hardmode = true;
         // The running level's numbers, as the host sets them when it attaches a level.
         host.fields.walkNO = 26;

@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override {
         Level26Fixture::SetUp();
-        for (int k = 1; k <= 36; ++k) addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
+        for (int k = 1; k <= 37; ++k) addText("L26_interacttext_" + std::to_string(k), "message " + std::to_string(k));
         attach26();
     }
 
@@ -47,10 +47,6 @@ protected:
         stage.pointerDown(x, y);
         stage.pointerUp(x, y);
         loop.runFor(0);
-    }
-    static Point centre(const std::shared_ptr<DisplayObject>& o) {
-        const Rect r = o->getBounds();
-        return {r.x + r.width / 2, r.y + r.height / 2};
     }
     void tapAt(const std::shared_ptr<DisplayObject>& o) {
         ASSERT_TRUE(o);
@@ -97,13 +93,7 @@ protected:
         return c ? c->currentLabel() : std::string();
     }
     // Whether path and everything above it shows.
-    bool shownIn(const std::string& path) const {
-        auto o = gameAt(path);
-        if (!o) return false;
-        for (DisplayObject* p = o.get(); p; p = p->parent())
-            if (!p->visible()) return false;
-        return true;
-    }
+    bool shownIn(const std::string& path) const { return showsWhole(gameAt(path)); }
     bool inputOn() const { return level->gameMc->mouseChildren(); }
     // The message the box shows (0 none).
     int message() const {

@@ -3,6 +3,7 @@
 // the host keeps for the run, and a level that leaves nothing of itself behind.
 #include <gtest/gtest.h>
 
+#include "tests/levels/LevelEndBands.h"
 #include "tests/levels/level26/Level26PlayFixture.h"
 
 namespace qm::shell_test {
@@ -30,12 +31,6 @@ protected:
     }
 };
 
-struct PlayTime {
-    int seconds;
-    int stars;
-    int score;
-};
-
 class Level26EndByPlayTime : public Level26End, public ::testing::WithParamInterface<PlayTime> {};
 
 TEST_P(Level26EndByPlayTime, StarsAndScoreFollowThePlayTime) {
@@ -43,26 +38,13 @@ TEST_P(Level26EndByPlayTime, StarsAndScoreFollowThePlayTime) {
     resumeFinished(c.seconds);
     ASSERT_EQ(label(), "cong");
     ASSERT_EQ(host.reports.size(), 1u);
-    const ShellHost::Report& r = host.reports[0];
-    EXPECT_EQ(r.level, 26);
-    EXPECT_EQ(r.stars, c.stars);
-    EXPECT_EQ(r.score, c.score);
-    EXPECT_EQ(r.scoreValue, c.score);
-    EXPECT_EQ(r.timeValue, c.seconds);
-    ASSERT_TRUE(level->mcGameCong);
-    EXPECT_EQ(level->mcGameCong->parent(), gameAt("congUI").get());
-    EXPECT_EQ(art::textOf(level->mcGameCong->find("scorepan.score1")), std::to_string(c.score));
+    expectEndOf(host.reports[0], 26, c, *level, gameAt("congUI"));
 }
 
-// Each bound belongs to the band below it; above twice the par no band is left, and far
-// beyond it the score goes below 0 and is reported as it is.
+// Above twice the par no band is left, and far beyond it the score goes below 0 and is
+// reported as it is.
 INSTANTIATE_TEST_SUITE_P(Level26, Level26EndByPlayTime,
-                         ::testing::Values(PlayTime{540, 5, 4060}, PlayTime{600, 5, 4000}, PlayTime{601, 4, 3999},
-                                           PlayTime{900, 4, 3700}, PlayTime{901, 3, 3699}, PlayTime{1200, 3, 3400},
-                                           PlayTime{1201, 0, 3399}, PlayTime{5000, 0, -400}),
-                         [](const ::testing::TestParamInfo<PlayTime>& info) {
-                             return "t" + std::to_string(info.param.seconds);
-                         });
+                         ::testing::ValuesIn(bandEdgesAnd({{540, 5, 4060}, {5000, 0, -400}})), playTimeName);
 
 TEST_F(Level26End, TheRecordIsEmptiedOnlyAfterTheReportAndTheNextStartShowsTheIntro) {
     resumeFinished(700, true);

@@ -83,39 +83,70 @@ TEST_F(Scene1CloseUps, TheSixToolsOpenTheDrawerAtTheLastFindInAnyOrder) {
     }
 }
 
-// A find does not go into the bag, so its place says what was found and how many of the six
-// are still to find, in the tools' own words.
+// A find does not go into the bar, so its place says what was found and how many of the six
+// are still to find, in the tools' own words, and the bag counts the finds wherever the player is.
 TEST_F(Scene1CloseUps, EachFindSaysWhichToolItWasAndHowManyAreLeft) {
     const struct {
         int panel;
         const char* before;
         const char* after;
+        const char* bag;
     } finds[] = {
-        {3, "Where a found tool goes: 6 of the six tools are still to find",
-         "The vacuum cleaner is found: 5 of the six tools are still to find"},
-        {1, "Where a found tool goes: 5 of the six tools are still to find",
-         "The axe is found: 4 of the six tools are still to find"},
-        {4, "Where a found tool goes: 4 of the six tools are still to find",
-         "The toy robot is found: 3 of the six tools are still to find"},
-        {2, "Where a found tool goes: 3 of the six tools are still to find",
-         "The hook is found: 2 of the six tools are still to find"},
-        {kTakeObject6, "", ""},
-        {5, "Where a found tool goes: 2 of the six tools are still to find",
-         "The steel rope is found: 1 of the six tools is still to find"},
-        {6, "Where a found tool goes: 1 of the six tools is still to find",
-         "The magnet is found: all six tools are found"},
+        {3, "Where a found tool goes (the bag counts it): 6 of the six tools are still to find",
+         "The vacuum cleaner is found (the bag counts it): 5 of the six tools are still to find",
+         "Inventory: 1/6 tools found"},
+        {1, "Where a found tool goes (the bag counts it): 5 of the six tools are still to find",
+         "The axe is found (the bag counts it): 4 of the six tools are still to find", "Inventory: 2/6 tools found"},
+        {4, "Where a found tool goes (the bag counts it): 4 of the six tools are still to find",
+         "The toy robot is found (the bag counts it): 3 of the six tools are still to find",
+         "Inventory: 3/6 tools found"},
+        {2, "Where a found tool goes (the bag counts it): 3 of the six tools are still to find",
+         "The hook is found (the bag counts it): 2 of the six tools are still to find", "Inventory: 4/6 tools found"},
+        {kTakeObject6, "", "", "Inventory: 4/6 tools found"},
+        {5, "Where a found tool goes (the bag counts it): 2 of the six tools are still to find",
+         "The steel rope is found (the bag counts it): 1 of the six tools is still to find",
+         "Inventory: 5/6 tools found"},
+        {6, "Where a found tool goes (the bag counts it): 1 of the six tools is still to find",
+         "The magnet is found: all six tools are found; the bag's secret drawer opens at the locked box",
+         "Inventory: 6/6 tools found; press it at the locked box"},
     };
+    const auto bag = [this] { return level->mcGamePlayUI->find("bag")->caption(); };
+    visit("main1");
+    EXPECT_EQ(bag(), "Inventory: 0/6 tools found");
     for (const auto& f : finds) {
+        SCOPED_TRACE("close-up " + std::to_string(f.panel));
         if (f.panel == kTakeObject6) {
             find(f.panel);
+            EXPECT_EQ(bag(), f.bag);
             continue;
         }
-        SCOPED_TRACE("close-up " + std::to_string(f.panel));
         open("main1", f.panel);
         EXPECT_EQ(gameAt(in(f.panel, "i1"))->caption(), f.before);
         tapIn(f.panel, toolOf(f.panel));
         loop.runFor(kFlightMs);
         EXPECT_EQ(gameAt(in(f.panel, "i1"))->caption(), f.after);
+        EXPECT_EQ(bag(), f.bag);
+        close();
+        EXPECT_EQ(bag(), f.bag);
+    }
+    // The box key used, the drawer never opens again: the bag is only the bag.
+    drawerIn();
+    dragItem(6, in(11, "mc11.hit"));
+    loop.runFor(SecretDrawer::kCloseMs + 200);
+    EXPECT_EQ(bag(), "Inventory");
+    close();
+    EXPECT_EQ(bag(), "Inventory");
+}
+
+// A find is tapped to be found and counted, never taken into the bar: its words say so.
+TEST_F(Scene1CloseUps, EachToolToFindAsksToBeFoundNotTaken) {
+    for (const ToolFindRow& row : ToolFinds::rows()) {
+        SCOPED_TRACE(row.tool);
+        open("main1", row.panel);
+        const std::string clip = toolOf(row.panel);
+        const std::string caption(gameAt(in(row.panel, clip))->caption());
+        EXPECT_NE(caption.find(": find it (one of the six tools)"), std::string::npos) << caption;
+        EXPECT_EQ(caption.find("take it"), std::string::npos) << caption;
         close();
     }
 }

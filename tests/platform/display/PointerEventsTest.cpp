@@ -1,4 +1,6 @@
 // Pointer input: which object a press reaches, bubbling, click, over/out and dragging.
+#include <set>
+
 #include "tests/platform/display/DisplayTestSupport.h"
 
 namespace qm::test {
@@ -203,6 +205,58 @@ TEST_F(PointerTest, ADownHandlerThatRemovesItsObjectIsSafe) {
     record(panel, EventType::PointerDown);
     tap(160, 155);
     EXPECT_EQ(log, (Log{"PointerDown button@panel"})) << "the chain is fixed when the dispatch starts";
+}
+
+// Many points at once reach what one point each reaches: over a tree with every case the hit
+// test tells apart (covered siblings, hidden and squashed branches, objects that let presses
+// through or take their children's, turned and scaled spaces) and points off the stage.
+TEST_F(PointerTest, ManyPointsAtOnceReachWhatEachReachesAlone) {
+    auto hidden = makeBox("hidden", 600, 100, 300, 300);
+    hidden->setVisible(false);
+    hidden->addChild(makeBox("underHidden", 0, 0, 100, 100));
+    auto squashed = makeBox("squashed", 1000, 100, 300, 300);
+    squashed->setScaleY(0);
+    auto through = makeBox("through", 150, 150, 200, 200);  // over the button, lets presses through
+    through->setMouseEnabled(false);
+    auto sealed = makeBox("sealed", 1300, 500, 400, 300);  // takes its children's presses
+    sealed->setMouseChildren(false);
+    sealed->addChild(makeBox("inSealed", 50, 50, 100, 100));
+    auto turned = makeBox("turned", 700, 600, 300, 150);
+    turned->setRotation(30);
+    turned->setScaleX(1.5);
+    auto inTurned = makeBox("inTurned", 20, 20, 60, 60);
+    turned->addChild(inTurned);
+    auto passing = std::make_shared<DisplayObject>();  // no box: only its children take hits
+    passing->setName("passing");
+    passing->setMouseEnabled(false);
+    passing->addChild(makeBox("onPassing", 200, 700, 200, 200));
+    auto holder = makeBox("holder", 1500, 100, 50, 50);  // takes presses on what overhangs its box
+    auto overhang = makeBox("overhang", 0, 0, 300, 200);
+    overhang->setMouseEnabled(false);
+    holder->addChild(overhang);
+    for (auto& o : {hidden, squashed, through, sealed, turned, passing, holder}) scene->addChild(o);
+    panel->setScaleX(1.25);
+
+    std::vector<Point> points;
+    for (double y = -40; y <= 1120; y += 37)
+        for (double x = -40; x <= 1960; x += 41) points.push_back({x, y});
+    points.push_back({160, 155});  // the button, under the box that lets presses through
+
+    const std::vector<DisplayObject*> many = stage.objectsUnderPoints(points);
+    ASSERT_EQ(many.size(), points.size());
+    std::set<std::string> reached;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        DisplayObject* alone = stage.objectUnderPoint(points[i].x, points[i].y);
+        EXPECT_EQ(many[i], alone) << "at " << points[i].x << ", " << points[i].y;
+        reached.insert(many[i] == &stage ? "stage" : many[i]->name());
+    }
+    // The grid meets each kind of answer, so the comparison covers them all.
+    for (const char* name :
+         {"stage", "scene", "panel", "button", "sealed", "turned", "inTurned", "onPassing", "holder"})
+        EXPECT_TRUE(reached.contains(name)) << name;
+    for (const char* name : {"hidden", "underHidden", "squashed", "through", "inSealed", "passing", "overhang"})
+        EXPECT_FALSE(reached.contains(name)) << name;
+    EXPECT_TRUE(stage.objectsUnderPoints({}).empty());
 }
 
 }  // namespace

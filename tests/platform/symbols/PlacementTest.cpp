@@ -127,7 +127,8 @@ TEST(Placement, CaptionsFollowTheFrameAndAnInstanceMayHaveItsOwn) {
     auto module = Module::loadString(R"({"module": "m", "symbols": [
         {"class": "Toggle", "frames": 2, "caption": ["Sound on", "Sound off"], "buttonMode": true},
         {"class": "Close", "kind": "shape", "box": [80, 80], "caption": "Close", "buttonMode": true},
-        {"class": "Box", "placements": [{"name": "sound", "class": "Toggle"},
+        {"class": "Spot", "kind": "shape", "box": [60, 60], "placeOnly": true},
+        {"class": "Box", "placements": [{"name": "sound", "class": "Toggle"}, {"name": "spot", "class": "Spot"},
                                         {"name": "next", "class": "Close", "caption": "Next"},
                                         {"name": "close", "class": "Close"},
                                         {"name": "note", "class": "Close", "buttonMode": false}]}]})",
@@ -144,6 +145,8 @@ TEST(Placement, CaptionsFollowTheFrameAndAnInstanceMayHaveItsOwn) {
     EXPECT_EQ(box->getChildByName("close")->caption(), "Close");
     EXPECT_TRUE(box->getChildByName("close")->buttonMode());
     EXPECT_FALSE(box->getChildByName("note")->buttonMode());
+    EXPECT_TRUE(box->getChildByName("spot")->placeOnly());
+    EXPECT_FALSE(box->getChildByName("close")->placeOnly());
     EXPECT_EQ(box->caption(), "");
 }
 

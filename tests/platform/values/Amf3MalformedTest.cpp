@@ -91,6 +91,33 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Amf3Malformed, ::testing::ValuesIn(kMalformed),
     return name;
 });
 
+// Each read starts with empty tables of strings, objects and traits, whatever the reads
+// before it filled in or where they stopped: a reference into the table of an earlier file
+// would read that file's data as this one's.
+TEST(Amf3Hostile, AReferenceNeverReachesWhatAnEarlierReadTabled) {
+    const Value read = amf3::decode(hex("0a 0b 01 03 'a' 09 01 01 01"));  // {a: []}: one of each
+    ASSERT_TRUE(read.get("a").isArray());
+    EXPECT_THROW(amf3::decode(hex("0a 0b 01 03 'b' 09 03 01")), Amf3Error);  // stops inside a list
+    const struct {
+        const char* bytes;
+        const char* message;
+    } kReferences[] = {
+        {"06 00", "string reference 0 outside the table of 0"},
+        {"09 00", "object reference 0 outside the table of 0"},
+        {"0a 01", "traits reference 0 outside the table of 0"},
+    };
+    for (const auto& r : kReferences) {
+        SCOPED_TRACE(r.bytes);
+        try {
+            amf3::decode(hex(r.bytes));
+            ADD_FAILURE() << "read without an error";
+        } catch (const Amf3Error& e) {
+            EXPECT_NE(std::string(e.what()).find(r.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(read.get("a").size(), 0u) << "what the first read made is still whole";
+}
+
 TEST(Amf3Hostile, InputPastTheSizeLimitIsRefusedBeforeReading) {
     std::vector<std::uint8_t> big(amf3::kMaxEncodedBytes + 1, 0x01);
     try {

@@ -89,6 +89,41 @@ TEST(ValueMembers, KeepInsertionOrderThroughSetReplaceAndErase) {
     for (int i = 1; i < 40; ++i) EXPECT_TRUE(o.has("k" + std::to_string(i))) << i;
 }
 
+// Keys of every length a record uses (in place up to 14 bytes, in a block past that), in maps
+// small enough to be searched in order and large enough to be indexed, read back through a
+// copy of the map that outlives the original's changes.
+TEST(ValueMembers, KeysOfEveryLengthReadBackThroughCopiesOfTheMap) {
+    for (int count : {3, 40}) {
+        for (std::size_t length : {2u, 13u, 14u, 15u, 16u, 300u}) {
+            SCOPED_TRACE(testing::Message() << count << " keys of " << length << " bytes");
+            auto keyOf = [&](int i) {
+                std::string key(length, 'k');
+                key.back() = static_cast<char>('A' + i % 26);
+                key.front() = static_cast<char>('a' + i / 26);
+                return key;
+            };
+            Value o = Value::object();
+            for (int i = 0; i < count; ++i) o.set(keyOf(i), i);
+            ValueMap copy = o.asObject()->members;
+            for (int i = 0; i < count; ++i) o.set(keyOf(i), "changed");
+            EXPECT_TRUE(o.erase(keyOf(0)));
+            o.set(std::string(length + 1, 'n'), true);
+            ASSERT_EQ(copy.size(), static_cast<std::size_t>(count));
+            std::size_t at = 0;
+            for (const auto& [key, member] : copy) {
+                EXPECT_EQ(key.view(), keyOf(static_cast<int>(at)));
+                EXPECT_EQ(member, Value(static_cast<int>(at)));
+                ++at;
+            }
+            for (int i = 0; i < count; ++i) EXPECT_EQ(copy.get(keyOf(i)), Value(i)) << i;
+            EXPECT_FALSE(copy.has(std::string(length + 1, 'n')));
+            EXPECT_EQ(o.keys().back(), std::string(length + 1, 'n'));
+            EXPECT_EQ(o.get(keyOf(count - 1)).asText(), "changed");
+            EXPECT_FALSE(o.has(keyOf(0)));
+        }
+    }
+}
+
 TEST(ValueMembers, AbsentReadsAsUndefinedAndStoredUndefinedIsStillPresent) {
     Value o = Value::object();
     o.set("stored", Value());

@@ -99,3 +99,55 @@ TEST(FitText, AWordOfSpacedWritingShrinksBeforeItBreaks) {
     EXPECT_LT(f.pixels, 20);
     EXPECT_FALSE(f.shortened);
 }
+
+TEST(ClauseCuts, LeaveOffTailsClauseByClauseButNeverPartAListOfValues) {
+    struct Case {
+        std::string caption;
+        std::vector<std::string> cuts;
+    } cases[] = {
+        {"Toolbox", {"Toolbox"}},
+        {"Level 26: open, play it", {"Level 26: open, play it", "Level 26: open", "Level 26"}},
+        {"Use a hint (costs hint coins)", {"Use a hint (costs hint coins)", "Use a hint"}},
+        {"Clue card: the reels read 4, 3, 2, 5", {"Clue card: the reels read 4, 3, 2, 5", "Clue card"}},
+        {"Price in skips:", {"Price in skips:"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(clauseCuts(c.caption), c.cuts) << c.caption;
+}
+
+TEST(FitCaption, SaysAsMuchAsFitsWithoutShorteningItsNameStateOrValue) {
+    // The stand-in font: 5 px a character at the least size of 10 px, lines 12.5 high.
+    struct Case {
+        std::string caption;
+        double w, h;
+        std::string written;  // the lines joined by spaces
+        bool cut, shortened;
+    } cases[] = {
+        // Wrapped at the least size before anything is left off.
+        {"Level 26: open, play it", 60, 40, "Level 26: open, play it", false, false},
+        // Then the tail is left off, the state kept with the name.
+        {"Level 26: open, play it", 60, 26, "Level 26: open", true, false},
+        {"Level 26: open, play it", 45, 13, "Level 26", true, false},
+        // A caption that ends with its value keeps it as the words before it give way.
+        {"Reel 1 at 4", 45, 13, "Reel 1\u2026 4", false, true},
+        {"Ring 2 shows face 5", 40, 26, "Ring 2 shows\u2026 5", false, true},
+        {"Ring 2 shows face 5", 35, 13, "Ring\u2026 5", false, true},
+        // Without a value, the first clause is shortened at its end.
+        {"Broken clock", 30, 13, "Broke\u2026", false, true},
+    };
+    for (const Case& c : cases) {
+        const FittedText f = fitCaption(c.caption, c.w, c.h, 20, 10, width, height);
+        std::string joined;
+        for (const std::string& l : f.lines) joined += (joined.empty() ? "" : " ") + l;
+        EXPECT_EQ(joined, c.written) << c.caption << " in " << c.w << "x" << c.h;
+        EXPECT_EQ(f.cut, c.cut) << c.caption << " in " << c.w << "x" << c.h;
+        EXPECT_EQ(f.shortened, c.shortened) << c.caption << " in " << c.w << "x" << c.h;
+        for (const std::string& l : f.lines) EXPECT_LE(width(l, f.pixels), c.w) << l;
+        EXPECT_LE(static_cast<double>(f.lines.size()) * height(f.pixels), c.h + 0.5) << c.caption;
+    }
+}
+
+TEST(FitText, SaysWhenItBreaksAWordBetweenLines) {
+    EXPECT_FALSE(fit("Wooden box", 30, 40).broken);                 // "Wooden" / "box" at a smaller size
+    EXPECT_TRUE(fit("Wooden box", 20, 100).broken);                 // "Wood" / "en" / "box" at the least
+    EXPECT_FALSE(fit("\u4e2d\u6587\u7b80\u4f53", 20, 100).broken);  // no spaces to keep words by
+}

@@ -102,6 +102,76 @@ TEST_F(DrawListTest, HiddenTransparentAndFlatObjectsDrawNothingBelowThem) {
     }
 }
 
+// A place the game only measures (where a find lands, the spot of a carried object that
+// must touch its target) has no picture: its box is drawn only where the art says what is
+// there, while what it holds and its glow still show.
+TEST_F(DrawListTest, APlaceTheGameOnlyMeasuresHasNoBoxUnlessItSaysWhatItIs) {
+    struct Case {
+        const char* what;
+        bool placeOnly;
+        const char* caption;
+        bool box;
+    };
+    const Case cases[] = {
+        {"a plain box", false, "", true},
+        {"a bare place", true, "", false},
+        {"a place that says what it is", true, "Where a found tool goes", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage.removeChildren();
+        auto place = shape("place", "Marker", 60, 60);
+        place->setPlaceOnly(c.placeOnly);
+        if (*c.caption) place->setCaptions(std::make_shared<const std::vector<std::string>>(1, c.caption));
+        GlowFilter glow;
+        glow.blurX = glow.blurY = 10;
+        glow.alpha = 1;
+        place->setFilters({glow});
+        auto inside = shape("inside", "Glow", 20, 20);
+        place->addChild(inside);
+        stage.addChild(place);
+        const DrawList list = buildDrawList(stage, {});
+        auto has = [&](const DisplayObject* o, DrawItem::Kind kind) {
+            const auto items = itemsOf(list, o);
+            return std::any_of(items.begin(), items.end(), [&](const DrawItem* i) { return i->kind == kind; });
+        };
+        EXPECT_EQ(has(place.get(), DrawItem::Kind::Box), c.box);
+        EXPECT_EQ(has(place.get(), DrawItem::Kind::Caption), *c.caption != 0);
+        EXPECT_TRUE(has(place.get(), DrawItem::Kind::Glow));
+        EXPECT_TRUE(has(inside.get(), DrawItem::Kind::Box));
+    }
+}
+
+// A control's outline and glow go round what shows of it: a part it keeps hidden far away (a
+// find that flew to the bar and was hidden there) does not drag them out of its close-up.
+TEST_F(DrawListTest, OutlinesAndGlowsGoRoundWhatShowsOfAControl) {
+    auto cupboard = shape("cupboard", "Cupboard", 200, 100);
+    cupboard->setX(300);
+    cupboard->setY(200);
+    GlowFilter glow;
+    glow.blurX = glow.blurY = 0;
+    cupboard->setFilters({glow});
+    auto shelf = shape("shelf", "Shelf", 50, 20);
+    shelf->setX(160);
+    shelf->setY(90);
+    auto flown = shape("find", "Find", 60, 60);
+    flown->setX(100);
+    flown->setY(800);
+    flown->setVisible(false);
+    cupboard->addChild(shelf);
+    cupboard->addChild(flown);
+    stage.addChild(cupboard);
+    const DrawList list = buildDrawList(stage, {cupboard.get()});
+    for (DrawItem::Kind kind : {DrawItem::Kind::PressOutline, DrawItem::Kind::Glow}) {
+        const auto items = itemsOf(list, cupboard.get());
+        const auto it = std::find_if(items.begin(), items.end(), [&](const DrawItem* i) { return i->kind == kind; });
+        ASSERT_NE(it, items.end());
+        // The box and the shelf that shows past its right edge; not the hidden find below.
+        expectNear((*it)->quad[0], {300, 200});
+        expectNear((*it)->quad[2], {510, 310});
+    }
+}
+
 TEST_F(DrawListTest, GlowIsARingOfHalfItsBlurOnTheStage) {
     auto gem = shape("gem", "Gem", 40, 40);
     gem->setX(100);

@@ -121,8 +121,14 @@ private:
         if (!outlined) faults.push_back(where + ": no outline drawn where it is pressed");
         if (!o.caption().empty()) {
             const auto& texts = window_.drawnTexts();
+            // Its own words, or the same words on its face (an answer laid over the text it stands for).
+            const Rect b = o.getBounds();
+            const Point a = window_.fit().toWindow({b.x, b.y}), z = window_.fit().toWindow({b.right(), b.bottom()});
             const bool written = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
-                return !t.hidden && t.object && (t.object == &o || o.contains(t.object));
+                const bool onFace =
+                    t.text == o.caption() && Rect{a.x, a.y, z.x - a.x, z.y - a.y}.contains(
+                                                 t.rect.x + t.rect.width / 2, t.rect.y + t.rect.height / 2);
+                return !t.hidden && t.object && (t.object == &o || o.contains(t.object) || onFace);
             });
             if (!written) faults.push_back(where + ": its caption \"" + std::string(o.caption()) + "\" is not written");
         }

@@ -1,13 +1,19 @@
-// What a player reads in the game's window, screen by screen, at 1280 x 720 and at 800 x 600:
-// every caption and text the window writes lies inside the window and inside its control's
-// or field's box, no two overlap, every text `look` lists is written, every carried object's
-// name is in its slot, and a hint's mark lies on the control `look` says it points at. The
-// window's own list of what it wrote is read, not its pixels. Also: Pause opens its dialog
-// at once although the paused clock hardly moves, and its Continue is where a click reaches.
+// What a player reads in the game's window, screen by screen, at 1280 x 720, 800 x 600 and
+// 1920 x 1080: every caption and text the window writes lies inside the window and inside its
+// control's or field's box, drawn pixel for pixel, no two overlap, the same words are not said
+// twice in one place, every text `look` lists is written, every carried object's name is in its
+// slot, art that says what it is has room for it, no square without words lies over a caption,
+// inside one or over a counter, a close-up's outlines lie inside it, and a hint's mark lies on
+// the control `look` says it points at. The window's own list of what it wrote is read, not its
+// pixels. Also: Pause opens its dialog at once although the paused clock hardly moves, and its
+// Continue is where a click reaches.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -16,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "DestroyFromOutside.h"
 #include "FreshInstall.h"
 #include "WindowInput.h"
 #include "XvfbFixture.h"
@@ -24,6 +31,8 @@
 #include "app/driver/ScreenPrinter.h"
 #include "app/window/WindowNotes.h"
 #include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/window/CaptionFit.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlSession.h"
 
@@ -131,7 +140,13 @@ protected:
 };
 
 // What the window wrote on this screen, checked against the window and against `look`.
-void checkScreen(const std::string& name, GameWindow& window, driver::GameSession& game, int w, int h) {
+// whole: the things whose captions must read whole here (or without their explanatory tail,
+// or shortened before the value they end with), and be written; apart: controls that share
+// their box with no other control; bagShown: false where a search over the whole stage covers
+// the bar (its names are not drawn).
+void checkScreen(const std::string& name, GameWindow& window, driver::GameSession& game, int w, int h,
+                 const std::vector<std::string>& whole = {}, const std::vector<std::string>& apart = {},
+                 bool bagShown = true) {
     SCOPED_TRACE(name + " at " + std::to_string(w) + "x" + std::to_string(h));
     Stage& stage = game.stage();
     const std::vector<DrawnText>& texts = window.drawnTexts();
@@ -145,6 +160,13 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         EXPECT_TRUE(inside(t.rect, screen, 0)) << "outside the window: " << describe(t);
         EXPECT_TRUE(inside(t.rect, t.box)) << "outside its box: " << describe(t);
         EXPECT_TRUE(t.complete) << "letters the faces lack: " << describe(t);
+        // A line is written in the room it is given, never cut through its letters: a caption
+        // anywhere, a field's line at the foot of its box (its text running off it).
+        if (t.caption || t.rect.bottom() >= t.box.bottom() - 1) {
+            EXPECT_GE(t.rect.height, t.pixels) << "cut through its letters: " << describe(t);
+        }
+        // Squeezed type loses whole columns of its letters ("wincow" for "window").
+        EXPECT_NEAR(t.stretch, 1, 0.01) << "drawn squeezed to " << t.stretch << ": " << describe(t);
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -155,6 +177,128 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
             const double oy = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
             EXPECT_FALSE(ox > 1.5 && oy > 1.5) << describe(texts[i]) << "\n  overlaps " << describe(texts[j]);
         }
+
+    // A caption says what its thing is: whole, or with its explanatory tail left off at a
+    // clause, never shortened in the middle of its name, its state or its value. One written
+    // beside its control, too small for it, lies next to it.
+    const std::vector<DrawItem>& shown = window.shown().items;
+    auto windowBox = [&](const Quad& q) {
+        const Point a = window.fit().toWindow(q[0]), z = window.fit().toWindow(q[2]);
+        return Rect{std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)};
+    };
+    auto letters = [](const std::string& s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ' && c != '\n') out += c;
+        return out;
+    };
+    std::vector<const DisplayObject*> mustRead;
+    for (const std::string& path : whole) mustRead.push_back(&driver::findObject(stage, path));
+    for (const DisplayObject* o : mustRead) {
+        // A board (a text field) reads whole when every word of it is written in its lines.
+        if (const auto* field = dynamic_cast<const TextField*>(o)) {
+            std::string written;
+            for (const DrawnText& t : texts)
+                if (t.object == o && !t.caption && !t.hidden) written += t.text;
+            EXPECT_EQ(letters(written), letters(field->text()))
+                << "the field " << driver::wholePath(*o) << " is not written whole";
+            continue;
+        }
+        const bool written = std::any_of(texts.begin(), texts.end(),
+                                         [&](const DrawnText& t) { return t.object == o && t.caption && !t.hidden; });
+        EXPECT_TRUE(written) << "no caption written on " << driver::wholePath(*o);
+    }
+    // A control placed apart shares its box with no other control (a press there would reach
+    // only one of them), but for what holds it or lies in it.
+    std::vector<const DisplayObject*> alone;
+    for (const std::string& path : apart) alone.push_back(&driver::findObject(stage, path));
+    for (const DrawItem& a : shown) {
+        if (a.kind != DrawItem::Kind::PressOutline || std::find(alone.begin(), alone.end(), a.object) == alone.end())
+            continue;
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            const DrawItem& b = shown[k];
+            if (b.kind != DrawItem::Kind::PressOutline || !b.object || b.object == a.object ||
+                b.object->contains(a.object) || a.object->contains(b.object))
+                continue;
+            const Rect meet = intersection(windowBox(a.quad), windowBox(b.quad));
+            if (meet.width <= 1.5 || meet.height <= 1.5 || inside(windowBox(a.quad), windowBox(b.quad), 0.5) ||
+                inside(windowBox(b.quad), windowBox(a.quad), 0.5))
+                continue;
+            EXPECT_TRUE(false) << driver::wholePath(*a.object) << " overlaps the control "
+                               << driver::wholePath(*b.object) << " at " << meet.x << "," << meet.y << " " << meet.width
+                               << "x" << meet.height;
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].kind != DrawItem::Kind::Caption) continue;
+        std::string written;
+        bool hidden = false, any = false, beside = false;
+        Rect block{};
+        for (const DrawnText& t : texts)
+            if (t.item == i) {
+                hidden = hidden || t.hidden;
+                beside = beside || t.beside;
+                written += (written.empty() ? "" : " ") + t.text;
+                block = any ? pointBounds(std::array<Point, 4>{
+                                  Point{block.x, block.y}, Point{block.right(), block.bottom()},
+                                  Point{t.rect.x, t.rect.y}, Point{t.rect.right(), t.rect.bottom()}})
+                            : t.rect;
+                any = true;
+            }
+        if (!any || hidden) continue;
+        const std::string where = shown[i].object ? driver::wholePath(*shown[i].object) : "?";
+        const Rect own = windowBox(shown[i].quad);
+        if (beside) {
+            EXPECT_TRUE(overlaps(block, {own.x - 6, own.y - 6, own.width + 12, own.height + 12}))
+                << "\"" << written << "\" is written away from " << where;
+        }
+        // Words that name a value in their box ("Price in skips:" and the price) lie beside it.
+        for (const DrawnText& value : texts) {
+            if (beside || shown[i].control || value.caption || value.hidden || !inside(value.rect, own) ||
+                value.rect.bottom() <= block.top() || value.rect.top() >= block.bottom())
+                continue;
+            const double gap = value.rect.left() >= block.right()   ? value.rect.left() - block.right()
+                               : value.rect.right() <= block.left() ? block.left() - value.rect.right()
+                                                                    : 0;
+            EXPECT_LE(gap, std::max(12.0, block.height))
+                << "\"" << written << "\" is written apart from its value \"" << value.text << "\" on " << where;
+        }
+        if (std::find(mustRead.begin(), mustRead.end(), shown[i].object) == mustRead.end()) continue;
+        const std::string& label = shown[i].label;
+        const std::vector<std::string> cuts = clauseCuts(label);
+        const bool clauses =
+            std::any_of(cuts.begin(), cuts.end(), [&](const std::string& c) { return letters(c) == letters(written); });
+        // "Ring 1… 8": the words before a value give way, the value and the words naming the
+        // thing stay.
+        const std::string value = label.substr(label.rfind(' ') + 1);
+        const auto dots = written.find("\u2026");
+        const bool keepsValue = dots != std::string::npos && written.ends_with("\u2026 " + value) &&
+                                std::isdigit(static_cast<unsigned char>(value[0])) && dots > 0 &&
+                                std::isdigit(static_cast<unsigned char>(written[dots - 1])) &&
+                                label.starts_with(written.substr(0, dots));
+        EXPECT_TRUE(clauses || keepsValue) << "\"" << label << "\" is written as \"" << written << "\" on " << where;
+    }
+    // No caption lies over another control (unless a panel drawn later covers that control).
+    for (const DrawnText& t : texts) {
+        if (t.hidden || !t.caption || !t.object) continue;
+        const Rect own = windowBox(shown[t.item].quad);
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            const DrawItem& c = shown[k];
+            if (c.kind != DrawItem::Kind::PressOutline || !c.object) continue;
+            if (c.object == t.object || c.object->contains(t.object) || t.object->contains(c.object)) continue;
+            const Rect other = windowBox(c.quad);
+            if (inside(own, other, 0.5)) continue;  // a control it lies on (a hotspot under an object)
+            const Rect meet = intersection(t.rect, other);
+            if (meet.width <= 1.5 || meet.height <= 1.5) continue;
+            const bool coveredThere =
+                std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(k), shown.end(), [&](const DrawItem& b) {
+                    return b.kind == DrawItem::Kind::Box && b.alpha >= 0.99 && inside(meet, windowBox(b.quad), 0.5);
+                });
+            EXPECT_TRUE(coveredThere) << describe(t) << "\n  lies over the control " << driver::wholePath(*c.object)
+                                      << " at " << other.x << "," << other.y << " " << other.width << "x"
+                                      << other.height;
+        }
+    }
 
     // Written, or where it lies covered whole by a panel drawn over it.
     auto drawnOn = [&](const DisplayObject& o) {
@@ -171,6 +315,22 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         if (b.x < 0 || b.y < 0 || b.x + b.width > Stage::kWidth || b.y + b.height > Stage::kHeight) continue;
         EXPECT_TRUE(drawnOn(field)) << "not written: " << line;
     }
+    // The screen's own title lies clear of every control, the heads-up display's included.
+    for (const std::string& title : section(look, "texts")) {
+        if (!title.starts_with("screen_")) continue;
+        const Rect t = driver::findObject(stage, title.substr(0, title.find(": \""))).getBounds();
+        for (const std::string& line : section(look, "press")) {
+            const DisplayObject& control = driver::findObject(stage, line.substr(0, line.find(" \"")));
+            // (A close-up opened over the scene covers its title, and its controls with it.)
+            bool inACloseUp = false;
+            for (const DisplayObject* p = control.parent(); p; p = p->parent()) inACloseUp |= p->name() == "panell";
+            if (inACloseUp) continue;
+            const Rect c = control.getBounds();
+            const double ox = std::min(t.right(), c.right()) - std::max(t.left(), c.left());
+            const double oy = std::min(t.bottom(), c.bottom()) - std::max(t.top(), c.top());
+            EXPECT_FALSE(ox > 0 && oy > 0) << title << " lies under " << line;
+        }
+    }
     // Every control a press reaches says what it does, on its own box.
     for (const std::string& line : section(look, "press")) {
         const auto quote = line.find(" \"");
@@ -184,11 +344,53 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                                 [&](const DrawnText& t) {
                                     return !t.hidden && t.object &&
-                                           (t.object == &control || control.contains(t.object));
+                                           (t.object == &control || control.contains(t.object) ||
+                                            (t.text == control.caption() &&
+                                             Rect{a.x, a.y, z.x - a.x, z.y - a.y}.contains(
+                                                 t.rect.x + t.rect.width / 2, t.rect.y + t.rect.height / 2)));
                                 }))
             << "no caption written: " << line;
     }
-    for (const std::string& line : section(look, "inventory")) {
+    // A control's words are written once: its caption, or the words on its face, not both
+    // (a value it shows, such as a counter's number, is not its words).
+    std::vector<const DisplayObject*> pressed;
+    for (const std::string& line : section(look, "press"))
+        pressed.push_back(&driver::findObject(stage, line.substr(0, line.find(" \""))));
+    for (const DisplayObject* control : pressed) {
+        // A panel that holds controls of its own (a page of levels to drag) holds their words too.
+        if (std::any_of(pressed.begin(), pressed.end(),
+                        [&](const DisplayObject* c) { return c != control && control->contains(c); }))
+            continue;
+        std::vector<const DisplayObject*> speakers;
+        for (const DrawnText& t : texts) {
+            if (t.hidden || !t.object || (t.object != control && !control->contains(t.object))) continue;
+            if (t.text.find_first_of("0123456789") != std::string::npos) continue;
+            if (std::find(speakers.begin(), speakers.end(), t.object) == speakers.end()) speakers.push_back(t.object);
+        }
+        EXPECT_LE(speakers.size(), 1u) << "written more than once: " << driver::wholePath(*control) << " \""
+                                       << control->caption() << "\"";
+    }
+    // Nor are they written again beside it, as a text of their own (words on its face, in
+    // its box, are its own).
+    for (const DisplayObject* control : pressed) {
+        const std::string words(control->caption());
+        if (words.empty()) continue;
+        const Rect box = control->getBounds();
+        for (const DrawnText& t : texts) {
+            if (t.hidden || !t.object || t.text != words ||
+                std::any_of(pressed.begin(), pressed.end(),
+                            [&](const DisplayObject* c) { return c == t.object || c->contains(t.object); }))
+                continue;
+            const Point a = window.fit().toWindow({box.x, box.y}),
+                        z = window.fit().toWindow({box.right(), box.bottom()});
+            if (Rect{a.x, a.y, z.x - a.x, z.y - a.y}.contains(t.rect.x + t.rect.width / 2,
+                                                              t.rect.y + t.rect.height / 2))
+                continue;
+            ADD_FAILURE() << "\"" << words << "\" is written on " << driver::wholePath(*control) << " and again on "
+                          << driver::wholePath(*t.object);
+        }
+    }
+    for (const std::string& line : section(look, bagShown ? "inventory" : "")) {
         const std::string slot = line.substr(0, line.find(':'));
         EXPECT_TRUE(drawnOn(driver::findObject(stage, slot))) << "no name in the slot: " << line;
     }
@@ -210,7 +412,148 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         }
     }
 
-    const std::vector<DrawItem>& items = window.shown().items;
+    const std::vector<DrawItem>& items = shown;
+    // No small solid square that says nothing (a place the game only measures, a leftover
+    // label) is drawn over what another thing's caption says.
+    auto area = [](const Rect& r) { return std::max(0.0, r.width) * std::max(0.0, r.height); };
+    const DisplayObject* dragged = stage.dragTarget();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& box = items[i];
+        if (box.kind != DrawItem::Kind::Box || !box.object || !box.object->caption().empty() ||
+            box.object->numChildren() > 0 || box.alpha < 0.6 || (dragged && dragged->contains(box.object)))
+            continue;
+        const Rect b = pointBounds(box.quad);
+        if (b.width > 100 || b.height > 100) continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            const DrawItem& caption = items[j];
+            if (caption.kind != DrawItem::Kind::Caption || !caption.object || caption.object->contains(box.object))
+                continue;
+            // (Words a panel drawn later covers are not there to be hidden.)
+            if (std::none_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.item == j && !t.hidden; }))
+                continue;
+            const Rect c = pointBounds(caption.quad);
+            // A panel over the control covers it whole, words and all; a box smaller than the
+            // control lying on it reads as part of it, saying nothing.
+            if (area(b) >= area(c)) continue;
+            EXPECT_FALSE(area(intersection(b, c)) > 0.2 * area(b))
+                << "a box without words, " << driver::wholePath(*box.object) << " at " << b.x << "," << b.y << " "
+                << b.width << "x" << b.height << ", lies over the caption \"" << caption.label << "\" of "
+                << driver::wholePath(*caption.object);
+        }
+    }
+    // Art that says what it is (a place a find goes to) has room for its words at this size,
+    // unless what is drawn over it covers it whole, its own value says it (a counter), or it is
+    // thinner than a line of type (a scroll bar).
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& caption = items[i];
+        if (caption.kind != DrawItem::Kind::Caption || caption.control || !caption.object) continue;
+        const Rect b = pointBounds(caption.quad);
+        if (b.x < 0 || b.y < 0 || b.right() > Stage::kWidth || b.bottom() > Stage::kHeight) continue;
+        if (b.height * window.fit().scale() < 1.2 * Painter::kMinPixels) continue;
+        const bool holdsItsValue = std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) {
+            return !t.hidden && !t.caption && t.object && t.object != caption.object &&
+                   caption.object->contains(t.object);
+        });
+        if (holdsItsValue) continue;
+        const bool written =
+            std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.item == i && !t.hidden; });
+        const bool covered =
+            std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.item == i && t.hidden; });
+        EXPECT_TRUE(written || covered) << "no room for the words \"" << caption.label << "\" of "
+                                        << driver::wholePath(*caption.object) << " (" << b.width << "x" << b.height
+                                        << " on the stage)";
+    }
+    // The story's buttons say what they do in whole words ("Clos e" read as nothing): every
+    // word written is one of the caption's, but for the last of a shortened line.
+    auto inTheStory = [](const DisplayObject* o) {
+        for (; o; o = o->parent())
+            if (o->name() == "stxt") return true;
+        return false;
+    };
+    for (const DrawnText& t : texts) {
+        if (t.hidden || !t.caption || t.item >= items.size() || !inTheStory(t.object)) continue;
+        std::istringstream label(items[t.item].label), line(t.text);
+        std::vector<std::string> words;
+        for (std::string w; label >> w;) words.push_back(w);
+        for (std::string w; line >> w;) {
+            if (w.ends_with("…")) continue;
+            EXPECT_NE(std::find(words.begin(), words.end(), w), words.end())
+                << "\"" << w << "\" is not a word of \"" << items[t.item].label << "\": " << describe(t);
+        }
+    }
+    // Words are said once where they lie: no two things that hold neither the other have the
+    // same words written over each other's boxes (a picture of a control beside the control).
+    auto writtenFor = [&](std::size_t item) {
+        return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.item == item && !t.hidden; });
+    };
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            if (items[i].kind != DrawItem::Kind::Caption || items[j].kind != DrawItem::Kind::Caption ||
+                items[i].label != items[j].label || !overlaps(pointBounds(items[i].quad), pointBounds(items[j].quad)) ||
+                items[i].object->contains(items[j].object) || items[j].object->contains(items[i].object))
+                continue;
+            EXPECT_FALSE(writtenFor(i) && writtenFor(j))
+                << "\"" << items[i].label << "\" is written twice in one place, for "
+                << driver::wholePath(*items[i].object) << " and " << driver::wholePath(*items[j].object);
+        }
+    // No small square without words that a control holds (its glitter) shows between the words
+    // of the control's caption.
+    for (const DrawnText& t : texts) {
+        if (t.hidden || !t.caption || !t.object) continue;
+        for (const DrawItem& box : items) {
+            if (box.kind != DrawItem::Kind::Box || !box.object || box.object == t.object ||
+                !t.object->contains(box.object) || !box.object->caption().empty() || box.alpha < 0.6)
+                continue;
+            const Quad q = box.quad;
+            const Point a = window.fit().toWindow(q[0]), z = window.fit().toWindow(q[2]);
+            const Rect b{std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)};
+            if (b.width > 0.5 * t.box.width || b.height > 0.5 * t.box.height) continue;
+            const Rect o = intersection(b, t.rect);
+            EXPECT_FALSE(o.width > 1.5 && o.height > 1.5)
+                << driver::wholePath(*box.object) << " shows inside the words " << describe(t);
+        }
+    }
+    // What a close-up holds is outlined inside it, never out over the bar.
+    for (const DrawItem& outline : items) {
+        if (outline.kind != DrawItem::Kind::PressOutline || !outline.object) continue;
+        // The close-up's own art: the n<number> the panel holder shows for this close-up.
+        const DisplayObject* panel = outline.object;
+        while (panel && panel->parent() && panel->parent()->name() != "panell") panel = panel->parent();
+        if (!panel || !panel->parent() || panel == outline.object || panel->name().size() < 2 ||
+            panel->name()[0] != 'n' || !std::isdigit(static_cast<unsigned char>(panel->name()[1])))
+            continue;
+        const auto own = std::find_if(items.begin(), items.end(), [&](const DrawItem& i) {
+            return panel && i.object == panel && i.kind == DrawItem::Kind::Box;
+        });
+        if (own == items.end()) continue;
+        const Rect o = pointBounds(outline.quad);
+        EXPECT_TRUE(inside(o, pointBounds(own->quad)))
+            << "the outline of " << driver::wholePath(*outline.object) << " at " << o.x << "," << o.y << " " << o.width
+            << "x" << o.height << " lies out of its close-up";
+    }
+    // A counter reads its value alone: nothing smaller of another thing (a label left behind
+    // after a charge) is drawn over it.
+    const std::vector<std::string> values = section(look, "texts");
+    for (const std::string& line : section(look, "press")) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (!std::any_of(values.begin(), values.end(), [&](const std::string& v) { return v.starts_with(name + "."); }))
+            continue;
+        const DisplayObject& counter = driver::findObject(stage, name);
+        const auto own = std::find_if(items.begin(), items.end(), [&](const DrawItem& i) {
+            return i.object == &counter && i.kind == DrawItem::Kind::Box;
+        });
+        if (own == items.end()) continue;
+        const Rect c = pointBounds(own->quad);
+        for (auto i = own + 1; i != items.end(); ++i) {
+            if ((i->kind != DrawItem::Kind::Box && i->kind != DrawItem::Kind::TextBox) || !i->object ||
+                counter.contains(i->object) || i->object->contains(&counter) || i->alpha < 0.3)
+                continue;
+            const Rect b = pointBounds(i->quad);
+            if (area(b) >= area(c)) continue;
+            EXPECT_FALSE(area(intersection(b, c)) > 0.2 * area(b))
+                << driver::wholePath(*i->object) << " lies over the counter " << line;
+        }
+    }
     auto marked = [&](DrawItem::Kind kind, const DisplayObject& o) {
         return std::any_of(items.begin(), items.end(),
                            [&](const DrawItem& i) { return i.kind == kind && i.object == &o; });
@@ -225,6 +568,16 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
             const std::string to = line.substr(line.find(" to ") + 4);
             EXPECT_TRUE(marked(DrawItem::Kind::HintPath, driver::findObject(stage, word(to)))) << line;
         }
+    }
+    // A hint's mark says what it marks: the words of the control, slot or target it lies on.
+    for (const DrawItem& i : items) {
+        if (i.kind != DrawItem::Kind::HintMark && i.kind != DrawItem::Kind::HintPath) continue;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const DrawnText& t) {
+                                    return !t.hidden && t.object &&
+                                           (t.object == i.object || i.object->contains(t.object));
+                                }))
+            << "a hint's mark without words on " << driver::wholePath(*i.object);
     }
 }
 
@@ -251,45 +604,216 @@ struct Screen {
     std::string data;  // the example data folder it starts from; empty: a first start
     std::string script;
     std::string expectInLook;
+    std::vector<std::string> whole = {};  // what must read whole (see checkScreen)
+    std::vector<std::string> apart = {};  // controls that overlap no other
+    // Texts the screen shows in front, written where nothing covers them.
+    std::vector<std::string> inFront = {};
+    bool bagShown = true;
 };
 
 }  // namespace
 
-TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtBothSizes) {
+TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
     const std::filesystem::path scene1 = kSource / "examples" / "level1-scene1.qms";
+    const std::filesystem::path level26 = kSource / "examples";
+    const std::string kToPlayerType = "wait 5777\ntap languagepanel.Titlecontinue\nwait 50\n";
+    const std::filesystem::path kHot = kSource / "examples" / "level1-hot.qms";
+    const std::string kRingsHint = "tap [hint5]\nwait 500\ntap mcHintPuzzle.btnConfirm\nwait 1500\n";
     const std::vector<Screen> screens = {
         {"the title", "level1-start.data", kToTitle, "root: Title"},
         {"the level page", "level1-start.data", kToTitle + "tap levelse1\nwait 500\n", "selectionLevel"},
         {"the language screen", "", "wait 5780\nexpect root label LangBg\n", "LangBg"},
         {"level 1's first scene with three objects", "level1-start.data", kThreeObjects, "Wooden box"},
-        {"a dialogue page", "level1-start.data", kToTitle + "tap levelse1\ntap L1\nwait 2500\n", "dialogue:"},
+        {"a dialogue page",
+         "level1-start.data",
+         kToTitle + "tap levelse1\ntap L1\nwait 2500\n",
+         "dialogue:",
+         {"zm3.skipbtn"},
+         {"zm3.skipbtn"}},
         {"a dialogue page with its speaker", "level1-start.data", scriptThrough(kReadmeScript, "expect stxt frame 18"),
          "Crow: "},
         {"the task panel", "level1-start.data", scriptBefore(kReadmeScript, "wait 5000") + "wait 1500\n", "Your task"},
         {"the Menu", "level1-start.data", kThreeObjects + "tap [MfGamePlayUI5].Menu\nwait 1000\n", ""},
         {"level 26's first story page", "level26-intro.data",
          scriptThrough(kSource / "examples" / "level26-intro.qms", "expect gameMc label zoom1"), "Your car broke down"},
+        {"the workshop", "", scriptBefore(kSource / "examples" / "level26-scene1.qms", "tap mov1"), "Look closer"},
+        {"a workshop close-up", "",
+         scriptThrough(kSource / "examples" / "level26-scene1.qms", "tap mov1") + "wait 500\n",
+         "Where a found tool goes"},
+        {"a close-up in its frame", "level1-scene1.data", scriptThrough(scene1, "tap mov7") + "wait 600\n",
+         "panell.but \"Close the close-up\""},
+        {"the workshop's open cupboard after its find", "",
+         scriptThrough(kSource / "examples" / "level26-yes.qms", "tap obj5a") + "wait 2300\n", "The cupboard, open"},
+        {"a scene hint", "level1-start.data", kThreeObjects + kUseAHint, "a glow on mov"},
         {"a slot hint", "level1-scene1.data", scriptBefore(scene1, "tap mcContainer.i9") + kUseAHint, "a glow on slot"},
+        {"the counters after a hint", "level1-scene1.data",
+         scriptBefore(scene1, "tap mcContainer.i9") + kUseAHint + "wait 2000\n", "hcount.tCoin_txt: \"13\""},
         {"a drag hint", "level1-scene1.data", scriptBefore(scene1, "drag mcContainer.i8 panell.mc") + kUseAHint,
          "a path from"},
+        {"the hint panel",
+         "level1-start.data",
+         kIntoTheScene + "wait 1000\ntap [MfGamePlayUI5].hint_btn\nwait 500\n",
+         "btnConfirm",
+         {"mcHintPuzzle.chk_box", "mcHintPuzzle.txt2", "mcHintPuzzle.btnConfirm"}},
+        {"the player-type question",
+         "",
+         kToPlayerType,
+         "playerpopup",
+         {"playerpopup.txt", "playerpopup.txt1", "playerpopup.txt2", "playerpopup.p1", "playerpopup.p2"}},
+        {"chapter 2's level page",
+         "",
+         kToPlayerType + "tap playerpopup.p1\ntap levelse2\nwait 500\n",
+         "L26",
+         {"mMc2.levePanel.levels2.lpan.L26", "mMc2.levePanel.levels2.lpan.L27", "mMc2.levePanel.levels2.lpan.d27",
+          "mMc2.levePanel.levels2.lpan.btn1", "mMc2.levePanel.levels2.ltitle", "mMc2.levePanel.levels2.Lmtxt.txt1",
+          "downlolad_btn"},
+         {"downlolad_btn", "mMc2.levePanel.levels2.watsappvek"}},
+        {"level 26's workshop with five objects in the bag",
+         "",
+         fileText(level26 / "level26-scene1.qms"),
+         "Toolbox",
+         {"mcContainer.i1", "mcContainer.i2", "mcContainer.i3", "mcContainer.i4", "mcContainer.i5",
+          "_mcScrollbar.thumb"}},
+        {"the drawer's reel lock",
+         "",
+         scriptBefore(level26 / "level26-scene1.qms", "tap panell.n9.mc9.solvingn9f.s1"),
+         "solvingn9f",
+         {"solvingn9f.r1", "solvingn9f.r2", "solvingn9f.r3", "solvingn9f.r4", "solvingn9f.s1", "solvingn9f.lockk",
+          "solvingn9f.board"}},
+        {"the tool finds in the drawer",
+         "",
+         scriptBefore(level26 / "level26-no.qms", "drag hiddenbox.i6 mc11.hit"),
+         "hiddenbox",
+         {"hiddenbox.i1", "hiddenbox.i2", "hiddenbox.i3", "hiddenbox.i4", "hiddenbox.i5", "hiddenbox.i6"}},
+        {"the toolbox's rings",
+         "",
+         scriptBefore(level26 / "level26-no.qms", "tap [solveUI5].n3"),
+         "board:",
+         {"puz123.n1", "puz123.n2", "puz123.n3", "puz123.n4", "puz123.n5", "puz123.n6", "puz123.n7", "puz123.n8",
+          "[solveUI5].n1", "[solveUI5].n3", "panell.mc.board"}},
+        {"the toolbox's rings' hint",
+         "",
+         scriptBefore(level26 / "level26-no.qms", "tap [solveUI5].n3") + kRingsHint,
+         "The rings' faces are on the solution card",
+         {"mcHintContainer.card"}},
+        {"the toolbox's rings beside their solution card",
+         "",
+         scriptBefore(level26 / "level26-no.qms", "tap [solveUI5].n3") + kRingsHint + "tap but\nwait 1500\n",
+         "Solution card",
+         {"puz123.n1", "slide2"}},
+        {"the yard gate with the bird let be",
+         "",
+         scriptThrough(kSource / "examples" / "level26-yes.qms", "expect atxt visible false") + "wait 2300\n",
+         "will not move",
+         {"gameMc.bird", "panell.n26.bird"}},
+        {"the sliding board",
+         "level26-board.data",
+         scriptThrough(level26 / "level26-board.qms", "tap zm52.a2"),
+         "Sliding board of 24 places",
+         {"zm52.board"}},
+        {"level 1's map case",
+         "",
+         scriptThrough(kHot, "tap zoom51") + "wait 1000\n",
+         "The sliding blocks",
+         {"puz59.board"},
+         {},
+         {},
+         false},
+        {"level 1's shelves",
+         "",
+         scriptThrough(kHot, "tap zoom4") + "wait 1000\n",
+         "The shelves",
+         {"zm3.board"},
+         {},
+         {},
+         false},
+        {"the puzzle's skip panel",
+         "",
+         scriptBefore(level26 / "level26-no.qms", "tap mcSkipPuzzle.btnConfirm"),
+         "mcSkipPuzzle",
+         {"mcSkipPuzzle.txtb1", "mcSkipPuzzle.txt4", "mcSkipPuzzle.chk_box", "mcSkipPuzzle.mc.txt1",
+          "mcSkipPuzzle.btnConfirm"}},
+        {"the shelves' hidden objects",
+         "",
+         scriptThrough(kHot, "expect gameMc label zoom4"),
+         "fhint",
+         {},
+         {},
+         {},
+         false},
+        {"the shelves' reward",
+         "",
+         scriptThrough(kHot, "expect hidenpanel visible true"),
+         "collect",
+         {},
+         {},
+         {},
+         false},
+        {"the story question", "", scriptThrough(kHot, "expect atxt visible true"), "Warm it"},
+        {"level 26's story question", "", scriptBefore(kSource / "examples" / "level26-yes.qms", "tap atxt.yes"),
+         "Will you leave it in peace?"},
+        {"the free spin wheel",
+         "",
+         scriptThrough(kHot, "expect spinmcfree visible true"),
+         "spinner",
+         {},
+         {},
+         {"coins_mc", "coins_mc1", "coins_mc2"}},
+        {"the piggy bank",
+         "",
+         scriptThrough(kHot, "expect spinmcfree visible false") + "tap piggyclick\nwait 1500\n",
+         "Piggy bank",
+         {},
+         {},
+         {"piggy.coins_mc", "piggy.coins_mc1", "piggy.coins_mc2"}},
+        {"the task panel over an open close-up",
+         "level1-start.data",
+         kThreeObjects + "tap mov4\nwait 500\ntap [MfGamePlayUI5].taskl\nwait 2000\n",
+         "Your task",
+         {},
+         {},
+         {"txt.lang_box.Txtbox1", "tpan.txt"}},
+        {"level 1's congratulation screen",
+         "",
+         scriptThrough(kSource / "examples" / "level1-hot.qms", "expect spinmcfree visible false"),
+         "Level 1 complete",
+         {},
+         {},
+         {"screen_cong", "txt7", "lnum", "star.levelNo", "star.s1", "star.s5", "scorepan", "timeLabel",
+          "[MfgameCong5].timeText"}},
+        {"a task ticked off",
+         "level1-scene1.data",
+         scriptThrough(scene1, "expect taskcompl.txt frame 4") + "wait 600\n",
+         "Task complete",
+         {},
+         {},
+         {"[taskpan5].txt", "tpan.txt"}},
     };
     for (const Screen& s : screens) {
+        // QM_SCREEN=words: only the screens whose name holds them (with QM_TEXTS, to read one).
+        if (const char* only = std::getenv("QM_SCREEN"); only && s.name.find(only) == std::string::npos) continue;
         FreshInstall install(s.data.empty() ? std::filesystem::path{} : kSource / "examples" / s.data);
         const std::unique_ptr<GameWindow> window = play(install, s.script);
         ASSERT_NE(install.game().driver().screen().find(s.expectInLook), std::string::npos)
             << s.name << ":\n"
             << install.game().driver().screen();
-        for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
             resize(*window, w, h);
-            checkScreen(s.name, *window, install.game(), w, h);
+            checkScreen(s.name, *window, install.game(), w, h, s.whole, s.apart, s.bagShown);
+            for (const std::string& path : s.inFront) {
+                const DisplayObject& o = driver::findObject(install.game().stage(), path);
+                EXPECT_TRUE(std::any_of(window->drawnTexts().begin(), window->drawnTexts().end(),
+                                        [&](const DrawnText& t) { return t.object == &o && !t.hidden; }))
+                    << s.name << " at " << w << "x" << h << ": " << path << " is not written in front";
+            }
             if (s.name == "the language screen") checkLanguages(*window, install.game().stage());
         }
     }
 }
 
-// The bag's slots, their pictures and the names written in them lie wholly on the stage, so
-// no window size cuts them: at the 16 : 9 sizes the stage fills the window, at 800 x 600 it
-// has bars above and below.
+// The bag's slots and their pictures lie wholly on the stage, so no window size cuts them: at
+// the 16 : 9 sizes the stage fills the window, at 800 x 600 it has bars above and below (where
+// a name too long for its slot may be written beside it); the names lie wholly in the window.
 TEST_F(XvfbScreens, TheBagsSlotsLieWhollyInsideTheWindowAtEverySize) {
     struct Bag {
         std::string level;
@@ -331,7 +855,8 @@ TEST_F(XvfbScreens, TheBagsSlotsLieWhollyInsideTheWindowAtEverySize) {
                 for (const DrawnText& t : window->drawnTexts())
                     if (t.object == &item && !t.hidden) {
                         ++names;
-                        EXPECT_TRUE(inside(t.rect, onStage, 0)) << "cut by the window: " << describe(t);
+                        EXPECT_TRUE(inside(t.rect, {0, 0, double(w), double(h)}, 0))
+                            << "cut by the window: " << describe(t);
                     }
                 EXPECT_GT(names, 0) << "slot " << n << " writes no name";
             }
@@ -460,4 +985,25 @@ TEST_F(XvfbScreens, PauseDrawsItsDialogAtOnceAndItsContinueIsWhereAClickReachesI
     windowtest::pushLeftClick(window, *at);
     for (int i = 0; i < 40 && paused(); ++i) window.step(50);
     EXPECT_FALSE(paused()) << "Continue did not take the game on";
+}
+
+// Another program destroying the game's window (a script, a window manager that kills rather
+// than asks) closes the game as a close does: the level's progress is saved, and the display's
+// refusals of requests on the gone window do not end the process.
+TEST_F(XvfbScreens, AWindowDestroyedFromOutsideSavesTheLevelAndQuits) {
+    FreshInstall install(kSource / "examples" / "level1-start.data");
+    const std::unique_ptr<GameWindow> window = play(install, kThreeObjects);
+    const std::filesystem::path record = install.dir() / "data" / "File1to10.conf";
+    const auto savedBefore = std::filesystem::exists(record) ? std::filesystem::file_size(record) : 0;
+    window->step(20);
+
+    std::string why;
+    ASSERT_TRUE(windowtest::destroyFromOutside(window->windowId(), &why)) << why;
+
+    bool open = true;
+    for (int i = 0; i < 100 && open; ++i) open = window->step(20);
+    EXPECT_FALSE(open) << "the window goes on after it was destroyed";
+    EXPECT_TRUE(install.game().lifecycle().quitRequested());
+    ASSERT_TRUE(std::filesystem::exists(record));
+    EXPECT_GT(std::filesystem::file_size(record), savedBefore) << "the level's progress was not saved";
 }

@@ -54,10 +54,6 @@ protected:
         return s ? s->currentFrameLabel() : std::string("(no picture)");
     }
 
-    static Point centre(const std::shared_ptr<DisplayObject>& o) {
-        const Rect r = o->getBounds();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     // A press and release on the clip's centre, as a finger does.
     void tap(const std::shared_ptr<DisplayObject>& o) {
         ASSERT_TRUE(o);

@@ -8,12 +8,13 @@
 
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/HintEngine.h"
+#include "tests/levels/HintAnswerCase.h"
 #include "tests/levels/level01/puzzles/PlayHostFixture.h"
 
 namespace qm::shell_test {
 namespace {
 
-using Sets = std::vector<std::pair<const char*, int>>;
+using Sets = HintSets;
 
 // Every step of scene 1 done, as a player who has finished there leaves it.
 const Sets kMain1Done = {{"puzzle1a", 1}, {"puzzle1b", 1},  {"puzzle1c", 1}, {"puzzle4", 1},  {"puzzle5", 1},
@@ -60,17 +61,7 @@ TEST_F(HintRowsPlay, TheFirstOpenStepOfThePlaceAnswersWithItsKindKeyAndCharge) {
     Sets main1Taken = {{"puzzle1a", 1}, {"puzzle1b", 1}, {"puzzle1c", 1}};
     Sets withMap = kMain1Done;
     withMap.push_back({"puzzle15", 3});
-    const struct {
-        const char* name;
-        const char* screen;
-        const char* panel;
-        Sets sets;
-        bool hot;
-        int row;   // 0: no row answers
-        int kind;  // ComeId handed to the engine
-        int key;   // the key number it is charged under
-        bool charged;
-    } cases[] = {
+    const HintAnswerCase cases[] = {
         {"main1, objects taken", "main1", "", main1Taken, false, 4, 2, 4, true},
         // Scene 1 done with nothing left: the free nothing-more-here mark, never a charge.
         {"main1, all done", "main1", "", kMain1Done, false, 19, 3, 2790, false},

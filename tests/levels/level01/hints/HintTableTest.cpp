@@ -3,11 +3,9 @@
 // that names the row and the word, when the table is read.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-
 #include "levels/level01/Level1Script.h"
 #include "levels/level01/hints/Level1HintTable.h"
+#include "tests/levels/HintTableChecks.h"
 
 namespace qm {
 namespace {
@@ -30,27 +28,9 @@ TEST(Level1HintTable, EveryRowReadsAndNamesOnlyWhatLevel1Knows) {
 }
 
 TEST(Level1HintTable, HoldsTheRowsOfEveryPlaceAndKind) {
-    const auto& rows = table().info();
-    EXPECT_EQ(rows.size(), 314u);
-    std::set<std::string> places;
-    std::map<HintKindName, int> kinds;
-    int free = 0, spot90 = 0;
-    for (const HintRowInfo& row : rows) {
-        places.insert(row.place);
-        ++kinds[row.kind];
-        free += row.free;
-        spot90 += row.kind == HintKindName::Spot && row.value == 90;
-    }
-    EXPECT_EQ(places.size(), 46u);
-    EXPECT_EQ(kinds[HintKindName::Inventory], 75);
-    EXPECT_EQ(kinds[HintKindName::Scene], 96);
-    EXPECT_EQ(kinds[HintKindName::Spot], 96);
-    EXPECT_EQ(kinds[HintKindName::Text], 6);
-    EXPECT_EQ(kinds[HintKindName::SceneSpot], 12);
-    EXPECT_EQ(kinds[HintKindName::LeavePanel], 28);
-    EXPECT_EQ(kinds[HintKindName::BagPointer], 1);
-    EXPECT_EQ(spot90, 8);
-    EXPECT_EQ(free, 37);
+    EXPECT_EQ(describe(censusOf(table())),
+              "314 rows in 46 places; Inventory 75, Scene 96, Spot 96, SceneSpot 12, Text 6, LeavePanel 28, "
+              "BagPointer 1; 37 free, 8 on spot 90; texts 1 2 3 14 16");
 }
 
 TEST(Level1HintTable, MalformedRowsAreRefusedWithTheirPlaceRowAndWord) {
@@ -82,16 +62,7 @@ TEST(Level1HintTable, MalformedRowsAreRefusedWithTheirPlaceRowAndWord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.when) + " | " + c.hint);
-        // A good first row, so the error names the second.
-        const std::vector<HintPlaceText> places = {
-            {c.place, c.scene, "", {{"puzzle5 < 1", "SpotHint 2"}, {c.when, c.hint}}}};
-        try {
-            HintTable::compile(places, words);
-            ADD_FAILURE() << "accepted";
-        } catch (const HintTableError& e) {
-            EXPECT_NE(std::string(e.what()).find("a4 row 2"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
+        expectSecondRowRefused(c.place, c.scene, {c.when, c.hint}, words, c.says);
     }
     const std::vector<HintPlaceText> twice = {{"a4", "", "", {{"otherwise", "LeavePanelHint"}}},
                                               {"a4", "", "", {{"otherwise", "LeavePanelHint"}}}};

@@ -2,18 +2,13 @@
 // report to the host, and the level's record cleared only after the report has returned.
 #include <gtest/gtest.h>
 
+#include "tests/levels/LevelEndBands.h"
 #include "tests/levels/level01/puzzles/PlayHostFixture.h"
 
 namespace qm::shell_test {
 namespace {
 
 class LevelEnd : public PlayHostFixture {};
-
-struct PlayTime {
-    int seconds;
-    int stars;
-    int score;
-};
 
 class LevelEndByPlayTime : public PlayHostFixture, public ::testing::WithParamInterface<PlayTime> {};
 
@@ -24,27 +19,14 @@ TEST_P(LevelEndByPlayTime, StarsAndScoreFollowThePlayTime) {
     level->timeCount = c.seconds;
     go("cong");
     ASSERT_EQ(play.reports.size(), 1u);
-    const PlayHost::Report& r = play.reports[0];
-    EXPECT_EQ(r.level, 1);
-    EXPECT_EQ(r.stars, c.stars);
-    EXPECT_EQ(r.score, c.score);
-    EXPECT_EQ(r.scoreValue, c.score);
-    EXPECT_EQ(r.timeCount, c.seconds);
-    EXPECT_EQ(r.timeValue, c.seconds);
-    ASSERT_TRUE(level->mcGameCong);
-    EXPECT_EQ(level->mcGameCong->parent(), at("congUI").get());
-    EXPECT_EQ(art::textOf(level->mcGameCong->find("scorepan.score1")), std::to_string(c.score));
+    EXPECT_EQ(play.reports[0].timeCount, c.seconds);
+    expectEndOf(play.reports[0], 1, c, *level, at("congUI"));
 }
 
-// The bands end at the par time, 300 s more and twice the par; no band gives 1 or 2 stars,
-// and a time far beyond the par gives a negative score, reported as it is.
-INSTANTIATE_TEST_SUITE_P(Level1, LevelEndByPlayTime,
-                         ::testing::Values(PlayTime{0, 5, 4600}, PlayTime{600, 5, 4000}, PlayTime{601, 4, 3999},
-                                           PlayTime{900, 4, 3700}, PlayTime{901, 3, 3699}, PlayTime{1200, 3, 3400},
-                                           PlayTime{1201, 0, 3399}, PlayTime{4601, 0, -1}),
-                         [](const ::testing::TestParamInfo<PlayTime>& info) {
-                             return "t" + std::to_string(info.param.seconds);
-                         });
+// No band gives 1 or 2 stars, and a time far beyond the par gives a negative score, reported
+// as it is.
+INSTANTIATE_TEST_SUITE_P(Level1, LevelEndByPlayTime, ::testing::ValuesIn(bandEdgesAnd({{0, 5, 4600}, {4601, 0, -1}})),
+                         playTimeName);
 
 TEST_F(LevelEnd, TheRecordIsClearedOnlyAfterTheReportReturns) {
     attachPlaying("main4");

@@ -14,12 +14,13 @@
 #include "levels/level26/Level26Script.h"
 #include "levels/level26/hints/Level26Hints.h"
 #include "platform/display/TextField.h"
+#include "tests/levels/HintAnswerCase.h"
 #include "tests/levels/level26/Level26Fixture.h"
 
 namespace qm::shell_test {
 namespace {
 
-using Sets = std::vector<std::pair<const char*, int>>;
+using Sets = HintSets;
 
 Sets operator+(Sets a, const Sets& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -121,7 +122,7 @@ protected:
         level->hints().BghintFun();
         loop.runFor(50);
     }
-    const HintRowInfo* answered() { return script().hints().lastRow(); }
+    const HintRowInfo* answered() { return script().hints().button().lastRow(); }
     bool shows(const char* path) const {
         auto o = gameAt(path);
         return o && o->visible();
@@ -156,15 +157,7 @@ protected:
 };
 
 TEST_F(Level26HintRowsPlay, TheFirstOpenStepOfEachPlaceAnswersWithItsKindKeyAndCharge) {
-    const struct {
-        const char* name;
-        const char* screen;
-        const char* panel;
-        Sets sets;
-        bool hot;
-        int row, kind, key;
-        bool charged;
-    } cases[] = {
+    const HintAnswerCase cases[] = {
         {"zoom51", "zoom51", "", {}, false, 1, 4, 1214, true},
         {"zoom7", "zoom7", "", {}, false, 1, 4, 1217, true},
         {"zoom3, all ten found",

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 
 #include "levels/level26/Level26Script.h"
 #include "levels/level26/hints/Level26HintTable.h"
+#include "tests/levels/HintTableChecks.h"
 
 namespace qm {
 namespace {
@@ -51,28 +51,15 @@ TEST(Level26HintTable, ReadsWholeWithEveryPlaceOfTheLevelAndNoOther) {
 }
 
 TEST(Level26HintTable, KindsKeysAndTheFreeRows) {
-    std::map<HintKindName, int> kinds;
-    int free = 0;
-    std::set<int> texts;
-    for (const HintRowInfo& row : table().info()) {
-        ++kinds[row.kind];
-        free += row.free;
-        if (row.kind == HintKindName::Text) texts.insert(row.value);
-        // Level 26 names every scene of its scene hints, and no row of it is the free spot 90.
+    // Level 26 has no row on the free spot 90 and no scene spot hint.
+    EXPECT_EQ(describe(censusOf(table())),
+              "399 rows in 52 places; Inventory 51, Scene 242, Spot 62, Text 10, LeavePanel 33, BagPointer 1; 34 free, "
+              "0 on spot 90; texts 1 2 3 4 5 6 14 16 17");
+    // Level 26 names every scene of its scene hints.
+    for (const HintRowInfo& row : table().info())
         if (row.kind == HintKindName::Scene) {
             EXPECT_FALSE(row.scene.empty()) << row.place << " " << row.number;
         }
-        EXPECT_FALSE(row.kind == HintKindName::Spot && row.value == 90);
-        EXPECT_NE(row.kind, HintKindName::SceneSpot);
-    }
-    EXPECT_EQ(kinds[HintKindName::Scene], 242);
-    EXPECT_EQ(kinds[HintKindName::Spot], 62);
-    EXPECT_EQ(kinds[HintKindName::Inventory], 51);
-    EXPECT_EQ(kinds[HintKindName::Text], 10);
-    EXPECT_EQ(kinds[HintKindName::LeavePanel], 33);
-    EXPECT_EQ(kinds[HintKindName::BagPointer], 1);
-    EXPECT_EQ(free, 34);
-    EXPECT_EQ(texts, (std::set<int>{1, 2, 3, 4, 5, 6, 14, 16, 17}));
     // The drawer's hint names no object and carries the one key of its own.
     int ownKeys = 0;
     for (const HintRowInfo& row : table().info())
@@ -129,14 +116,7 @@ TEST(Level26HintTable, ItsFormsAreRefusedWhenMalformed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.when) + " | " + c.hint);
-        const std::vector<HintPlaceText> places = {{"a4", "", "", {{"puzzle5 < 1", "SpotHint 2"}, {c.when, c.hint}}}};
-        try {
-            HintTable::compile(places, words);
-            ADD_FAILURE() << "accepted";
-        } catch (const HintTableError& e) {
-            EXPECT_NE(std::string(e.what()).find("a4 row 2"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
+        expectSecondRowRefused("a4", "", {c.when, c.hint}, words, c.says);
     }
 }
 

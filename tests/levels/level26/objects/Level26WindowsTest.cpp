@@ -241,7 +241,7 @@ TEST_F(Level26WindowPlay, ClockTakesTheKeyThenItsFourPartsAndGivesTheLeverHandle
     pressItem(7);
     ASSERT_EQ(window(), "iner2");
     tapAt(gameAt("panell.mc.hit"));
-    EXPECT_EQ(message(), 1);
+    EXPECT_EQ(message(), 37);
     drop(8, "panell.mc.hit");
     loop.runFor(500);
     EXPECT_EQ(step(), "a2");
@@ -273,6 +273,29 @@ TEST_F(Level26WindowPlay, ClockTakesTheKeyThenItsFourPartsAndGivesTheLeverHandle
     EXPECT_FALSE(holds(7));
     EXPECT_EQ(saved("ipuzzle2"), 4);
     EXPECT_EQ(window(), "");
+}
+
+// The clock takes its key and its parts wherever on its works they are let go, not only at
+// one corner of it, and its keyhole asks for its own key, not the back door's words.
+TEST_F(Level26WindowPlay, TheClockTakesWhatGoesInAnywhereOnItsWorks) {
+    objects().bar().visibletrue(7);
+    pressItem(7);
+    ASSERT_EQ(window(), "iner2");
+    auto clock = gameAt("panell.mc");
+    const struct {
+        int object;
+        Point at;  // in the clock's own place: 400 by 300
+    } drops[] = {{8, {350, 270}}, {2, {200, 150}}, {3, {380, 120}}, {4, {60, 280}}, {5, {300, 200}}};
+    for (const auto& d : drops) {
+        SCOPED_TRACE("object " + std::to_string(d.object));
+        loop.runFor(LevelTexts::kMessageMs);
+        if (!holds(d.object)) objects().bar().visibletrue(d.object);
+        fingerDrag(centre(objects().bar().item(slotOf(d.object))), clock->localToGlobal(d.at));
+        loop.runFor(1000);
+        EXPECT_FALSE(holds(d.object));
+    }
+    EXPECT_EQ(step(), "a3");
+    EXPECT_EQ(saved("ipuzzle2"), 2);
 }
 
 // A window lies over the workshop and everything in it, the way to the frog pond too: a

@@ -152,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(EverySpot, Level26Spots, ::testing::ValuesIn(kSpots),
 
 using Level26SpotPlay = Level26PlayFixture;
 
+// The brake fluid cap lets a tap go by until the radiator is capped: it says so, or a player
+// who taps it sees nothing happen and cannot tell why.
+TEST_F(Level26SpotPlay, TheBrakeFluidCapSaysWhatItWaitsFor) {
+    visit("main5");
+    const std::string waits(gameAt("mc4")->caption());
+    EXPECT_NE(waits.find("radiator"), std::string::npos) << waits;
+    tap("mc4");
+    loop.runFor(1000);
+    EXPECT_EQ(labelOf("mc4"), "a1");
+    EXPECT_EQ(std::string(gameAt("mc4")->caption()), waits);
+}
+
 TEST_F(Level26SpotPlay, BirdFliesOffOnTheFirstVisitWithInputLockedAndIsGoneLater) {
     level->gameMc->gotoAndStop("main3");
     script().updatecheckFun();
