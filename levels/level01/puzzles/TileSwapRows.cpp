@@ -9,4 +9,17 @@ const SwapBoardRows& rows() {
     return r;
 }
 
+const SwapBoardPlayRows& play() {
+    static const SwapBoardPlayRows r{
+        .look = {"q", "puz44_fun", chosenPieceGlow(0xFF0000), 500, Ease::Linear},
+        .swapDelayMs = 200,
+        .releaseMs = 200,
+        .solvedMs = 150,
+        .pressSound = "sound59",
+        .swapSound = "swaping",
+        .lockReason = "the tiles swap",
+    };
+    return r;
+}
+
 }  // namespace qm::tile_swap

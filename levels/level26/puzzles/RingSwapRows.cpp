@@ -7,4 +7,16 @@ const SwapBoardRows& rows() {
     return r;
 }
 
+const SwapBoardPlayRows& play() {
+    static const SwapBoardPlayRows r{
+        .look = {"n", "puz123_fun", chosenPieceGlow(0x00FFFF), 500, Ease::QuadOut},
+        .releaseMs = 200,
+        .solvedMs = 300,
+        .chosenSound = "buttonclick",
+        .swapSound = "swoosh",
+        .lockReason = "the rings swap",
+    };
+    return r;
+}
+
 }  // namespace qm::ring_swap

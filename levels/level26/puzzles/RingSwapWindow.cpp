@@ -1,11 +1,8 @@
 #include "levels/level26/puzzles/RingSwapWindow.h"
 
-#include <utility>
-
 #include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
-#include "level_runtime/LevelSoundChannels.h"
 #include "level_runtime/PlayClock.h"
 #include "level_runtime/PuzzleHelp.h"
 #include "levels/level26/puzzles/PuzzleBoards.h"
@@ -16,24 +13,18 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kPressKey = "puz123_fun";
 constexpr const char* kClosedKey = "ringSwapClosed";
-
-void drawBoard(const std::shared_ptr<Clip>& content, const SwapBoard& puzzle) {
-    boards::write(content, boards::ringSwap(puzzle));
-}
 
 }  // namespace
 
 RingSwapWindow::RingSwapWindow(LevelContainer& level)
     : level_(level),
-      puzzle_(ring_swap::rows()),
-      view_(level, puzzle_, SwapBoardLook{"n", kPressKey, selectionGlow(), kSwapMs, Ease::QuadOut},
-            [this] { return art::at(content(), "puz123"); }),
-      visit_(level) {}
+      visit_(level),
+      play_(level, visit_, ring_swap::rows(), ring_swap::play(), [this] { return art::at(content(), "puz123"); },
+            {[this] { drawBoard(); }, [this] { afterSolve(); }}) {}
 
 GlowFilter RingSwapWindow::selectionGlow() {
-    return chosenPieceGlow(0x00FFFF);
+    return ring_swap::play().look.chosen;
 }
 
 std::shared_ptr<Clip> RingSwapWindow::content() const {
@@ -60,66 +51,28 @@ void RingSwapWindow::puz123funz41() {
     if (!board) return;
     // A restart is a fresh visit: it drops whatever the last round had going.
     visit_.enter(content());
-    view_.stopSlides();
-    swapLock_.reset();
-    solvePending_ = false;
+    play_.stop();
     art::frame(board, 1);
-    puzzle_.reset();
-    view_.arm([this](int n) { puz123_fun(n); },
-              [](DisplayObject& r, int n) {
-                  r.setCaptions(boards::ringCaptions(n));
-                  r.setButtonMode(true);
-              });
-    drawBoard(content(), puzzle_);
+    play_.start([this](int n) { puz123_fun(n); },
+                [](DisplayObject& r, int n) {
+                    r.setCaptions(boards::ringCaptions(n));
+                    r.setButtonMode(true);
+                });
 }
 
-void RingSwapWindow::resetfun65() {
-    swapLock_.reset();
-    level_.enabletrue();
-    view_.glowOff();
-    drawBoard(content(), puzzle_);
+void RingSwapWindow::drawBoard() {
+    boards::write(content(), boards::ringSwap(play_.board()));
 }
 
 void RingSwapWindow::puz123_fun(int n) {
     auto board = art::at(content(), "puz123");
-    auto tapped = view_.piece(n);
+    auto tapped = play_.view().piece(n);
     if (!board || !tapped || level_.detached()) return;
     board->moveToTop(tapped.get());
-    const bool second = puzzle_.first().has_value();
-    if (!second) {
-        if (puzzle_.press(n) != SwapBoard::Press::Selected) return;
-        level_.sounds().playsoundk("buttonclick");
-        tapped->setFilters({selectionGlow()});
-        drawBoard(content(), puzzle_);
-        return;
-    }
-    tapped->setFilters({selectionGlow()});
-    swapLock_ = level_.lockInput("the rings swap");
-    if (puzzle_.press(n) != SwapBoard::Press::Swapping) {
-        resetfun65();
-        return;
-    }
-    level_.sounds().playsoundk("swoosh");
-    view_.slide(visit_.current(), [this] { tweenEndFun65(); });
-}
-
-void RingSwapWindow::tweenEndFun65() {
-    if (!view_.settle()) return;
-    drawBoard(content(), puzzle_);
-    visit_.after(kReleaseMs, [this] { puz123_check(); });
-}
-
-void RingSwapWindow::puz123_check() {
-    swapLock_.reset();
-    level_.enabletrue();
-    if (!puzzle_.solved()) return;
-    view_.disarm();
-    solvePending_ = true;
-    visit_.after(kSolvedMs, [this] { afterSolve(); });
+    play_.press(n);
 }
 
 void RingSwapWindow::afterSolve() {
-    solvePending_ = false;
     art::visible(art::at(content(), "slide2"), false);
     level_.setVar("ipuzzle1", 1);
     takeHelpOut();
@@ -143,7 +96,7 @@ void RingSwapWindow::skipGranted() {
     auto c = content();
     if (!c || level_.detached()) return;
     visit_.enter(c);
-    solvePending_ = false;
+    play_.forgetSolve();
     level_.setVar("ipuzzle1", 1);
     level_.clock().NProgresscheck();
     level_.enablefalse("the toolbox opens");
@@ -154,13 +107,10 @@ void RingSwapWindow::skipGranted() {
 
 void RingSwapWindow::closed() {
     visit_.leave();
-    view_.stopSlides();
     // Solved just before the close: the solve counts, though its delay never came.
-    if (solvePending_ && !level_.detached()) level_.setVar("ipuzzle1", 1);
-    solvePending_ = false;
+    if (play_.solveDue() && !level_.detached()) level_.setVar("ipuzzle1", 1);
+    play_.stop();
     takeHelpOut();
-    swapLock_.reset();
-    puzzle_.reset();
     content_.reset();
 }
 

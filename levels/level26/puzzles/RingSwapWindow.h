@@ -6,14 +6,15 @@
 //                      help panel into solveUI2, the puzzle started
 //   puz123funz41()     start and restart (also the help panel's n2): start faces, no glow,
 //                      every ring pressable, every ring's place remembered as its home
-//   puz123_fun(n)      a tap: the first ring glows ("buttonclick"); a neighbour as second
-//                      locks input and both rings slide to each other's place in 0.5 s
-//                      ("swoosh"); any other second tap drops the pair silently
-//   tweenEndFun65()    both slides done: rings home with their faces exchanged; 200 ms later
-//                      input is back and the goal test runs
-//   puz123_check()     solved: the rings go deaf; 300 ms later ipuzzle1 = 1 (saved), the
-//                      overlay slide2, the help panel and the hint button go; 250 ms later
-//                      the window shows "a2", where object 8 waits
+//   puz123_fun(n)      a tap, played as the kit's swap board on the rows of RingSwapRows
+//                      (ring_swap::rows() and ring_swap::play()): the first ring glows
+//                      ("buttonclick"); a neighbour as second locks input and both rings slide to
+//                      each other's place in 0.5 s ("swoosh"), home with their faces exchanged;
+//                      200 ms later input is back and the goal test runs; any other second tap
+//                      drops the pair silently
+//   solved             the rings go deaf; 300 ms later ipuzzle1 = 1 (saved), the overlay slide2,
+//                      the help panel and the hint button go; 250 ms later the window shows
+//                      "a2", where object 8 waits
 //   skipGranted()      a paid skip: ipuzzle1 = 1, one progress step, input locked, the window
 //                      plays on from "a1"
 //
@@ -21,10 +22,8 @@
 // them. A solve already made is saved at the close rather than lost with its delay.
 #include <memory>
 
-#include "level_kit/puzzles/SwapBoard.h"
-#include "level_kit/puzzles/SwapBoardView.h"
+#include "level_kit/puzzles/SwapBoardPlay.h"
 #include "level_kit/visits/ScreenVisit.h"
-#include "level_runtime/InputLock.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
@@ -34,9 +33,7 @@ class LevelContainer;
 
 class RingSwapWindow {
 public:
-    static constexpr double kSwapMs = 500;
-    static constexpr double kReleaseMs = 200;
-    static constexpr double kSolvedMs = 300;
+    // From the solve's ending to the reward step.
     static constexpr double kRewardMs = 250;
 
     explicit RingSwapWindow(LevelContainer& level);
@@ -44,18 +41,16 @@ public:
     void imc1fun1(const std::shared_ptr<Clip>& content);
     void puz123funz41();
     void puz123_fun(int ring);
-    void resetfun65();
-    void tweenEndFun65();
-    void puz123_check();
     void skipGranted();
 
-    const SwapBoard& puzzle() const { return puzzle_; }
+    const SwapBoard& puzzle() const { return play_.board(); }
     // Delays of the window still to come (the tests' view of what a close cancels).
     std::size_t pendingDelays() const { return visit_.pending(); }
     static GlowFilter selectionGlow();
 
 private:
     std::shared_ptr<Clip> content() const;
+    void drawBoard();
     void afterSolve();
     void showReward();
     void takeHelpOut();
@@ -63,11 +58,8 @@ private:
 
     LevelContainer& level_;
     std::weak_ptr<Clip> content_;
-    SwapBoard puzzle_;
-    SwapBoardView view_;
-    bool solvePending_ = false;
-    InputLockHandle swapLock_;
     ScreenVisit visit_;
+    SwapBoardPlay play_;
 };
 
 }  // namespace qm

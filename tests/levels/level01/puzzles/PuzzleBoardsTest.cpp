@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "levels/level01/puzzles/TileSwapRows.h"
 #include "tests/levels/level01/puzzles/PlayHostFixture.h"
 
 namespace qm::shell_test {
@@ -174,10 +175,10 @@ TEST_F(PuzzleBoards, ThePictureTilesAreSolvedFromTheirBoard) {
         const std::size_t next = jc != col ? (jc > col ? j - 1 : j + 1) : j - 3;
         tapCaption("puz44", tileName(static_cast<int>(j)));
         tapCaption("puz44", tileName(static_cast<int>(next)));
-        loop.runFor(TileSwapScreen::kSwapDelayMs + TileSwapScreen::kSwapMs + TileSwapScreen::kReleaseMs + 100);
+        loop.runFor(tile_swap::play().swapMs() + 100);
     }
     EXPECT_NE(board("puz44").find("Every tile shows its own picture"), std::string::npos) << board("puz44");
-    loop.runFor(TileSwapScreen::kSolvedMs + 10);
+    loop.runFor(tile_swap::play().solvedMs + 10);
     EXPECT_EQ(level->gameMc->currentLabel(), "zoom58");
 }
 

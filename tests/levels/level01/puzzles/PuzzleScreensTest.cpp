@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "level_runtime/PlayClock.h"
+#include "levels/level01/puzzles/TileSwapRows.h"
 #include "tests/levels/level01/puzzles/PlayHostFixture.h"
 
 namespace qm::shell_test {
@@ -40,7 +41,7 @@ protected:
     void swap(int a, int b) {
         tapAt("puz44.q" + std::to_string(a));
         tapAt("puz44.q" + std::to_string(b));
-        loop.runFor(TileSwapScreen::kSwapDelayMs + TileSwapScreen::kSwapMs + TileSwapScreen::kReleaseMs + 100);
+        loop.runFor(tile_swap::play().swapMs() + 100);
     }
 };
 
@@ -160,18 +161,18 @@ TEST_F(PuzzleScreens, TwoNeighbouringTilesExchangeTheirPicturesAndStayInPlace) {
     tapAt("puz44.q1");
     EXPECT_EQ(at("puz44.q1")->filters(), std::vector<GlowFilter>{TileSwapScreen::selectionGlow()});
     tapAt("puz44.q2");
-    loop.runFor(TileSwapScreen::kSwapDelayMs + TileSwapScreen::kSwapMs / 2);
+    loop.runFor(tile_swap::play().swapDelayMs + tile_swap::play().look.slideMs / 2);
     // Half way the tiles are between their places.
     EXPECT_GT(at("puz44.q1")->x(), x1);
     EXPECT_LT(at("puz44.q2")->x(), x2);
-    loop.runFor(TileSwapScreen::kSwapMs / 2 + 100);
+    loop.runFor(tile_swap::play().look.slideMs / 2 + 100);
     EXPECT_EQ(frameOf("puz44.q1"), 2);
     EXPECT_EQ(frameOf("puz44.q2"), 1);
     EXPECT_DOUBLE_EQ(at("puz44.q1")->x(), x1);
     EXPECT_DOUBLE_EQ(at("puz44.q2")->x(), x2);
     EXPECT_TRUE(at("puz44.q1")->filters().empty());
     EXPECT_FALSE(level->gameMc->mouseEnabled());
-    loop.runFor(TileSwapScreen::kReleaseMs);
+    loop.runFor(tile_swap::play().releaseMs);
     EXPECT_TRUE(level->gameMc->mouseEnabled());
 }
 
@@ -192,7 +193,7 @@ TEST_F(PuzzleScreens, TheSolvedTileBoardPlaysThePuzzleCompleteScreenAndStaysTher
                                                     {4, 5}, {8, 9}, {5, 8},   {2, 5},  {5, 6}, {8, 11},
                                                     {5, 8}, {4, 5}, {11, 12}, {10, 11}};
     for (auto [a, b] : solution) swap(a, b);
-    loop.runFor(TileSwapScreen::kSolvedMs);
+    loop.runFor(tile_swap::play().solvedMs);
     ASSERT_EQ(label(), "zoom58");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom58");
     EXPECT_FALSE(level->puzzle_design->visible());

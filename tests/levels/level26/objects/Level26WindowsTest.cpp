@@ -6,6 +6,7 @@
 
 #include "level_runtime/LevelTexts.h"
 #include "levels/level26/objects/Level26Windows.h"
+#include "levels/level26/puzzles/RingSwapRows.h"
 #include "tests/levels/level26/Level26PlayFixture.h"
 
 namespace qm::shell_test {
@@ -18,7 +19,7 @@ class Level26WindowPlay : public Level26PlayFixture {
 protected:
     static constexpr double kFlightMs = 1500;
     // The slide, the 200 ms before input comes back, with room to spare.
-    static constexpr double kSwapDoneMs = RingSwapWindow::kSwapMs + RingSwapWindow::kReleaseMs + 100;
+    const double kSwapDoneMs = ring_swap::play().swapMs() + 100;
 
     void SetUp() override {
         Level26PlayFixture::SetUp();
@@ -54,7 +55,7 @@ protected:
     }
     void solveToolbox() {
         for (const Swap& s : kShortestSolution) swapRings(s);
-        loop.runFor(RingSwapWindow::kSolvedMs + RingSwapWindow::kRewardMs + 100);
+        loop.runFor(ring_swap::play().solvedMs + RingSwapWindow::kRewardMs + 100);
     }
 };
 
@@ -72,18 +73,18 @@ TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes
     tapRing(2);
     EXPECT_FALSE(inputOn()) << "no tap starts a second swap during a swap";
     EXPECT_EQ(plays("swoosh"), 1);
-    loop.runFor(RingSwapWindow::kSwapMs + 50);
+    loop.runFor(ring_swap::play().look.slideMs + 50);
     EXPECT_EQ(faceOf(1), 2);
     EXPECT_EQ(faceOf(2), 8);
     EXPECT_FALSE(glows(1) || glows(2));
     EXPECT_FALSE(inputOn());
-    loop.runFor(RingSwapWindow::kReleaseMs);
+    loop.runFor(ring_swap::play().releaseMs);
     EXPECT_TRUE(inputOn());
 
     for (std::size_t i = 1; i < kShortestSolution.size(); ++i) swapRings(kShortestSolution[i]);
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), rings().puzzle().goalFace(n));
     EXPECT_EQ(level->var("ipuzzle1"), 0) << "saved when the solve has shown for a moment";
-    loop.runFor(RingSwapWindow::kSolvedMs);
+    loop.runFor(ring_swap::play().solvedMs);
     EXPECT_EQ(saved("ipuzzle1"), 1);
     EXPECT_EQ(level->hintUI->parent(), nullptr);
     EXPECT_EQ(level->solveUI1->parent(), nullptr);

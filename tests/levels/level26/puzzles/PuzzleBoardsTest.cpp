@@ -13,6 +13,7 @@
 
 #include "level_runtime/LevelTexts.h"
 #include "levels/level26/objects/Level26Windows.h"
+#include "levels/level26/puzzles/RingSwapRows.h"
 #include "tests/levels/level26/Level26CloseUpsFixture.h"
 #include "tests/levels/level26/puzzles/PuzzleScreenFixture.h"
 #include "tests/levels/level26/puzzles/SlidingBoardSolution.h"
@@ -251,13 +252,13 @@ TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
             tapCaptioned("Ring " + std::to_string(from) + " shows");
             ASSERT_NE(board().find("Ring " + std::to_string(from) + " is selected"), std::string::npos) << board();
             tapCaptioned("Ring " + std::to_string(from - 1) + " shows");
-            loop.runFor(RingSwapWindow::kSwapMs + RingSwapWindow::kReleaseMs + 100);
+            loop.runFor(ring_swap::play().swapMs() + 100);
             now = faces(board());
             ASSERT_EQ(now[from - 1], goal[static_cast<std::size_t>(place - 1)]) << board();
         }
     }
     EXPECT_NE(board().find("Every ring shows its face"), std::string::npos) << board();
-    loop.runFor(RingSwapWindow::kSolvedMs + RingSwapWindow::kRewardMs + 100);
+    loop.runFor(ring_swap::play().solvedMs + RingSwapWindow::kRewardMs + 100);
     EXPECT_EQ(saved("ipuzzle1"), 1);
 }
 
