@@ -7,22 +7,12 @@
 
 namespace qm {
 
-namespace {
-
-ObjectRows makeRows() {
-    ObjectRows r;
-    r.names = level1ObjectNames();
-    r.innerWindows = level1InnerWindowList();
-    r.pickupEnds = level1PickupEndRows();
-    r.drops = level1DropRows();
-    r.everyPressStopsEffects = true;
-    return r;
-}
-
-}  // namespace
-
 const ObjectRows& level1ObjectRows() {
-    static const ObjectRows rows = makeRows();
+    static const ObjectRows rows{.names = level1ObjectNames(),
+                                 .innerWindows = level1InnerWindowList(),
+                                 .pickupEnds = level1PickupEndRows(),
+                                 .drops = level1DropRows(),
+                                 .everyPressStopsEffects = true};
     return rows;
 }
 

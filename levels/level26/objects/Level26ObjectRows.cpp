@@ -35,23 +35,24 @@ std::vector<PickupEndRow> pickupEndRows() {
     return finishedWindowEnds(finished, {last17});
 }
 
-ObjectRows makeRows() {
-    ObjectRows r;
-    for (int k = 1; k <= kNamedObjects; ++k) r.names[k] = k;
-    r.innerWindows = {{1, "iner1", {}}, {7, "iner2", {}}, {10, "iner3", {}}};
-    r.pickupEnds = pickupEndRows();
-    r.drops = level26DropRows();
-    r.everyPressStopsEffects = false;
-    r.windowPressClearsSelection = true;
-    r.dragWithoutGlow = {17};
-    r.cancelShowsText = {6};
-    return r;
+// Every object up to the last named one is named by its own number.
+std::map<int, int> objectNames() {
+    std::map<int, int> names;
+    for (int k = 1; k <= kNamedObjects; ++k) names[k] = k;
+    return names;
 }
 
 }  // namespace
 
 const ObjectRows& level26ObjectRows() {
-    static const ObjectRows rows = makeRows();
+    static const ObjectRows rows{.names = objectNames(),
+                                 .innerWindows = {{1, "iner1", {}}, {7, "iner2", {}}, {10, "iner3", {}}},
+                                 .pickupEnds = pickupEndRows(),
+                                 .drops = level26DropRows(),
+                                 .everyPressStopsEffects = false,
+                                 .windowPressClearsSelection = true,
+                                 .dragWithoutGlow = {17},
+                                 .cancelShowsText = {6}};
     return rows;
 }
 
