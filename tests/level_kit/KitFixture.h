@@ -21,6 +21,19 @@ inline std::shared_ptr<Clip> makeStepClip(const std::string& name) {
     return c;
 }
 
+// A swap board's clip of the kit's own: four pieces p1..p4 of four frames in two rows of two,
+// 100 apart, numbered row by row.
+inline std::shared_ptr<Clip> makeFourPieceBoard() {
+    auto board = makeClip("board");
+    for (int n = 1; n <= 4; ++n) {
+        auto p = makeClip("p" + std::to_string(n), 4);
+        p->setX(100.0 * ((n - 1) % 2));
+        p->setY(100.0 * ((n - 1) / 2));
+        board->addChild(p);
+    }
+    return board;
+}
+
 class KitFixture : public EngineFixture {
 public:
     static constexpr int kPanel = 6;

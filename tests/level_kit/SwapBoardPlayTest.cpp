@@ -45,13 +45,7 @@ public:
     void SetUp() override {
         KitFixture::SetUp();
         host.sounds = {"press_1", "chosen_1", "slide_1"};
-        clip = makeClip("board");
-        for (int n = 1; n <= 4; ++n) {
-            auto p = makeClip("p" + std::to_string(n), 4);
-            p->setX(100.0 * ((n - 1) % 2));
-            p->setY(100.0 * ((n - 1) / 2));
-            clip->addChild(p);
-        }
+        clip = makeFourPieceBoard();
         gameMc->addChild(clip);
     }
     // goal: the faces that solve the board (start 1 2 3 4).

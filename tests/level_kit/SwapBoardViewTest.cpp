@@ -19,13 +19,7 @@ public:
 
     void SetUp() override {
         KitFixture::SetUp();
-        clip = makeClip("board");
-        for (int n = 1; n <= 4; ++n) {
-            auto p = makeClip("p" + std::to_string(n), 4);
-            p->setX(100.0 * ((n - 1) % 2));
-            p->setY(100.0 * ((n - 1) / 2));
-            clip->addChild(p);
-        }
+        clip = makeFourPieceBoard();
         gameMc->addChild(clip);
         GlowFilter chosen;
         chosen.color = 0x00FF00;
