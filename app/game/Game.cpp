@@ -74,7 +74,8 @@ Game::~Game() {
 GameRoot& Game::start() {
     if (options.startingRecord && !storage.writeValue("quellmere.conf", *options.startingRecord))
         throw std::runtime_error("the starting save record could not be written");
-    mainModule = Module::loadFile(options.packageDir / "Main.json", mainSpace, GameRoot::behaviours(context));
+    mainModule = Module::loadFile(options.packageDir / "Main.json", mainSpace, GameRoot::behaviours(context),
+                                  Module::Reading::OnDemand);
     root = std::dynamic_pointer_cast<GameRoot>(mainModule->root());
     if (!root) throw std::runtime_error("the main module's root is not GameRoot");
     root->setName("root");

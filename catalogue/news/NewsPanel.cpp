@@ -1,7 +1,5 @@
 #include "catalogue/news/NewsPanel.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "catalogue/MenuArt.h"
@@ -13,6 +11,7 @@
 #include "core/subsystems/OnlineServices.h"
 #include "core/title/UpdateBadge.h"
 #include "level_runtime/Art.h"
+#include "platform/device/PackageFile.h"
 
 namespace qm {
 
@@ -36,9 +35,9 @@ void readStrip(const nlohmann::json& doc, const char* key, std::vector<NewsStrip
 
 NewsStrips NewsStrips::load(const std::filesystem::path& file) {
     NewsStrips strips;
-    std::ifstream in(file);
-    if (!in) return strips;
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<std::string> text = readPackageFile(file);
+    if (!text) return strips;
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) return strips;
     readStrip(doc, "strip1", strips.strip1);
     readStrip(doc, "strip2", strips.strip2);

@@ -24,7 +24,7 @@ void ModuleLoader::load(const std::string& moduleName, const ModuleLoadSettings&
         pending_ = false;
         std::string failure;
         try {
-            module_ = Module::loadFile(file, space, behaviours);
+            module_ = Module::loadFile(file, space, behaviours, Module::Reading::OnDemand);
             // As the device's loader does, the loaded root's timeline starts at once: its
             // first frame's children (the interface library's bridge) exist on arrival.
             if (auto root = module_->root())

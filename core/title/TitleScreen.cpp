@@ -3,8 +3,6 @@
 // the four balances; the update badge tells of a newer version or an announced new game.
 // Adding a handler a button already has adds nothing, so "Title" wires everything again at
 // each visit and still leaves one handler per button.
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "core/GameRoot.h"
@@ -14,6 +12,7 @@
 #include "core/subsystems/OnlineServices.h"
 #include "core/title/UpdateBadge.h"
 #include "level_runtime/HostedLevel.h"
+#include "platform/device/PackageFile.h"
 #include "platform/display/TextField.h"
 
 namespace qm {
@@ -31,8 +30,8 @@ constexpr int kWheelAngles = 9;
 // The store links of the other titles, index 1 to 13 ("" at 0). They come with the package
 // (data/PromotedGames.json); a missing or broken entry leaves that strip frame without a link.
 Value promotedGames(const std::filesystem::path& packageDir) {
-    std::ifstream in(packageDir / kPromotedGamesFile);
-    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<std::string> text = readPackageFile(packageDir / kPromotedGamesFile);
+    const nlohmann::json file = nlohmann::json::parse(text.value_or(""), nullptr, false);
     const nlohmann::json* links = file.is_object() && file.contains("storeLinks") ? &file["storeLinks"] : nullptr;
     Value list = Value::array();
     list.push(Value(""));

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/PackageFile.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace qm {
@@ -99,14 +100,6 @@ void layer(json& base, const json& over, const std::string& prefix, const std::s
     }
 }
 
-std::optional<std::string> readTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
 void describeInto(const json& v, const std::string& path, std::ostringstream& out) {
     if (v.is_object()) {
         for (auto it = v.begin(); it != v.end(); ++it) {
@@ -152,7 +145,7 @@ Settings Settings::load(const std::filesystem::path& shippedDefaults, const Priv
 
     if (!shippedDefaults.empty()) {
         const std::string source = shippedDefaults.string();
-        if (auto text = readTextFile(shippedDefaults)) {
+        if (auto text = readPackageFile(shippedDefaults)) {
             if (auto parsed = parseLayer(*text, source, problems)) layer(values, *parsed, "", source, problems);
         } else {
             problems.push_back(source + ": the shipped settings can't be read; the built-in defaults are used");

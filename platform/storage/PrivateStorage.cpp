@@ -19,7 +19,10 @@ namespace {
 // temporary name; the process id keeps processes apart.
 std::atomic<std::uint64_t> temporaryCounter{0};
 
-// Reads grow the buffer this much at a time, never by what the file claims to hold.
+// Reads grow the buffer as the file turns out to be longer, never by what it claims to hold:
+// from a first room that takes a save record or a band file whole, doubling up to a largest
+// step.
+constexpr std::size_t kFirstReadChunk = 4 * 1024;
 constexpr std::size_t kReadChunk = 256 * 1024;
 
 // Bounds the walk up a missing folder chain; no real root is this deep.
@@ -97,7 +100,7 @@ PrivateStorage::ReadOutcome PrivateStorage::readFile(const std::string& name, st
             }
             break;
         }
-        std::size_t want = std::min(kReadChunk, limit - used);
+        std::size_t want = std::min({std::clamp(used, kFirstReadChunk, kReadChunk), limit - used});
         out.resize(used + want);
         std::size_t got = 0;
         err = fs_->read(fd, std::span<std::uint8_t>(out.data() + used, want), got);

@@ -26,7 +26,7 @@ const ClassSpace::Entry* ClassSpace::find(const std::string& name, const ClassSp
 namespace {
 
 bool isSound(const auto& entry) {
-    return entry.symbol && entry.symbol->kind == SymbolKind::Sound;
+    return entry.art && entry.art->kind(entry.symbol) == SymbolKind::Sound;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ bool ClassSpace::hasSound(const std::string& soundName) const {
 double ClassSpace::soundLengthMs(const std::string& soundName) const {
     const Entry* e = find(soundName, nullptr);
     if (!e || !isSound(*e)) unknown(soundName, "unknown sound", e ? "it is a display class" : "");
-    return e->symbol->soundLengthMs;
+    return e->art->symbol(e->symbol).soundLengthMs;
 }
 
 void ClassSpace::unknown(const std::string& name, const std::string& what, const std::string& note) const {
@@ -73,13 +73,13 @@ std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::string& classN
     if (isSound(*e))
         unknown(className, "unknown class", placedBy.empty() ? "it is a sound" : placedBy + "; it is a sound");
     // Copies, so that a factory that loads or unloads modules can't pull the art from under us.
-    const std::shared_ptr<const SymbolManifest> manifest = e->manifest;
-    const SymbolSpec* symbol = e->symbol;
+    const std::shared_ptr<const ModuleArt> art = e->art;
+    const SymbolSpec* symbol = art ? &art->symbol(e->symbol) : nullptr;
     const Factory behaviour = e->behaviour;
     // Children on the timeline are made from the space that defines the symbol placing them,
     // so a library symbol never picks up a level's class of the same name.
-    return SymbolBuilder::build(className, symbol, manifest ? manifest->source : std::string(),
-                                space->shared_from_this(), behaviour ? &behaviour : nullptr);
+    return SymbolBuilder::build(className, symbol, art ? art->source() : std::string(), space->shared_from_this(),
+                                behaviour ? &behaviour : nullptr);
 }
 
 void ClassSpace::bindBehaviour(const std::string& className, Factory make) {
@@ -100,59 +100,60 @@ void ClassSpace::unbindBehaviour(const std::string& className) {
     if (it == entries_.end()) return;
     it->second.behaviour = nullptr;
     it->second.behaviourOwner = nullptr;
-    if (!it->second.symbol) entries_.erase(it);
+    if (!it->second.art) entries_.erase(it);
 }
 
-void ClassSpace::addModule(const std::shared_ptr<const SymbolManifest>& manifest, const Behaviours& behaviours) {
+void ClassSpace::addModule(const std::shared_ptr<const ModuleArt>& art, const Behaviours& behaviours) {
     // Check everything first, so that a module that can't be added leaves the space as it was.
     const auto fail = [&](const std::string& symbol, const std::string& field, const std::string& problem) {
-        throw ManifestError(manifest->source, symbol, field, problem);
+        throw ManifestError(art->source(), symbol, field, problem);
     };
-    for (const SymbolSpec& s : manifest->symbols) {
-        auto it = entries_.find(s.className);
+    for (std::size_t i = 0; i < art->size(); ++i) {
+        auto it = entries_.find(art->className(i));
         if (it == entries_.end()) continue;
         const Entry& e = it->second;
-        if (e.symbol)
-            fail(s.className, "class",
-                 "class space '" + name_ + "' already has a symbol of this name, from module '" +
-                     e.manifest->moduleName + "' (" + e.manifest->source + ")");
-        if (s.kind == SymbolKind::Sound && e.behaviour)
-            fail(s.className, "kind", "is a sound, but class space '" + name_ + "' has a class bound to this name");
+        if (e.art)
+            fail(art->className(i), "class",
+                 "class space '" + name_ + "' already has a symbol of this name, from module '" + e.art->moduleName() +
+                     "' (" + e.art->source() + ")");
+        if (art->kind(i) == SymbolKind::Sound && e.behaviour)
+            fail(art->className(i), "kind",
+                 "is a sound, but class space '" + name_ + "' has a class bound to this name");
     }
     for (const auto& [name, make] : behaviours) {
         if (name.empty() || !make) fail(name, "behaviour", "a bound class needs a name and a factory");
         auto it = entries_.find(name);
         if (it != entries_.end() && it->second.behaviour)
             fail(name, "behaviour", "class space '" + name_ + "' already has a class bound to this name");
-        for (const SymbolSpec& s : manifest->symbols)
-            if (s.className == name && s.kind == SymbolKind::Sound)
+        for (std::size_t i = 0; i < art->size(); ++i)
+            if (art->className(i) == name && art->kind(i) == SymbolKind::Sound)
                 fail(name, "behaviour", "is a sound; no class can be bound to it");
     }
 
-    for (const SymbolSpec& s : manifest->symbols) {
-        Entry& e = entries_[s.className];
-        e.manifest = manifest;
-        e.symbol = &s;
+    for (std::size_t i = 0; i < art->size(); ++i) {
+        Entry& e = entries_[art->className(i)];
+        e.art = art;
+        e.symbol = i;
     }
     for (const auto& [name, make] : behaviours) {
         Entry& e = entries_[name];
         e.behaviour = make;
-        e.behaviourOwner = manifest.get();
+        e.behaviourOwner = art.get();
     }
 }
 
-void ClassSpace::removeModule(const SymbolManifest& manifest) {
+void ClassSpace::removeModule(const ModuleArt& art) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
-        if (e.manifest.get() == &manifest) {
-            e.manifest = nullptr;
-            e.symbol = nullptr;
+        if (e.art.get() == &art) {
+            e.art = nullptr;
+            e.symbol = 0;
         }
-        if (e.behaviourOwner == &manifest) {
+        if (e.behaviourOwner == &art) {
             e.behaviour = nullptr;
             e.behaviourOwner = nullptr;
         }
-        it = (!e.symbol && !e.behaviour) ? entries_.erase(it) : std::next(it);
+        it = (!e.art && !e.behaviour) ? entries_.erase(it) : std::next(it);
     }
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/symbols/ClassSpaceError.h"
-#include "platform/symbols/SymbolManifest.h"
+#include "platform/symbols/ModuleArt.h"
 
 namespace qm {
 
@@ -62,16 +62,16 @@ private:
     friend class SymbolBuilder;
 
     struct Entry {
-        std::shared_ptr<const SymbolManifest> manifest;  // set when a module defines the symbol
-        const SymbolSpec* symbol = nullptr;              // points into *manifest
+        std::shared_ptr<const ModuleArt> art;  // set when a module defines the symbol
+        std::size_t symbol = 0;                // its index in *art
         Factory behaviour;
-        const void* behaviourOwner = nullptr;  // the manifest of the module that bound it
+        const void* behaviourOwner = nullptr;  // the art of the module that bound it
     };
 
-    // Adds every symbol of the manifest and the module's behaviours, or nothing: a name already
+    // Adds every symbol of the art and the module's behaviours, or nothing: a name already
     // defined or bound in this space is a ManifestError naming the module that has it.
-    void addModule(const std::shared_ptr<const SymbolManifest>& manifest, const Behaviours& behaviours);
-    void removeModule(const SymbolManifest& manifest);
+    void addModule(const std::shared_ptr<const ModuleArt>& art, const Behaviours& behaviours);
+    void removeModule(const ModuleArt& art);
 
     // The first entry of the chain with that name, or null.
     const Entry* find(const std::string& name, const ClassSpace** foundIn) const;

@@ -9,11 +9,14 @@ namespace qm {
 
 class JsonTreeParser {
 public:
-    JsonTreeParser(JsonTree& tree, std::string_view text) : tree_(tree), text_(text) {}
+    JsonTreeParser(JsonTree& tree, std::string_view text, JsonKeys keys)
+        : tree_(tree), text_(text), uniqueKeys_(keys == JsonKeys::Unique) {}
 
-    void parse() {
+    // The value at `from` to the end of the text, nested `depth` deep.
+    void parse(std::size_t from = 0, int depth = 0) {
+        pos_ = from;
         skipSpace();
-        value(0);
+        value(depth);
         skipSpace();
         if (pos_ != text_.size()) fail("more text after the value");
     }
@@ -149,7 +152,7 @@ private:
                 if (peek() != '"') fail("expected a key in quotes");
                 const std::size_t keyAt = pos_;
                 const std::string_view key = string();
-                for (std::size_t i = start; i < pending_.size(); ++i) {
+                for (std::size_t i = start; uniqueKeys_ && i < pending_.size(); ++i) {
                     if (pending_[i].first == key) {
                         pos_ = keyAt;
                         fail("the key \"" + std::string(key) + "\" is given twice");
@@ -374,18 +377,23 @@ private:
     JsonTree& tree_;
     std::string_view text_;
     std::size_t pos_ = 0;
+    bool uniqueKeys_;
     std::vector<std::pair<std::string_view, std::uint32_t>> pending_;
 };
 
-JsonTree::JsonTree(std::string_view text) {
+JsonTree::JsonTree(std::string_view text, JsonKeys keys) : JsonTree(text, 0, text.size(), 0, keys) {}
+
+JsonTree::JsonTree(std::string_view text, std::size_t from, std::size_t to, int depth, JsonKeys keys) {
+    if (from > to || to > text.size()) throw std::out_of_range("JSON span outside its text");
     // The art manifests hold a value every 11 to 14 bytes. Room for one every 8 is made at
     // once: the lists then never move while the tree is made, and the part left unused is
     // never touched, so it costs the process no pages.
-    const std::size_t values = text.size() / 8 + 1;
+    const std::size_t values = (to - from) / 8 + 1;
     nodes_.reserve(values);
     children_.reserve(values);
     keys_.reserve(values);
-    JsonTreeParser(*this, text).parse();
+    // The text ends where the span does; positions still count from the text's start.
+    JsonTreeParser(*this, text.substr(0, to), keys).parse(from, depth);
 }
 
 JsonValue::Type JsonValue::type() const {
@@ -437,7 +445,7 @@ std::string_view JsonValue::key(std::size_t i) const {
 std::optional<JsonValue> JsonValue::find(std::string_view key) const {
     const auto& node = tree_->nodes_[index_];
     if (node.type != Type::Object) return std::nullopt;
-    for (std::uint32_t i = 0; i < node.count; ++i)
+    for (std::uint32_t i = node.count; i-- > 0;)
         if (tree_->keys_[node.first + i] == key) return JsonValue(*tree_, tree_->children_[node.first + i]);
     return std::nullopt;
 }

@@ -11,6 +11,8 @@
 //
 // Beyond plain JSON it refuses an object that gives one key twice (a manifest where one of the
 // two would silently win), numbers beyond a double's range, and nesting deeper than kMaxDepth.
+// A tree made with JsonKeys::LastCounts takes a key given twice as the common JSON readers do:
+// the last one counts.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -28,6 +30,8 @@ public:
 };
 
 class JsonTree;
+
+enum class JsonKeys { Unique, LastCounts };
 
 class JsonValue {
 public:
@@ -57,7 +61,7 @@ public:
     // Arrays and objects: the number of elements or members.
     std::size_t size() const;
     JsonValue operator[](std::size_t i) const;
-    // Objects: the member's value, or nothing.
+    // Objects: the member's value (the last given, where a key may repeat), or nothing.
     std::optional<JsonValue> find(std::string_view key) const;
     std::string_view key(std::size_t i) const;
     std::vector<std::pair<std::string_view, JsonValue>> members() const;
@@ -71,7 +75,10 @@ class JsonTree {
 public:
     static constexpr int kMaxDepth = 256;
 
-    explicit JsonTree(std::string_view text);
+    explicit JsonTree(std::string_view text, JsonKeys keys = JsonKeys::Unique);
+    // The one value at text[from, to) of a longer text, as deep in it as `depth` says: errors
+    // give their line and column in the whole text, and nesting counts from that depth.
+    JsonTree(std::string_view text, std::size_t from, std::size_t to, int depth, JsonKeys keys = JsonKeys::Unique);
     JsonValue root() const { return JsonValue(*this, 0); }
 
 private:

@@ -40,6 +40,37 @@ const char* typeName(const json& value) {
     return "null";
 }
 
+// A field's name as errors spell it ("placements[2].box[0]"), made of the names around it
+// and spelt out only when a fault is reported: a manifest without faults spells none.
+class Field {
+public:
+    // The field `whole` names ("" for the symbol or the manifest itself).
+    explicit Field(const std::string& whole) : whole_(&whole) {}
+
+    Field operator/(std::string_view key) const { return Field(this, key, 0, false); }
+    Field operator[](std::size_t index) const { return Field(this, {}, index, true); }
+
+    std::string spelt() const {
+        if (!parent_) return *whole_;
+        std::string around = parent_->spelt();
+        if (indexed_) return around + "[" + std::to_string(index_) + "]";
+        return around.empty() ? std::string(key_) : around + "." + std::string(key_);
+    }
+
+private:
+    Field(const Field* parent, std::string_view key, std::size_t index, bool indexed)
+        : parent_(parent), key_(key), index_(index), indexed_(indexed) {}
+
+    const std::string* whole_ = nullptr;
+    const Field* parent_ = nullptr;  // a temporary at most as old as this one
+    std::string_view key_;
+    std::size_t index_ = 0;
+    bool indexed_ = false;
+};
+
+// The name of the whole symbol or manifest, around its top-level fields.
+const std::string kWhole;
+
 // Where we are in the file, so that every error can say so.
 class Reader {
 public:
@@ -48,42 +79,39 @@ public:
     [[noreturn]] void fail(const std::string& field, const std::string& problem) const {
         throw ManifestError(source_, symbol_, field, problem);
     }
+    [[noreturn]] void fail(const Field& field, const std::string& problem) const { fail(field.spelt(), problem); }
 
     void enterSymbol(std::string name) { symbol_ = std::move(name); }
     void leaveSymbol() { symbol_.clear(); }
 
-    void allowOnly(const json& object, const std::string& where, std::initializer_list<const char*> keys,
-                   const std::string& why = "") const {
+    void allowOnly(const json& object, const Field& where, std::initializer_list<std::string_view> keys,
+                   std::string_view why = {}) const {
         for (std::size_t i = 0; i < object.size(); ++i) {
             const std::string_view key = object.key(i);
-            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
-                fail(join(where, std::string(key)), "unknown field" + why);
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                fail(where / key, std::string("unknown field").append(why));
         }
-    }
-
-    static std::string join(const std::string& where, const std::string& key) {
-        return where.empty() ? key : where + "." + key;
     }
 
     std::optional<json> find(const json& object, const char* key) const { return object.find(key); }
 
-    std::string string(const json& value, const std::string& field) const {
+    std::string string(const json& value, const Field& field) const {
         if (!value.isString()) fail(field, std::string("must be a text, not ") + typeName(value));
         return std::string(value.text());
     }
 
-    std::string name(const json& value, const std::string& field) const {
+    std::string name(const json& value, const Field& field) const {
         std::string text = string(value, field);
         if (text.empty()) fail(field, "must not be empty");
         return text;
     }
 
-    bool boolean(const json& value, const std::string& field) const {
+    bool boolean(const json& value, const Field& field) const {
         if (!value.isBoolean()) fail(field, std::string("must be true or false, not ") + typeName(value));
         return value.boolean();
     }
 
-    double number(const json& value, const std::string& field) const {
+    double number(const json& value, const Field& field) const {
         if (!value.isNumber()) fail(field, std::string("must be a number, not ") + typeName(value));
         double n = value.number();
         if (!std::isfinite(n)) fail(field, "must be a finite number");
@@ -91,14 +119,14 @@ public:
     }
 
     // Any JSON whole number, clamped into 64 bits so that a huge one is reported, not wrapped.
-    std::int64_t wholeNumber(const json& value, const std::string& field) const {
+    std::int64_t wholeNumber(const json& value, const Field& field) const {
         if (!value.isInteger())
             fail(field,
                  std::string("must be a whole number, not ") + (value.isNumber() ? value.spelling() : typeName(value)));
         return value.integer();
     }
 
-    int integer(const json& value, const std::string& field, int low, int high) const {
+    int integer(const json& value, const Field& field, int low, int high) const {
         const std::int64_t n = wholeNumber(value, field);
         if (n < low || n > high)
             fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high) + ", not " +
@@ -106,22 +134,22 @@ public:
         return static_cast<int>(n);
     }
 
-    BoxSpec box(const json& value, const std::string& field) const {
+    BoxSpec box(const json& value, const Field& field) const {
         if (!value.isArray() || value.size() != 2) fail(field, "must be [width, height]");
-        BoxSpec b{number(value[0], field + "[0]"), number(value[1], field + "[1]")};
+        BoxSpec b{number(value[0], field[0]), number(value[1], field[1])};
         if (b.width < 0 || b.height < 0) fail(field, "width and height must not be negative");
         return b;
     }
 
-    TextSpec text(const json& value, const std::string& field) const {
+    TextSpec text(const json& value, const Field& field) const {
         if (!value.isObject()) fail(field, std::string("must be an object, not ") + typeName(value));
         allowOnly(value, field, {"text", "multiline", "wordWrap", "autoSize", "size"});
         TextSpec t;
-        if (auto v = find(value, "text")) t.text = string(*v, join(field, "text"));
-        if (auto v = find(value, "multiline")) t.multiline = boolean(*v, join(field, "multiline"));
-        if (auto v = find(value, "wordWrap")) t.wordWrap = boolean(*v, join(field, "wordWrap"));
+        if (auto v = find(value, "text")) t.text = string(*v, field / "text");
+        if (auto v = find(value, "multiline")) t.multiline = boolean(*v, field / "multiline");
+        if (auto v = find(value, "wordWrap")) t.wordWrap = boolean(*v, field / "wordWrap");
         if (auto v = find(value, "autoSize")) {
-            const std::string mode = string(*v, join(field, "autoSize"));
+            const std::string mode = string(*v, field / "autoSize");
             if (mode == "none")
                 t.autoSize = TextAutoSizeSpec::None;
             else if (mode == "left")
@@ -129,23 +157,23 @@ public:
             else if (mode == "center")
                 t.autoSize = TextAutoSizeSpec::Center;
             else
-                fail(join(field, "autoSize"), "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
+                fail(field / "autoSize", "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
         }
         if (auto v = find(value, "size")) {
-            t.size = number(*v, join(field, "size"));
-            if (*t.size <= 0) fail(join(field, "size"), "must be above 0");
+            t.size = number(*v, field / "size");
+            if (*t.size <= 0) fail(field / "size", "must be above 0");
         }
         return t;
     }
 
     SymbolManifest manifest(const json& doc) {
         if (!doc.isObject()) fail("", std::string("the manifest must be an object, not ") + typeName(doc));
-        allowOnly(doc, "", {"module", "root", "symbols"});
+        allowOnly(doc, Field(kWhole), {"module", "root", "symbols"});
         SymbolManifest m;
         m.source = source_;
         const std::optional<json> module = find(doc, "module");
         if (!module) fail("module", "missing");
-        m.moduleName = name(*module, "module");
+        m.moduleName = name(*module, Field(kWhole) / "module");
         const std::optional<json> symbols = find(doc, "symbols");
         if (!symbols) fail("symbols", "missing");
         if (!symbols->isArray()) fail("symbols", std::string("must be a list, not ") + typeName(*symbols));
@@ -158,7 +186,7 @@ public:
         }
 
         if (const std::optional<json> root = find(doc, "root")) {
-            m.rootClass = name(*root, "root");
+            m.rootClass = name(*root, Field(kWhole) / "root");
             auto it = std::find_if(m.symbols.begin(), m.symbols.end(),
                                    [&](const SymbolSpec& s) { return s.className == m.rootClass; });
             if (it == m.symbols.end()) fail("root", "no symbol '" + m.rootClass + "' in this manifest");
@@ -167,17 +195,25 @@ public:
         return m;
     }
 
+    // Symbol `index` of the manifest's list.
+    SymbolSpec symbol(const json& value, std::size_t index) {
+        SymbolSpec s = symbol(value, "symbols[" + std::to_string(index) + "]");
+        leaveSymbol();
+        return s;
+    }
+
 private:
     SymbolSpec symbol(const json& value, const std::string& where) {
         if (!value.isObject()) fail(where, std::string("a symbol must be an object, not ") + typeName(value));
         const std::optional<json> cls = find(value, "class");
         if (!cls) fail(where + ".class", "missing");
         SymbolSpec s;
-        s.className = name(*cls, where + ".class");
+        s.className = name(*cls, Field(where) / "class");
         enterSymbol(s.className);  // from here on the symbol's name says where we are
+        const Field top(kWhole);
 
         if (const std::optional<json> kind = find(value, "kind")) {
-            const std::string k = string(*kind, "kind");
+            const std::string k = string(*kind, top / "kind");
             if (k == "clip")
                 s.kind = SymbolKind::Clip;
             else if (k == "text")
@@ -192,36 +228,37 @@ private:
         const std::string why = std::string(" for a ") + symbolKindName(s.kind);
         switch (s.kind) {
             case SymbolKind::Clip:
-                allowOnly(value, "",
+                allowOnly(value, top,
                           {"class", "kind", "frames", "labels", "stops", "box", "placements", "caption", "buttonMode",
                            "placeOnly"},
                           why);
                 break;
             case SymbolKind::Text:
-                allowOnly(value, "", {"class", "kind", "box", "text"}, why);
+                allowOnly(value, top, {"class", "kind", "box", "text"}, why);
                 break;
             case SymbolKind::Shape:
-                allowOnly(value, "", {"class", "kind", "box", "caption", "buttonMode", "placeOnly"}, why);
+                allowOnly(value, top, {"class", "kind", "box", "caption", "buttonMode", "placeOnly"}, why);
                 break;
             case SymbolKind::Sound:
-                allowOnly(value, "", {"class", "kind", "lengthMs"}, why);
+                allowOnly(value, top, {"class", "kind", "lengthMs"}, why);
                 break;
         }
 
-        if (const std::optional<json> v = find(value, "box")) s.box = box(*v, "box");
-        if (const std::optional<json> v = find(value, "text")) s.text = text(*v, "text");
+        if (const std::optional<json> v = find(value, "box")) s.box = box(*v, top / "box");
+        if (const std::optional<json> v = find(value, "text")) s.text = text(*v, top / "text");
         if (s.kind == SymbolKind::Text && !s.text) s.text = TextSpec{};
         if (const std::optional<json> v = find(value, "lengthMs")) {
-            s.soundLengthMs = number(*v, "lengthMs");
+            s.soundLengthMs = number(*v, top / "lengthMs");
             if (s.soundLengthMs <= 0) fail("lengthMs", "must be above 0");
         }
-        if (const std::optional<json> v = find(value, "frames")) s.frames = integer(*v, "frames", 1, kMaxSymbolFrames);
+        if (const std::optional<json> v = find(value, "frames"))
+            s.frames = integer(*v, top / "frames", 1, kMaxSymbolFrames);
         if (const std::optional<json> v = find(value, "labels")) labels(s, *v);
         if (const std::optional<json> v = find(value, "stops")) stops(s, *v);
         if (const std::optional<json> v = find(value, "placements")) placements(s, *v);
         if (const std::optional<json> v = find(value, "caption")) captions(s, *v);
-        if (const std::optional<json> v = find(value, "buttonMode")) s.buttonMode = boolean(*v, "buttonMode");
-        if (const std::optional<json> v = find(value, "placeOnly")) s.placeOnly = boolean(*v, "placeOnly");
+        if (const std::optional<json> v = find(value, "buttonMode")) s.buttonMode = boolean(*v, top / "buttonMode");
+        if (const std::optional<json> v = find(value, "placeOnly")) s.placeOnly = boolean(*v, top / "placeOnly");
         return s;
     }
 
@@ -239,14 +276,14 @@ private:
             fail("caption", "lists " + std::to_string(value.size()) + " texts for the symbol's " +
                                 std::to_string(s.frames) + " frames");
         for (std::size_t i = 0; i < value.size(); ++i)
-            s.captions.push_back(string(value[i], "caption[" + std::to_string(i) + "]"));
+            s.captions.push_back(string(value[i], (Field(kWhole) / "caption")[i]));
     }
 
     void labels(SymbolSpec& s, const json& value) const {
         if (!value.isObject()) fail("labels", std::string("must be an object, not ") + typeName(value));
         for (const auto& [label, frame] : value.members()) {
             if (label.empty()) fail("labels", "a label name must not be empty");
-            s.labels.emplace_back(std::string(label), integer(frame, "labels." + std::string(label), 1, s.frames));
+            s.labels.emplace_back(std::string(label), integer(frame, Field(kWhole) / "labels" / label, 1, s.frames));
         }
         std::stable_sort(s.labels.begin(), s.labels.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -255,7 +292,7 @@ private:
     void stops(SymbolSpec& s, const json& value) const {
         if (!value.isArray()) fail("stops", std::string("must be a list of frames, not ") + typeName(value));
         for (std::size_t i = 0; i < value.size(); ++i) {
-            const int f = integer(value[i], "stops[" + std::to_string(i) + "]", 1, s.frames);
+            const int f = integer(value[i], (Field(kWhole) / "stops")[i], 1, s.frames);
             if (std::find(s.stops.begin(), s.stops.end(), f) == s.stops.end()) s.stops.push_back(f);
         }
     }
@@ -263,7 +300,7 @@ private:
     void placements(SymbolSpec& s, const json& value) const {
         if (!value.isArray()) fail("placements", std::string("must be a list, not ") + typeName(value));
         for (std::size_t i = 0; i < value.size(); ++i)
-            s.placements.push_back(placement(s, value[i], "placements[" + std::to_string(i) + "]"));
+            s.placements.push_back(placement(s, value[i], (Field(kWhole) / "placements")[i]));
 
         // One name, one instance at a time: two children of the same name on one frame would
         // make every lookup by name a guess.
@@ -282,26 +319,26 @@ private:
         }
     }
 
-    PlacementSpec placement(const SymbolSpec& s, const json& value, const std::string& where) const {
+    PlacementSpec placement(const SymbolSpec& s, const json& value, const Field& where) const {
         if (!value.isObject()) fail(where, std::string("a placement must be an object, not ") + typeName(value));
         allowOnly(value, where,
                   {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
                    "box", "caption", "buttonMode"});
         PlacementSpec p;
-        if (const std::optional<json> v = find(value, "name")) p.instanceName = string(*v, join(where, "name"));
+        if (const std::optional<json> v = find(value, "name")) p.instanceName = string(*v, where / "name");
         const std::optional<json> cls = find(value, "class");
         const std::optional<json> txt = find(value, "text");
         if (cls && txt) fail(where, "give either \"class\" or \"text\", not both");
         if (!cls && !txt) fail(where, "needs \"class\" (a symbol) or \"text\" (an inline text field)");
-        if (cls) p.className = name(*cls, join(where, "class"));
-        if (txt) p.text = text(*txt, join(where, "text"));
+        if (cls) p.className = name(*cls, where / "class");
+        if (txt) p.text = text(*txt, where / "text");
 
         p.firstFrame = 1;
         p.lastFrame = s.frames;
-        if (const std::optional<json> v = find(value, "frames")) span(s, *v, join(where, "frames"), p);
+        if (const std::optional<json> v = find(value, "frames")) span(s, *v, where / "frames", p);
 
         const auto num = [&](const char* key, double& out) {
-            if (const std::optional<json> v = find(value, key)) out = number(*v, join(where, key));
+            if (const std::optional<json> v = find(value, key)) out = number(*v, where / key);
         };
         num("x", p.x);
         num("y", p.y);
@@ -309,27 +346,27 @@ private:
         num("scaleY", p.scaleY);
         num("rotation", p.rotation);
         num("alpha", p.alpha);
-        if (p.alpha < 0 || p.alpha > 1) fail(join(where, "alpha"), "must lie between 0 and 1");
-        if (const std::optional<json> v = find(value, "visible")) p.visible = boolean(*v, join(where, "visible"));
-        if (const std::optional<json> v = find(value, "box")) p.box = box(*v, join(where, "box"));
-        if (const std::optional<json> v = find(value, "caption")) p.caption = string(*v, join(where, "caption"));
-        if (const std::optional<json> v = find(value, "buttonMode"))
-            p.buttonMode = boolean(*v, join(where, "buttonMode"));
+        if (p.alpha < 0 || p.alpha > 1) fail(where / "alpha", "must lie between 0 and 1");
+        if (const std::optional<json> v = find(value, "visible")) p.visible = boolean(*v, where / "visible");
+        if (const std::optional<json> v = find(value, "box")) p.box = box(*v, where / "box");
+        if (const std::optional<json> v = find(value, "caption")) p.caption = string(*v, where / "caption");
+        if (const std::optional<json> v = find(value, "buttonMode")) p.buttonMode = boolean(*v, where / "buttonMode");
         return p;
     }
 
     // A span is one frame (3) or a first and a last frame ([2, 5]), inside the symbol's frames.
-    void span(const SymbolSpec& s, const json& value, const std::string& field, PlacementSpec& p) const {
-        const std::string outside = "lies outside the symbol's " + std::to_string(s.frames) + " frames";
-        const auto frameOf = [&](const json& v, const std::string& f) {
+    void span(const SymbolSpec& s, const json& value, const Field& field, PlacementSpec& p) const {
+        const auto frameOf = [&](const json& v, const Field& f) {
             const std::int64_t n = wholeNumber(v, f);
-            if (n < 1 || n > s.frames) fail(field, "frame " + v.spelling() + " " + outside);
+            if (n < 1 || n > s.frames)
+                fail(field,
+                     "frame " + v.spelling() + " lies outside the symbol's " + std::to_string(s.frames) + " frames");
             return static_cast<int>(n);
         };
         if (value.isArray()) {
             if (value.size() != 2) fail(field, "must be a frame or [first, last]");
-            p.firstFrame = frameOf(value[0], field + "[0]");
-            p.lastFrame = frameOf(value[1], field + "[1]");
+            p.firstFrame = frameOf(value[0], field[0]);
+            p.lastFrame = frameOf(value[1], field[1]);
             if (p.firstFrame > p.lastFrame)
                 fail(field, "first frame " + std::to_string(p.firstFrame) + " comes after last frame " +
                                 std::to_string(p.lastFrame));
@@ -344,25 +381,45 @@ private:
 
 }  // namespace
 
-SymbolManifest readManifest(std::string_view text, const std::string& source) {
-    Reader reader(source);
-    std::optional<JsonTree> tree;
+namespace {
+
+// The tree of text[from, to), nested `depth` deep in the manifest.
+JsonTree treeOf(const Reader& reader, std::string_view text, std::size_t from, std::size_t to, int depth) {
     try {
-        tree.emplace(text);
+        return JsonTree(text, from, to, depth);
     } catch (const JsonSyntaxError& e) {
         // Not only syntax: a number too large for a double ("1e999") is refused here too.
         reader.fail("", std::string("not valid JSON (") + e.what() + ")");
     }
-    return reader.manifest(tree->root());
 }
 
-SymbolManifest readManifestFile(const std::filesystem::path& path) {
+}  // namespace
+
+SymbolManifest readManifest(std::string_view text, const std::string& source) {
+    Reader reader(source);
+    const JsonTree tree = treeOf(reader, text, 0, text.size(), 0);
+    return reader.manifest(tree.root());
+}
+
+SymbolSpec readManifestSymbol(std::string_view text, std::size_t from, std::size_t to, std::size_t index,
+                              const std::string& source) {
+    Reader reader(source);
+    // The list of symbols is a member of the manifest's object: its entries lie two deep.
+    const JsonTree tree = treeOf(reader, text, from, to, 2);
+    return reader.symbol(tree.root(), index);
+}
+
+std::string readManifestText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ManifestError(path.string(), "", "", "cannot open the file");
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad()) throw ManifestError(path.string(), "", "", "cannot read the file");
-    return readManifest(content.str(), path.string());
+    return std::move(content).str();
+}
+
+SymbolManifest readManifestFile(const std::filesystem::path& path) {
+    return readManifest(readManifestText(path), path.string());
 }
 
 }  // namespace qm

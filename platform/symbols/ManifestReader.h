@@ -19,5 +19,11 @@ inline constexpr int kMaxSymbolFrames = 10000;
 // `source` names the manifest in errors (a file path, or whatever the caller calls it).
 SymbolManifest readManifest(std::string_view json, const std::string& source);
 SymbolManifest readManifestFile(const std::filesystem::path& path);
+// The whole text of a manifest file; ManifestError when it can't be opened or read.
+std::string readManifestText(const std::filesystem::path& path);
+// Symbol `index` of a manifest, whose object in the list lies at text[from, to): checked as
+// readManifest checks it, with the same errors (a syntax fault placed in the whole text).
+SymbolSpec readManifestSymbol(std::string_view text, std::size_t from, std::size_t to, std::size_t index,
+                              const std::string& source);
 
 }  // namespace qm

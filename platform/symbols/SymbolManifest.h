@@ -15,6 +15,7 @@ const char* symbolKindName(SymbolKind kind);
 struct BoxSpec {
     double width = 0;
     double height = 0;
+    bool operator==(const BoxSpec&) const = default;
 };
 
 enum class TextAutoSizeSpec { None, Left, Center };
@@ -26,6 +27,7 @@ struct TextSpec {
     bool wordWrap = false;
     TextAutoSizeSpec autoSize = TextAutoSizeSpec::None;
     std::optional<double> size;  // text size; the text field's own default when not given
+    bool operator==(const TextSpec&) const = default;
 };
 
 // One child on a clip's timeline. It exists while the clip shows a frame of its span; each
@@ -44,6 +46,7 @@ struct PlacementSpec {
     std::optional<BoxSpec> box;          // own box of the instance, instead of the symbol's
     std::optional<std::string> caption;  // for every frame of the instance, instead of the symbol's
     std::optional<bool> buttonMode;      // instead of the symbol's
+    bool operator==(const PlacementSpec&) const = default;
 };
 
 struct SymbolSpec {
@@ -59,6 +62,7 @@ struct SymbolSpec {
     bool buttonMode = false;                          // clips and shapes: the art is a button
     bool placeOnly = false;                           // clips and shapes: a place the game measures
     double soundLengthMs = 1000;                      // sounds only
+    bool operator==(const SymbolSpec&) const = default;
 };
 
 struct SymbolManifest {

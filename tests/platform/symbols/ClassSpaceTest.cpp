@@ -48,6 +48,42 @@ TEST(ClassSpace, GetClassMakesAFreshInstanceOnEveryCall) {
     EXPECT_EQ(boxWidth(chain.level->getClass("hitspark")), 30);
 }
 
+// The application package's modules are read on demand: a fault in one panel's art does not
+// keep the game from its title, and is reported, with the file, the symbol and the field, each
+// time that panel is asked for; the sounds and the other symbols are unaffected.
+TEST(ClassSpace, AModuleReadOnDemandReportsAFaultySymbolWhenItIsMade) {
+    auto space = ClassSpace::create("main");
+    auto module = Module::loadString(R"({"module": "Main", "root": "Root", "symbols": [
+        {"class": "Root", "frames": 2, "placements": [{"name": "logo", "class": "Logo", "frames": 1},
+                                                      {"name": "menu", "class": "Menu", "frames": 2}]},
+        {"class": "Logo", "kind": "shape", "box": [40, 20]},
+        {"class": "Menu", "frames": 2, "placements": [{"name": "b", "class": "Logo", "alpha": 2}]},
+        {"class": "Theme", "kind": "sound", "lengthMs": 250}]})",
+                                     "Main.json", space, {}, Module::Reading::OnDemand);
+    auto root = std::dynamic_pointer_cast<Clip>(module->root());
+    ASSERT_TRUE(root);
+    root->initialise();
+    EXPECT_EQ(boxWidth(root->getChildByName("logo")), 40);
+    EXPECT_TRUE(space->hasClass("Menu"));
+    EXPECT_TRUE(space->hasSound("Theme"));
+    EXPECT_FALSE(space->hasClass("Theme"));
+    EXPECT_EQ(space->soundLengthMs("Theme"), 250);
+    for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(ask);
+        try {
+            space->getClass("Menu");
+            ADD_FAILURE() << "made";
+        } catch (const ManifestError& e) {
+            EXPECT_EQ(e.source(), "Main.json");
+            EXPECT_EQ(e.symbol(), "Menu");
+            EXPECT_EQ(e.field(), "placements[0].alpha");
+        }
+    }
+    // The root's second frame places the faulty symbol: the fault comes with the move there.
+    EXPECT_THROW(root->gotoAndStop(2), ManifestError);
+    EXPECT_EQ(boxWidth(space->getClass("Logo")), 40);
+}
+
 TEST(ClassSpace, KindsMakeClipsTextFieldsAndShapes) {
     auto space = ClassSpace::create("s");
     auto module = Module::loadString(R"({"module": "kinds", "symbols": [

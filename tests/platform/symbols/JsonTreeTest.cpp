@@ -102,6 +102,42 @@ TEST(JsonTree, TheFaultIsPlacedByLineAndColumn) {
     }
 }
 
+// One value of a longer text (a symbol's object in its manifest): read alone, its faults
+// still placed in the whole text and its nesting counted from where it lies.
+TEST(JsonTree, AValueInsideALongerTextIsReadAloneAndPlacedInTheWholeText) {
+    const std::string text = "{\"list\": [\n  {\"a\": [1, 2]},\n  {\"b\": tru}\n]}";
+    const std::size_t first = text.find("{\"a\"");
+    const std::size_t firstEnd = text.find('}', first) + 1;
+    const JsonTree one(text, first, firstEnd, 2);
+    EXPECT_EQ(one.root().find("a")->operator[](1).integer(), 2);
+    EXPECT_EQ(one.root().size(), 1u);
+
+    const std::size_t second = text.find("{\"b\"");
+    try {
+        JsonTree(text, second, text.find('}', second) + 1, 2);
+        ADD_FAILURE() << "accepted";
+    } catch (const JsonSyntaxError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("line 3, column 9:", 0), 0u) << e.what();
+    }
+    // A value that ends before the span does is not the whole span.
+    EXPECT_THROW(JsonTree(text, first, firstEnd + 1, 2), JsonSyntaxError);
+    const std::string deep(JsonTree::kMaxDepth - 1, '[');
+    EXPECT_NO_THROW(JsonTree(deep + std::string(JsonTree::kMaxDepth - 1, ']'), 0, 2 * deep.size(), 0));
+    EXPECT_THROW(JsonTree(deep + std::string(JsonTree::kMaxDepth - 1, ']'), 0, 2 * deep.size(), 2), JsonSyntaxError);
+    EXPECT_THROW(JsonTree(text, 5, 4, 0), std::out_of_range);
+}
+
+// The package's link tables are read as the common JSON readers read them: a key given twice
+// counts as its last value there. The art manifests refuse it.
+TEST(JsonTree, AKeyGivenTwiceCountsAsItsLastWhereTheReaderSaysSo) {
+    const std::string text = R"({"a": 1, "b": {"c": 2, "c": 3}, "a": 4})";
+    EXPECT_THROW(JsonTree{text}, JsonSyntaxError);
+    const JsonTree tree(text, JsonKeys::LastCounts);
+    EXPECT_EQ(tree.root().size(), 3u);
+    EXPECT_EQ(tree.root().find("a")->integer(), 4);
+    EXPECT_EQ(tree.root().find("b")->find("c")->integer(), 3);
+}
+
 TEST(JsonTree, TinyNumbersReadAsTheNearestDouble) {
     JsonTree tree("[1e-400, -0.0]");
     EXPECT_EQ(tree.root()[0].number(), 0.0);

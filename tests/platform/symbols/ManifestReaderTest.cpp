@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/symbols/ManifestReader.h"
+#include "platform/symbols/ModuleArt.h"
 
 namespace qm {
 namespace {
@@ -207,6 +208,81 @@ TEST(ManifestReader, FileErrorsNameThePath) {
     } catch (const ManifestError& e) {
         EXPECT_EQ(e.source(), kFixtures + "no_such_module.json");
         EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos);
+    }
+}
+
+// The art read on demand must be the art read whole, and a manifest refused whole must be
+// refused on demand with the very same error: at the load, or when the faulty symbol is first
+// asked for (asking for every symbol in file order meets the fault the whole reading names).
+void expectSameOnDemand(const std::string& json, const std::string& source) {
+    std::optional<SymbolManifest> whole;
+    std::optional<ManifestError> refused;
+    try {
+        whole = readManifest(json, source);
+    } catch (const ManifestError& e) {
+        refused = e;
+    }
+    std::optional<ManifestError> refusedOnDemand;
+    try {
+        const std::shared_ptr<const ModuleArt> art = ModuleArt::onDemand(json, source);
+        if (whole) {
+            EXPECT_EQ(art->moduleName(), whole->moduleName);
+            EXPECT_EQ(art->rootClass(), whole->rootClass);
+            EXPECT_EQ(art->source(), source);
+            ASSERT_EQ(art->size(), whole->symbols.size());
+        }
+        for (std::size_t i = 0; i < art->size(); ++i) {
+            const SymbolSpec& symbol = art->symbol(i);
+            if (!whole) continue;
+            EXPECT_EQ(art->className(i), whole->symbols[i].className);
+            EXPECT_EQ(art->kind(i), whole->symbols[i].kind);
+            EXPECT_TRUE(symbol == whole->symbols[i]) << "symbol " << i;
+            EXPECT_EQ(&art->symbol(i), &symbol) << "a symbol is read once";
+        }
+    } catch (const ManifestError& e) {
+        refusedOnDemand = e;
+    }
+    ASSERT_EQ(refused.has_value(), refusedOnDemand.has_value()) << (refused ? refused->what() : "accepted whole");
+    if (!refused) return;
+    EXPECT_STREQ(refusedOnDemand->what(), refused->what());
+    EXPECT_EQ(refusedOnDemand->symbol(), refused->symbol());
+    EXPECT_EQ(refusedOnDemand->field(), refused->field());
+}
+
+TEST(ManifestReader, OnDemandReadsTheSameArtAndRefusesWithTheSameErrors) {
+    for (const BadCase& c : kBadCases) {
+        SCOPED_TRACE(c.what);
+        expectSameOnDemand(c.json, "case.json");
+    }
+    for (const char* file : {"Main", "ZK_UI", "DesignPanel", "QM_1", "QM_26"}) {
+        SCOPED_TRACE(file);
+        const std::string path = std::string(QM_SOURCE_DIR) + "/data/" + file + ".json";
+        expectSameOnDemand(readManifestText(path), path);
+    }
+}
+
+// Every text one byte away from a good manifest (each byte dropped, or doubled, or turned into
+// a quote, a bracket or a backslash): the outline must never take a faulty manifest for a
+// sound one nor place a symbol's object where its reading finds another.
+TEST(ManifestReader, OnDemandMatchesTheWholeReadingOneByteAwayFromGoodArt) {
+    const std::string good =
+        R"({"module": "m", "root": "Root", "symbols": [
+             {"class": "Root", "frames": 3, "labels": {"a": 1, "b": 3}, "stops": [1],
+              "placements": [{"name": "door", "class": "Door", "frames": [1, 2], "x": 5.5},
+                             {"name": "sign", "text": {"text": "a \"quoted\" {word}", "size": 12}}]},
+             {"class": "Door", "kind": "shape", "box": [10, 20], "caption": "Open [it]"},
+             {"class": "Knock", "kind": "sound", "lengthMs": 300}]})";
+    expectSameOnDemand(good, "good.json");
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        std::vector<std::string> variants{good.substr(0, i) + good.substr(i + 1),
+                                          good.substr(0, i) + good[i] + good.substr(i)};
+        for (char c : {'"', '{', '}', '[', ']', '\\', ','})
+            variants.push_back(good.substr(0, i) + c + good.substr(i + 1));
+        for (const std::string& variant : variants) {
+            SCOPED_TRACE(variant);
+            expectSameOnDemand(variant, "near.json");
+            if (::testing::Test::HasFailure()) return;
+        }
     }
 }
 

@@ -1,0 +1,48 @@
+#include "platform/symbols/ModuleArt.h"
+
+#include "platform/symbols/ManifestOutline.h"
+#include "platform/symbols/ManifestReader.h"
+
+namespace qm {
+
+std::shared_ptr<const ModuleArt> ModuleArt::whole(SymbolManifest manifest) {
+    auto art = std::make_shared<ModuleArt>(PassKey{});
+    art->source_ = std::move(manifest.source);
+    art->moduleName_ = std::move(manifest.moduleName);
+    art->rootClass_ = std::move(manifest.rootClass);
+    art->entries_.reserve(manifest.symbols.size());
+    for (SymbolSpec& s : manifest.symbols) {
+        Entry& e = art->entries_.emplace_back();
+        e.className = s.className;
+        e.kind = s.kind;
+        e.read = std::make_unique<const SymbolSpec>(std::move(s));
+    }
+    return art;
+}
+
+std::shared_ptr<const ModuleArt> ModuleArt::onDemand(std::string text, const std::string& source) {
+    std::optional<ManifestOutline> outline = outlineManifest(text);
+    if (!outline) return whole(readManifest(text, source));
+    auto art = std::make_shared<ModuleArt>(PassKey{});
+    art->source_ = source;
+    art->moduleName_ = std::move(outline->moduleName);
+    art->rootClass_ = std::move(outline->rootClass);
+    art->text_ = std::move(text);
+    art->entries_.reserve(outline->symbols.size());
+    for (ManifestOutline::Symbol& s : outline->symbols) {
+        Entry& e = art->entries_.emplace_back();
+        e.className = std::move(s.className);
+        e.kind = s.kind;
+        e.from = s.from;
+        e.to = s.to;
+    }
+    return art;
+}
+
+const SymbolSpec& ModuleArt::symbol(std::size_t i) const {
+    const Entry& e = entries_.at(i);
+    if (!e.read) e.read = std::make_unique<const SymbolSpec>(readManifestSymbol(text_, e.from, e.to, i, source_));
+    return *e.read;
+}
+
+}  // namespace qm
