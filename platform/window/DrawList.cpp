@@ -48,6 +48,7 @@ public:
         : out_(out), pressable_(pressable.begin(), pressable.end()), dragged_(dragged) {
         for (const WindowNotes::Name& n : notes.names) names_[n.object] = n.text;
         replaced_.insert(notes.replaced.begin(), notes.replaced.end());
+        columns_.insert(notes.columns.begin(), notes.columns.end());
     }
 
     void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
@@ -144,7 +145,10 @@ private:
     }
 
     void addText(const TextField& t, const Matrix& m, double alpha) {
-        const TextLayout layout = layoutText(t);
+        TextLayout layout = layoutText(t);
+        const bool columns = columns_.count(&t) > 0;
+        // Columns are laid out by the window: each line as the text runs, in the field's box.
+        if (columns) layout.lines = runningLines(t.text(), layout.clip);
         DrawItem box;
         box.kind = DrawItem::Kind::TextBox;
         box.object = &t;
@@ -153,7 +157,7 @@ private:
         box.alpha = alpha;
         out_.items.push_back(box);
         for (const TextLine& line : layout.lines) {
-            if (line.text.empty()) continue;
+            if (line.text.empty() && !columns) continue;
             DrawItem item;
             item.kind = DrawItem::Kind::Text;
             item.object = &t;
@@ -161,10 +165,25 @@ private:
             item.line = line;
             item.clip = layout.clip;
             item.textSize = layout.textSize;
+            item.fixedWidth = columns;
             item.colour = {245, 245, 240};
             item.alpha = alpha;
             onTop(std::move(item));
         }
+    }
+
+    // The text's lines as it runs, each given the whole box (a blank one keeps its place).
+    static std::vector<TextLine> runningLines(const std::string& text, const Rect& box) {
+        std::vector<TextLine> out;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+            out.push_back({text.substr(start, end - start), box});
+            if (end == text.size()) break;
+            start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        }
+        while (!out.empty() && out.back().text.empty()) out.pop_back();
+        return out;
     }
 
     void addGlow(const DisplayObject& o, const GlowFilter& f, const Matrix& m, double alpha) {
@@ -252,6 +271,7 @@ private:
     std::unordered_set<const DisplayObject*> pressable_;
     std::unordered_map<const DisplayObject*, std::string> names_;
     std::unordered_set<const DisplayObject*> replaced_;
+    std::unordered_set<const DisplayObject*> columns_;
     const DisplayObject* dragged_;
     bool drawingDragged_ = false;
     double stageArea_ = 1920.0 * 1080.0;
@@ -265,8 +285,8 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
     const Matrix &m = a.matrix, &n = b.matrix;
     return a.kind == b.kind && a.object == b.object && a.quad == b.quad && a.outer == b.outer && a.colour == b.colour &&
            a.alpha == b.alpha && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
-           a.line == b.line && a.clip == b.clip && a.textSize == b.textSize && a.label == b.label &&
-           a.control == b.control;
+           a.line == b.line && a.clip == b.clip && a.textSize == b.textSize && a.fixedWidth == b.fixedWidth &&
+           a.label == b.label && a.control == b.control;
 }
 
 Rgb boxColour(const DisplayObject& o) {
