@@ -646,7 +646,16 @@ std::vector<Rect> Painter::besideRooms(const DrawList& list, std::size_t index, 
         if (around && b.width * b.height >= 4 * box.width * box.height && b.height >= 3 * lineHeight(kMinPixels)) {
             const bool layer = b.width * b.height >= 0.8 * stage.width * stage.height || b.left() < stage.left() - 1 ||
                                b.right() > stage.right() + 1;
-            if (!layer) bound = intersection(stage, b);
+            if (!layer) {
+                bound = intersection(stage, b);
+                // A bar across the stage at its top or foot (a puzzle's row of buttons) is the
+                // heads-up display's kin: its words may run on onto the window's bar beyond
+                // that edge.
+                if (b.left() <= stage.left() + 1 && b.right() >= stage.right() - 1) {
+                    if (b.bottom() >= stage.bottom() - 1) bound.height = 2 * stage.y + stage.height - bound.y;
+                    if (b.top() <= stage.top() + 1) bound = {bound.x, 0, bound.width, bound.bottom()};
+                }
+            }
             break;
         }
     }
