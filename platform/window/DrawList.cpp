@@ -77,11 +77,13 @@ public:
         }
         for (const GlowFilter& f : o.filters()) addGlow(o, f, m, alpha);
         // The object and all it holds are hidden by a knockout; only the glow shows.
+        const std::size_t wordsBefore = artWords_;
         if (!knockout)
             for (const auto& child : o.children()) walk(*child, m, alpha);
         // A control's outline and caption go over its own art, in the tree's order: what a
         // later sibling draws over it (a panel) covers them as it covers the control.
-        if (!knockout && (pressable_.count(&o) || named != names_.end())) addControl(o, m, alpha, named);
+        if (!knockout && (pressable_.count(&o) || named != names_.end()))
+            addControl(o, m, alpha, named, artWords_ > wordsBefore);
         if (group) {
             for (DrawItem& item : lifted_) out_.items.push_back(std::move(item));
             lifted_.clear();
@@ -210,8 +212,10 @@ private:
         if (item.alpha > 0) out_.items.push_back(item);
     }
 
+    // holdsWords: art it holds says what it is (a store's tab with its name under it): those
+    // words are its face, and its caption would say it a second time, in other words.
     void addControl(const DisplayObject& o, const Matrix& m, double alpha,
-                    std::unordered_map<const DisplayObject*, std::string>::const_iterator named) {
+                    std::unordered_map<const DisplayObject*, std::string>::const_iterator named, bool holdsWords) {
         const Rect b = shownBounds(o);
         if (b.isEmpty()) return;
         const Quad q = quadOf(m, b);
@@ -225,7 +229,7 @@ private:
             onTop(std::move(item));
         }
         std::string caption = named != names_.end() ? named->second : controlCaption(o);
-        const bool faced = named == names_.end() && facedWith(caption, q);
+        const bool faced = named == names_.end() && (holdsWords || facedWith(caption, q));
         if (!caption.empty() && !faced) addCaption(o, std::move(caption), q, alpha, true);
     }
 
@@ -251,6 +255,7 @@ private:
         item.quad = where;
         item.colour = control ? Rgb{255, 255, 255} : Rgb{235, 235, 225};
         item.alpha = alpha;
+        if (!control) ++artWords_;
         onTop(std::move(item));
     }
 
@@ -276,6 +281,7 @@ private:
     bool drawingDragged_ = false;
     double stageArea_ = 1920.0 * 1080.0;
     const DisplayObject* liftTo_ = nullptr;
+    std::size_t artWords_ = 0;  // art captions added so far
     std::vector<DrawItem> lifted_;
 };
 
