@@ -591,12 +591,16 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
         return c.width * c.height > 0.5 * box.width * box.height;
     });
     if (!beside && !item.control && (shared || room.height > 6 * lineHeight(f.pixels))) alignY = -1;
-    // Art's words beside a value in its box ("Price in skips:" and the price) go next to it.
+    // Art's words beside a value in its box ("Price in skips:" and the price) go next to it;
+    // a value a control in the box shows (a close-up's hint button's price) is the control's.
     if (!beside && !item.control) {
+        std::vector<Rect> values;
+        for (const DrawnText& d : drawn_)
+            if (!d.hidden && overlaps(d.rect, inner) && !shownByAControl(list, d.object)) values.push_back(d.rect);
         const bool right =
-            std::any_of(texts.begin(), texts.end(), [&](const Rect& t) { return t.left() >= room.right() - 1; });
+            std::any_of(values.begin(), values.end(), [&](const Rect& t) { return t.left() >= room.right() - 1; });
         const bool left =
-            std::any_of(texts.begin(), texts.end(), [&](const Rect& t) { return t.right() <= room.left() + 1; });
+            std::any_of(values.begin(), values.end(), [&](const Rect& t) { return t.right() <= room.left() + 1; });
         alignX = right && !left ? 1 : left && !right ? -1 : 0;
     }
 
@@ -620,6 +624,12 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
         }
         y += height;
     }
+}
+
+bool Painter::shownByAControl(const DrawList& list, const DisplayObject* o) {
+    return o && std::any_of(list.items.begin(), list.items.end(), [&](const DrawItem& i) {
+               return i.kind == DrawItem::Kind::PressOutline && i.object && i.object->contains(o);
+           });
 }
 
 std::vector<Rect> Painter::besideRooms(const DrawList& list, std::size_t index, const StageFit& fit, const Rect& box) {

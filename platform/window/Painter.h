@@ -106,6 +106,8 @@ private:
     // The free room beside a control's box (right, below, left, above), each side cut where
     // another control, written words or a panel drawn later begin; inside what holds it.
     std::vector<Rect> besideRooms(const DrawList& list, std::size_t index, const StageFit& fit, const Rect& box);
+    // Whether o is a control's or lies in one (its words are the control's).
+    static bool shownByAControl(const DrawList& list, const DisplayObject* o);
     // Puts a line's piece in place: rect in window pixels, cut to clip.
     void addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect, const Rect& clip,
                  const Rect& box, int pixels, bool caption, bool fixedWidth = false);

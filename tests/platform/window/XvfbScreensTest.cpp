@@ -255,10 +255,16 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
             EXPECT_TRUE(overlaps(block, {own.x - 6, own.y - 6, own.width + 12, own.height + 12}))
                 << "\"" << written << "\" is written away from " << where;
         }
-        // Words that name a value in their box ("Price in skips:" and the price) lie beside it.
+        // Words that name a value in their box ("Price in skips:" and the price) lie beside it
+        // (a value a control in the box shows, a close-up's hint button's price, is the control's).
         for (const DrawnText& value : texts) {
             if (beside || shown[i].control || value.caption || value.hidden || !inside(value.rect, own) ||
                 value.rect.bottom() <= block.top() || value.rect.top() >= block.bottom())
+                continue;
+            if (std::any_of(shown.begin(), shown.end(), [&](const DrawItem& c) {
+                    return c.kind == DrawItem::Kind::PressOutline && c.object && value.object &&
+                           c.object->contains(value.object);
+                }))
                 continue;
             const double gap = value.rect.left() >= block.right()   ? value.rect.left() - block.right()
                                : value.rect.right() <= block.left() ? block.left() - value.rect.right()
@@ -687,6 +693,9 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
          "Crow: "},
         {"the task panel", "level1-start.data", scriptBefore(kReadmeScript, "wait 5000") + "wait 1500\n", "Your task"},
         {"the Menu", "level1-start.data", kThreeObjects + "tap [MfGamePlayUI5].Menu\nwait 1000\n", ""},
+        {"level 1's cupboard close-up", "", scriptThrough(kHot, "tap mc15a") + "wait 1000\n", "mc15a"},
+        {"level 1's box with five buttons", "", scriptThrough(kHot, "tap mc21a") + "wait 1000\n", "mc21a"},
+        {"level 1's desk drawer close-up", "", scriptThrough(kHot, "tap mc25a") + "wait 1000\n", "mc25a"},
         {"the store",
          "level1-start.data",
          kToTitle + "tap mcearn\nwait 1000\n",
