@@ -6,17 +6,24 @@
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelObjects.h"
+#include "platform/display/TextField.h"
 
 namespace qm::app {
 
 namespace {
 
-LevelContainer* playingLevel(Stage& stage) {
-    for (DisplayObject* o : driver::objectsOnStage(stage))
+// The level being played, and the puzzle boards shown: the fields `look` prints under
+// board, laid out in columns.
+LevelContainer* playingLevel(Stage& stage, WindowNotes& notes) {
+    LevelContainer* playing = nullptr;
+    for (DisplayObject* o : driver::objectsOnStage(stage)) {
         if (auto* level = dynamic_cast<LevelContainer*>(o);
-            level && level->gameMc && driver::effectivelyVisible(*level))
-            return level;
-    return nullptr;
+            !playing && level && level->gameMc && driver::effectivelyVisible(*level))
+            playing = level;
+        if (o->name() == "board" && dynamic_cast<const TextField*>(o) && driver::effectivelyVisible(*o))
+            notes.columns.push_back(o);
+    }
+    return playing;
 }
 
 // The control a press at the mark's centre reaches: the glow itself takes no input, so what
@@ -62,7 +69,7 @@ void replace(WindowNotes& notes, const DisplayObject& mark) {
 
 WindowNotes levelNotes(Stage& stage) {
     WindowNotes notes;
-    LevelContainer* level = playingLevel(stage);
+    LevelContainer* level = playingLevel(stage, notes);
     if (!level) return notes;
     std::vector<HeldObject> carried;
     if (LevelObjects* objects = level->objects()) carried = objects->carried();

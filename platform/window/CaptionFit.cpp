@@ -187,6 +187,72 @@ FittedText fitText(const std::string& text, double width, double height, int pix
     }
 }
 
+namespace {
+
+bool endsASentence(const std::string& line) {
+    std::size_t end = line.find_last_not_of(" )]\"");
+    return end != std::string::npos && (line[end] == '.' || line[end] == '!' || line[end] == '?');
+}
+
+// A row too wide for its room, parted at the last space that leaves the part before it inside
+// (between characters where there is none); the parts keep the row's own spacing.
+std::vector<std::string> breakRow(std::string row, double width, int pixels,
+                                  const std::function<double(const std::string&, int)>& textWidth) {
+    std::vector<std::string> out;
+    while (textWidth(row, pixels) > width) {
+        const std::vector<std::string> chars = characters(row);
+        std::string head;
+        std::size_t fits = 0, lastSpace = 0;  // in bytes
+        for (const std::string& c : chars) {
+            if (!head.empty() && textWidth(head + c, pixels) > width) break;
+            head += c;
+            if (c == " " && head.find_first_not_of(' ') != std::string::npos) lastSpace = head.size() - 1;
+            fits = head.size();
+        }
+        const std::size_t cut = lastSpace > 0 ? lastSpace : std::max<std::size_t>(fits, 1);
+        std::string part = row.substr(0, cut);
+        part.erase(part.find_last_not_of(' ') + 1);
+        out.push_back(std::move(part));
+        const std::size_t next = row.find_first_not_of(' ', cut);
+        row = next == std::string::npos ? std::string{} : row.substr(next);
+    }
+    if (!row.empty()) out.push_back(std::move(row));
+    return out;
+}
+
+}  // namespace
+
+FittedText fitColumns(const std::vector<std::string>& lines, double width, double height, int pixels, int minPixels,
+                      const std::function<double(const std::string&, int)>& textWidth,
+                      const std::function<double(int)>& lineHeight) {
+    FittedText out;
+    minPixels = std::min(minPixels, pixels);
+    for (int px = pixels;; --px) {
+        out = {};
+        out.pixels = px;
+        bool rowBroken = false;
+        for (std::string line : lines) {
+            line.erase(line.find_last_not_of(' ') + 1);
+            if (line.empty() || textWidth(line, px) <= width) {
+                out.lines.push_back(std::move(line));
+                continue;
+            }
+            const bool prose = endsASentence(line);
+            rowBroken = rowBroken || !prose;
+            for (std::string& part :
+                 prose ? wrap(line, width, px, px == minPixels, textWidth) : breakRow(line, width, px, textWidth))
+                out.lines.push_back(std::move(part));
+        }
+        const bool fits = static_cast<double>(out.lines.size()) * lineHeight(px) <= height + 0.5;
+        if (fits && !rowBroken) return out;
+        if (px == minPixels) {
+            out.broken = rowBroken;
+            out.shortened = !fits;
+            return out;
+        }
+    }
+}
+
 std::vector<std::string> clauseCuts(const std::string& caption) {
     std::vector<std::string> out{caption};
     auto digit = [](char c) { return c >= '0' && c <= '9'; };

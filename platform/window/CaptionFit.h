@@ -35,6 +35,15 @@ FittedText fitText(const std::string& text, double width, double height, int pix
                    const std::function<double(const std::string&, int)>& textWidth,
                    const std::function<double(int)>& lineHeight);
 
+// Lines laid out in columns (a puzzle's board, written in a fixed-width face), in their room:
+// a line that ends a sentence wraps at its spaces; every other line is a row of the board and
+// keeps its columns, on one line, while the type can be made small enough for the widest row,
+// down to minPixels. Only there does a row too wide break (at its last space that fits), and a
+// text too tall for the room is marked shortened (its foot runs past the room).
+FittedText fitColumns(const std::vector<std::string>& lines, double width, double height, int pixels, int minPixels,
+                      const std::function<double(const std::string&, int)>& textWidth,
+                      const std::function<double(int)>& lineHeight);
+
 // A caption cut after each of its clauses, the whole caption first, the first clause last:
 // "Level 26: open, play it", "Level 26: open", "Level 26". A list of values ("4, 3, 2, 5")
 // is one clause: its numbers are never parted.

@@ -48,6 +48,7 @@ public:
         : out_(out), pressable_(pressable.begin(), pressable.end()), dragged_(dragged) {
         for (const WindowNotes::Name& n : notes.names) names_[n.object] = n.text;
         replaced_.insert(notes.replaced.begin(), notes.replaced.end());
+        columns_.insert(notes.columns.begin(), notes.columns.end());
     }
 
     void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
@@ -76,11 +77,13 @@ public:
         }
         for (const GlowFilter& f : o.filters()) addGlow(o, f, m, alpha);
         // The object and all it holds are hidden by a knockout; only the glow shows.
+        const std::size_t wordsBefore = artWords_;
         if (!knockout)
             for (const auto& child : o.children()) walk(*child, m, alpha);
         // A control's outline and caption go over its own art, in the tree's order: what a
         // later sibling draws over it (a panel) covers them as it covers the control.
-        if (!knockout && (pressable_.count(&o) || named != names_.end())) addControl(o, m, alpha, named);
+        if (!knockout && (pressable_.count(&o) || named != names_.end()))
+            addControl(o, m, alpha, named, artWords_ > wordsBefore);
         if (group) {
             for (DrawItem& item : lifted_) out_.items.push_back(std::move(item));
             lifted_.clear();
@@ -144,7 +147,10 @@ private:
     }
 
     void addText(const TextField& t, const Matrix& m, double alpha) {
-        const TextLayout layout = layoutText(t);
+        TextLayout layout = layoutText(t);
+        const bool columns = columns_.count(&t) > 0;
+        // Columns are laid out by the window: each line as the text runs, in the field's box.
+        if (columns) layout.lines = runningLines(t.text(), layout.clip);
         DrawItem box;
         box.kind = DrawItem::Kind::TextBox;
         box.object = &t;
@@ -153,7 +159,7 @@ private:
         box.alpha = alpha;
         out_.items.push_back(box);
         for (const TextLine& line : layout.lines) {
-            if (line.text.empty()) continue;
+            if (line.text.empty() && !columns) continue;
             DrawItem item;
             item.kind = DrawItem::Kind::Text;
             item.object = &t;
@@ -161,10 +167,25 @@ private:
             item.line = line;
             item.clip = layout.clip;
             item.textSize = layout.textSize;
+            item.fixedWidth = columns;
             item.colour = {245, 245, 240};
             item.alpha = alpha;
             onTop(std::move(item));
         }
+    }
+
+    // The text's lines as it runs, each given the whole box (a blank one keeps its place).
+    static std::vector<TextLine> runningLines(const std::string& text, const Rect& box) {
+        std::vector<TextLine> out;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+            out.push_back({text.substr(start, end - start), box});
+            if (end == text.size()) break;
+            start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        }
+        while (!out.empty() && out.back().text.empty()) out.pop_back();
+        return out;
     }
 
     void addGlow(const DisplayObject& o, const GlowFilter& f, const Matrix& m, double alpha) {
@@ -191,8 +212,10 @@ private:
         if (item.alpha > 0) out_.items.push_back(item);
     }
 
+    // holdsWords: art it holds says what it is (a store's tab with its name under it): those
+    // words are its face, and its caption would say it a second time, in other words.
     void addControl(const DisplayObject& o, const Matrix& m, double alpha,
-                    std::unordered_map<const DisplayObject*, std::string>::const_iterator named) {
+                    std::unordered_map<const DisplayObject*, std::string>::const_iterator named, bool holdsWords) {
         const Rect b = shownBounds(o);
         if (b.isEmpty()) return;
         const Quad q = quadOf(m, b);
@@ -206,7 +229,7 @@ private:
             onTop(std::move(item));
         }
         std::string caption = named != names_.end() ? named->second : controlCaption(o);
-        const bool faced = named == names_.end() && facedWith(caption, q);
+        const bool faced = named == names_.end() && (holdsWords || facedWith(caption, q));
         if (!caption.empty() && !faced) addCaption(o, std::move(caption), q, alpha, true);
     }
 
@@ -232,6 +255,7 @@ private:
         item.quad = where;
         item.colour = control ? Rgb{255, 255, 255} : Rgb{235, 235, 225};
         item.alpha = alpha;
+        if (!control) ++artWords_;
         onTop(std::move(item));
     }
 
@@ -252,10 +276,12 @@ private:
     std::unordered_set<const DisplayObject*> pressable_;
     std::unordered_map<const DisplayObject*, std::string> names_;
     std::unordered_set<const DisplayObject*> replaced_;
+    std::unordered_set<const DisplayObject*> columns_;
     const DisplayObject* dragged_;
     bool drawingDragged_ = false;
     double stageArea_ = 1920.0 * 1080.0;
     const DisplayObject* liftTo_ = nullptr;
+    std::size_t artWords_ = 0;  // art captions added so far
     std::vector<DrawItem> lifted_;
 };
 
@@ -265,8 +291,8 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
     const Matrix &m = a.matrix, &n = b.matrix;
     return a.kind == b.kind && a.object == b.object && a.quad == b.quad && a.outer == b.outer && a.colour == b.colour &&
            a.alpha == b.alpha && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
-           a.line == b.line && a.clip == b.clip && a.textSize == b.textSize && a.label == b.label &&
-           a.control == b.control;
+           a.line == b.line && a.clip == b.clip && a.textSize == b.textSize && a.fixedWidth == b.fixedWidth &&
+           a.label == b.label && a.control == b.control;
 }
 
 Rgb boxColour(const DisplayObject& o) {

@@ -43,6 +43,9 @@ struct DrawItem {
     TextLine line;
     Rect clip;
     double textSize = 0;
+    // One line of the field's text as it runs (not wrapped by its metric), laid out in
+    // columns in the fixed-width face; its box is the field's.
+    bool fixedWidth = false;
     // Caption
     std::string label;
     bool control = false;  // a control's caption (else art's)
@@ -56,8 +59,9 @@ struct DrawList {
 };
 
 // What the game tells the window beyond what its tree shows: the names a player reads on
-// objects (a carried object's name in its slot, in place of the slot's own caption) and
-// where a shown hint points (the one control it marks, a path a carried object goes).
+// objects (a carried object's name in its slot, in place of the slot's own caption), where a
+// shown hint points (the one control it marks, a path a carried object goes), and the text
+// fields laid out in columns (a puzzle's board).
 struct WindowNotes {
     struct Name {
         const DisplayObject* object = nullptr;
@@ -73,6 +77,8 @@ struct WindowNotes {
     // The game's own art for the marks (a glow laid near its target): not drawn, the
     // window's mark on the target says it.
     std::vector<const DisplayObject*> replaced;
+    // Fields whose lines line up in columns: written line for line in a fixed-width face.
+    std::vector<const DisplayObject*> columns;
 };
 
 // pressable: the objects a press reaches (the driver's pressableObjects), outlined, their

@@ -62,11 +62,16 @@ int FontCache::clampPixels(int pixels) {
     return std::clamp(pixels, 1, kMaxPixels);
 }
 
-FontCache::FontCache(const std::filesystem::path& chosen, std::vector<std::filesystem::path> fallbacks)
+FontCache::FontCache(const std::filesystem::path& chosen, std::vector<std::filesystem::path> fallbacks,
+                     const std::filesystem::path& fixedWidth)
     : path_(resolve(chosen)) {
     faces_.push_back(path_);
     for (auto& f : fallbacks)
         if (std::error_code ec; std::filesystem::exists(f, ec)) faces_.push_back(std::move(f));
+    if (std::error_code ec; !fixedWidth.empty() && std::filesystem::exists(fixedWidth, ec)) {
+        fixedFace_ = faces_.size();
+        faces_.push_back(fixedWidth);
+    }
     // Open one size now, so a missing font is an error at start-up, not a blank screen later.
     font(12);
 }
@@ -94,7 +99,7 @@ TTF_Font* FontCache::font(int pixels) {
     return f;
 }
 
-FontCache::Choice FontCache::faceFor(std::string_view utf8, int pixels) {
+FontCache::Choice FontCache::faceFor(std::string_view utf8, int pixels, bool fixedWidth) {
     const std::vector<std::uint32_t> letters = codePoints(utf8);
     auto hasAll = [&](TTF_Font* f) {
         return std::all_of(letters.begin(), letters.end(),
@@ -102,10 +107,18 @@ FontCache::Choice FontCache::faceFor(std::string_view utf8, int pixels) {
     };
     Choice choice;
     choice.script = scriptOf(utf8);
-    choice.font = open(0, pixels);
-    choice.complete = hasAll(choice.font);
+    if (fixedWidth && fixedFace_ > 0)
+        if (TTF_Font* f = open(fixedFace_, pixels); f && hasAll(f)) {
+            choice.font = f;
+            choice.fixedWidth = true;
+        }
+    if (!choice.font) {
+        choice.font = open(0, pixels);
+        choice.complete = hasAll(choice.font);
+    }
+    // (The fixed-width face is no fallback for proportional writing.)
     for (std::size_t face = 1; !choice.complete && face < faces_.size(); ++face)
-        if (TTF_Font* f = open(face, pixels); f && hasAll(f)) {
+        if (TTF_Font* f = face == fixedFace_ ? nullptr : open(face, pixels); f && hasAll(f)) {
             choice.font = f;
             choice.complete = true;
         }

@@ -5,6 +5,8 @@
 // Devanagari), so every language's own name reads on the language screen. Right-to-left
 // scripts are shaped right to left, and each script is shaped by its own rules (Arabic
 // letters joined, Devanagari vowel signs placed).
+// Text laid out in columns (a puzzle's board) is drawn in a fixed-width face, so that its
+// columns line up as they do in the terminal.
 // Which main file: the one named in the window settings, else $QM_FONT, else DejaVu Sans.
 #include <cstdint>
 #include <filesystem>
@@ -30,14 +32,17 @@ std::vector<std::uint32_t> codePoints(std::string_view utf8);
 class FontCache {
 public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kFixedWidthFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
     // From the Debian packages tools/install-deps installs; those missing are skipped.
     static std::vector<std::filesystem::path> defaultFallbacks();
     static constexpr int kMaxPixels = 400;  // larger text is drawn from this size, scaled
 
     // Needs the font library started (SdlSession). Throws WindowError when the main file
     // can't be opened as a font, naming it and how to choose another.
+    // fixedWidth: the face for columns (skipped when missing: the main face draws them).
     explicit FontCache(const std::filesystem::path& chosen = {},
-                       std::vector<std::filesystem::path> fallbacks = defaultFallbacks());
+                       std::vector<std::filesystem::path> fallbacks = defaultFallbacks(),
+                       const std::filesystem::path& fixedWidth = kFixedWidthFont);
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -50,12 +55,14 @@ public:
     // The face to draw this text in, set to shape it in its script and direction: the main
     // face if it has every letter, else the first fallback that does. complete: false when
     // no face has them all (the main face then draws it, with boxes for what it lacks).
+    // fixedWidth: the fixed-width face first, where it has every letter.
     struct Choice {
         _TTF_Font* font = nullptr;
         bool complete = true;
         TextScript script;
+        bool fixedWidth = false;  // drawn in the fixed-width face
     };
-    Choice faceFor(std::string_view utf8, int pixels);
+    Choice faceFor(std::string_view utf8, int pixels, bool fixedWidth = false);
 
     // The file to use: chosen if given, else $QM_FONT if set and not empty, else the default.
     static std::filesystem::path resolve(const std::filesystem::path& chosen);
@@ -63,7 +70,8 @@ public:
 private:
     _TTF_Font* open(std::size_t face, int pixels);  // null when a fallback won't open
 
-    std::vector<std::filesystem::path> faces_;  // the main face first
+    std::vector<std::filesystem::path> faces_;  // the main face first, then the fallbacks
+    std::size_t fixedFace_ = 0;                 // in faces_; 0: there is none
     std::filesystem::path path_;
     std::map<std::pair<std::size_t, int>, _TTF_Font*> fonts_;
 };

@@ -108,14 +108,15 @@ Painter::~Painter() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-const Painter::Texture& Painter::textTexture(const std::string& text, int pixels) {
-    auto [it, added] = texts_.try_emplace({text, pixels});
+const Painter::Texture& Painter::textTexture(const std::string& text, int pixels, bool fixedWidth) {
+    auto [it, added] = texts_.try_emplace({text, pixels, fixedWidth});
     Texture& t = it->second;
     t.usedAt = frame_;
     if (!added) return t;
-    const FontCache::Choice face = fonts_.faceFor(text, pixels);
+    const FontCache::Choice face = fonts_.faceFor(text, pixels, fixedWidth);
     t.complete = face.complete;
     t.rightToLeft = face.script.rightToLeft;
+    t.fixedWidth = face.fixedWidth;
     SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return t;  // a text the font can't draw shows as its box alone
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -198,17 +199,18 @@ void Painter::drawGlow(const DrawItem& item, const StageFit& fit) {
     fillRing(renderer_, toWindow(item.quad, fit), toWindow(item.outer, fit), colourOf(item.colour, item.alpha));
 }
 
-double Painter::textWidth(const std::string& text, int pixels) {
-    auto [it, added] = widths_.try_emplace({text, pixels}, 0.0);
+double Painter::textWidth(const std::string& text, int pixels, bool fixedWidth) {
+    const TextKey key{text, pixels, fixedWidth};
+    auto [it, added] = widths_.try_emplace(key, 0.0);
     if (!added) return it->second;
     if (widths_.size() > 20000) widths_.clear();  // a long session's old texts
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(fonts_.faceFor(text, pixels).font, text.c_str(), &w, &h) != 0) w = 0;
-    return widths_[{text, pixels}] = w;
+    if (TTF_SizeUTF8(fonts_.faceFor(text, pixels, fixedWidth).font, text.c_str(), &w, &h) != 0) w = 0;
+    return widths_[key] = w;
 }
 
-double Painter::lineHeight(int pixels) {
-    return TTF_FontHeight(fonts_.font(pixels));
+double Painter::lineHeight(int pixels, bool fixedWidth) {
+    return TTF_FontHeight(fonts_.faceFor("", pixels, fixedWidth).font);
 }
 
 bool Painter::covered(std::size_t index, const Rect& r) const {
@@ -220,7 +222,7 @@ bool Painter::covered(std::size_t index, const Rect& r) const {
 }
 
 void Painter::addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect,
-                      const Rect& clip, const Rect& box, int pixels, bool caption) {
+                      const Rect& clip, const Rect& box, int pixels, bool caption, bool fixedWidth) {
     const Rect shown = intersection(rect, clip);
     if (shown.isEmpty() || rect.isEmpty()) return;
     if (covered(index, shown)) {
@@ -230,15 +232,16 @@ void Painter::addLine(std::size_t index, const DrawItem& item, const std::string
     Piece piece;
     piece.text = text;
     piece.pixels = pixels;
+    piece.fixedWidth = fixedWidth;
     piece.quad = quadOfRect(shown);
     piece.u0 = (shown.left() - rect.left()) / rect.width;
     piece.u1 = (shown.right() - rect.left()) / rect.width;
     piece.v0 = (shown.top() - rect.top()) / rect.height;
     piece.v1 = (shown.bottom() - rect.top()) / rect.height;
     placed_[index].pieces.push_back(piece);
-    const Texture& t = textTexture(text, pixels);
+    const Texture& t = textTexture(text, pixels, fixedWidth);
     drawn_.push_back({item.object, text, shown, box, caption, t.complete, t.rightToLeft, pixels, index, false,
-                      placed_[index].pieces.size() - 1, stretchOf(piece, t)});
+                      placed_[index].pieces.size() - 1, stretchOf(piece, t), false, t.fixedWidth});
     // A panel drawn later over part of the line leaves only the part beside it to read; the
     // rest is the panel's room (its own controls' captions go there).
     Rect clear = shown;
@@ -272,7 +275,10 @@ void Painter::layOut(const DrawList& list, const StageFit& fit) {
         while (end < list.items.size() && list.items[end].kind == DrawItem::Kind::Text &&
                list.items[end].object == list.items[i].object)
             ++end;
-        layOutField(list, i, end, fit);
+        if (list.items[i].fixedWidth)
+            layOutColumns(list, i, end, fit);
+        else
+            layOutField(list, i, end, fit);
         i = end;
     }
     // Where the game lays two fields over each other, the later one's letters are drawn over
@@ -368,23 +374,74 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
         return;
     }
     // Drawn smaller than a player can read (or running off its foot): the field's words are
-    // laid out again, down to the least readable size, inside the same box; where they don't
-    // all fit they run on below it or to its right, where nothing else is, and only then are
-    // shortened at the foot.
+    // laid out again, down to the least readable size, inside the same box.
     std::string text;
     for (std::size_t i = first; i < end; ++i) text += (text.empty() ? "" : " ") + list.items[i].line.text;
-    Rect inner{std::ceil(box.x + 2), std::ceil(box.y + 1), std::floor(box.right() - 2) - std::ceil(box.x + 2),
-               std::floor(box.bottom() - 1) - std::ceil(box.y + 1)};
-    if (inner.isEmpty()) return;
-    auto fitIn = [&](const Rect& r) {
-        return fitText(
-            text, r.width, r.height, std::max<int>(pixels, kMinPixels), kMinPixels,
-            [this](const std::string& s, int px) { return textWidth(s, px); },
-            [this](int px) { return lineHeight(px); });
+    const int from = std::max<int>(pixels, kMinPixels);
+    writeField(first, head, placeField(list, first, fit, box, [&](const Rect& r) {
+                   return fitText(
+                       text, r.width, r.height, from, kMinPixels,
+                       [this](const std::string& t, int px) { return textWidth(t, px); },
+                       [this](int px) { return lineHeight(px); });
+               }));
+}
+
+void Painter::layOutColumns(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit) {
+    const DrawItem& head = list.items[first];
+    const Matrix m = fit.matrix() * head.matrix;
+    const Rect box = intersection(boundsOf(quadOf(m, head.clip)), fit.stageArea());
+    if (box.isEmpty()) return;
+    std::vector<std::string> lines;
+    std::string text;
+    for (std::size_t i = first; i < end; ++i) {
+        lines.push_back(list.items[i].line.text);
+        if (!lines.back().empty()) text += (text.empty() ? "" : " ") + lines.back();
+    }
+    // At the field's own size where its widest row fits, smaller down to the least readable.
+    const int pixels = std::max(
+        kMinPixels, FontCache::clampPixels(static_cast<int>(std::lround(head.textSize * std::hypot(m.c, m.d)))));
+    auto rows = [&](bool fixedWidth) {
+        return [&, fixedWidth](const Rect& r) {
+            return fitColumns(
+                lines, r.width, r.height, pixels, kMinPixels,
+                [this, fixedWidth](const std::string& t, int px) { return textWidth(t, px, fixedWidth); },
+                [this, fixedWidth](int px) { return lineHeight(px, fixedWidth); });
+        };
     };
-    FittedText f = fitIn(inner);
-    Rect written = box;
-    if (f.shortened) {
+    // Where the rows don't fit whole even at the least size (a wide board in a small window),
+    // they are written in the narrower proportional face, each still on a line of its own;
+    // only where that fails too are rows broken, and at the last, where not even that is
+    // written whole, the words run together as the field's own text would.
+    auto whole = [](const FieldPlacement& p) { return !p.text.shortened && !p.text.broken; };
+    FieldPlacement placed = placeField(list, first, fit, box, rows(true), true);
+    if (!whole(placed)) {
+        FieldPlacement proportional = placeField(list, first, fit, box, rows(false));
+        if (whole(proportional) || (placed.text.shortened && !proportional.text.shortened))
+            placed = std::move(proportional);
+        else if (placed.text.shortened)
+            placed = placeField(list, first, fit, box, [&](const Rect& r) {
+                return fitText(
+                    text, r.width, r.height, pixels, kMinPixels,
+                    [this](const std::string& t, int px) { return textWidth(t, px); },
+                    [this](int px) { return lineHeight(px); });
+            });
+    }
+    writeField(first, head, placed);
+}
+
+Painter::FieldPlacement Painter::placeField(const DrawList& list, std::size_t first, const StageFit& fit,
+                                            const Rect& box, const std::function<FittedText(const Rect&)>& fitIn,
+                                            bool fixedWidth) {
+    // Where the words don't all fit they run on below the box or to its right, where nothing
+    // else is, and only then are shortened at the foot.
+    FieldPlacement out;
+    out.fixedWidth = fixedWidth;
+    out.inner = {std::ceil(box.x + 2), std::ceil(box.y + 1), std::floor(box.right() - 2) - std::ceil(box.x + 2),
+                 std::floor(box.bottom() - 1) - std::ceil(box.y + 1)};
+    if (out.inner.isEmpty()) return out;
+    out.text = fitIn(out.inner);
+    out.written = box;
+    if (out.text.shortened) {
         std::size_t best = 0;
         for (const Rect& beside : besideRooms(list, first, fit, box)) {
             const Rect r = intersection(beside, fit.stageArea());  // a field stays on the stage
@@ -396,18 +453,26 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
             std::size_t said = 0;
             for (const std::string& l : g.lines) said += l.size();
             if (!g.shortened) said += 100000;
-            if (said > best) best = said, f = std::move(g), inner = in, written = r;
-            if (!f.shortened) break;
+            if (said > best) best = said, out.text = std::move(g), out.inner = in, out.written = r;
+            if (!out.text.shortened) break;
         }
     }
-    double y = inner.y;
+    return out;
+}
+
+void Painter::writeField(std::size_t first, const DrawItem& head, const FieldPlacement& placed) {
+    const FittedText& f = placed.text;
+    double y = placed.inner.y;
     for (const std::string& line : f.lines) {
-        const Texture& t = textTexture(line, f.pixels);
-        if (!t.texture) continue;
-        // Wider than the box (a word too long for it): cut at the box's edge, never squeezed.
-        addLine(first, head, line, {inner.x, y, static_cast<double>(t.width), static_cast<double>(t.height)}, inner,
-                written, f.pixels, false);
-        y += lineHeight(f.pixels);
+        if (!line.empty()) {  // (a blank line keeps its place)
+            const Texture& t = textTexture(line, f.pixels, placed.fixedWidth);
+            // Wider than the box (a word too long for it): cut at the box's edge, never squeezed.
+            if (t.texture)
+                addLine(first, head, line,
+                        {placed.inner.x, y, static_cast<double>(t.width), static_cast<double>(t.height)}, placed.inner,
+                        placed.written, f.pixels, false, placed.fixedWidth);
+        }
+        y += lineHeight(f.pixels, placed.fixedWidth);
     }
 }
 
@@ -526,12 +591,16 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
         return c.width * c.height > 0.5 * box.width * box.height;
     });
     if (!beside && !item.control && (shared || room.height > 6 * lineHeight(f.pixels))) alignY = -1;
-    // Art's words beside a value in its box ("Price in skips:" and the price) go next to it.
+    // Art's words beside a value in its box ("Price in skips:" and the price) go next to it;
+    // a value a control in the box shows (a close-up's hint button's price) is the control's.
     if (!beside && !item.control) {
+        std::vector<Rect> values;
+        for (const DrawnText& d : drawn_)
+            if (!d.hidden && overlaps(d.rect, inner) && !shownByAControl(list, d.object)) values.push_back(d.rect);
         const bool right =
-            std::any_of(texts.begin(), texts.end(), [&](const Rect& t) { return t.left() >= room.right() - 1; });
+            std::any_of(values.begin(), values.end(), [&](const Rect& t) { return t.left() >= room.right() - 1; });
         const bool left =
-            std::any_of(texts.begin(), texts.end(), [&](const Rect& t) { return t.right() <= room.left() + 1; });
+            std::any_of(values.begin(), values.end(), [&](const Rect& t) { return t.right() <= room.left() + 1; });
         alignX = right && !left ? 1 : left && !right ? -1 : 0;
     }
 
@@ -555,6 +624,12 @@ void Painter::layOutCaption(const DrawList& list, std::size_t index, const Stage
         }
         y += height;
     }
+}
+
+bool Painter::shownByAControl(const DrawList& list, const DisplayObject* o) {
+    return o && std::any_of(list.items.begin(), list.items.end(), [&](const DrawItem& i) {
+               return i.kind == DrawItem::Kind::PressOutline && i.object && i.object->contains(o);
+           });
 }
 
 std::vector<Rect> Painter::besideRooms(const DrawList& list, std::size_t index, const StageFit& fit, const Rect& box) {
@@ -581,7 +656,16 @@ std::vector<Rect> Painter::besideRooms(const DrawList& list, std::size_t index, 
         if (around && b.width * b.height >= 4 * box.width * box.height && b.height >= 3 * lineHeight(kMinPixels)) {
             const bool layer = b.width * b.height >= 0.8 * stage.width * stage.height || b.left() < stage.left() - 1 ||
                                b.right() > stage.right() + 1;
-            if (!layer) bound = intersection(stage, b);
+            if (!layer) {
+                bound = intersection(stage, b);
+                // A bar across the stage at its top or foot (a puzzle's row of buttons) is the
+                // heads-up display's kin: its words may run on onto the window's bar beyond
+                // that edge.
+                if (b.left() <= stage.left() + 1 && b.right() >= stage.right() - 1) {
+                    if (b.bottom() >= stage.bottom() - 1) bound.height = 2 * stage.y + stage.height - bound.y;
+                    if (b.top() <= stage.top() + 1) bound = {bound.x, 0, bound.width, bound.bottom()};
+                }
+            }
             break;
         }
     }
@@ -651,7 +735,7 @@ std::vector<Rect> Painter::besideRooms(const DrawList& list, std::size_t index, 
 void Painter::drawLines(std::size_t index, const DrawItem& item, const StageFit&) {
     for (const Piece& p : placed_[index].pieces) {
         if (p.pixels == 0) continue;  // covered by a later field's line
-        const Texture& t = textTexture(p.text, p.pixels);
+        const Texture& t = textTexture(p.text, p.pixels, p.fixedWidth);
         if (!t.texture) continue;
         if (p.offStage) SDL_RenderSetClipRect(renderer_, nullptr);
         if (item.kind == DrawItem::Kind::Caption) {

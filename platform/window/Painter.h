@@ -2,12 +2,15 @@
 // Draws a frame's draw list with one SDL renderer: a window's, or a software renderer on a
 // picture in memory for screenshots. Keeps the textures of the text it drew last frame, so
 // text that stays on screen is not rendered by the font again each frame.
+#include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/window/CaptionFit.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/FontCache.h"
 #include "platform/window/StageFit.h"
@@ -35,7 +38,8 @@ struct DrawnText {
     // Window pixels per pixel of the type as the font rendered it, across: 1 when it is drawn
     // pixel for pixel; below 1 a squeezed line loses whole columns of its letters.
     double stretch = 1;
-    bool beside = false;  // a caption written beside its control, too small for its words
+    bool beside = false;      // a caption written beside its control, too small for its words
+    bool fixedWidth = false;  // in the fixed-width face (a board's columns)
 };
 
 class Painter {
@@ -67,22 +71,46 @@ private:
         std::uint64_t usedAt = 0;
         bool complete = true;
         bool rightToLeft = false;
+        bool fixedWidth = false;
     };
-    // The text drawn white at this pixel size (null texture when the font can't draw it).
-    const Texture& textTexture(const std::string& text, int pixels);
+    struct TextKey {
+        std::string text;
+        int pixels = 0;
+        bool fixedWidth = false;
+        auto operator<=>(const TextKey&) const = default;
+    };
+    // The text drawn white at this pixel size (null texture when the font can't draw it), in
+    // the fixed-width face if asked and it has the letters.
+    const Texture& textTexture(const std::string& text, int pixels, bool fixedWidth = false);
     void dropUnused();
-    double textWidth(const std::string& text, int pixels);
-    double lineHeight(int pixels);
+    double textWidth(const std::string& text, int pixels, bool fixedWidth = false);
+    double lineHeight(int pixels, bool fixedWidth = false);
     // Where each text item's lines and each caption go (index: the item's), before drawing.
     void layOut(const DrawList& list, const StageFit& fit);
     void layOutField(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit);
+    // A field laid out in columns: its lines in the fixed-width face, rows kept whole.
+    void layOutColumns(const DrawList& list, std::size_t first, std::size_t end, const StageFit& fit);
+    // A field's words as fitIn lays them out in its box, or in the box grown into the room
+    // beside it where they don't fit (text shortened: not even there).
+    struct FieldPlacement {
+        FittedText text;
+        Rect inner;    // where its lines go, from the top
+        Rect written;  // the box they are written in
+        bool fixedWidth = false;
+    };
+    FieldPlacement placeField(const DrawList& list, std::size_t first, const StageFit& fit, const Rect& box,
+                              const std::function<FittedText(const Rect&)>& fitIn, bool fixedWidth = false);
+    // The placed lines, line under line.
+    void writeField(std::size_t first, const DrawItem& head, const FieldPlacement& placed);
     void layOutCaption(const DrawList& list, std::size_t index, const StageFit& fit);
     // The free room beside a control's box (right, below, left, above), each side cut where
     // another control, written words or a panel drawn later begin; inside what holds it.
     std::vector<Rect> besideRooms(const DrawList& list, std::size_t index, const StageFit& fit, const Rect& box);
+    // Whether o is a control's or lies in one (its words are the control's).
+    static bool shownByAControl(const DrawList& list, const DisplayObject* o);
     // Puts a line's piece in place: rect in window pixels, cut to clip.
     void addLine(std::size_t index, const DrawItem& item, const std::string& text, const Rect& rect, const Rect& clip,
-                 const Rect& box, int pixels, bool caption);
+                 const Rect& box, int pixels, bool caption, bool fixedWidth = false);
 
     void drawBox(const DrawItem& item, const StageFit& fit);
     void drawTextBox(const DrawItem& item, const StageFit& fit);
@@ -100,6 +128,7 @@ private:
         Quad quad{};  // window corners of the part of the line that shows
         double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
         bool offStage = false;  // written beside its control where it may reach the bars
+        bool fixedWidth = false;
     };
     struct Placed {
         std::vector<Piece> pieces;
@@ -111,12 +140,12 @@ private:
     std::vector<Placed> placed_;
     std::vector<std::pair<std::size_t, Rect>> covers_;
     std::vector<DrawnText> drawn_;
-    std::map<std::pair<std::string, int>, double> widths_;
+    std::map<TextKey, double> widths_;
 
     SDL_Renderer* renderer_;
     Rect stageClip_{};  // where the stage is drawn: all but the words beside it are cut there
     FontCache& fonts_;
-    std::map<std::pair<std::string, int>, Texture> texts_;
+    std::map<TextKey, Texture> texts_;
     std::uint64_t frame_ = 0;
 };
 

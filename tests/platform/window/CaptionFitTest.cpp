@@ -151,3 +151,58 @@ TEST(FitText, SaysWhenItBreaksAWordBetweenLines) {
     EXPECT_TRUE(fit("Wooden box", 20, 100).broken);                 // "Wood" / "en" / "box" at the least
     EXPECT_FALSE(fit("\u4e2d\u6587\u7b80\u4f53", 20, 100).broken);  // no spaces to keep words by
 }
+
+TEST(FitColumns, KeepsEachRowOnOneLineAndWrapsOnlySentences) {
+    // The stand-in font: a character half the size wide, 10 px at 20 px.
+    const std::vector<std::string> board = {"The dials: set each to its number, then try the lock.", "Dial:   1  2  3",
+                                            "Shows:  4  1  1  "};
+    struct Case {
+        double w, h;
+        int pixels;
+        std::vector<std::string> lines;
+        bool broken, shortened;
+    } cases[] = {
+        // The sentence wraps at its spaces; the rows keep their spacing (not their trailing spaces).
+        {160,
+         200,
+         20,
+         {"The dials: set", "each to its", "number, then try", "the lock.", "Dial:   1  2  3", "Shows:  4  1  1"},
+         false,
+         false},
+        // Narrower than the rows at 20 px: smaller type, not a broken row.
+        {120,
+         200,
+         16,
+         {"The dials: set", "each to its", "number, then", "try the lock.", "Dial:   1  2  3", "Shows:  4  1  1"},
+         false,
+         false},
+        // Narrower than the rows even at the least size: a row breaks at its last space that fits.
+        {60,
+         400,
+         10,
+         {"The dials:", "set each to", "its number,", "then try the", "lock.", "Dial:   1", "2  3", "Shows:  4",
+          "1  1"},
+         true,
+         false},
+        // Too short for its lines at the least size: shortened, every line still given.
+        {300,
+         20,
+         10,
+         {"The dials: set each to its number, then try the lock.", "Dial:   1  2  3", "Shows:  4  1  1"},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        const FittedText f = fitColumns(board, c.w, c.h, 20, 10, width, height);
+        EXPECT_EQ(f.pixels, c.pixels) << c.w << "x" << c.h;
+        EXPECT_EQ(f.lines, c.lines) << c.w << "x" << c.h;
+        EXPECT_EQ(f.broken, c.broken) << c.w << "x" << c.h;
+        EXPECT_EQ(f.shortened, c.shortened) << c.w << "x" << c.h;
+        for (const std::string& l : f.lines) EXPECT_LE(width(l, f.pixels), c.w) << l;
+    }
+    // A row with no space that fits breaks between characters.
+    EXPECT_EQ(fitColumns({"Dial:   1  2  3"}, 30, 400, 20, 10, width, height).lines,
+              (std::vector<std::string>{"Dial:", "1  2", "3"}));
+    EXPECT_EQ(fitColumns({"[01]-[02]-[03]"}, 30, 400, 20, 10, width, height).lines,
+              (std::vector<std::string>{"[01]-[", "02]-[0", "3]"}));
+}

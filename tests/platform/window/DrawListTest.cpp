@@ -223,6 +223,31 @@ TEST_F(DrawListTest, TextFieldsGiveTheirBoxAndOneItemPerLine) {
     EXPECT_EQ(items[2]->clip, *text->box());
 }
 
+TEST_F(DrawListTest, AFieldInColumnsGivesItsLinesAsItsTextRunsSpacesAndBlankLinesKept) {
+    // Narrow enough that the field's own metric would wrap its rows.
+    auto board = std::make_shared<TextField>();
+    board->setName("board");
+    board->setMultiline(true);
+    board->setWordWrap(true);
+    board->setTextSize(20);
+    board->setBox(120, 200);
+    board->setText("Dial:   1  2  3  4  5\r\n\nShows:  1  1  1  1  1\n");
+    stage.addChild(board);
+    WindowNotes notes;
+    notes.columns.push_back(board.get());
+    const DrawList list = buildDrawList(stage, {}, notes);
+    std::vector<std::string> lines;
+    for (const DrawItem* i : itemsOf(list, board.get()))
+        if (i->kind == DrawItem::Kind::Text) {
+            EXPECT_TRUE(i->fixedWidth);
+            EXPECT_EQ(i->line.box, *board->box());
+            lines.push_back(i->line.text);
+        }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Dial:   1  2  3  4  5", "", "Shows:  1  1  1  1  1"}));
+    // Without the note it is a field as any other, wrapped by its metric.
+    for (const DrawItem* i : itemsOf(buildDrawList(stage, {}), board.get())) EXPECT_FALSE(i->fixedWidth);
+}
+
 TEST_F(DrawListTest, ControlsAreOutlinedAndCaptionedInTreeOrderAndOnlyReadableArtSaysWhatItShows) {
     auto captions = [](std::vector<std::string> c) {
         return std::make_shared<const std::vector<std::string>>(std::move(c));

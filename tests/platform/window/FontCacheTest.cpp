@@ -96,3 +96,31 @@ TEST(FontCache, HebrewRunsRightToLeftAndArabicIsJoined) {
     ASSERT_TRUE(shaped && apart);
     EXPECT_NE(coverage(shaped.get()), coverage(apart.get())) << "Arabic is drawn unjoined";
 }
+
+// A board's rows line up only where every character takes one advance: "iiii" as wide as
+// "MMMM" and as "    ". A text the fixed-width face lacks letters for goes to the faces
+// that have them, so nothing is drawn as boxes.
+TEST(FontCache, ColumnsAreWrittenInAFixedWidthFace) {
+    SdlSession sdl(SdlSession::Video::No);
+    FontCache fonts;
+    auto widthOf = [&](const std::string& s, bool fixedWidth) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(fonts.faceFor(s, 14, fixedWidth).font, s.c_str(), &w, &h);
+        return w;
+    };
+    ASSERT_TRUE(fonts.faceFor("[01 --]", 14, true).fixedWidth);
+    EXPECT_EQ(widthOf("iiii", true), widthOf("MMMM", true));
+    EXPECT_EQ(widthOf("a   b", true), widthOf("a-|-b", true));
+    EXPECT_NE(widthOf("iiii", false), widthOf("MMMM", false)) << "the main face is proportional";
+    EXPECT_FALSE(fonts.faceFor("[01 --]", 14).fixedWidth);
+
+    const FontCache::Choice chinese = fonts.faceFor("\u7b80\u4f53\u4e2d\u6587", 14, true);
+    EXPECT_FALSE(chinese.fixedWidth);
+    EXPECT_TRUE(chinese.complete);
+
+    // Without the fixed-width file the main face writes the columns.
+    FontCache without({}, FontCache::defaultFallbacks(), "/nonexistent/Mono.ttf");
+    const FontCache::Choice c = without.faceFor("[01 --]", 14, true);
+    EXPECT_FALSE(c.fixedWidth);
+    EXPECT_EQ(c.font, without.font(14));
+}

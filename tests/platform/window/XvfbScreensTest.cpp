@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cctype>
@@ -33,8 +34,10 @@
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "platform/window/CaptionFit.h"
+#include "platform/window/FontCache.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SdlSession.h"
+#include "platform/window/TextLayout.h"
 
 using namespace qm;
 using windowtest::FreshInstall;
@@ -252,10 +255,16 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
             EXPECT_TRUE(overlaps(block, {own.x - 6, own.y - 6, own.width + 12, own.height + 12}))
                 << "\"" << written << "\" is written away from " << where;
         }
-        // Words that name a value in their box ("Price in skips:" and the price) lie beside it.
+        // Words that name a value in their box ("Price in skips:" and the price) lie beside it
+        // (a value a control in the box shows, a close-up's hint button's price, is the control's).
         for (const DrawnText& value : texts) {
             if (beside || shown[i].control || value.caption || value.hidden || !inside(value.rect, own) ||
                 value.rect.bottom() <= block.top() || value.rect.top() >= block.bottom())
+                continue;
+            if (std::any_of(shown.begin(), shown.end(), [&](const DrawItem& c) {
+                    return c.kind == DrawItem::Kind::PressOutline && c.object && value.object &&
+                           c.object->contains(value.object);
+                }))
                 continue;
             const double gap = value.rect.left() >= block.right()   ? value.rect.left() - block.right()
                                : value.rect.right() <= block.left() ? block.left() - value.rect.right()
@@ -389,6 +398,56 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
             ADD_FAILURE() << "\"" << words << "\" is written on " << driver::wholePath(*control) << " and again on "
                           << driver::wholePath(*t.object);
         }
+    }
+    // A puzzle's board keeps its columns: where each row `look` prints under board (a line that
+    // ends no sentence) fits its box at the least readable size in the fixed-width face, the
+    // board is written in that face, each row as one line, spaces and all; and a board written
+    // in it has every line from one left edge and as wide as its characters at one advance.
+    std::vector<const DrawnText*> boardLines;
+    for (const DrawnText& t : texts)
+        if (!t.hidden && !t.caption && t.object && t.object->name() == "board") boardLines.push_back(&t);
+    if (!boardLines.empty()) {
+        const Rect box = boardLines.front()->box;
+        const double room = std::floor(box.right() - 2) - std::ceil(box.x + 2);
+        FontCache fonts;
+        bool rowsFit = true;
+        std::vector<std::string> rows;
+        for (std::string row : section(look, "board")) {
+            row.erase(row.find_last_not_of(' ') + 1);
+            const std::size_t end = row.find_last_not_of(" )]");
+            if (row.empty() || (end != std::string::npos && std::string(".!?").find(row[end]) != std::string::npos))
+                continue;
+            int rowWidth = 0, rowHeight = 0;
+            TTF_SizeUTF8(fonts.faceFor(row, Painter::kMinPixels, true).font, row.c_str(), &rowWidth, &rowHeight);
+            rowsFit = rowsFit && rowWidth <= room;
+            rows.push_back(row);
+        }
+        const DrawnText& first = *boardLines.front();
+        int advance = 0, lineHeight = 0;
+        TTF_SizeUTF8(fonts.faceFor("0", first.pixels, true).font, "0", &advance, &lineHeight);
+        for (const DrawnText* t : boardLines) {
+            EXPECT_TRUE(t->fixedWidth || !rowsFit) << "a board's line in the proportional face: " << describe(*t);
+            if (!first.fixedWidth) continue;
+            EXPECT_TRUE(t->fixedWidth && t->pixels == first.pixels)
+                << "a board's line in another face: " << describe(*t);
+            EXPECT_NEAR(t->rect.x, first.rect.x, 0.5) << "a board's line out of its column: " << describe(*t);
+            // As wide as its letters at one advance, but where what is drawn later over the
+            // board (a hint's card) cuts it.
+            const Rect letters{t->rect.x, t->rect.y, advance * static_cast<double>(characterCount(t->text)),
+                               t->rect.height};
+            const bool underLaterArt =
+                std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(t->item), shown.end(), [&](const DrawItem& i) {
+                    return i.kind == DrawItem::Kind::Box && overlaps(windowBox(i.quad), letters);
+                });
+            if (!underLaterArt) {
+                EXPECT_NEAR(t->rect.width, letters.width, 1)
+                    << "a board's line not at one advance a character: " << describe(*t);
+            }
+        }
+        for (const std::string& row : rows)
+            EXPECT_TRUE(!rowsFit || std::any_of(boardLines.begin(), boardLines.end(),
+                                                [&](const DrawnText* t) { return t->text == row; }))
+                << "the board's row is not written whole, as one line: \"" << row << "\"";
     }
     for (const std::string& line : section(look, bagShown ? "inventory" : "")) {
         const std::string slot = line.substr(0, line.find(':'));
@@ -634,6 +693,15 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
          "Crow: "},
         {"the task panel", "level1-start.data", scriptBefore(kReadmeScript, "wait 5000") + "wait 1500\n", "Your task"},
         {"the Menu", "level1-start.data", kThreeObjects + "tap [MfGamePlayUI5].Menu\nwait 1000\n", ""},
+        {"level 1's cupboard close-up", "", scriptThrough(kHot, "tap mc15a") + "wait 1000\n", "mc15a"},
+        {"level 1's box with five buttons", "", scriptThrough(kHot, "tap mc21a") + "wait 1000\n", "mc21a"},
+        {"level 1's desk drawer close-up", "", scriptThrough(kHot, "tap mc25a") + "wait 1000\n", "mc25a"},
+        {"the store",
+         "level1-start.data",
+         kToTitle + "tap mcearn\nwait 1000\n",
+         "Don't ask again",
+         {"q11", "mcWatchVideo1"},
+         {"q11", "mcWatchVideo1"}},
         {"level 26's first story page", "level26-intro.data",
          scriptThrough(kSource / "examples" / "level26-intro.qms", "expect gameMc label zoom1"), "Your car broke down"},
         {"the workshop", "", scriptBefore(kSource / "examples" / "level26-scene1.qms", "tap mov1"), "Look closer"},
@@ -690,7 +758,7 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
          scriptBefore(level26 / "level26-no.qms", "tap [solveUI5].n3"),
          "board:",
          {"puz123.n1", "puz123.n2", "puz123.n3", "puz123.n4", "puz123.n5", "puz123.n6", "puz123.n7", "puz123.n8",
-          "[solveUI5].n1", "[solveUI5].n3", "panell.mc.board"}},
+          "[solveUI5].n1", "[solveUI5].n2", "[solveUI5].n3", "panell.mc.board"}},
         {"the toolbox's rings' hint",
          "",
          scriptBefore(level26 / "level26-no.qms", "tap [solveUI5].n3") + kRingsHint,
@@ -710,7 +778,7 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
          "level26-board.data",
          scriptThrough(level26 / "level26-board.qms", "tap zm52.a2"),
          "Sliding board of 24 places",
-         {"zm52.board"}},
+         {"zm52.board", "resetbtn", "videobtn", "[puzzle_design5].hint_btn", "identy", "downbtn"}},
         {"level 1's map case",
          "",
          scriptThrough(kHot, "tap zoom51") + "wait 1000\n",
