@@ -382,7 +382,7 @@ private:
     }
 
     // A member onto the pending list, its value to be read into the place returned.
-    Value& pend(const Value& key, std::size_t at, std::uint32_t sealed) {
+    [[gnu::always_inline]] Value& pend(const Value& key, std::size_t at, std::uint32_t sealed) {
         pendingAt_.push_back(static_cast<std::uint32_t>(at) | sealed);
         return pending_.emplace_back(MapKey(key), Value()).value;
     }
