@@ -41,42 +41,45 @@ std::string byteCount(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
 }
 
+const Value kEmptyText{std::string_view{}};
+
 std::string hex(std::uint8_t b) {
     static const char digits[] = "0123456789abcdef";
     return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
 }
 
-// Names are views into the input, as the string table's are.
+// Names are texts of the string table, shared.
 struct Traits {
-    std::string_view className;
-    std::vector<std::string_view> sealed;
+    Value className;
+    std::vector<Value> sealed;
     bool dynamic = false;
 };
-// A member read but not yet in its map: an object's members go into the map at once when
-// its last one is read, so the map is made to their number and never grows on the way.
-struct Member {
-    std::string_view key;
-    Value value;
-    std::uint32_t at = 0;  // where an error about the key points (the input is far below 4 GB)
-    bool sealed = false;
-};
+// Where a member read but not yet in its map was read, for an error about its key (the
+// input is far below 2 GB), with a flag for a sealed member.
+constexpr std::uint32_t kSealedMember = 1u << 31;
 
 // What a read keeps while it runs: the reference tables and the members not yet in their
 // maps. One thread's reads share them, so that reading a record takes its room from the read
 // before rather than from the allocator; a read that made them unusually large gives that
 // room back when it ends.
 struct Tables {
-    // Views into the input, which outlives the read.
-    std::vector<std::string_view> strings;
+    // Every non-empty text met, made into a value once: a reference to it shares that value
+    // (a long text's block is counted, never copied).
+    std::vector<Value> strings;
     std::vector<Value> objects;  // arrays, objects, byte arrays and dates, in order of appearance
     std::vector<Traits> traits;
-    std::vector<Member> pending;  // the members of every object being read, innermost last
+    // The members of every object being read, innermost last: an object's members go into
+    // its map at once when its last one is read, so the map is made to their number and never
+    // grows on the way. Beside them, where each was read.
+    std::vector<ValueMap::Entry> pending;
+    std::vector<std::uint32_t> pendingAt;
     bool inUse = false;
 
     static constexpr std::size_t kKeptEntries = 4096;
 
     void finish() {
         pending.clear();
+        pendingAt.clear();
         objects.clear();
         traits.clear();
         strings.clear();
@@ -87,6 +90,7 @@ struct Tables {
         giveBack(objects);
         giveBack(traits);
         giveBack(pending);
+        giveBack(pendingAt);
         inUse = false;
     }
 };
@@ -98,10 +102,12 @@ public:
           strings_(tables.strings),
           objects_(tables.objects),
           traits_(tables.traits),
-          pending_(tables.pending) {
+          pending_(tables.pending),
+          pendingAt_(tables.pendingAt) {
         // Room for what a save record holds, so that the tables seldom grow while it is read.
         strings_.reserve(std::min<std::size_t>(in.size() / 8, 1024));
         pending_.reserve(std::min<std::size_t>(in.size() / 16, 512));
+        pendingAt_.reserve(pending_.capacity());
         objects_.reserve(std::min<std::size_t>(in.size() / 32, 256));
     }
 
@@ -128,15 +134,17 @@ private:
     std::size_t budget_ = kMaxDecodedBytes;
     // Objects, keys and values built so far, each bounded (Amf3Limits.h).
     DecodeCounts counts_;
-    std::vector<std::string_view>& strings_;
+    std::vector<Value>& strings_;
     std::vector<Value>& objects_;
     std::vector<Traits>& traits_;
-    std::vector<Member>& pending_;
+    std::vector<ValueMap::Entry>& pending_;
+    std::vector<std::uint32_t>& pendingAt_;
 
     // A refused file may already have built objects that refer to one another; shared
     // ownership cannot free such a cycle, so everything read is emptied before it is let go.
     void releaseAll() {
         pending_.clear();
+        pendingAt_.clear();
         for (const Value& v : objects_) {
             if (ValueObject* o = v.asObject()) o->members.clear();
             if (ValueArray* a = v.asArray()) {
@@ -152,6 +160,9 @@ private:
     }
     [[noreturn, gnu::noinline, gnu::cold]] static void endsInside(const char* inside, std::size_t at) {
         fail(std::string("input ends inside ") + inside, at);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void endsBeforeValue(std::size_t at) {
+        fail("input ends where a value should start", at);
     }
     [[noreturn, gnu::noinline, gnu::cold]] static void overBudget(std::size_t at) {
         fail("decoded value grows past the limit of " + byteCount(kMaxDecodedBytes), at);
@@ -215,28 +226,26 @@ private:
              at);
     }
 
-    // A text as a view into the input (the table's texts are views too), so that a key or a
-    // text is copied once, into the value that keeps it.
-    std::string_view text() {
+    // A text as the table keeps it, valid until the next text is read: a key, a text value or a
+    // name copies the value from the table, which shares the text rather than copying it.
+    const Value& text() {
         const std::size_t at = pos_;
         std::uint32_t header = u29("a text header");
         if (!(header & 1)) {
             std::uint32_t index = header >> 1;
-            if (index >= strings_.size()) {
-                fail("string reference " + std::to_string(index) + " outside the table of " +
-                         std::to_string(strings_.size()),
-                     at);
-            }
-            charge(strings_[index].size(), at);
-            return strings_[index];
+            if (index >= strings_.size()) [[unlikely]]
+                outsideTable("string", index, strings_.size(), at);
+            const Value& tabled = strings_[index];
+            charge(tabled.textView().size(), at);
+            return tabled;
         }
         std::uint32_t length = header >> 1;
         needBytes(length, "text", at);
         charge(length, at);
         std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), length);
         pos_ += length;
-        if (!s.empty()) strings_.push_back(s);  // the empty text is never a reference
-        return s;
+        if (s.empty()) return kEmptyText;  // the empty text is never a reference
+        return strings_.emplace_back(s);
     }
 
     // The header of a value that lives in the object table: either a reference to an entry
@@ -244,30 +253,65 @@ private:
     bool reference(std::uint32_t header, std::size_t at, Value& ref) {
         if (header & 1) return false;
         std::uint32_t index = header >> 1;
-        if (index >= objects_.size()) {
-            fail("object reference " + std::to_string(index) + " outside the table of " +
-                     std::to_string(objects_.size()),
-                 at);
-        }
+        if (index >= objects_.size()) [[unlikely]]
+            outsideTable("object", index, objects_.size(), at);
         ref = objects_[index];
         return true;
     }
 
+    [[noreturn, gnu::noinline, gnu::cold]] static void outsideTable(const char* table, std::uint32_t index,
+                                                                    std::size_t size, std::size_t at) {
+        fail(std::string(table) + " reference " + std::to_string(index) + " outside the table of " +
+                 std::to_string(size),
+             at);
+    }
+
     void enter(std::size_t at) {
-        if (++depth_ > kMaxDepth) fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels", at);
+        if (++depth_ > kMaxDepth) [[unlikely]]
+            tooDeep(at);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void tooDeep(std::size_t at) {
+        fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels", at);
     }
 
     // Each value is read into the place that keeps it (an undefined value: a list's entry, a
     // pending member), so that no value is built once and then moved. A container is put into
     // its place before its content is read: reading the content may move the place (the
     // pending list grows), so `out` is not touched again after that.
+    //
+    // Most of a record's values are small integers and Booleans (its lists, its counters and
+    // flags): they are read here with the same checks, without the call that reads the rest.
     void value(Value& out) {
-        const std::size_t at = pos_;
-        if (pos_ >= in_.size()) [[unlikely]]
-            fail("input ends where a value should start", pos_);
-        const std::uint8_t marker = in_[pos_++];
+        if (pos_ < in_.size()) [[likely]] {
+            const std::uint8_t marker = in_[pos_];
+            if (marker == kInteger && pos_ + 1 < in_.size() && in_[pos_ + 1] < 0x80) {
+                counted(pos_);
+                new (&out) Value(static_cast<std::int32_t>(in_[pos_ + 1]));
+                pos_ += 2;
+                return;
+            }
+            if (marker == kTrue || marker == kFalse) {
+                counted(pos_);
+                new (&out) Value(marker == kTrue);
+                pos_ += 1;
+                return;
+            }
+        }
+        anyValue(out);
+    }
+
+    // What every value costs, counted where it starts.
+    void counted(std::size_t at) {
         charge(kEntryCost, at);
         counts_.value(at);
+    }
+
+    [[gnu::noinline]] void anyValue(Value& out) {
+        const std::size_t at = pos_;
+        if (pos_ >= in_.size()) [[unlikely]]
+            endsBeforeValue(pos_);
+        const std::uint8_t marker = in_[pos_++];
+        counted(at);
         switch (marker) {
             case kUndefined:
                 return;
@@ -337,26 +381,21 @@ private:
         objects_.push_back(out);
     }
 
-    // A member onto the pending list, its value to be read into the place returned. The fields
-    // are stored one by one: a member made whole elsewhere and copied in would be read back
-    // wider than it was written, which the processor cannot pass on from its store queue.
-    Value& pend(std::string_view key, std::size_t at, bool sealed) {
-        Member& m = pending_.emplace_back();
-        m.key = key;
-        m.at = static_cast<std::uint32_t>(at);
-        m.sealed = sealed;
-        return m.value;
+    // A member onto the pending list, its value to be read into the place returned.
+    [[gnu::always_inline]] Value& pend(const Value& key, std::size_t at, std::uint32_t sealed) {
+        pendingAt_.push_back(static_cast<std::uint32_t>(at) | sealed);
+        return pending_.emplace_back(MapKey(key), Value()).value;
     }
 
     // Keyed members until the empty key, onto the pending list.
     void members() {
         for (;;) {
             const std::size_t at = pos_;
-            std::string_view key = text();
-            if (key.empty()) return;
+            const Value& key = text();
+            if (key.textView().empty()) return;
             counts_.key(at);
             charge(kEntryCost, at);
-            value(pend(key, at, false));
+            value(pend(key, at, 0));
         }
     }
 
@@ -364,15 +403,15 @@ private:
     // No writer the game knows repeats a key; keeping one of the two would silently drop the
     // other, so a repeat is refused, found by the one lookup that puts each key in.
     void settle(ValueMap& into, std::size_t first) {
-        into.reserve(into.size() + (pending_.size() - first));
-        for (std::size_t i = first; i < pending_.size(); ++i) {
-            Member& m = pending_[i];
-            if (!into.add(m.key, std::move(m.value))) {
-                fail(std::string(m.sealed ? "sealed member" : "key") + " \"" + std::string(m.key) + "\" appears twice",
-                     m.at);
-            }
-        }
-        pending_.resize(first);
+        const std::span<ValueMap::Entry> read(pending_.data() + first, pending_.size() - first);
+        const std::size_t in = into.fill(read);
+        if (in != read.size()) repeatedKey(read[in].key, pendingAt_[first + in]);
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end());
+        pendingAt_.resize(first);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void repeatedKey(std::string_view key, std::uint32_t at) {
+        fail(std::string(at & kSealedMember ? "sealed member" : "key") + " \"" + std::string(key) + "\" appears twice",
+             at & ~kSealedMember);
     }
 
     [[gnu::noinline]] void array(Value& out) {
@@ -388,7 +427,7 @@ private:
         ValueArray& a = *out.asArray();
         const std::size_t first = pending_.size();
         members();
-        settle(a.associative, first);
+        if (pending_.size() != first) settle(a.associative, first);
         // The count is already known to fit in the input; the budget bounds it further.
         a.dense.reserve(std::min({std::size_t{count}, budget_ / kEntryCost, counts_.valuesLeft()}));
         for (std::uint32_t i = 0; i < count; ++i) value(a.dense.emplace_back());
@@ -399,17 +438,14 @@ private:
     std::size_t traits(std::uint32_t header, std::size_t at) {
         if (!(header & kInlineTraits)) {
             std::uint32_t index = header >> 2;
-            if (index >= traits_.size()) {
-                fail("traits reference " + std::to_string(index) + " outside the table of " +
-                         std::to_string(traits_.size()),
-                     at);
-            }
+            if (index >= traits_.size()) [[unlikely]]
+                outsideTable("traits", index, traits_.size(), at);
             return index;
         }
         Traits t;
         t.className = text();
         if (header & kExternalizable) {
-            fail("externalizable class \"" + std::string(t.className) +
+            fail("externalizable class \"" + std::string(t.className.textView()) +
                      "\" cannot be read: its content has no AMF 3 form",
                  at);
         }
@@ -419,9 +455,9 @@ private:
         for (std::uint32_t i = 0; i < sealedCount; ++i) {
             const std::size_t nameAt = pos_;
             counts_.key(nameAt);
-            std::string_view name = text();
+            const Value& name = text();
             // An unnamed member could not be written back as a key of the object.
-            if (name.empty()) fail("sealed member without a name", nameAt);
+            if (name.textView().empty()) fail("sealed member without a name", nameAt);
             t.sealed.push_back(name);
         }
         traits_.push_back(std::move(t));
@@ -436,8 +472,9 @@ private:
         const std::size_t t = traits(header, at);
         enter(at);
         counts_.object(at);
-        charge(traits_[t].className.size(), at);
-        out = Value::object(std::string(traits_[t].className));
+        const std::string_view className = traits_[t].className.textView();
+        charge(className.size(), at);
+        out = Value::object(std::string(className));
         objects_.push_back(out);
         ValueMap& m = out.asObject()->members;
         const std::size_t first = pending_.size();
@@ -445,8 +482,8 @@ private:
             // Each object holds its own copy of the member names its traits share.
             const std::size_t memberAt = pos_;
             counts_.key(memberAt);
-            charge(kEntryCost + traits_[t].sealed[i].size(), memberAt);
-            value(pend(traits_[t].sealed[i], memberAt, true));
+            charge(kEntryCost + traits_[t].sealed[i].textView().size(), memberAt);
+            value(pend(traits_[t].sealed[i], memberAt, kSealedMember));
         }
         if (traits_[t].dynamic) members();
         settle(m, first);

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +26,19 @@ namespace {
 template <class Key>
 class WrittenTable {
 public:
-    explicit WrittenTable(std::size_t slots) : slots_(slots, kEmpty) { keys_.reserve(slots / 2); }
+    explicit WrittenTable(std::size_t slots) : slots_(slots, kEmpty), first_(slots) { keys_.reserve(slots / 2); }
+
+    // Empty again for the next write, keeping its room: only the slots taken are cleared. A
+    // table that one unusually large value made large goes back to its first size.
+    void clear() {
+        if (slots_.size() > kKeptSlots) {
+            WrittenTable(first_).swap(*this);
+            return;
+        }
+        for (const std::uint32_t s : taken_) slots_[s] = kEmpty;
+        taken_.clear();
+        keys_.clear();
+    }
 
     // The place of a key met before, or -1 after giving the key the next place.
     std::int64_t findOrAdd(Key key, std::uint64_t hash) {
@@ -34,6 +48,7 @@ public:
             const std::uint64_t slot = slots_[s];
             if (slot == kEmpty) {
                 slots_[s] = tag | keys_.size();
+                taken_.push_back(static_cast<std::uint32_t>(s));
                 keys_.push_back(key);
                 if (keys_.size() * 2 > slots_.size()) grow();
                 return -1;
@@ -48,10 +63,19 @@ private:
     static constexpr std::uint64_t kTagMask = 0xFFFFFFFF00000000ull;
     // No place reaches 2^32 - 1: the output is far smaller.
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    static constexpr std::size_t kKeptSlots = std::size_t{1} << 16;
+
+    void swap(WrittenTable& other) noexcept {
+        slots_.swap(other.slots_);
+        keys_.swap(other.keys_);
+        taken_.swap(other.taken_);
+        std::swap(first_, other.first_);
+    }
 
     void grow() {
         std::vector<std::uint64_t> old(slots_.size() * 2, kEmpty);
         old.swap(slots_);
+        taken_.clear();
         const std::size_t mask = slots_.size() - 1;
         for (const std::uint64_t slot : old) {
             if (slot == kEmpty) continue;
@@ -59,6 +83,7 @@ private:
             std::size_t s = hashOf(keys_[static_cast<std::uint32_t>(slot)]) & mask;
             while (slots_[s] != kEmpty) s = (s + 1) & mask;
             slots_[s] = slot;
+            taken_.push_back(static_cast<std::uint32_t>(s));
         }
     }
     static std::uint64_t hashOf(std::string_view key) { return hashText(key); }
@@ -66,37 +91,79 @@ private:
 
     std::vector<std::uint64_t> slots_;  // a power of two, at most half full
     std::vector<Key> keys_;             // by place
+    std::vector<std::uint32_t> taken_;  // the slots in use
+    std::size_t first_;                 // the size it was made with
+};
+
+// What one thread's writes keep between them: the room the output is written into and the
+// tables of what was written, emptied but not freed after each write, so that writing a record
+// takes from the allocator only the bytes it returns, and clears nothing it did not use. A
+// write that made them unusually large gives that room back when it ends.
+struct Kept {
+    // Never cleared: every byte returned is written first.
+    std::unique_ptr<std::uint8_t[]> room;
+    std::size_t roomSize = 0;
+    // Views into the value being written, which stays unchanged while it is written.
+    WrittenTable<std::string_view> strings{512};
+    WrittenTable<std::string_view> traits{8};  // by class name; all dynamic, none sealed
+    WrittenTable<const void*> objects{128};
+    std::vector<std::uint32_t> objectPlaces;  // by order met: the reference number of each
+    bool inUse = false;
+
+    static constexpr std::size_t kKeptRoom = std::size_t{1} << 20;
+
+    void finish() {
+        strings.clear();
+        traits.clear();
+        objects.clear();
+        objectPlaces.clear();
+        if (roomSize > kKeptRoom) {
+            room.reset();
+            roomSize = 0;
+        }
+        inUse = false;
+    }
 };
 
 class Writer {
 public:
+    explicit Writer(Kept& kept)
+        : kept_(kept),
+          strings_(kept.strings),
+          traits_(kept.traits),
+          objects_(kept.objects),
+          objectPlaces_(kept.objectPlaces) {}
+
     std::vector<std::uint8_t> run(const Value& v) {
-        // Sized for a save record, so that most writes never grow it.
-        grow(4096);
+        // Room for a save record, so that most writes never grow it.
+        if (kept_.roomSize < kFirstRoom) grow(kFirstRoom);
+        at_ = kept_.room.get();
+        end_ = at_ + kept_.roomSize;
         value(v);
-        out_.resize(written());
-        if (out_.size() > kMaxEncodedBytes) {
-            fail("encoded value of " + std::to_string(out_.size()) + " bytes is larger than the limit of " +
+        const std::size_t size = written();
+        if (size > kMaxEncodedBytes) {
+            fail("encoded value of " + std::to_string(size) + " bytes is larger than the limit of " +
                  std::to_string(kMaxEncodedBytes));
         }
-        return std::move(out_);
+        return std::vector<std::uint8_t>(kept_.room.get(), at_);
     }
 
 private:
+    static constexpr std::size_t kFirstRoom = 4096;
+
+    Kept& kept_;
     // The output is written through a cursor into room made beforehand, as much as one value
     // or text can take at once, so that no byte pays for a check of its own.
-    std::vector<std::uint8_t> out_;
     std::uint8_t* at_ = nullptr;
     std::uint8_t* end_ = nullptr;
-    // Views into the value being written, which stays unchanged while it is written.
-    WrittenTable<std::string_view> strings_{512};
-    WrittenTable<std::string_view> traits_{8};  // by class name; all dynamic, none sealed
-    WrittenTable<const void*> objects_{128};
-    std::uint32_t objectCount_ = 0;            // dates take a place in the table too
-    std::vector<std::uint32_t> objectPlaces_;  // by order met: the reference number of each
+    WrittenTable<std::string_view>& strings_;
+    WrittenTable<std::string_view>& traits_;
+    WrittenTable<const void*>& objects_;
+    std::vector<std::uint32_t>& objectPlaces_;
+    std::uint32_t objectCount_ = 0;  // dates take a place in the table too
     int depth_ = 0;
 
-    std::size_t written() const { return out_.empty() ? 0 : static_cast<std::size_t>(at_ - out_.data()); }
+    std::size_t written() const { return at_ ? static_cast<std::size_t>(at_ - kept_.room.get()) : 0; }
 
     [[noreturn]] void fail(const std::string& what) const { throw Amf3Error(what, written()); }
 
@@ -109,9 +176,13 @@ private:
     }
     [[gnu::noinline]] void grow(std::size_t n) {
         const std::size_t used = written();
-        out_.resize(std::max(out_.size() * 2, used + n));
-        at_ = out_.data() + used;
-        end_ = out_.data() + out_.size();
+        const std::size_t size = std::max(kept_.roomSize * 2, used + n);
+        auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        if (used > 0) std::memcpy(bigger.get(), kept_.room.get(), used);
+        kept_.room = std::move(bigger);
+        kept_.roomSize = size;
+        at_ = kept_.room.get() + used;
+        end_ = at_ + (size - used);
     }
 
     void put(std::uint8_t b) { *at_++ = b; }
@@ -271,7 +342,15 @@ private:
 }  // namespace
 
 std::vector<std::uint8_t> encode(const Value& value) {
-    return Writer().run(value);
+    thread_local Kept kept;
+    std::optional<Kept> own;  // made only if a write were ever started inside another
+    Kept& tables = kept.inUse ? own.emplace() : kept;
+    tables.inUse = true;
+    struct Finish {
+        Kept& tables;
+        ~Finish() { tables.finish(); }
+    } finish{tables};
+    return Writer(tables).run(value);
 }
 
 }  // namespace qm::amf3

@@ -11,11 +11,33 @@ struct ValueBox : Value::Counted {
     T value;
 };
 
+namespace {
+// Up to 14 bytes as at most two overlapping words: records are made of short keys and texts,
+// and a copy of a size known only now would otherwise be a call into the C library.
+void copyShort(std::uint8_t* to, const char* from, std::size_t n) {
+    auto copy = [&](auto word, std::size_t at) {
+        std::memcpy(&word, from + at, sizeof word);
+        std::memcpy(to + at, &word, sizeof word);
+    };
+    if (n >= 8) {
+        copy(std::uint64_t{}, 0);
+        copy(std::uint64_t{}, n - 8);
+    } else if (n >= 4) {
+        copy(std::uint32_t{}, 0);
+        copy(std::uint32_t{}, n - 4);
+    } else if (n > 0) {
+        to[0] = static_cast<std::uint8_t>(from[0]);
+        to[n / 2] = static_cast<std::uint8_t>(from[n / 2]);
+        to[n - 1] = static_cast<std::uint8_t>(from[n - 1]);
+    }
+}
+}  // namespace
+
 void Value::setText(std::string_view s) {
     if (s.size() <= kInPlaceText) {
         raw_[0] = static_cast<std::uint8_t>(Kind::Text);
         raw_[1] = static_cast<std::uint8_t>(s.size());
-        if (!s.empty()) std::memcpy(raw_ + 2, s.data(), s.size());
+        copyShort(raw_ + 2, s.data(), s.size());
         return;
     }
     if (s.size() > UINT32_MAX) throw std::length_error("Value: a text longer than 4 GB");

@@ -72,7 +72,7 @@ void ValueMap::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return;
     }
-    entries_.push_back(Entry{MapKey(key), std::move(v)});
+    entries_.emplace_back(key, std::move(v));
     indexLast();
 }
 
@@ -87,14 +87,42 @@ bool ValueMap::add(std::string_view key, Value&& v) {
             const std::uint64_t slot = slots_[s];
             if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].key == key) return false;
         }
-        entries_.push_back(Entry{MapKey(key), std::move(v)});
+        entries_.emplace_back(key, std::move(v));
         slots_[s] = slotFor(hash, entries_.size() - 1);
         return true;
     }
     if (position(key) >= 0) return false;
-    entries_.push_back(Entry{MapKey(key), std::move(v)});
+    entries_.emplace_back(key, std::move(v));
     indexLast();
     return true;
+}
+
+std::size_t ValueMap::fill(std::span<Entry> from) {
+    entries_.reserve(entries_.size() + from.size());
+    if (!entries_.empty() || from.size() <= kIndexFrom) {
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            if (position(from[i].key) >= 0) return i;
+            entries_.push_back(std::move(from[i]));
+            indexLast();
+        }
+        return from.size();
+    }
+    // The index made once for them all, half full at the end; each probe that finds no such
+    // key ends at the slot the key takes.
+    slots_.assign(indexSizeFor(from.size(), 2), kEmptySlot);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const std::string_view key = from[i].key;
+        const std::uint64_t hash = hashKey(key);
+        std::size_t s = hash & mask;
+        for (; slots_[s] != kEmptySlot; s = (s + 1) & mask) {
+            const std::uint64_t slot = slots_[s];
+            if ((slot & kTagMask) == (hash & kTagMask) && entries_[positionIn(slot)].key == key) return i;
+        }
+        slots_[s] = slotFor(hash, i);
+        entries_.push_back(std::move(from[i]));
+    }
+    return from.size();
 }
 
 bool ValueMap::erase(std::string_view key) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,9 @@ namespace qm {
 class MapKey {
 public:
     MapKey(std::string_view text) : text_(text) {}
+    // A key that shares a text value already made (a reader's table of texts): no bytes are
+    // copied, a long text's block is counted once more.
+    explicit MapKey(Value text) : text_(std::move(text)) {}
     std::string_view view() const { return text_.textView(); }
     operator std::string_view() const { return view(); }
     bool empty() const { return view().empty(); }
@@ -34,6 +38,11 @@ private:
 class ValueMap {
 public:
     struct Entry {
+        // Made where the entry list keeps it: the key's bytes are written in small pieces,
+        // and an entry made elsewhere and moved in would be read back whole at once, which
+        // waits for those writes to reach the cache.
+        Entry(std::string_view k, Value&& v) : key(k), value(std::move(v)) {}
+        Entry(MapKey&& k, Value&& v) : key(std::move(k)), value(std::move(v)) {}
         MapKey key;
         Value value;
     };
@@ -48,6 +57,11 @@ public:
     // Puts a key that is not there yet last, with one lookup; when the key is there already,
     // nothing changes and the answer is false (a reader that refuses repeated keys).
     bool add(std::string_view key, Value&& v);
+    // Fills an empty map with the entries given, moved in in their order, each list made once
+    // at the size it keeps. Answers how many went in: all of them, or those before the first
+    // whose key came earlier (it and the rest stay in `from`), for a reader that refuses
+    // repeated keys. A map that is not empty takes them one by one, as add() would.
+    std::size_t fill(std::span<Entry> from);
     // Room for this many entries, and an index made for them, so that adding up to that many
     // keys never grows either.
     void reserve(std::size_t entries);

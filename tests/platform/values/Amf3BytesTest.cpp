@@ -157,5 +157,32 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Amf3Bytes, ::testing::ValuesIn(kSamples), []
     return name;
 });
 
+// Each write starts with empty tables of texts, objects and traits, however the writes before
+// it ended: a reference into an earlier write's table would make this one unreadable.
+TEST(Amf3Writes, EachStartsWithEmptyReferenceTables) {
+    const Value record = objectWith({{"name", "PLAYER001"}, {"list", Value::array({1})}});
+    const char* recordBytes = "0a 0b 01 09 'name' 06 13 'PLAYER001' 09 'list' 09 03 01 04 01 01";
+    Value large = Value::array();  // tables far past the size kept between writes
+    for (int i = 0; i < 70'000; ++i) large.push("text" + std::to_string(i));
+    Value tooDeep = objectWith({{"name", "PLAYER001"}});  // every table has entries when it is refused
+    Value at = tooDeep;
+    for (int i = 1; i <= amf3::kMaxDepth; ++i) {
+        Value inner = Value::array();
+        at.set("list", inner);
+        at = inner;
+    }
+    const std::function<void()> before[] = {
+        [] {},
+        [&] { amf3::encode(record); },
+        [&] { EXPECT_THROW(amf3::encode(tooDeep), Amf3Error); },
+        [&] { EXPECT_EQ(amf3::decode(amf3::encode(large)), large); },
+    };
+    for (std::size_t i = 0; i < std::size(before); ++i) {
+        SCOPED_TRACE(i);
+        before[i]();
+        EXPECT_EQ(toHex(amf3::encode(record)), toHex(hex(recordBytes)));
+    }
+}
+
 }  // namespace
 }  // namespace qm

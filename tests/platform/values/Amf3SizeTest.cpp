@@ -82,10 +82,16 @@ std::vector<std::uint8_t> objectsWithKeys(std::uint32_t count, std::uint32_t key
     return out;
 }
 
-std::vector<std::uint8_t> nulls(std::uint32_t count) {
+// `count` entries of one value's bytes: null, a Boolean or a small integer.
+std::vector<std::uint8_t> entries(std::uint32_t count, std::initializer_list<std::uint8_t> value) {
     std::vector<std::uint8_t> out = denseArray(count);
-    out.insert(out.end(), count, 0x01);
+    out.reserve(out.size() + value.size() * count);
+    for (std::uint32_t i = 0; i < count; ++i) out.insert(out.end(), value);
     return out;
+}
+
+std::vector<std::uint8_t> nulls(std::uint32_t count) {
+    return entries(count, {0x01});
 }
 
 struct SizeCase {
@@ -120,6 +126,10 @@ std::vector<SizeCase> cases() {
         {"values at the bound", nulls(kValues - 1), ""},
         {"one value past the bound", nulls(kValues), kValuesRefused, 0},
         {"ten million nulls", nulls(10'000'000), kValuesRefused, 5 + std::size_t{kValues} + 1},
+        // The commonest values, small integers and Booleans, count the same.
+        {"small integers at the bound", entries(kValues - 1, {0x04, 0x05}), ""},
+        {"one small integer past the bound", entries(kValues, {0x04, 0x05}), kValuesRefused, 0},
+        {"one Boolean past the bound", entries(kValues, {0x03}), kValuesRefused, 0},
     };
 }
 

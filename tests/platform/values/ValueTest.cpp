@@ -41,7 +41,7 @@ TEST(ValueSharing, ScalarsAreCopiedAndIdentityIsForContainersOnly) {
 // text reads back whole, and copies, moves and overwrites leave every other holder's text as
 // it was.
 TEST(ValueTexts, ReadBackWholeAcrossCopiesMovesAndOverwritesAtEveryLength) {
-    for (std::size_t length : {0u, 1u, 13u, 14u, 15u, 16u, 300u}) {
+    for (std::size_t length : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 13u, 14u, 15u, 16u, 300u}) {
         SCOPED_TRACE(length);
         std::string text(length, 'x');
         for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
@@ -122,6 +122,60 @@ TEST(ValueMembers, KeysOfEveryLengthReadBackThroughCopiesOfTheMap) {
             EXPECT_FALSE(o.has(keyOf(0)));
         }
     }
+}
+
+// A reader fills each map at once from the members it read; a repeated key stops it there.
+TEST(ValueMembers, FillTakesEntriesInOrderAndStopsAtTheFirstRepeatedKey) {
+    auto entries = [](std::initializer_list<std::string> keys) {
+        std::vector<ValueMap::Entry> out;
+        int i = 0;
+        for (const std::string& k : keys) out.emplace_back(k, Value(i++));
+        return out;
+    };
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i) many.push_back("level" + std::to_string(i) + "star");
+    const struct {
+        const char* name;
+        std::vector<std::string> keys;
+        std::size_t repeatAt;  // keys.size(): none repeats
+    } kCases[] = {
+        {"few keys", {"a", "b", "c"}, 3},
+        {"few keys, one repeated", {"a", "b", "a", "c"}, 2},
+        {"many keys", many, many.size()},
+        {"many keys, the last repeating the first",
+         [&] {
+             auto k = many;
+             k.push_back(many.front());
+             return k;
+         }(),
+         many.size()},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ValueMap::Entry> from;
+        for (std::size_t i = 0; i < c.keys.size(); ++i) from.emplace_back(c.keys[i], Value(static_cast<int>(i)));
+        ValueMap map;
+        ASSERT_EQ(map.fill(from), c.repeatAt);
+        ASSERT_EQ(map.size(), c.repeatAt);
+        std::size_t at = 0;
+        for (const auto& [key, value] : map) {
+            EXPECT_EQ(key.view(), c.keys[at]);
+            EXPECT_EQ(map.get(c.keys[at]), Value(static_cast<int>(at)));
+            ++at;
+        }
+        if (c.repeatAt < c.keys.size()) {
+            EXPECT_EQ(from[c.repeatAt].key.view(), c.keys[c.repeatAt]) << "the repeated entry is left to be named";
+        }
+        EXPECT_FALSE(map.has("absent"));
+        map.set("added", true);  // the index made by fill takes more keys
+        EXPECT_EQ(map.get("added"), Value(true));
+        EXPECT_EQ(map.keys().back(), "added");
+    }
+    ValueMap filled;
+    filled.set("kept", 1);
+    auto more = entries({"x", "kept", "y"});
+    EXPECT_EQ(filled.fill(more), 1u) << "a key already in the map is a repeat too";
+    EXPECT_EQ(filled.keys(), (std::vector<std::string>{"kept", "x"}));
 }
 
 TEST(ValueMembers, AbsentReadsAsUndefinedAndStoredUndefinedIsStillPresent) {
