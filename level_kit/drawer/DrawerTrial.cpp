@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/steps/StepRows.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/LevelSoundChannels.h"
@@ -68,7 +69,7 @@ void DrawerTrial::arm(CloseUpPanels& panels, LevelContainer& level, const Drawer
     auto drawer = art::at(level.gameMc, "hiddenbox");
     if (drawer && drawer->x() <= 0 && !level.drawer().completionUsed() && level.drawer().gateHolds())
         art::visible(hand, true);
-    auto steps = panels.stepClip(rows.panel);
+    auto steps = panels.stepClip(stepLabelNumber(level.rows().drawer.targetPanel));
     if (!steps) return;
     for (int k = 1; k <= kItems; ++k) {
         auto found = art::at(steps, forItem(rows.itemClip, k));

@@ -29,12 +29,12 @@ class LevelContainer;
 // The level's share at an item clip's label; `item` is 1..6.
 using DrawerTrialAction = std::function<void(CloseUpPanels&, LevelContainer&, int item)>;
 
+// The close-up is the drawer's target panel (its rows' targetPanel "a<n>"): close-up n.
 struct DrawerTrialRows {
-    int panel = 0;                         // the close-up whose step clip holds the items' clips
     std::string itemClip{};                // an item's clip in the step clip, "<k>" for the item's number
     std::string itemSound{};               // what an item clip's "s1" plays, "<k>" for the item's number
     VarTest rightDone{};                   // the right item's result has come: its "a1" goes on to "a2"
-    bool triedShowTheirEnd = false;        // another item tried before goes on to "a2" too
+    bool triedShowTheirEnd = false;        // another item tried before (puzzle7<k> >= 1) goes on too
     bool startReleasesInput = false;       // "a1" gives input back
     bool rightSlidesFromAnywhere = false;  // the right item's end slides the drawer even out of view
     DrawerTrialAction waiting{};           // "a1" of a clip that stays at its start

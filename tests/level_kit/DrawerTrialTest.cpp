@@ -43,7 +43,6 @@ public:
             steps->addChild(makeClip("t" + std::to_string(k), 3, {{"a1", 1}, {"s1", 2}, {"a2", 3}}));
         level->setVar("found", 1);
 
-        trial.panel = kPanel;
         trial.itemClip = "t<k>";
         trial.itemSound = "tool<k>";
         trial.rightDone = {{ge("opened", 1)}};

@@ -36,7 +36,6 @@ void showFittedParts(CloseUpPanels& panels, LevelContainer& level) {
 // again, object 43 is offered until it is taken, and the drawer slides shut once more.
 const DrawerTrialRows& keySlotRows() {
     static const DrawerTrialRows rows{
-        .panel = 27,
         .itemClip = "a<k>",
         .itemSound = "watersound",
         .rightDone = {{ge("puzzle27", 2)}},

@@ -28,7 +28,6 @@ namespace {
 // next opening (its variable was saved at the drop), so object 10 is never lost.
 const DrawerTrialRows& toolBoxRows() {
     static const DrawerTrialRows rows{
-        .panel = 11,
         .itemClip = "h<k>",
         .itemSound = "h<k>",
         .rightDone = {{ge("puzzle76", 1)}},
