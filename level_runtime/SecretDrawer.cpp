@@ -183,11 +183,12 @@ void SecretDrawer::numberpuziup() {
                 level_.sounds().playsoundk(rows.itemSounds[k - 1]);
             std::string path = rows.itemAnimation;
             if (auto at = path.find("<k>"); at != std::string::npos) path.replace(at, 3, std::to_string(k));
-            // The panel's animation is level content; its end releases the input lock.
+            // The panel's animation is level content; its end releases the input lock, and so
+            // does its clip stopping short of it or leaving the screen.
             auto animation = art::at(panel, path);
             if (Clip* clip = art::clip(animation); clip && clip->hasLabel("a1")) {
                 clip->gotoAndPlay("a1");
-                level_.lockUntilNextScript(animation);
+                if (level_.inputWait()) level_.lockWhilePlaying(animation, rows.tryReason);
             }
             if (k == rows.completionItem) applySets(level_, rows.completionSets);
             break;

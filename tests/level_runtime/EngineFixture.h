@@ -48,6 +48,21 @@ inline std::shared_ptr<Clip> makeClip(const std::string& name, int frames = 1,
     return c;
 }
 
+// The secret drawer gameMc.hiddenbox, shut, with its six items i1..i6 of 60 by 60 in a row,
+// 80 apart.
+inline std::shared_ptr<Clip> makeDrawerBox() {
+    auto box = makeClip("hiddenbox");
+    box->setX(SecretDrawer::kClosedX);
+    for (int k = 1; k <= 6; ++k) {
+        auto item = makeClip("i" + std::to_string(k));
+        item->setBox(60, 60);
+        item->setX(20 + 80 * (k - 1));
+        item->setY(100);
+        box->addChild(item);
+    }
+    return box;
+}
+
 inline std::shared_ptr<TextField> makeText(const std::string& name, double width = 200, double height = 40) {
     auto t = std::make_shared<TextField>();
     t->setName(name);

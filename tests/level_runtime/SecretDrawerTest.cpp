@@ -30,15 +30,7 @@ public:
         rows().drawer = drawerOverPanel27();
         host.sounds = {"keymelting_1", "tap_1"};
 
-        auto box = makeClip("hiddenbox");
-        box->setX(SecretDrawer::kClosedX);
-        for (int k = 1; k <= 6; ++k) {
-            auto item = makeClip("i" + std::to_string(k));
-            item->setBox(60, 60);
-            item->setX(20 + 80 * (k - 1));
-            item->setY(100);
-            box->addChild(item);
-        }
+        auto box = makeDrawerBox();
         box->addChild(makeClip("depth"));
         gameMc->addChild(box);
         auto mc27 = makeClip("mc27");

@@ -14,7 +14,7 @@
 //   24  objects 35, 36, 37, 38 in, in that order (the clue of panel 25's lock)
 //   25  a tap, the four-dial lock, object 40 out                     (DialLocks)
 //   26  object 40 in, object 41 out
-//   27  object 39 in, then the key slots fed from the secret drawer, object 43 out (KeySlots)
+//   27  object 39 in, then the key slots fed from the secret drawer, object 43 out (key slots on the kit's DrawerTrial)
 //   28  a tap, objects 41 and 43 fitted in either order, object 42 out (task 3)
 //
 // The drops that advance the panels are level 1's drop table (Level1DropRows); the taps on

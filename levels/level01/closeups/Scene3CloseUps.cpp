@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "level_kit/closeups/CloseUpPanels.h"
+#include "level_kit/drawer/DrawerTrial.h"
 #include "level_kit/steps/StepBuilders.h"
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
+#include "level_runtime/LevelTexts.h"
 #include "levels/level01/closeups/CloseUpActions.h"
 #include "levels/level01/closeups/DialLocks.h"
-#include "levels/level01/closeups/KeySlots.h"
 
 namespace qm {
 
@@ -25,6 +26,47 @@ void showFittedParts(CloseUpPanels& panels, LevelContainer& level) {
     art::visible(l2, false);
     if (level.var("puzzle28a") >= 1) art::visible(l1, true);
     if (level.var("puzzle28b") >= 1) art::visible(l2, true);
+}
+
+// Close-up 27's six keyholes a1 to a6, fed from the secret drawer once the hidden-object
+// game's reward is taken (level 1's drawer rows: key 5 is the right one). A wrong key melts in
+// its keyhole and is lost for good (message 23); its keyhole shows its start again at the next
+// opening, with the need-object prompt and the sparkle. Key 5 opens the back of the fireplace
+// on object 43 and the drawer slides away; at every later opening its keyhole shows its end
+// again, object 43 is offered until it is taken, and the drawer slides shut once more.
+const DrawerTrialRows& keySlotRows() {
+    static const DrawerTrialRows rows{
+        .itemClip = "a<k>",
+        .itemSound = "watersound",
+        .rightDone = {{ge("puzzle27", 2)}},
+        .startReleasesInput = true,
+        .rightSlidesFromAnywhere = true,
+        .waiting =
+            [](CloseUpPanels& panels, LevelContainer& level, int) {
+                auto steps = panels.stepClip(27);
+                if (auto objtext = art::at(steps, "objtext"))
+                    objtext->addEventListener(EventType::PointerDown, "needobjtext",
+                                              [&level](Event&) { level.texts().needobjtext(); });
+                if (auto spark = art::at(steps, "spark"); spark && level.spark1) spark->addChild(level.spark1);
+            },
+        .wrongEnd = [](CloseUpPanels&, LevelContainer& level, int) { level.texts().MFuntxt(23); },
+        .rightEnd =
+            [](CloseUpPanels& panels, LevelContainer& level, int) {
+                auto steps = panels.stepClip(27);
+                art::visible(art::at(steps, "objtext"), false);
+                art::visible(art::at(level.gameMc, "handmc"), false);
+                art::visible(art::at(steps, "obj43"), true);
+                closeups::offerObject(panels, level, 27, "mc27.mc27a.obj43", 43, "puzzle27", 3);
+            },
+    };
+    return rows;
+}
+
+// The large gear lies behind the locked back of the fireplace: it shows, and can be taken,
+// only once the right key has opened it.
+void armKeySlots(CloseUpPanels& panels, LevelContainer& level) {
+    if (level.var("puzzle27") < 2) art::visible(art::at(panels.stepClip(27), "obj43"), false);
+    DrawerTrial::arm(panels, level, keySlotRows());
 }
 
 }  // namespace
@@ -57,7 +99,7 @@ void Scene3CloseUps::add(CloseUpPanels& panels) {
         p.stepClip = "mc27.mc27a";
         p.steps = {
             StepRow{.entryEffects = {"fire"}, .done = VarTest{{ge("puzzle27", 1)}}, .waitsForObject = true},
-            StepRow{.then = [&panels](LevelContainer& level) { KeySlots::arm(panels, level); }},
+            StepRow{.then = [&panels](LevelContainer& level) { armKeySlots(panels, level); }},
         };
         panels.add(std::move(p));
     }

@@ -7,7 +7,6 @@
 #include "level_runtime/LevelContainer.h"
 #include "level_runtime/TaskBoard.h"
 #include "levels/level01/Level1Script.h"
-#include "levels/level01/closeups/KeySlots.h"
 
 namespace qm {
 
@@ -185,7 +184,7 @@ HintRows hintRows() {
     // The right key of panel 27 still waits in the drawer.
     h.drawerHandPanel = "a27";
     h.drawerHandTest = {{eq("puzzle27", 1), eq("puzzle75", 0)}};
-    h.drawerHandObject = "hiddenbox.i" + std::to_string(KeySlots::kRightKey);
+    h.drawerHandObject = "hiddenbox.i" + std::to_string(drawerRows().completionItem);
     return h;
 }
 

@@ -2,7 +2,7 @@
 // Level 26's forty close-ups on the kit's panels: one add function a group of panels, each in
 // its own file, all called once when the level's panels are made.
 //   Scene1CloseUps.cpp   panels 1 to 12 but 9: the tool finds (ToolFinds), the tool box trial
-//                        of panel 11 (ToolTrial), the key slot of panel 12 and task 1
+//                        of panel 11 (on the kit's DrawerTrial), the key slot of panel 12 and task 1
 //   LockCloseUps.cpp     panels 9, 19 and 37, the reel and dial locks, and the postbox's
 //                        wheels of panel 28 (all on level_kit/locks/ReelLock)
 //   Scene2CloseUps.cpp   panels 13 to 24 but 19

@@ -11,7 +11,6 @@
 #include "level_objects/LevelObjectLayer.h"
 #include "level_runtime/SecretDrawer.h"
 #include "levels/level01/closeups/DialLocks.h"
-#include "levels/level01/closeups/KeySlots.h"
 #include "tests/levels/level01/closeups/CloseUpsFixture.h"
 
 namespace qm::shell_test {
@@ -321,7 +320,7 @@ TEST_P(KeyOrderPlay, EachKeyOrderUsesOnlyTheDroppedKeyAndReachesTheGear) {
                     << "after key " << k << ", key " << j;
             }
             settle(2000);
-            if (k != KeySlots::kRightKey) {
+            if (k != level->rows().drawer.completionItem) {
                 EXPECT_FALSE(inSteps(27, "obj43")->visible()) << "after key " << k;
             }
         }
