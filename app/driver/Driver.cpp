@@ -81,7 +81,8 @@ bool sameValue(const std::string& actual, const std::string& wanted) {
 Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
 
 ScreenView Driver::view() const {
-    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
+    if (!names_ || !names_->current()) names_.emplace(*parts_.stage);
+    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &*names_});
 }
 
 void Driver::remember(ScreenView now) {

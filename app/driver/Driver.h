@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/driver/Command.h"
+#include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -90,6 +91,9 @@ private:
     DriverParts parts_;
     bool left_ = false;
     std::optional<ScreenView> shown_;
+    // The stage's short names, kept from screen to screen until an object joins, leaves,
+    // moves among its siblings or is renamed.
+    mutable std::optional<PathIndex> names_;
 };
 
 }  // namespace qm::driver

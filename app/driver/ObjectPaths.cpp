@@ -26,6 +26,23 @@ std::vector<DisplayObject*> objectsOnStage(Stage& stage) {
 
 namespace {
 
+void collectShown(DisplayObject& o, std::vector<DisplayObject*>& out) {
+    if (!o.visible()) return;
+    out.push_back(&o);
+    for (const auto& child : o.children()) collectShown(*child, out);
+}
+
+}  // namespace
+
+std::vector<DisplayObject*> shownObjects(Stage& stage) {
+    std::vector<DisplayObject*> out;
+    if (!stage.visible()) return out;
+    for (const auto& child : stage.children()) collectShown(*child, out);
+    return out;
+}
+
+namespace {
+
 // DisplayObject::path() without "stage." in front, written straight into `out`: the screen
 // names hundreds of objects after every command.
 void wholePathInto(const DisplayObject& object, std::string& out) {
@@ -119,7 +136,7 @@ std::uint64_t PathIndex::lastPartHash(const DisplayObject& o) {
     return h.h;
 }
 
-PathIndex::PathIndex(Stage& stage) {
+PathIndex::PathIndex(Stage& stage) : stage_(&stage), madeAt_(stage.treeChangeCount()) {
     std::vector<const DisplayObject*> pending;
     for (auto it = stage.children().rbegin(); it != stage.children().rend(); ++it) pending.push_back(it->get());
     while (!pending.empty()) {
@@ -248,6 +265,15 @@ std::string_view numberedStem(std::string_view name) {
 }  // namespace
 
 std::string PathIndex::shortName(const DisplayObject& object) const {
+    // An object off the stage may change its path without the stage knowing: it is named
+    // afresh each time.
+    if (object.stage() != stage_) return makeShortName(object);
+    auto known = names_.find(&object);
+    if (known == names_.end()) known = names_.emplace(&object, makeShortName(object)).first;
+    return known->second;
+}
+
+std::string PathIndex::makeShortName(const DisplayObject& object) const {
     const std::string path = wholePath(object);
     const std::vector<std::string_view> tails = tailsOf(path);
     std::size_t length = uniqueLength(object);

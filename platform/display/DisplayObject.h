@@ -33,13 +33,13 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) {
         name_ = std::move(name);
-        touch();
+        touchTree();
     }
     // The symbol class this object was made from ("" for plain objects); the symbol loader sets it.
     const std::string& className() const { return className_; }
     void setClassName(std::string cls) {
         className_ = std::move(cls);
-        touch();
+        touchTree();
     }
     // "stage.gameMc.panel" style path from the root, for error messages and the driver.
     std::string path() const;
@@ -209,6 +209,10 @@ protected:
     void touch() {
         if (stage_) noteChangeOnStage();
     }
+    // The objects on the stage, their order or their names changed (and so what it shows).
+    void touchTree() {
+        if (stage_) noteTreeChangeOnStage();
+    }
     template <class T>
     void change(T& field, T v) {
         const bool differs = !(field == v);
@@ -225,6 +229,7 @@ private:
     void collectTree(std::vector<std::shared_ptr<DisplayObject>>& out);
     std::size_t indexOf(const DisplayObject* child) const;
     void noteChangeOnStage();
+    void noteTreeChangeOnStage();
     // Adds a subtree's work counts to this object and its ancestors (or takes them away).
     void addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add);
     bool hasWork() const { return workBelow_[kPlaying] | workBelow_[kEnterFrame] | workBelow_[kBoundScript]; }

@@ -3,6 +3,7 @@
 // lock's dials and a ring's rings each read as one set and no two things share a printed name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -147,6 +148,42 @@ TEST_F(ObjectPathsTest, ANumberedSetIsNamedAsTheSiblingThatNeedsMostOfItsPath) {
         EXPECT_EQ(names.shortName(*c.object), c.printed);
         // What is printed is what a script may type back.
         EXPECT_EQ(&findObject(stage, c.printed), c.object.get()) << c.printed;
+    }
+}
+
+// The driver keeps one index from screen to screen while it holds: anything that gives an
+// object another path makes it stale, and an index made afresh names the stage as it is now.
+TEST_F(ObjectPathsTest, AnIndexHoldsUntilAnObjectOnTheStageGetsAnotherPath) {
+    auto panel = stage.addChild(named("panel"));
+    auto btn = panel->addChild(named("btn"));
+    auto other = stage.addChild(named("other"));
+    auto loose = named("btn");  // never on the stage
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool stale;
+        const char* printed;  // btn's name afterwards
+    } cases[] = {
+        {"a move", [&] { btn->setX(40); }, false, "btn"},
+        {"a hidden parent", [&] { panel->setVisible(false); }, false, "btn"},
+        {"a name off the stage", [&] { loose->setName("other"); }, false, "btn"},
+        {"another btn on the stage", [&] { other->addChild(named("btn")); }, true, "panel.btn"},
+        {"the parent renamed", [&] { panel->setName("drawer"); }, true, "drawer.btn"},
+        {"the other btn gone", [&] { other->removeChildren(); }, true, "btn"},
+        {"btn moved to the other parent", [&] { other->addChild(btn); }, true, "btn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PathIndex before(stage);
+        EXPECT_TRUE(before.current());
+        before.shortName(*btn);  // worked out, and kept
+        c.change();
+        EXPECT_EQ(before.current(), !c.stale);
+        EXPECT_EQ(PathIndex(stage).shortName(*btn), c.printed);
+        // A name kept by an index that still holds is the name a fresh one gives.
+        if (!c.stale) {
+            EXPECT_EQ(before.shortName(*btn), c.printed);
+        }
     }
 }
 
