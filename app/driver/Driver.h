@@ -84,6 +84,9 @@ private:
     void expect(const std::vector<std::string>& args) const;
 
     ScreenView view() const;
+    // The stage's names as they stand now (names_, made afresh once they no longer hold).
+    const PathIndex& names() const;
+    DisplayObject& named(const std::string& path) const { return names().find(path); }
     void remember(ScreenView now);
     // What a refused or swallowed input adds: the lock holding the level's input, if any.
     std::string waitNote() const;

@@ -137,10 +137,10 @@ std::uint64_t PathIndex::lastPartHash(const DisplayObject& o) {
 }
 
 PathIndex::PathIndex(Stage& stage) : stage_(&stage), madeAt_(stage.treeChangeCount()) {
-    std::vector<const DisplayObject*> pending;
+    std::vector<DisplayObject*> pending;
     for (auto it = stage.children().rbegin(); it != stage.children().rend(); ++it) pending.push_back(it->get());
     while (!pending.empty()) {
-        const DisplayObject* o = pending.back();
+        DisplayObject* o = pending.back();
         pending.pop_back();
         entries_.push_back({o, lastPartHash(*o), kNone});
         const auto& children = o->children();
@@ -189,15 +189,24 @@ void collectFitting(DisplayObject& o, std::string_view tail, bool whole, std::st
 
 }  // namespace
 
-DisplayObject& findObject(Stage& stage, const std::string& path) {
-    std::string_view query = path;
-    const std::string_view prefix = "stage.";
-    const bool whole = query.substr(0, prefix.size()) == prefix;
-    if (whole) query.remove_prefix(prefix.size());
+namespace {
 
-    std::vector<DisplayObject*> matches;
-    std::string scratch;
-    if (!query.empty()) collectFitting(stage, query, whole, scratch, matches);
+// A path as a script writes it: the tail it names, and whether it is written whole.
+struct Query {
+    std::string_view tail;
+    bool whole;
+};
+
+Query queryOf(const std::string& path) {
+    std::string_view tail = path;
+    const std::string_view prefix = "stage.";
+    const bool whole = tail.substr(0, prefix.size()) == prefix;
+    if (whole) tail.remove_prefix(prefix.size());
+    return {tail, whole};
+}
+
+// The one object of those that fit the path (in display-list order), as findObject says.
+DisplayObject& chosenMatch(const std::string& path, const std::vector<DisplayObject*>& matches) {
     if (matches.size() > 1) {
         std::vector<DisplayObject*> shown;
         for (DisplayObject* o : matches)
@@ -210,6 +219,36 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
     }
     if (matches.empty()) throw CommandError("no object \"" + path + "\" on the stage");
     return *matches.front();
+}
+
+}  // namespace
+
+DisplayObject& findObject(Stage& stage, const std::string& path) {
+    const Query query = queryOf(path);
+    std::vector<DisplayObject*> matches;
+    std::string scratch;
+    if (!query.tail.empty()) collectFitting(stage, query.tail, query.whole, scratch, matches);
+    return chosenMatch(path, matches);
+}
+
+DisplayObject& PathIndex::find(const std::string& path) const {
+    const Query query = queryOf(path);
+    std::vector<std::uint32_t> fitting;
+    if (!query.tail.empty()) {
+        // The path's last part is the last part of every object it can name (a name with a dot
+        // in it is hashed from its last dot on, as the path would split it).
+        const std::size_t dot = query.tail.rfind('.');
+        TextHash h;
+        h.add(dot == std::string_view::npos ? query.tail : query.tail.substr(dot + 1));
+        std::string scratch;
+        for (std::uint32_t i = slots_[h.h & (slots_.size() - 1)]; i != kNone; i = entries_[i].next)
+            if (entries_[i].hash == h.h && pathFits(*entries_[i].object, query.tail, query.whole, scratch))
+                fitting.push_back(i);
+    }
+    std::sort(fitting.begin(), fitting.end());  // display-list order, as the index was made
+    std::vector<DisplayObject*> matches;
+    for (const std::uint32_t i : fitting) matches.push_back(entries_[i].object);
+    return chosenMatch(path, matches);
 }
 
 std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {

@@ -46,6 +46,9 @@ public:
     std::string shortName(const DisplayObject& object) const;
     // Whether the index still names the stage's objects as they stand.
     bool current() const { return stage_->treeChangeCount() == madeAt_; }
+    // The object a script names, as findObject finds it, but compared only with the objects
+    // whose last name is the path's: the driver finds what every command names this way.
+    DisplayObject& find(const std::string& path) const;
 
 private:
     // How many names from the end of its path name the object alone.
@@ -53,7 +56,7 @@ private:
     std::size_t countUniqueLength(const DisplayObject& object) const;
 
     struct Entry {
-        const DisplayObject* object;
+        DisplayObject* object;
         std::uint64_t hash;  // of the path's last part
         std::uint32_t next;  // the next entry in the same slot, or kNone
     };

@@ -113,6 +113,7 @@ bool DisplayObject::contains(const DisplayObject* other) const {
 
 void DisplayObject::setStageTree(Stage* stage) {
     stage_ = stage;
+    boundsAt_ = 0;  // counted on another stage, or on none
     for (auto& c : children_) c->setStageTree(stage);
 }
 

@@ -140,6 +140,7 @@ public:
     void clearBox();
     const std::optional<Rect>& box() const { return box_; }
     // Own box united with the children's bounds, in this object's own space (no transform).
+    // On the stage it is worked out once while the stage's changeCount() stands still.
     Rect contentBounds() const;
     // Width and height of the bounds in the parent's space: own scale and rotation included.
     double width() const;
@@ -254,6 +255,9 @@ private:
     std::vector<GlowFilter> filters_;
     Captions captions_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
+    std::uint32_t listenedTypes_ = 0;  // bit per EventType with a listener here
+    mutable Rect bounds_{};            // contentBounds() as the stage stood at boundsAt_ - 1
+    mutable std::uint64_t boundsAt_ = 0;
     std::uint8_t work_ = 0;                              // bit per Work kind, this object's own
     std::array<std::uint32_t, kWorkKinds> workBelow_{};  // per kind, in this subtree
 };

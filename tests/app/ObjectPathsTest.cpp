@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/driver/Command.h"
 #include "app/driver/ObjectPaths.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -185,6 +186,61 @@ TEST_F(ObjectPathsTest, AnIndexHoldsUntilAnObjectOnTheStageGetsAnotherPath) {
             EXPECT_EQ(before.shortName(*btn), c.printed);
         }
     }
+}
+
+// The driver finds what a command names through its index: the same object as the walk of
+// the whole stage finds, or the same refusal, for every way of writing a path.
+TEST_F(ObjectPathsTest, TheIndexFindsWhatAWalkOfTheStageFinds) {
+    auto game = stage.addChild(named("gameMc"));
+    auto panel = game->addChild(named("panel"));
+    panel->addChild(named("btn"));
+    game->addChild(named("other"))->addChild(named("btn"));
+    panel->addChild(named("", "Glow"));
+    panel->addChild(named("", "fx.Glow"));
+    stage.addChild(named("a.b"));
+    stage.addChild(named("x"))->addChild(named("b"));
+    auto hidden = game->addChild(named("drawer"));
+    hidden->setVisible(false);
+    hidden->addChild(named("knob"));
+    game->addChild(named("shelf"))->addChild(named("knob"));
+
+    const PathIndex names(stage);
+    const char* paths[] = {"btn",
+                           "panel.btn",
+                           "other.btn",
+                           "gameMc.panel.btn",
+                           "stage.gameMc.panel.btn",
+                           "stage.btn",
+                           "[Glow]",
+                           "panel.[Glow]",
+                           "[fx.Glow]",
+                           "Glow]",
+                           "a.b",
+                           "b",
+                           "x.b",
+                           "stage.a.b",
+                           "knob",
+                           "drawer.knob",
+                           "nothing",
+                           "",
+                           "stage.",
+                           "tn"};
+    auto found = [](auto&& find) -> std::string {
+        try {
+            return "found " + wholePath(find());
+        } catch (const CommandError& e) {
+            return std::string("refused: ") + e.what();
+        }
+    };
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        const std::string walked = found([&]() -> DisplayObject& { return findObject(stage, path); });
+        EXPECT_EQ(found([&]() -> DisplayObject& { return names.find(path); }), walked);
+    }
+    // The table holds finds and refusals of both kinds.
+    EXPECT_EQ(found([&]() -> DisplayObject& { return names.find("knob"); }), "found gameMc.shelf.knob");
+    EXPECT_NE(found([&]() -> DisplayObject& { return names.find("btn"); }).find("names 2 objects"), std::string::npos);
+    EXPECT_NE(found([&]() -> DisplayObject& { return names.find("tn"); }).find("no object"), std::string::npos);
 }
 
 }  // namespace
