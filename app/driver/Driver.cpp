@@ -80,8 +80,13 @@ bool sameValue(const std::string& actual, const std::string& wanted) {
 
 Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
 
+const PathIndex& Driver::names() const {
+    if (!names_ || !names_->current()) names_.emplace(*parts_.stage);
+    return *names_;
+}
+
 ScreenView Driver::view() const {
-    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines});
+    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &names()});
 }
 
 void Driver::remember(ScreenView now) {
@@ -123,7 +128,7 @@ std::string Driver::waitNote() const {
 }
 
 Point Driver::centreOf(const std::string& path) const {
-    return centreOf(findObject(*parts_.stage, path));
+    return centreOf(named(path));
 }
 
 Point Driver::centreOf(DisplayObject& o) const {
@@ -143,7 +148,7 @@ Point Driver::centreOf(DisplayObject& o) const {
 // A finger presses only what the screen offers: what look lists under press. Anything else
 // is a mistake in the script (or a control the screen fails to show), and says which.
 Point Driver::controlCentre(const std::string& path) const {
-    DisplayObject& o = findObject(*parts_.stage, path);
+    DisplayObject& o = named(path);
     Point p = centreOf(o);
     if (pressableNow(*parts_.stage, o)) return p;
     DisplayObject* hit = parts_.stage->objectUnderPoint(p.x, p.y);
@@ -184,7 +189,7 @@ void Driver::expect(const std::vector<std::string>& args) const {
     if (property == "exists") {
         bool exists = true;
         try {
-            findObject(*parts_.stage, path);
+            named(path);
         } catch (const CommandError&) {
             exists = false;
         }
@@ -192,7 +197,7 @@ void Driver::expect(const std::vector<std::string>& args) const {
             throw CommandError("expected " + path + " exists " + wanted + ", but it is " + boolText(exists));
         return;
     }
-    DisplayObject& o = findObject(*parts_.stage, path);
+    DisplayObject& o = named(path);
     std::string actual = propertyOf(o, property);
     if (!sameValue(actual, wanted))
         throw CommandError("expected " + path + " " + property + " \"" + wanted + "\", but it is \"" + actual + "\"");
@@ -228,7 +233,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
         case CommandKind::Drag: {
             Point from = controlCentre(cmd.args[0]);
             Point to = centreOf(cmd.args[1]);
-            DisplayObject& dragged = findObject(stage, cmd.args[0]);
+            DisplayObject& dragged = named(cmd.args[0]);
             const std::optional<std::string> object = carriedObject(stage, dragged);
             const bool windowBefore = innerWindowOpen(stage);
             deliver([&stage, from] {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/driver/Command.h"
+#include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -83,6 +84,9 @@ private:
     void expect(const std::vector<std::string>& args) const;
 
     ScreenView view() const;
+    // The stage's names as they stand now (names_, made afresh once they no longer hold).
+    const PathIndex& names() const;
+    DisplayObject& named(const std::string& path) const { return names().find(path); }
     void remember(ScreenView now);
     // What a refused or swallowed input adds: the lock holding the level's input, if any.
     std::string waitNote() const;
@@ -90,6 +94,9 @@ private:
     DriverParts parts_;
     bool left_ = false;
     std::optional<ScreenView> shown_;
+    // The stage's short names, kept from screen to screen until an object joins, leaves,
+    // moves among its siblings or is renamed.
+    mutable std::optional<PathIndex> names_;
 };
 
 }  // namespace qm::driver

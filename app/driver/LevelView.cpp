@@ -50,13 +50,14 @@ std::string fieldText(const std::shared_ptr<DisplayObject>& root, std::string_vi
 // The control a player would press where the mark is drawn. A glow sits on its spot without
 // taking input, so the stage's hit test finds what lies under it; a mark that takes the hit
 // itself points at the topmost control drawn at its centre.
-std::string controlUnder(Stage& stage, const DisplayObject& mark, const PathIndex& names) {
+std::string controlUnder(Stage& stage, const DisplayObject& mark, const PathIndex& names,
+                         const std::vector<DisplayObject*>& controls) {
     const Rect b = mark.getBounds();
     const double x = b.x + b.width / 2, y = b.y + b.height / 2;
     DisplayObject* hit = stage.objectUnderPoint(x, y);
     const bool markTakesHit = hit && mark.contains(hit);
     DisplayObject* found = nullptr;
-    for (DisplayObject* c : pressableObjects(stage)) {
+    for (DisplayObject* c : controls) {
         const Rect cb = c->getBounds();
         const bool under = markTakesHit ? x >= cb.x && x < cb.x + cb.width && y >= cb.y && y < cb.y + cb.height
                                         : hit && c->contains(hit);
@@ -87,7 +88,8 @@ DisplayObject* reachedOnceInputIsBack(DisplayObject& o, Point local, const Displ
 
 // Where the end of a drag path is drawn: the control there, or, for a drop zone that takes no
 // press of its own (a radiator's neck), the zone itself rather than the whole level around it.
-std::string dropZoneUnder(Stage& stage, const DisplayObject& mark, const PathIndex& names) {
+std::string dropZoneUnder(Stage& stage, const DisplayObject& mark, const PathIndex& names,
+                          const std::vector<DisplayObject*>& controls) {
     const Rect b = mark.getBounds();
     const double x = b.x + b.width / 2, y = b.y + b.height / 2;
     DisplayObject* hit = stage.objectUnderPoint(x, y);
@@ -99,7 +101,7 @@ std::string dropZoneUnder(Stage& stage, const DisplayObject& mark, const PathInd
                 hit = under;
     }
     DisplayObject* control = nullptr;
-    for (DisplayObject* c : pressableObjects(stage))
+    for (DisplayObject* c : controls)
         if (hit && c->contains(hit)) control = c;
     const bool onlyTheLevel = !control || control->name() == "gameMc";
     if (hit && onlyTheLevel && !mark.contains(hit) && hit->name() != "gameMc" && !hit->name().empty()) {
@@ -107,7 +109,7 @@ std::string dropZoneUnder(Stage& stage, const DisplayObject& mark, const PathInd
         if (!hit->caption().empty()) name += " " + quotedText(std::string(hit->caption()));
         return name;
     }
-    return controlUnder(stage, mark, names);
+    return controlUnder(stage, mark, names, controls);
 }
 
 void textsUnder(const DisplayObject& o, std::vector<std::string>& out, std::vector<const DisplayObject*>& told) {
@@ -182,6 +184,10 @@ bool innerWindowOpen(Stage& stage) {
 }
 
 LevelLook levelLook(Stage& stage, const PathIndex& names) {
+    return levelLook(stage, names, pressableObjects(stage));
+}
+
+LevelLook levelLook(Stage& stage, const PathIndex& names, const std::vector<DisplayObject*>& controls) {
     LevelLook look;
     LevelContainer* level = playingLevel(stage);
     if (!level) return look;
@@ -206,9 +212,9 @@ LevelLook levelLook(Stage& stage, const PathIndex& names) {
     const HintDisplay hint = level->hints().display();
     std::vector<std::string> hintLines;
     for (const DisplayObject* glow : hint.glows)
-        if (effectivelyVisible(*glow)) hintLines.push_back("a glow on " + controlUnder(stage, *glow, names));
+        if (effectivelyVisible(*glow)) hintLines.push_back("a glow on " + controlUnder(stage, *glow, names, controls));
     if (hint.pointer && effectivelyVisible(*hint.pointer))
-        hintLines.push_back("a hand pointing at " + controlUnder(stage, *hint.pointer, names));
+        hintLines.push_back("a hand pointing at " + controlUnder(stage, *hint.pointer, names, controls));
     if (hint.offBar != 0)
         hintLines.push_back(std::string("a glow on the bar's arrow: the object lies ") +
                             (hint.offBar < 0 ? "back towards its first slot" : "further along it") + ", out of view");
@@ -218,8 +224,9 @@ LevelLook levelLook(Stage& stage, const PathIndex& names) {
             if (h.slot == hint.slot) held = h;
         std::string from = held.id > 0 ? slotName(held) : "mcContainer.i" + std::to_string(hint.slot);
         if (hint.pathFrom) from = names.shortName(*hint.pathFrom);
-        hintLines.push_back(hint.pathTo ? "a path from " + from + " to " + dropZoneUnder(stage, *hint.pathTo, names)
-                                        : "a glow on slot " + from);
+        hintLines.push_back(hint.pathTo
+                                ? "a path from " + from + " to " + dropZoneUnder(stage, *hint.pathTo, names, controls)
+                                : "a glow on slot " + from);
     }
     if (hint.textBox && effectivelyVisible(*hint.textBox)) textsUnder(*hint.textBox, hintLines, look.told);
     if (!hint.screen.empty()) hintLines.push_back("the hint took you to screen " + hint.screen);

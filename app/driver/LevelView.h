@@ -37,6 +37,8 @@ struct LevelLook {
 };
 
 LevelLook levelLook(Stage& stage, const PathIndex& names);
+// The same, with the controls the screen offers now (pressableObjects) already found.
+LevelLook levelLook(Stage& stage, const PathIndex& names, const std::vector<DisplayObject*>& controls);
 
 // What a lock that holds the level's input says, as look prints it ("wait: the crow flies off,
 // 0.2 s"); "" while the level takes input or no level plays.

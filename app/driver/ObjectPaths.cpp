@@ -26,6 +26,23 @@ std::vector<DisplayObject*> objectsOnStage(Stage& stage) {
 
 namespace {
 
+void collectShown(DisplayObject& o, std::vector<DisplayObject*>& out) {
+    if (!o.visible()) return;
+    out.push_back(&o);
+    for (const auto& child : o.children()) collectShown(*child, out);
+}
+
+}  // namespace
+
+std::vector<DisplayObject*> shownObjects(Stage& stage) {
+    std::vector<DisplayObject*> out;
+    if (!stage.visible()) return out;
+    for (const auto& child : stage.children()) collectShown(*child, out);
+    return out;
+}
+
+namespace {
+
 // DisplayObject::path() without "stage." in front, written straight into `out`: the screen
 // names hundreds of objects after every command.
 void wholePathInto(const DisplayObject& object, std::string& out) {
@@ -119,11 +136,11 @@ std::uint64_t PathIndex::lastPartHash(const DisplayObject& o) {
     return h.h;
 }
 
-PathIndex::PathIndex(Stage& stage) {
-    std::vector<const DisplayObject*> pending;
+PathIndex::PathIndex(Stage& stage) : stage_(&stage), madeAt_(stage.treeChangeCount()) {
+    std::vector<DisplayObject*> pending;
     for (auto it = stage.children().rbegin(); it != stage.children().rend(); ++it) pending.push_back(it->get());
     while (!pending.empty()) {
-        const DisplayObject* o = pending.back();
+        DisplayObject* o = pending.back();
         pending.pop_back();
         entries_.push_back({o, lastPartHash(*o), kNone});
         const auto& children = o->children();
@@ -172,15 +189,24 @@ void collectFitting(DisplayObject& o, std::string_view tail, bool whole, std::st
 
 }  // namespace
 
-DisplayObject& findObject(Stage& stage, const std::string& path) {
-    std::string_view query = path;
-    const std::string_view prefix = "stage.";
-    const bool whole = query.substr(0, prefix.size()) == prefix;
-    if (whole) query.remove_prefix(prefix.size());
+namespace {
 
-    std::vector<DisplayObject*> matches;
-    std::string scratch;
-    if (!query.empty()) collectFitting(stage, query, whole, scratch, matches);
+// A path as a script writes it: the tail it names, and whether it is written whole.
+struct Query {
+    std::string_view tail;
+    bool whole;
+};
+
+Query queryOf(const std::string& path) {
+    std::string_view tail = path;
+    const std::string_view prefix = "stage.";
+    const bool whole = tail.substr(0, prefix.size()) == prefix;
+    if (whole) tail.remove_prefix(prefix.size());
+    return {tail, whole};
+}
+
+// The one object of those that fit the path (in display-list order), as findObject says.
+DisplayObject& chosenMatch(const std::string& path, const std::vector<DisplayObject*>& matches) {
     if (matches.size() > 1) {
         std::vector<DisplayObject*> shown;
         for (DisplayObject* o : matches)
@@ -193,6 +219,36 @@ DisplayObject& findObject(Stage& stage, const std::string& path) {
     }
     if (matches.empty()) throw CommandError("no object \"" + path + "\" on the stage");
     return *matches.front();
+}
+
+}  // namespace
+
+DisplayObject& findObject(Stage& stage, const std::string& path) {
+    const Query query = queryOf(path);
+    std::vector<DisplayObject*> matches;
+    std::string scratch;
+    if (!query.tail.empty()) collectFitting(stage, query.tail, query.whole, scratch, matches);
+    return chosenMatch(path, matches);
+}
+
+DisplayObject& PathIndex::find(const std::string& path) const {
+    const Query query = queryOf(path);
+    std::vector<std::uint32_t> fitting;
+    if (!query.tail.empty()) {
+        // The path's last part is the last part of every object it can name (a name with a dot
+        // in it is hashed from its last dot on, as the path would split it).
+        const std::size_t dot = query.tail.rfind('.');
+        TextHash h;
+        h.add(dot == std::string_view::npos ? query.tail : query.tail.substr(dot + 1));
+        std::string scratch;
+        for (std::uint32_t i = slots_[h.h & (slots_.size() - 1)]; i != kNone; i = entries_[i].next)
+            if (entries_[i].hash == h.h && pathFits(*entries_[i].object, query.tail, query.whole, scratch))
+                fitting.push_back(i);
+    }
+    std::sort(fitting.begin(), fitting.end());  // display-list order, as the index was made
+    std::vector<DisplayObject*> matches;
+    for (const std::uint32_t i : fitting) matches.push_back(entries_[i].object);
+    return chosenMatch(path, matches);
 }
 
 std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {
@@ -248,6 +304,15 @@ std::string_view numberedStem(std::string_view name) {
 }  // namespace
 
 std::string PathIndex::shortName(const DisplayObject& object) const {
+    // An object off the stage may change its path without the stage knowing: it is named
+    // afresh each time.
+    if (object.stage() != stage_) return makeShortName(object);
+    auto known = names_.find(&object);
+    if (known == names_.end()) known = names_.emplace(&object, makeShortName(object)).first;
+    return known->second;
+}
+
+std::string PathIndex::makeShortName(const DisplayObject& object) const {
     const std::string path = wholePath(object);
     const std::vector<std::string_view> tails = tailsOf(path);
     std::size_t length = uniqueLength(object);

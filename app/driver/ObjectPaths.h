@@ -16,6 +16,9 @@ namespace qm::driver {
 // Every object on the stage below it, in display-list order (parent before its children,
 // bottom child before top).
 std::vector<DisplayObject*> objectsOnStage(Stage& stage);
+// Those of them that are shown (effectivelyVisible), in the same order: a hidden branch is
+// passed over whole, so a screen with its closed panels costs only what shows.
+std::vector<DisplayObject*> shownObjects(Stage& stage);
 
 // The path from the stage down, without "stage." (the stage itself is "stage").
 std::string wholePath(const DisplayObject& object);
@@ -28,10 +31,12 @@ bool effectivelyVisible(const DisplayObject& object);
 // one fits; of several that fit, a single visible one is taken (a finger only reaches those).
 DisplayObject& findObject(Stage& stage, const std::string& path);
 
-// The short names the printed screen uses: made for a whole screen (after every command of a
-// script). A tail of a path always ends with the object's own label, so only objects whose path
-// ends the same way can share one: the index keeps every object on the stage under a hash of
-// that last part, and a short name compares the object's path with those few.
+// The short names the printed screen uses. A tail of a path always ends with the object's own
+// label, so only objects whose path ends the same way can share one: the index keeps every
+// object on the stage under a hash of that last part, and a short name compares the object's
+// path with those few. The names hold while the objects on the stage keep their paths (the
+// stage's treeChangeCount() stands still), so one index serves every screen until then, and
+// each object's name is worked out once.
 class PathIndex {
 public:
     explicit PathIndex(Stage& stage);
@@ -39,6 +44,11 @@ public:
     // The shortest tail of the object's path that names it alone, and that names each of its
     // numbered siblings (i1, i2, ...) alone as well.
     std::string shortName(const DisplayObject& object) const;
+    // Whether the index still names the stage's objects as they stand.
+    bool current() const { return stage_->treeChangeCount() == madeAt_; }
+    // The object a script names, as findObject finds it, but compared only with the objects
+    // whose last name is the path's: the driver finds what every command names this way.
+    DisplayObject& find(const std::string& path) const;
 
 private:
     // How many names from the end of its path name the object alone.
@@ -46,17 +56,21 @@ private:
     std::size_t countUniqueLength(const DisplayObject& object) const;
 
     struct Entry {
-        const DisplayObject* object;
+        DisplayObject* object;
         std::uint64_t hash;  // of the path's last part
         std::uint32_t next;  // the next entry in the same slot, or kNone
     };
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     static std::uint64_t lastPartHash(const DisplayObject& object);
 
+    Stage* stage_;
+    std::uint64_t madeAt_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> slots_;  // a power of two; the first entry of each slot
     mutable std::unordered_map<const DisplayObject*, std::size_t> lengths_;
     mutable std::vector<std::string> paths_;  // by entry, made when first compared
+    mutable std::unordered_map<const DisplayObject*, std::string> names_;
+    std::string makeShortName(const DisplayObject& object) const;
     const std::string& pathOf(std::uint32_t entry) const;
 };
 

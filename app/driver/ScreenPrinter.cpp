@@ -68,10 +68,15 @@ std::optional<Point> aimPoint(const DisplayObject& o) {
 // on the hit object, on one between it and the control, on the control or above it.
 namespace {
 
-// Whether o may be a control at all, and where a tap on it aims.
-std::optional<Point> candidateAim(DisplayObject& o) {
-    if (!(listensForPress(o) || o.buttonMode()) || !effectivelyVisible(o)) return std::nullopt;
+// Whether o, shown, may be a control at all, and where a tap on it aims.
+std::optional<Point> shownCandidateAim(DisplayObject& o) {
+    if (!(o.buttonMode() || listensForPress(o))) return std::nullopt;
     return aimPoint(o);
+}
+
+std::optional<Point> candidateAim(DisplayObject& o) {
+    if (!effectivelyVisible(o)) return std::nullopt;
+    return shownCandidateAim(o);
 }
 
 // Whether a tap on o that the hit test sends to hit makes o a control.
@@ -92,11 +97,15 @@ bool pressableNow(Stage& stage, DisplayObject& o) {
 }
 
 std::vector<DisplayObject*> pressableObjects(Stage& stage) {
+    return pressableAmong(stage, shownObjects(stage));
+}
+
+std::vector<DisplayObject*> pressableAmong(Stage& stage, const std::vector<DisplayObject*>& shown) {
     // Every candidate's aim point goes through one walk of the hit test together.
     std::vector<DisplayObject*> candidates;
     std::vector<Point> aims;
-    for (DisplayObject* o : objectsOnStage(stage)) {
-        if (const std::optional<Point> aim = candidateAim(*o)) {
+    for (DisplayObject* o : shown) {
+        if (const std::optional<Point> aim = shownCandidateAim(*o)) {
             candidates.push_back(o);
             aims.push_back(*aim);
         }
@@ -154,14 +163,18 @@ std::string wholeMs(double ms) {
 ScreenView viewScreen(const ScreenSources& s) {
     ScreenView view;
     Stage& stage = *s.stage;
-    PathIndex names(stage);
+    std::optional<PathIndex> ownNames;
+    const PathIndex& names = s.names ? *s.names : ownNames.emplace(stage);
     view.ms = stage.loop().now();
     if (s.root)
         if (Clip* rootClip = s.root->asClip()) view.root = frameText(*rootClip);
 
-    const std::vector<DisplayObject*> controls = pressableObjects(stage);
+    const std::vector<DisplayObject*> shown = shownObjects(stage);
+    const std::vector<DisplayObject*> controls = pressableAmong(stage, shown);
+    std::vector<const DisplayObject*> controlSet(controls.begin(), controls.end());
+    std::sort(controlSet.begin(), controlSet.end());
     // The level's dialogue, message and hint texts are told once, in the level's own lines.
-    const LevelLook level = levelLook(stage, names);
+    const LevelLook level = levelLook(stage, names, controls);
     view.level = level.screen;
     view.wait = level.wait;
     view.waitReason = level.waitReason;
@@ -169,12 +182,12 @@ ScreenView viewScreen(const ScreenSources& s) {
         return std::find(level.told.begin(), level.told.end(), o) != level.told.end();
     };
     auto isControl = [&](const DisplayObject* o) {
-        return std::find(controls.begin(), controls.end(), o) != controls.end();
+        return std::binary_search(controlSet.begin(), controlSet.end(), o);
     };
     std::vector<std::string> see, texts;
     std::vector<std::pair<std::string, std::vector<std::string>>> boards;
-    for (DisplayObject* o : objectsOnStage(stage)) {
-        if (o == s.root || !effectivelyVisible(*o)) continue;
+    for (DisplayObject* o : shown) {
+        if (o == s.root) continue;
         if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty()) {
             if (t->name() == "board")
                 boards.push_back({names.shortName(*o), boardLines(t->text())});

@@ -31,11 +31,15 @@
 
 namespace qm::driver {
 
+class PathIndex;
+
 struct ScreenSources {
     Stage* stage = nullptr;
     DisplayObject* root = nullptr;                         // the game's root clip; may be null
     const SoundService* sound = nullptr;                   // may be null
     std::function<std::vector<std::string>()> extraLines;  // may be empty
+    // The stage's names, kept from an earlier screen while they hold; null: made afresh.
+    const PathIndex* names = nullptr;
 };
 
 // One section of the screen: a title and its lines (printed indented under it). An inline
@@ -77,6 +81,8 @@ std::optional<Point> aimPoint(const DisplayObject& o);
 // The objects that a press at their aim point would reach (they or one of their descendants is
 // what the hit test finds, so the press bubbles to them), in display-list order.
 std::vector<DisplayObject*> pressableObjects(Stage& stage);
+// The same, for the stage's shown objects as shownObjects (ObjectPaths.h) lists them.
+std::vector<DisplayObject*> pressableAmong(Stage& stage, const std::vector<DisplayObject*>& shown);
 // Whether one object on the stage is among those.
 bool pressableNow(Stage& stage, DisplayObject& object);
 

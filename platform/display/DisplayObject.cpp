@@ -69,6 +69,11 @@ void DisplayObject::noteChangeOnStage() {
     ++stage_->changes_;
 }
 
+void DisplayObject::noteTreeChangeOnStage() {
+    ++stage_->changes_;
+    ++stage_->treeChanges_;
+}
+
 bool DisplayObject::setWork(Work kind, bool on) {
     const std::uint8_t bit = static_cast<std::uint8_t>(1u << kind);
     if (static_cast<bool>(work_ & bit) == on) return false;
@@ -108,6 +113,7 @@ bool DisplayObject::contains(const DisplayObject* other) const {
 
 void DisplayObject::setStageTree(Stage* stage) {
     stage_ = stage;
+    boundsAt_ = 0;  // counted on another stage, or on none
     for (auto& c : children_) c->setStageTree(stage);
 }
 
@@ -170,7 +176,7 @@ void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_
         addWorkUp(child->workBelow_, true);
         if (stage_) ++stage_->workSerial_;
     }
-    touch();
+    touchTree();
     child->onAttached();
     if (stage_ && child->parent_ == this && child->stage_ != stage_) {
         child->setStageTree(stage_);
@@ -187,7 +193,7 @@ std::shared_ptr<DisplayObject> DisplayObject::detachAt(std::size_t index) {
         addWorkUp(child->workBelow_, false);
         if (stage_) ++stage_->workSerial_;
     }
-    touch();
+    touchTree();
     child->parent_ = nullptr;
     child->setStageTree(nullptr);
     return child;
@@ -261,7 +267,7 @@ void DisplayObject::setChildIndex(DisplayObject* child, std::size_t index) {
     if (from != index) {
         // The redraw's lists keep display order: a branch with work that moves reorders them.
         if (stage_ && keep->hasWork()) ++stage_->workSerial_;
-        touch();
+        touchTree();
     }
 }
 

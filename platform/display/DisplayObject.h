@@ -33,13 +33,13 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) {
         name_ = std::move(name);
-        touch();
+        touchTree();
     }
     // The symbol class this object was made from ("" for plain objects); the symbol loader sets it.
     const std::string& className() const { return className_; }
     void setClassName(std::string cls) {
         className_ = std::move(cls);
-        touch();
+        touchTree();
     }
     // "stage.gameMc.panel" style path from the root, for error messages and the driver.
     std::string path() const;
@@ -140,6 +140,7 @@ public:
     void clearBox();
     const std::optional<Rect>& box() const { return box_; }
     // Own box united with the children's bounds, in this object's own space (no transform).
+    // On the stage it is worked out once while the stage's changeCount() stands still.
     Rect contentBounds() const;
     // Width and height of the bounds in the parent's space: own scale and rotation included.
     double width() const;
@@ -209,6 +210,10 @@ protected:
     void touch() {
         if (stage_) noteChangeOnStage();
     }
+    // The objects on the stage, their order or their names changed (and so what it shows).
+    void touchTree() {
+        if (stage_) noteTreeChangeOnStage();
+    }
     template <class T>
     void change(T& field, T v) {
         const bool differs = !(field == v);
@@ -225,6 +230,7 @@ private:
     void collectTree(std::vector<std::shared_ptr<DisplayObject>>& out);
     std::size_t indexOf(const DisplayObject* child) const;
     void noteChangeOnStage();
+    void noteTreeChangeOnStage();
     // Adds a subtree's work counts to this object and its ancestors (or takes them away).
     void addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add);
     bool hasWork() const { return workBelow_[kPlaying] | workBelow_[kEnterFrame] | workBelow_[kBoundScript]; }
@@ -249,6 +255,9 @@ private:
     std::vector<GlowFilter> filters_;
     Captions captions_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
+    std::uint32_t listenedTypes_ = 0;  // bit per EventType with a listener here
+    mutable Rect bounds_{};            // contentBounds() as the stage stood at boundsAt_ - 1
+    mutable std::uint64_t boundsAt_ = 0;
     std::uint8_t work_ = 0;                              // bit per Work kind, this object's own
     std::array<std::uint32_t, kWorkKinds> workBelow_{};  // per kind, in this subtree
 };

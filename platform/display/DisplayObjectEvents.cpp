@@ -5,6 +5,16 @@
 
 namespace qm {
 
+namespace {
+
+static_assert(static_cast<unsigned>(EventType::Timer) < 32, "every event type has its bit");
+
+std::uint32_t typeBit(EventType type) {
+    return std::uint32_t{1} << static_cast<unsigned>(type);
+}
+
+}  // namespace
+
 struct DisplayObject::ListenerEntry {
     EventType type;
     std::string key;
@@ -19,6 +29,7 @@ void DisplayObject::addEventListener(EventType type, std::string key, EventListe
     e->key = std::move(key);
     e->fn = std::move(fn);
     listeners_.push_back(std::move(e));
+    listenedTypes_ |= typeBit(type);
     if (type == EventType::EnterFrame) setWork(kEnterFrame, true);
     // What a press reaches depends on who listens.
     touch();
@@ -30,6 +41,8 @@ void DisplayObject::removeEventListener(EventType type, std::string_view key) {
     if (it == listeners_.end()) return;
     (*it)->removed = true;
     listeners_.erase(it);
+    listenedTypes_ = 0;
+    for (const auto& left : listeners_) listenedTypes_ |= typeBit(left->type);
     if (type == EventType::EnterFrame) setWork(kEnterFrame, hasEventListener(EventType::EnterFrame));
     touch();
 }
@@ -37,12 +50,13 @@ void DisplayObject::removeEventListener(EventType type, std::string_view key) {
 void DisplayObject::removeAllEventListeners() {
     for (auto& e : listeners_) e->removed = true;
     listeners_.clear();
+    listenedTypes_ = 0;
     setWork(kEnterFrame, false);
     touch();
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e->type == type; });
+    return listenedTypes_ & typeBit(type);
 }
 
 bool DisplayObject::hasEventListener(EventType type, std::string_view key) const {
@@ -52,10 +66,11 @@ bool DisplayObject::hasEventListener(EventType type, std::string_view key) const
 
 void DisplayObject::runListeners(Event& event) {
     // A snapshot, so listeners may add and remove listeners while we go.
+    event.currentTarget = this;
+    if (!hasEventListener(event.type)) return;
     std::vector<std::shared_ptr<ListenerEntry>> now;
     for (const auto& e : listeners_)
         if (e->type == event.type) now.push_back(e);
-    event.currentTarget = this;
     for (const auto& e : now) {
         if (e->removed) continue;
         e->fn(event);

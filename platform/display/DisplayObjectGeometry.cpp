@@ -1,5 +1,6 @@
 // Sizes, bounds and coordinate conversion of display objects.
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
 
 namespace qm {
 
@@ -24,6 +25,9 @@ Matrix DisplayObject::globalMatrix() const {
 }
 
 Rect DisplayObject::contentBounds() const {
+    // Everything the bounds are made of (the box, the children, their transforms) moves the
+    // stage's change count when it changes.
+    if (stage_ && boundsAt_ == stage_->changes_ + 1) return bounds_;
     Rect r = box_ ? *box_ : Rect{};
     bool any = box_.has_value() && !box_->isEmpty();
     for (const auto& c : children_) {
@@ -33,7 +37,12 @@ Rect DisplayObject::contentBounds() const {
         r = any ? r.united(mapped) : mapped;
         any = true;
     }
-    return any ? r : Rect{};
+    if (!any) r = Rect{};
+    if (stage_) {
+        bounds_ = r;
+        boundsAt_ = stage_->changes_ + 1;
+    }
+    return r;
 }
 
 double DisplayObject::width() const {

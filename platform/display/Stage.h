@@ -67,6 +67,10 @@ public:
     // (properties, boxes, texts, children, listeners, a frame with another caption). While it
     // stands still, so does the picture of the stage.
     std::uint64_t changeCount() const { return changes_; }
+    // Counts the changes to which objects are on the stage, in what order, and their names
+    // and classes: while it stands still, every object keeps its path. Each of these changes
+    // moves changeCount() on too.
+    std::uint64_t treeChangeCount() const { return treeChanges_; }
 
 private:
     friend class DisplayObject;
@@ -106,6 +110,7 @@ private:
     Point dragOffset_{};
     std::optional<Rect> dragBounds_;
     std::uint64_t changes_ = 0;
+    std::uint64_t treeChanges_ = 0;
     // Moves on when a branch with work joins, leaves or moves on the stage, or an object on
     // it starts listening for enter-frame: a list of work taken before is then out of date.
     std::uint64_t workSerial_ = 0;

@@ -11,9 +11,14 @@ namespace qm {
 
 namespace {
 
-// Splits UTF-8 into characters; a stray byte counts as one character of its own.
-std::vector<std::string> characters(const std::string& s) {
-    std::vector<std::string> out;
+// Splits UTF-8 into characters; a stray byte counts as one character of its own. Each is a
+// view into the field's text, which outlives the layout: a field is laid out whenever a
+// screen writes to it, so the text is not copied a character at a time.
+using Chars = std::vector<std::string_view>;
+
+Chars characters(std::string_view s) {
+    Chars out;
+    out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
         const std::size_t len = utf8CharLength(s, i);
@@ -23,10 +28,11 @@ std::vector<std::string> characters(const std::string& s) {
     return out;
 }
 
-using Chars = std::vector<std::string>;
-
 std::string join(const Chars& cs, std::size_t from, std::size_t to) {
+    std::size_t size = 0;
+    for (std::size_t i = from; i < to; ++i) size += cs[i].size();
     std::string out;
+    out.reserve(size);
     for (std::size_t i = from; i < to; ++i) out += cs[i];
     return out;
 }

@@ -3,10 +3,12 @@
 // lock's dials and a ring's rings each read as one set and no two things share a printed name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "app/driver/Command.h"
 #include "app/driver/ObjectPaths.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -148,6 +150,97 @@ TEST_F(ObjectPathsTest, ANumberedSetIsNamedAsTheSiblingThatNeedsMostOfItsPath) {
         // What is printed is what a script may type back.
         EXPECT_EQ(&findObject(stage, c.printed), c.object.get()) << c.printed;
     }
+}
+
+// The driver keeps one index from screen to screen while it holds: anything that gives an
+// object another path makes it stale, and an index made afresh names the stage as it is now.
+TEST_F(ObjectPathsTest, AnIndexHoldsUntilAnObjectOnTheStageGetsAnotherPath) {
+    auto panel = stage.addChild(named("panel"));
+    auto btn = panel->addChild(named("btn"));
+    auto other = stage.addChild(named("other"));
+    auto loose = named("btn");  // never on the stage
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool stale;
+        const char* printed;  // btn's name afterwards
+    } cases[] = {
+        {"a move", [&] { btn->setX(40); }, false, "btn"},
+        {"a hidden parent", [&] { panel->setVisible(false); }, false, "btn"},
+        {"a name off the stage", [&] { loose->setName("other"); }, false, "btn"},
+        {"another btn on the stage", [&] { other->addChild(named("btn")); }, true, "panel.btn"},
+        {"the parent renamed", [&] { panel->setName("drawer"); }, true, "drawer.btn"},
+        {"the other btn gone", [&] { other->removeChildren(); }, true, "btn"},
+        {"btn moved to the other parent", [&] { other->addChild(btn); }, true, "btn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PathIndex before(stage);
+        EXPECT_TRUE(before.current());
+        before.shortName(*btn);  // worked out, and kept
+        c.change();
+        EXPECT_EQ(before.current(), !c.stale);
+        EXPECT_EQ(PathIndex(stage).shortName(*btn), c.printed);
+        // A name kept by an index that still holds is the name a fresh one gives.
+        if (!c.stale) {
+            EXPECT_EQ(before.shortName(*btn), c.printed);
+        }
+    }
+}
+
+// The driver finds what a command names through its index: the same object as the walk of
+// the whole stage finds, or the same refusal, for every way of writing a path.
+TEST_F(ObjectPathsTest, TheIndexFindsWhatAWalkOfTheStageFinds) {
+    auto game = stage.addChild(named("gameMc"));
+    auto panel = game->addChild(named("panel"));
+    panel->addChild(named("btn"));
+    game->addChild(named("other"))->addChild(named("btn"));
+    panel->addChild(named("", "Glow"));
+    panel->addChild(named("", "fx.Glow"));
+    stage.addChild(named("a.b"));
+    stage.addChild(named("x"))->addChild(named("b"));
+    auto hidden = game->addChild(named("drawer"));
+    hidden->setVisible(false);
+    hidden->addChild(named("knob"));
+    game->addChild(named("shelf"))->addChild(named("knob"));
+
+    const PathIndex names(stage);
+    const char* paths[] = {"btn",
+                           "panel.btn",
+                           "other.btn",
+                           "gameMc.panel.btn",
+                           "stage.gameMc.panel.btn",
+                           "stage.btn",
+                           "[Glow]",
+                           "panel.[Glow]",
+                           "[fx.Glow]",
+                           "Glow]",
+                           "a.b",
+                           "b",
+                           "x.b",
+                           "stage.a.b",
+                           "knob",
+                           "drawer.knob",
+                           "nothing",
+                           "",
+                           "stage.",
+                           "tn"};
+    auto found = [](auto&& find) -> std::string {
+        try {
+            return "found " + wholePath(find());
+        } catch (const CommandError& e) {
+            return std::string("refused: ") + e.what();
+        }
+    };
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        const std::string walked = found([&]() -> DisplayObject& { return findObject(stage, path); });
+        EXPECT_EQ(found([&]() -> DisplayObject& { return names.find(path); }), walked);
+    }
+    // The table holds finds and refusals of both kinds.
+    EXPECT_EQ(found([&]() -> DisplayObject& { return names.find("knob"); }), "found gameMc.shelf.knob");
+    EXPECT_NE(found([&]() -> DisplayObject& { return names.find("btn"); }).find("names 2 objects"), std::string::npos);
+    EXPECT_NE(found([&]() -> DisplayObject& { return names.find("tn"); }).find("no object"), std::string::npos);
 }
 
 }  // namespace

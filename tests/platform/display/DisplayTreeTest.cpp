@@ -1,4 +1,5 @@
 // The display list: order, lookup, moving between parents and the stage events.
+#include <functional>
 #include <stdexcept>
 
 #include "tests/platform/display/DisplayTestSupport.h"
@@ -195,6 +196,50 @@ TEST(Filters, AnObjectKeepsItsOwnCopy) {
     EXPECT_EQ(o.filters()[0].strength, 2);
     o.setFilters({});
     EXPECT_TRUE(o.filters().empty());
+}
+
+// On the stage a subtree's bounds are kept from one reading to the next while nothing on the
+// stage changes: each change of what they are made of, however deep, is read at once.
+TEST_F(TreeTest, BoundsReadOnTheStageFollowEveryChangeBelow) {
+    auto holder = stage.addChild(makeBox("holder", 0, 0, 10, 10));
+    auto inner = holder->addChild(makeBox("inner", 0, 0, 0, 0));
+    auto leaf = inner->addChild(makeBox("leaf", 5, 5, 10, 10));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Rect bounds;  // the holder's in the stage's space afterwards
+    } cases[] = {
+        {"as built", [] {}, {0, 0, 15, 15}},
+        {"a deep x", [&] { leaf->setX(20); }, {0, 0, 30, 15}},
+        {"a deep box", [&] { leaf->setBox(20, 10); }, {0, 0, 40, 15}},
+        {"a middle scale", [&] { inner->setScaleX(0.5); }, {0, 0, 20, 15}},
+        {"the holder moved", [&] { holder->setX(100); }, {100, 0, 20, 15}},
+        {"a deep child added", [&] { leaf->addChild(makeBox("far", 0, 100, 1, 1)); }, {100, 0, 20, 106}},
+        {"the deep children gone", [&] { leaf->removeChildren(); }, {100, 0, 20, 15}},
+        {"the leaf hidden (bounds count hidden children)", [&] { leaf->setVisible(false); }, {100, 0, 20, 15}},
+        {"the leaf taken off", [&] { inner->removeChild(leaf.get()); }, {100, 0, 10, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        holder->getBounds();  // read once before the change, as a screen would
+        c.change();
+        const Rect b = holder->getBounds();
+        EXPECT_DOUBLE_EQ(b.x, c.bounds.x);
+        EXPECT_DOUBLE_EQ(b.y, c.bounds.y);
+        EXPECT_DOUBLE_EQ(b.width, c.bounds.width);
+        EXPECT_DOUBLE_EQ(b.height, c.bounds.height);
+    }
+    // Off the stage the leaf is measured as it stands, and again once on a stage.
+    leaf->setX(0);
+    EXPECT_DOUBLE_EQ(leaf->width(), 20);
+    leaf->setBox(30, 10);
+    EXPECT_DOUBLE_EQ(leaf->width(), 30);
+    EventLoop otherLoop{EventLoop::TimeMode::Virtual};
+    Stage other{otherLoop};
+    other.addChild(leaf);
+    EXPECT_DOUBLE_EQ(leaf->width(), 30);
+    leaf->setBox(40, 10);
+    EXPECT_DOUBLE_EQ(leaf->width(), 40);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(DisplayTest, AScriptBoundToTheFrameShownRunsOnceWhereverItsClipIs) {
     EXPECT_EQ(log, (std::vector<std::string>{"bound"}));
 }
 
-TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen) {
+TEST_F(DisplayTest, TheChangeCountsMoveWithWhatTheStageShowsAndNotOnAStillScreen) {
     auto holder = makeBox("holder", 0, 0, 10, 10);
     auto clip = makeClip("clip", 3);
     clip->setCaptions(
@@ -156,11 +156,13 @@ TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen
         const char* what;
         std::function<void()> change;
         bool counts;
+        bool paths = false;  // the objects on the stage, their order or names: treeChangeCount
     };
     const Case cases[] = {
         {"a redraw of the still screen", [&] { redraws(3); }, false},
         {"x set to the x it has", [&] { holder->setX(holder->x()); }, false},
         {"something off the stage", [&] { loose->setX(50); }, false},
+        {"a name off the stage", [&] { loose->setName("elsewhere"); }, false},
         {"x", [&] { holder->setX(5); }, true},
         {"alpha", [&] { holder->setAlpha(0.5); }, true},
         {"visible", [&] { clip->setVisible(false); }, true},
@@ -169,9 +171,12 @@ TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen
         {"a text", [&] { field->setText("Next"); }, true},
         {"a frame with another caption", [&] { clip->gotoAndStop(2); }, true},
         {"a stopped clip on another frame, drawn in that frame's colour", [&] { clip->gotoAndStop(3); }, true},
-        {"a child added", [&] { holder->addChild(makeBox("new", 0, 0, 1, 1)); }, true},
-        {"a child removed", [&] { holder->removeChild(holder->getChildByName("new").get()); }, true},
-        {"the order of children", [&] { holder->setChildIndex(field.get(), 0); }, true},
+        {"a child added", [&] { holder->addChild(makeBox("new", 0, 0, 1, 1)); }, true, true},
+        {"a child removed", [&] { holder->removeChild(holder->getChildByName("new").get()); }, true, true},
+        {"the order of children", [&] { holder->setChildIndex(field.get(), 0); }, true, true},
+        {"a child put back where it is", [&] { holder->setChildIndex(field.get(), 0); }, false},
+        {"a name", [&] { field->setName("caption"); }, true, true},
+        {"a class", [&] { field->setClassName("Caption"); }, true, true},
         {"a listener", [&] { clip->addEventListener(EventType::Click, "c", [](Event&) {}); }, true},
         {"mouse input", [&] { holder->setMouseChildren(false); }, true},
         {"a playing timeline's redraw to another caption",
@@ -184,11 +189,16 @@ TEST_F(DisplayTest, TheChangeCountMovesWithWhatTheStageShowsAndNotOnAStillScreen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto before = stage.changeCount();
+        const auto pathsBefore = stage.treeChangeCount();
         c.change();
         if (c.counts)
             EXPECT_GT(stage.changeCount(), before);
         else
             EXPECT_EQ(stage.changeCount(), before);
+        if (c.paths)
+            EXPECT_GT(stage.treeChangeCount(), pathsBefore);
+        else
+            EXPECT_EQ(stage.treeChangeCount(), pathsBefore);
     }
 }
 
