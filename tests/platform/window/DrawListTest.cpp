@@ -245,7 +245,8 @@ TEST_F(DrawListTest, AFieldInColumnsGivesItsLinesAsItsTextRunsSpacesAndBlankLine
         }
     EXPECT_EQ(lines, (std::vector<std::string>{"Dial:   1  2  3  4  5", "", "Shows:  1  1  1  1  1"}));
     // Without the note it is a field as any other, wrapped by its metric.
-    for (const DrawItem* i : itemsOf(buildDrawList(stage, {}), board.get())) EXPECT_FALSE(i->fixedWidth);
+    const DrawList plain = buildDrawList(stage, {});
+    for (const DrawItem* i : itemsOf(plain, board.get())) EXPECT_FALSE(i->fixedWidth);
 }
 
 TEST_F(DrawListTest, ControlsAreOutlinedAndCaptionedInTreeOrderAndOnlyReadableArtSaysWhatItShows) {

@@ -672,7 +672,10 @@ struct Screen {
 
 }  // namespace
 
-TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
+namespace {
+
+// The screens a player meets, from the title to both levels' puzzles and endings.
+std::vector<Screen> screenTable() {
     const std::filesystem::path scene1 = kSource / "examples" / "level1-scene1.qms";
     const std::filesystem::path level26 = kSource / "examples";
     const std::string kToPlayerType = "wait 5777\ntap languagepanel.Titlecontinue\nwait 50\n";
@@ -857,7 +860,22 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
          {},
          {"[taskpan5].txt", "tpan.txt"}},
     };
-    for (const Screen& s : screens) {
+    return screens;
+}
+
+// The table is played in shards, each a test of its own, so that the slow builds (the sanitizer's)
+// run them side by side and no one test plays every screen.
+constexpr int kScreenShards = 8;
+
+class XvfbScreenTable : public XvfbScreens, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(XvfbScreenTable, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
+    const std::vector<Screen> screens = screenTable();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const Screen& s = screens[i];
+        if (static_cast<int>(i % kScreenShards) != GetParam()) continue;
         // QM_SCREEN=words: only the screens whose name holds them (with QM_TEXTS, to read one).
         if (const char* only = std::getenv("QM_SCREEN"); only && s.name.find(only) == std::string::npos) continue;
         FreshInstall install(s.data.empty() ? std::filesystem::path{} : kSource / "examples" / s.data);
@@ -878,6 +896,8 @@ TEST_F(XvfbScreens, EveryTextIsWrittenInsideItsBoxWithoutOverlapAtEverySize) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, XvfbScreenTable, ::testing::Range(0, kScreenShards));
 
 // The bag's slots and their pictures lie wholly on the stage, so no window size cuts them: at
 // the 16 : 9 sizes the stage fills the window, at 800 x 600 it has bars above and below (where
