@@ -47,16 +47,18 @@ sanitize: deps
 trial-kill: build
 	$(BUILD)/tests/kill_trial $(BUILD)/quellmere examples/level1-hot.qms 1000 $(BUILD)/kill-trial-1000
 
-# libFuzzer over every fuzz target for FUZZ_SECONDS each, starting from the seed corpus.
+# libFuzzer over every fuzz target for FUZZ_SECONDS each, starting from the seed corpus; the
+# targets run side by side, JOBS at a time, and each one's output is printed when it ends.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON -DQM_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	@set -e; for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
-	  name=$$(basename $$f | sed 's/^fuzz_//'); \
+	@ls $(FUZZ_BUILD)/fuzz/fuzz_* | xargs -P $(JOBS) -I{} sh -c '\
+	  f={}; name=$$(basename $$f | sed "s/^fuzz_//"); \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
-	  echo "== $$f for $(FUZZ_SECONDS) s"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name; \
-	done
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name \
+	    > $(FUZZ_BUILD)/$$name.log 2>&1; rc=$$?; \
+	  echo "== $$f for $(FUZZ_SECONDS) s: $$(grep -h "^Done" $(FUZZ_BUILD)/$$name.log || echo exit $$rc)"; \
+	  [ $$rc -eq 0 ] || { cat $(FUZZ_BUILD)/$$name.log; exit 1; }'
 
 # Every C++ source as .clang-format writes it: `make format` rewrites them, `make format-check`
 # (run by CI) names each one that differs and fails.
