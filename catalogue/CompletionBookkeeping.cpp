@@ -17,7 +17,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kCompleted = 100;
+constexpr int kCompletedPercent = 100;
 constexpr int kStarsPerLevel = 3;
 
 std::string gameKey(int level) {
@@ -46,7 +46,7 @@ void CompletionBookkeeping::shared_object(int level, double) {
     AnalyticsCatalogue& analytics = root_.analytics();
 
     // 1. Tracking.
-    root_.online().DatabaseRequest(n, kCompleted);
+    root_.online().DatabaseRequest(n, kCompletedPercent);
     root_.online().DatabaseRequest1(n, "completed");
     // 2. The help spent, captured before the counters go back to 0.
     f.UseCoinCount = static_cast<std::int32_t>(levelEntry(f.SpentCount, n));
@@ -111,7 +111,7 @@ void CompletionBookkeeping::shared_object(int level, double) {
     analytics.log_LEVEL_EVENT("Level " + std::to_string(n) + " Completed", n);
     // 16. At the completion label.
     if (container && container->screenLabel() == "cong") {
-        setLevelEntry(f.PROGRESS_COUNT, level, Value(kCompleted));
+        setLevelEntry(f.PROGRESS_COUNT, level, Value(kCompletedPercent));
         root_.store(f.PROGRESS_COUNT);
         if (steps) steps->fillTimeAndBalances(c);
     }

@@ -1,6 +1,7 @@
 #include "catalogue/GamePage.h"
 
 #include <cmath>
+#include "catalogue/RootArt.h"
 
 #include "catalogue/LevelModuleStore.h"
 #include "core/RootFrames.h"
@@ -22,19 +23,6 @@ namespace qm {
 namespace {
 
 constexpr int kPercent = 100;
-
-Clip* clipAt(RootHost& root, const char* path) {
-    auto o = root.instance(path);
-    return o ? o->asClip() : nullptr;
-}
-
-void frameOf(RootHost& root, const char* path, int frame) {
-    if (Clip* c = clipAt(root, path)) c->gotoAndStop(frame);
-}
-
-void visible(RootHost& root, const char* path, bool shown) {
-    if (auto o = root.instance(path)) o->setVisible(shown);
-}
 
 }  // namespace
 
@@ -89,7 +77,7 @@ void GamePage::CheckFileValidate() {
     if (store_.packaged(n)) {
         // No download bars for a level that comes with the application: the board plays
         // from its frame 2, and its last frame loads the module (onLoadingBoardEnd).
-        visible(root_, "LoaderBar3", false);
+        setShown(root_, "LoaderBar3", false);
         if (Clip* board = clipAt(root_, "board1")) {
             board->setVisible(true);
             board->addFrameScript(board->totalFrames(), [this] { onLoadingBoardEnd(); });
@@ -97,7 +85,7 @@ void GamePage::CheckFileValidate() {
         } else {
             Llod();
         }
-        visible(root_, "LHomebtn", false);
+        setShown(root_, "LHomebtn", false);
         return;
     }
     if (store_.stored(n)) {
@@ -142,7 +130,7 @@ void GamePage::jusDisplay() {
         kSlowLoadMs,
         [this] {
             slowTimer_ = 0;
-            if (onGamePage()) visible(root_, "weak", true);
+            if (onGamePage()) setShown(root_, "weak", true);
         },
         owner_);
     const double ms = config_.storageLoadMs ? config_.storageLoadMs(n) : 0;
@@ -167,7 +155,7 @@ void GamePage::DownloadFile() {
     const int n = f.ssst;
     retry_ = Retry::Download;
     frameOf(root_, "board", 1);
-    visible(root_, "LoaderBar3", false);
+    setShown(root_, "LoaderBar3", false);
     onDemand_.start(
         n, f.srcUrl, f.new_srcUrl,
         [this, n](ModuleDownload::Result result) {
@@ -196,9 +184,9 @@ void GamePage::DownloadFile() {
 
 void GamePage::showProgress(std::uint64_t loaded, std::uint64_t total, bool showBars) {
     if (showBars) {
-        visible(root_, "board", true);
-        visible(root_, "LoaderBar3", true);
-        visible(root_, "loadTxt", true);
+        setShown(root_, "board", true);
+        setShown(root_, "LoaderBar3", true);
+        setShown(root_, "loadTxt", true);
     }
     const double whole = total == 0 ? 1 : static_cast<double>(total);
     const int percent = static_cast<int>(std::floor(static_cast<double>(loaded) / whole * kPercent));
@@ -219,7 +207,7 @@ void GamePage::loaded(LevelModuleLoad load, int level, int visit) {
     module_ = std::move(load.module);
     rootClip_ = module_->root();
     frameOf(root_, "LoaderBar3", 1);
-    visible(root_, "LoaderBar3", false);
+    setShown(root_, "LoaderBar3", false);
     frameOf(root_, "board", 1);
     if (Clip* board = clipAt(root_, "board1")) {
         board->setVisible(false);
@@ -251,10 +239,10 @@ void GamePage::CheckNextlevelValidate() {
 void GamePage::failed(Retry how) {
     retry_ = how;
     errorShown_ = true;
-    visible(root_, "txtInfo1", true);
-    visible(root_, "refresBtn", true);
-    visible(root_, "LHomebtn", true);
-    visible(root_, "loadTxt", false);
+    setShown(root_, "txtInfo1", true);
+    setShown(root_, "refresBtn", true);
+    setShown(root_, "LHomebtn", true);
+    setShown(root_, "loadTxt", false);
     auto button = root_.instance("refresBtn");
     if (!button || how == Retry::None) return;
     button->addEventListener(EventType::PointerDown, "refFun", [this](Event&) { retry(); });
@@ -268,10 +256,10 @@ void GamePage::retry() {
     root_.ClickSound();
     const int n = root_.fields().ssst;
     if (config_.requestTextTable) config_.requestTextTable(n);
-    visible(root_, "txtInfo1", false);
-    visible(root_, "refresBtn", false);
-    visible(root_, "LHomebtn", false);
-    visible(root_, "loadTxt", true);
+    setShown(root_, "txtInfo1", false);
+    setShown(root_, "refresBtn", false);
+    setShown(root_, "LHomebtn", false);
+    setShown(root_, "loadTxt", true);
     errorShown_ = false;
     switch (retry_) {
         case Retry::Packaged:
@@ -352,7 +340,7 @@ void GamePage::displayToStartGame() {
     // Once per attach: a late advert close must not start the level a second time.
     if (!rootClip_ || !container_ || startedThisAttach_) return;
     startedThisAttach_ = true;
-    visible(root_, "bgg", false);
+    setShown(root_, "bgg", false);
     if (level_) {
         level_->enterPlay();
     } else if (Clip* c = container_->asClip(); c && c->hasLabel("game")) {

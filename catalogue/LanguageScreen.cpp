@@ -2,6 +2,8 @@
 
 #include <string>
 #include <vector>
+#include "catalogue/MenuArt.h"
+#include "catalogue/RootArt.h"
 
 #include "core/RootHost.h"
 #include "core/analytics/AnalyticsCatalogue.h"
@@ -15,21 +17,6 @@
 #include "platform/sound/SoundService.h"
 
 namespace qm {
-
-namespace {
-
-// Every language-framed clip at or below `o` on the frame of `language`.
-void putOnLanguage(DisplayObject& o, const std::string& language) {
-    if (Clip* c = o.asClip(); c && c->hasLabel(language)) c->gotoAndStop(language);
-    for (const auto& child : std::vector(o.children())) putOnLanguage(*child, language);
-}
-
-void frameOf(RootHost& root, const char* path, int frame) {
-    if (auto o = root.instance(path))
-        if (Clip* c = o->asClip()) c->gotoAndStop(frame);
-}
-
-}  // namespace
 
 LanguageScreen::LanguageScreen(RootHost& root, LevelHost& host) : root_(root), host_(host) {}
 

@@ -28,7 +28,8 @@ constexpr int kPages = 4;
 constexpr int kNotReleasedFrame = 2;
 constexpr int kLockedFrame = 3;
 
-void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
+// `o` alone (not the clips below it) on the frame of `language`.
+void putClipOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::string& language) {
     if (Clip* c = o ? o->asClip() : nullptr; c && c->hasLabel(language)) c->gotoAndStop(language);
 }
 
@@ -154,12 +155,12 @@ void LevelPage::dressPage() {
     auto heading = art::at(strip(), "Lmtxt");
     if (page() == kPages) {
         art::frame(heading, 2);
-        putOnLanguage(art::at(heading, "txt2"), language);
+        putClipOnLanguage(art::at(heading, "txt2"), language);
         for (int k = 1; k <= 3; ++k)
-            putOnLanguage(art::at(pages(), "m" + std::to_string(k) + ".s" + std::to_string(k) + ".txt1"), language);
+            putClipOnLanguage(art::at(pages(), "m" + std::to_string(k) + ".s" + std::to_string(k) + ".txt1"), language);
     } else {
         art::frame(heading, 1);
-        putOnLanguage(art::at(heading, "txt1"), language);
+        putClipOnLanguage(art::at(heading, "txt1"), language);
         levelCheck_fun2();
     }
     if (page() == kPages) wirePageButtons();
@@ -229,7 +230,7 @@ void LevelPage::LoadCheck1() {
         if (panel) {
             panel->setVisible(true);
             art::frame(panel, kNotReleasedFrame);
-            putOnLanguage(art::at(panel, "mc"), f.Language);
+            putClipOnLanguage(art::at(panel, "mc"), f.Language);
             root_.economy().cantUsefun();
         }
         return;

@@ -20,4 +20,12 @@ inline void putOnLanguage(const std::shared_ptr<DisplayObject>& o, const std::st
     if (o) putOnLanguage(*o, language);
 }
 
+// How see-through a menu's button is drawn while it can't be pressed.
+inline constexpr double kDimmedAlpha = 0.3;
+
+// The frame of a menu's tick box ("chk_box"): 1 clear, 2 ticked.
+inline int tickBoxFrame(bool ticked) {
+    return ticked ? 2 : 1;
+}
+
 }  // namespace qm

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <vector>
+#include "catalogue/RootArt.h"
+#include "core/state/LevelLists.h"
 
 #include "catalogue/MenuArt.h"
 #include "core/RootFrames.h"
@@ -21,22 +23,6 @@
 namespace qm {
 
 namespace {
-
-constexpr int kChapterLevels = 25;
-constexpr int kLevels = 50;
-
-Clip* clipAt(RootHost& host, const std::string& path) {
-    auto o = host.instance(path);
-    return o ? o->asClip() : nullptr;
-}
-
-void frameOf(RootHost& host, const std::string& path, int frame) {
-    if (Clip* c = clipAt(host, path)) c->gotoAndStop(frame);
-}
-
-void setVisible(RootHost& host, const std::string& path, bool visible) {
-    if (auto o = host.instance(path)) o->setVisible(visible);
-}
 
 void onPress(RootHost& host, const std::string& path, const std::string& key, std::function<void()> fn) {
     art::onPress(host.instance(path), key, std::move(fn));
@@ -150,7 +136,7 @@ void StartupCatalogue::init_game_select() {
     for (int k : {1, 2}) {
         const std::string card = "game_select.game" + std::to_string(k);
         frameOf(host_, card, 1);
-        setVisible(host_, card + ".sel", false);
+        setShown(host_, card + ".sel", false);
         onPress(host_, card + ".levelse" + std::to_string(k), "game_selection", [this, k] { game_selection(k); });
     }
 }
@@ -162,7 +148,7 @@ void StartupCatalogue::game_selection(int chapter) {
     f.chaptergloww = chapter;
     host_.store(f.chaptergloww);
     frameOf(host_, "game_select.game" + std::to_string(chapter), 2);
-    setVisible(host_, "game_select", false);
+    setShown(host_, "game_select", false);
     host_.gotoScreen("selectionLevel");
 }
 
@@ -175,7 +161,7 @@ void StartupCatalogue::levelCompleted() {
         return count;
     };
     f.ct3 = completedIn(1, kChapterLevels);
-    f.ct2 = completedIn(kChapterLevels + 1, kLevels);
+    f.ct2 = completedIn(kChapterLevels + 1, kCatalogueLevels);
     // A chapter without a completed level leaves the record without its count.
     if (f.ct3 >= 1) host_.store(f.ct3);
     if (f.ct2 >= 1) host_.store(f.ct2);
@@ -210,7 +196,7 @@ void StartupCatalogue::randomLevelFun() {
             if (list.at(i).isNumeric() && list.at(i).asNumber() == level) return true;
         return false;
     };
-    for (int n = 1; n <= kLevels; ++n) {
+    for (int n = 1; n <= kCatalogueLevels; ++n) {
         if (!holds(f.RarrWaitingRemove, n)) f.RarrWaitingRemove.push(Value(n));
         if (!holds(f.LevelOpenedArr, n)) f.LevelOpenedArr.push(Value(n));
     }

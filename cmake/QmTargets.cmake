@@ -5,6 +5,11 @@ set(QM_ROOT ${PROJECT_SOURCE_DIR})
 
 function(qm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(QM_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A batch includes its sources, so GCC takes a test's fixture in an unnamed namespace for
+    # one in a header; compiled alone the same source is fine.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(QM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

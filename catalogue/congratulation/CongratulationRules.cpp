@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "core/state/LevelLists.h"
+
 namespace qm::congratulation {
 
 namespace {
-
-constexpr int kChapterLevels = 25;
 
 constexpr std::array<RefundRow, 8> kHintRows{
     {{2, 0.1}, {5, 0.1}, {7, 0.1}, {10, 0.1}, {12, 0.1}, {15, 0.1}, {17, 0.1}, {25, 0.1}}};

@@ -19,8 +19,6 @@ namespace qm {
 namespace {
 
 constexpr int kSecondChapterFirst = 26;
-constexpr int kBoxClear = 1;
-constexpr int kBoxTicked = 2;
 
 }  // namespace
 
@@ -143,7 +141,7 @@ void DownloadManager::wirePopups() {
             RootFields& f = root_.fields();
             root_.ClickSound();
             f.*ticked = !(f.*ticked);
-            art::frame(weak.lock(), f.*ticked ? kBoxTicked : kBoxClear);
+            art::frame(weak.lock(), tickBoxFrame(f.*ticked));
             root_.storeKey(key);
             root_.MainStorage();
         });
@@ -178,7 +176,7 @@ void DownloadManager::wirePopups() {
 void DownloadManager::level_load_popupshow() {
     wirePopups();
     auto popup = root_.instance("level_load_popup");
-    art::frame(art::at(popup, "chk_box"), root_.fields().level_download_conform ? kBoxTicked : kBoxClear);
+    art::frame(art::at(popup, "chk_box"), tickBoxFrame(root_.fields().level_download_conform));
     art::visible(popup, true);
 }
 
@@ -186,7 +184,7 @@ void DownloadManager::level_delete_popupshow() {
     const RootFields& f = root_.fields();
     wirePopups();
     auto popup = root_.instance("level_delete_popup");
-    art::frame(art::at(popup, "chk_box"), f.level_delete_conform ? kBoxTicked : kBoxClear);
+    art::frame(art::at(popup, "chk_box"), tickBoxFrame(f.level_delete_conform));
     art::visible(art::at(popup, "txt5"), f.bulk_delete);
     art::visible(art::at(popup, "txt1"), !f.bulk_delete);
     art::visible(popup, true);

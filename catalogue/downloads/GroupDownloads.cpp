@@ -19,8 +19,6 @@ namespace {
 constexpr int kRowOffer = 1;
 constexpr int kRowDone = 2;
 constexpr int kRowRunning = 3;
-constexpr int kBoxClear = 1;
-constexpr int kBoxTicked = 2;
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void DownloadManager::Downloadpop_visible() {
     art::onPress(art::at(popup, "closeBtn"), "Downloadlevelpopup_close", [this] { Downloadlevelpopup_close(); });
     art::onPress(art::at(popup, "nextBtn"), "Downloadlevel_next", [this] { Downloadlevel_next(); });
     art::onPress(art::at(popup, "prevBtn"), "Downloadlevel_prev", [this] { Downloadlevel_prev(); });
-    art::frame(art::at(popup, "chk_box"), f.completed_levels_delete ? kBoxTicked : kBoxClear);
+    art::frame(art::at(popup, "chk_box"), tickBoxFrame(f.completed_levels_delete));
     f.page_num = art::currentFrame(popup);
     f.starting_point = 1;
     f.ending_point = kDownloadGroups;
@@ -110,7 +108,7 @@ void DownloadManager::chk_box_clicked() {
     RootFields& f = root_.fields();
     root_.ClickSound();
     f.completed_levels_delete = !f.completed_levels_delete;
-    art::frame(root_.instance("download_popup.chk_box"), f.completed_levels_delete ? kBoxTicked : kBoxClear);
+    art::frame(root_.instance("download_popup.chk_box"), tickBoxFrame(f.completed_levels_delete));
     // Written when the pop-up closes.
     root_.store(f.completed_levels_delete);
 }

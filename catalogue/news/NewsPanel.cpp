@@ -18,7 +18,6 @@ namespace qm {
 namespace {
 constexpr int kSecondLook = 2;  // the panel's frame once strip 2 rests on its last title
 constexpr int kTitleFrame = 11;
-constexpr double kDimmed = 0.3;
 using Target = OutboundLinks::Target;
 
 void readStrip(const nlohmann::json& doc, const char* key, std::vector<NewsStripRow>& rows) {
@@ -122,7 +121,7 @@ void NewsPanel::fillUpdateRow(bool shownAnyway) {
         art::onPress(button, "updatenewversion", [this] { updatenewversion(); });
     } else {
         art::visible(row, shownAnyway);
-        art::alpha(button, kDimmed);
+        art::alpha(button, kDimmedAlpha);
         art::frame(part("newupdate.updtxt"), 1);
     }
     putOnLanguage(part("newupdate.updtxt"), f.Language);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kClosed = 1;
 constexpr int kOff = 2;
-constexpr double kDimmed = 0.3;
 using Target = OutboundLinks::Target;
 
 // The download-source switch's frame for each saved position.
@@ -292,7 +291,7 @@ void TitleSettingsPanel::settingFFun3() {
         art::alpha(update, 1);
         art::onPress(update, "updatenewversion", [this] { news_.updatenewversion(); });
     } else {
-        art::alpha(update, kDimmed);
+        art::alpha(update, kDimmedAlpha);
         art::frame(part("updtxt"), 1);
     }
     putOnLanguage(part("updtxt"), f.Language);

@@ -20,9 +20,9 @@ namespace {
 // Under the sanitizers a follower's run from a stop takes up to a minute, so there every
 // 75th stopping point is played, one a shard, spread over the whole walk; odd, so that the
 // ends after the background and without take turns.
-constexpr int kSpread = qm::test::kUnderSanitizers ? 75 : 1;
+constexpr int kLevel1Spread = qm::test::kUnderSanitizers ? 75 : 1;
 
-constexpr int kShards = 20;
+constexpr int kLevel1Shards = 20;
 
 class Level1HintFollowTest : public ::testing::TestWithParam<qm::test::WalkShard> {};
 
@@ -30,19 +30,20 @@ TEST_P(Level1HintFollowTest, FromEveryStoppingPointTheHintsLeadToTheEnd) {
     qm::test::followFromEveryStop(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothWalks, Level1HintFollowTest, ::testing::ValuesIn([] {
-        std::vector<qm::test::WalkShard> shards;
-        for (int k = 0; k < kShards; ++k) {
-            shards.push_back({"level1-hot.qms", HintFollower::Hot, &qm::test::followedLevel1(), k, kShards, kSpread});
-            shards.push_back({"level1-cold.qms", HintFollower::Cold, &qm::test::followedLevel1(), k, kShards, kSpread});
-        }
-        return shards;
-    }()),
-    [](const auto& info) {
-        const bool hot = std::string(info.param.script).find("hot") != std::string::npos;
-        return std::string(hot ? "Hot" : "Cold") + "Shard" + std::to_string(info.param.shard);
-    });
+INSTANTIATE_TEST_SUITE_P(BothWalks, Level1HintFollowTest, ::testing::ValuesIn([] {
+                             std::vector<qm::test::WalkShard> shards;
+                             for (int k = 0; k < kLevel1Shards; ++k) {
+                                 shards.push_back({"level1-hot.qms", HintFollower::Hot, &qm::test::followedLevel1(), k,
+                                                   kLevel1Shards, kLevel1Spread});
+                                 shards.push_back({"level1-cold.qms", HintFollower::Cold, &qm::test::followedLevel1(),
+                                                   k, kLevel1Shards, kLevel1Spread});
+                             }
+                             return shards;
+                         }()),
+                         [](const auto& info) {
+                             const bool hot = std::string(info.param.script).find("hot") != std::string::npos;
+                             return std::string(hot ? "Hot" : "Cold") + "Shard" + std::to_string(info.param.shard);
+                         });
 
 // A new level, whichever the answer at the cage and whether the player reads the story or
 // skips it: one test each, so that each fits its time under the sanitizers too.

@@ -15,13 +15,12 @@
 #include "app/driver/ScreenPrinter.h"
 #include "platform/display/TextField.h"
 #include "tests/app/Level1Session.h"
+#include "tests/support/Examples.h"
 #include "tests/support/TempFolder.h"
 
 using namespace qm;
 
 namespace {
-
-const std::filesystem::path kSource = QM_SOURCE_DIR;
 
 bool looksInternal(const std::string& text) {
     static const std::regex name("(^|[^A-Za-z0-9_])([a-z]+[A-Z0-9_][A-Za-z0-9_]*)($|[^A-Za-z0-9_])");
@@ -44,7 +43,7 @@ class Level1LookWords : public ::testing::TestWithParam<const char*> {};
 TEST_P(Level1LookWords, EveryStepOfTheWalkReadsAsAPlayerSeesIt) {
     test::TempFolder data;
     driver::GameSession session(test::level1Options(data.path()));
-    std::ifstream walk(kSource / "examples" / (std::string(GetParam()) + ".qms"));
+    std::ifstream walk(qm::test::kExamples / (std::string(GetParam()) + ".qms"));
     ASSERT_TRUE(walk) << GetParam();
     int checked = 0;
     std::string line;

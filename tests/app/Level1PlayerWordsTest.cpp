@@ -13,13 +13,12 @@
 
 #include "app/driver/GameSession.h"
 #include "tests/app/Level1Session.h"
+#include "tests/support/Examples.h"
 #include "tests/support/TempFolder.h"
 
 using namespace qm;
 
 namespace {
-
-const std::filesystem::path kSource = QM_SOURCE_DIR;
 
 class Level1PlayerWords : public ::testing::Test {
 protected:
@@ -58,7 +57,7 @@ protected:
 
     test::TempFolder data;
     std::unique_ptr<driver::GameSession> session;
-    std::ifstream walk{kSource / "examples" / "level1-hot.qms"};
+    std::ifstream walk{qm::test::kExamples / "level1-hot.qms"};
 };
 
 bool has(const std::string& text, const std::string& part) {
@@ -72,7 +71,7 @@ class Level1LockLines : public ::testing::TestWithParam<const char*> {};
 TEST_P(Level1LockLines, EveryLockOfTheWalkSaysHowLongItHolds) {
     test::TempFolder data;
     driver::GameSession session(test::level1Options(data.path()));
-    std::ifstream walk(kSource / "examples" / (std::string(GetParam()) + ".qms"));
+    std::ifstream walk(qm::test::kExamples / (std::string(GetParam()) + ".qms"));
     ASSERT_TRUE(walk) << GetParam();
     int locks = 0;
     std::string line;

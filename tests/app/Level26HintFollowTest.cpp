@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple(HintFollower::Answer::Second, HintFollower::Dialogues::Skipped)),
     [](const auto& info) { return caseName(std::get<0>(info.param), std::get<1>(info.param)); });
 
-constexpr int kSpread = qm::test::kUnderSanitizers ? 201 : 9;
-constexpr int kShards = 20;
+constexpr int kLevel26Spread = qm::test::kUnderSanitizers ? 201 : 9;
+constexpr int kLevel26Shards = 20;
 
 int spread() {
     const char* wanted = std::getenv("QM_FOLLOW_SPREAD");
-    return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : kSpread;
+    return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : kLevel26Spread;
 }
 
 class Level26HintFollowStops : public ::testing::TestWithParam<test::WalkShard> {};
@@ -83,11 +83,11 @@ TEST_P(Level26HintFollowStops, FromTheStoppingPointsOfBothPlaysTheHintsLeadToThe
 
 INSTANTIATE_TEST_SUITE_P(BothPlays, Level26HintFollowStops, ::testing::ValuesIn([] {
                              std::vector<test::WalkShard> shards;
-                             for (int k = 0; k < kShards; ++k) {
+                             for (int k = 0; k < kLevel26Shards; ++k) {
                                  shards.push_back({"level26-yes.qms", HintFollower::Answer::First,
-                                                   &test::followedLevel26(), k, kShards, spread()});
+                                                   &test::followedLevel26(), k, kLevel26Shards, spread()});
                                  shards.push_back({"level26-no.qms", HintFollower::Answer::Second,
-                                                   &test::followedLevel26(), k, kShards, spread()});
+                                                   &test::followedLevel26(), k, kLevel26Shards, spread()});
                              }
                              return shards;
                          }()),

@@ -13,13 +13,12 @@
 #include "app/driver/GameSession.h"
 #include "levels/ShippedLevels.h"
 #include "tests/app/Level1Session.h"
+#include "tests/support/Examples.h"
 
 using namespace qm;
 using namespace qm::driver;
 
 namespace {
-
-const std::filesystem::path kSource = QM_SOURCE_DIR;
 
 class LevelLookTest : public ::testing::Test {
 protected:
@@ -55,7 +54,7 @@ protected:
 
     std::filesystem::path data;
     std::unique_ptr<GameSession> session;
-    std::ifstream walk{kSource / "examples" / "level1-hot.qms"};
+    std::ifstream walk{qm::test::kExamples / "level1-hot.qms"};
 };
 
 TEST_F(LevelLookTest, TheDialoguePageShowsItsSpeakerAndTextAndPlayNoticesItOpening) {

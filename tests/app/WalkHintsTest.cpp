@@ -20,14 +20,13 @@
 #include "app/driver/Command.h"
 #include "app/driver/GameSession.h"
 #include "tests/app/Level1Session.h"
+#include "tests/support/Examples.h"
 #include "tests/support/TempFolder.h"
 
 using namespace qm;
 using namespace qm::driver;
 
 namespace {
-
-const std::filesystem::path kSource = QM_SOURCE_DIR;
 
 // What one hint press in a copy of the game found.
 struct Probe {
@@ -172,7 +171,7 @@ void PrintTo(const WalkHalf& w, std::ostream* out) {
 class WalkHintsTest : public ::testing::TestWithParam<WalkHalf> {};
 
 TEST_P(WalkHintsTest, EveryPaidHintOnTheWayShowsSomething) {
-    const std::filesystem::path script = kSource / "examples" / GetParam().script;
+    const std::filesystem::path script = qm::test::kExamples / GetParam().script;
     std::ifstream in(script);
     ASSERT_TRUE(in) << script;
     const test::TempFolder data;

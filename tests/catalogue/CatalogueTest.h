@@ -45,4 +45,12 @@ public:
     GameRoot* root = nullptr;
 };
 
+// How many times a saved list of level numbers holds the level.
+inline int countOf(const Value& list, int level) {
+    int n = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list.at(i).isNumeric() && list.at(i).asNumber() == level) ++n;
+    return n;
+}
+
 }  // namespace qm::testing

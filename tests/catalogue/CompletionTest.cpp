@@ -15,12 +15,7 @@ namespace {
 
 using testing::CatalogueTest;
 
-int countOf(const Value& list, int level) {
-    int n = 0;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list.at(i).isNumeric() && list.at(i).asNumber() == level) ++n;
-    return n;
-}
+using testing::countOf;
 
 // The congratulation screen's side, as far as the order of its steps.
 class StepLog final : public CongratulationSteps {

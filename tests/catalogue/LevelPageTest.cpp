@@ -15,12 +15,7 @@ using testing::CatalogueTest;
 using testing::frameOf;
 using testing::shown;
 
-int countOf(const Value& list, int level) {
-    int n = 0;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list.at(i).isNumeric() && list.at(i).asNumber() == level) ++n;
-    return n;
-}
+using testing::countOf;
 
 using LevelPageTest = CatalogueTest;
 

@@ -15,7 +15,7 @@
 namespace qm {
 namespace {
 
-constexpr double kLimitMs = 1000;
+constexpr double kLoadLimitMs = 1000;
 
 class Package {
 public:
@@ -43,7 +43,7 @@ TEST(LevelTextTableLoader, FilesTheTableWhenItArrives) {
     EXPECT_FALSE(LevelTextTable::text(fields.csvData, "L3_task_1", 1));
     EXPECT_EQ(loader.pending(), 1u);
 
-    ASSERT_TRUE(loop.runUntilIdle(kLimitMs));
+    ASSERT_TRUE(loop.runUntilIdle(kLoadLimitMs));
     EXPECT_EQ(LevelTextTable::text(fields.csvData, "L3_task_1", 1), "Light the lamp");
     EXPECT_EQ(fields.csv, ",ENGLISH\nL3_task_1,Light the lamp\n");
     EXPECT_EQ(loader.pending(), 0u);
@@ -61,7 +61,7 @@ TEST(LevelTextTableLoader, FilesEveryArrivalOfSeveralRequests) {
     loader.request(3);
     loader.request(3);  // a retry while the first is on its way
     loader.request(4);
-    ASSERT_TRUE(loop.runUntilIdle(kLimitMs));
+    ASSERT_TRUE(loop.runUntilIdle(kLoadLimitMs));
     EXPECT_EQ(LevelTextTable::text(fields.csvData, "L3_task_1", 1), "Lamp");
     EXPECT_EQ(LevelTextTable::text(fields.csvData, "L4_task_1", 1), "Bell");
     EXPECT_EQ(fields.csv, ",ENGLISH\nL4_task_1,Bell\n");  // the text of the table loaded last
@@ -75,11 +75,11 @@ TEST(LevelTextTableLoader, AMissingTableAddsNothing) {
     fields.csvData = Value::object();
     LevelTextTableLoader loader(loop, package.dir(), fields);
     loader.request(3);
-    ASSERT_TRUE(loop.runUntilIdle(kLimitMs));
+    ASSERT_TRUE(loop.runUntilIdle(kLoadLimitMs));
     const Value before = fields.csvData.get("L3_task_1");
 
     loader.request(7);
-    ASSERT_TRUE(loop.runUntilIdle(kLimitMs));
+    ASSERT_TRUE(loop.runUntilIdle(kLoadLimitMs));
     EXPECT_EQ(fields.csvData.keys(), (std::vector<std::string>{"", "L3_task_1"}));
     EXPECT_TRUE(fields.csvData.get("L3_task_1").isSameObject(before));
     EXPECT_EQ(fields.csv, ",ENGLISH\nL3_task_1,Lamp\n");
@@ -94,7 +94,7 @@ TEST(LevelTextTableLoader, ALoaderGoneBeforeTheArrivalFilesNothing) {
     auto loader = std::make_unique<LevelTextTableLoader>(loop, package.dir(), fields);
     loader->request(3);
     loader.reset();
-    ASSERT_TRUE(loop.runUntilIdle(kLimitMs));
+    ASSERT_TRUE(loop.runUntilIdle(kLoadLimitMs));
     EXPECT_TRUE(fields.csvData.keys().empty());
 }
 

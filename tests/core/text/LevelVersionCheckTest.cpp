@@ -18,7 +18,7 @@
 namespace qm {
 namespace {
 
-constexpr double kLimitMs = 5000;
+constexpr double kCheckLimitMs = 5000;
 const std::string kFolder = "https://levels.example.test/quellmere/";
 const std::string kListUrl = kFolder + "LevelVersionCheck.xml";
 
@@ -151,7 +151,7 @@ TEST_F(VersionCheckRun, TheListArrivesAndStaleModulesGo) {
     EXPECT_TRUE(check.list().empty());
     EXPECT_TRUE(check.purgeOutdated().empty());
 
-    ASSERT_TRUE(loop.runUntilIdle(kLimitMs));
+    ASSERT_TRUE(loop.runUntilIdle(kCheckLimitMs));
     EXPECT_EQ(check.list().listed(30), 5.0);
     EXPECT_EQ(check.deletedOnArrival(), (std::vector<int>{5, 30}));
     EXPECT_EQ(folder.present(), (std::set<int>{7}));
@@ -180,7 +180,7 @@ TEST_F(VersionCheckRun, AFailedOrUnusableListDeletesNothing) {
         if (row.response) rowHttp.respond(kListUrl, *row.response);
         LevelVersionCheck check(loop, rowHttp, folder.storage, fields, offcount);
         check.start(kFolder);
-        ASSERT_TRUE(loop.runUntilIdle(kLimitMs)) << row.what;
+        ASSERT_TRUE(loop.runUntilIdle(kCheckLimitMs)) << row.what;
         EXPECT_FALSE(check.pending()) << row.what;
         EXPECT_TRUE(check.list().empty()) << row.what;
         EXPECT_TRUE(check.purgeOutdated().empty()) << row.what;  // nor does the title's pass
@@ -214,7 +214,7 @@ TEST_F(VersionCheckRun, AListOfAMegabyteIsReadOffTheLoopThread) {
         // The answer is in at 300 ms; its list comes back from the worker as an event of its own.
         loop.runFor(299);
         EXPECT_TRUE(check.pending()) << row.what;
-        ASSERT_TRUE(loop.runUntil([&] { return !check.pending(); }, kLimitMs)) << row.what;
+        ASSERT_TRUE(loop.runUntil([&] { return !check.pending(); }, kCheckLimitMs)) << row.what;
         EXPECT_EQ(check.list().empty(), row.left.size() == 3) << row.what;
         EXPECT_EQ(rowFolder.present(), row.left) << row.what;
     }
@@ -225,7 +225,7 @@ TEST_F(VersionCheckRun, ACheckGoneBeforeTheArrivalDeletesNothing) {
     auto check = std::make_unique<LevelVersionCheck>(loop, http, folder.storage, fields, offcount);
     check->start(kFolder);
     check.reset();
-    ASSERT_TRUE(loop.runUntilIdle(kLimitMs));
+    ASSERT_TRUE(loop.runUntilIdle(kCheckLimitMs));
     EXPECT_EQ(folder.present(), (std::set<int>{5, 7, 30}));
 }
 

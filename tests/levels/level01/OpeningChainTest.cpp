@@ -56,7 +56,7 @@ TEST_F(OpeningChain, FromANewLevelToTheCrowsLineWithInputLockedThroughTheAnimati
     // 300 ms after the arrival panel 1 opens by itself, with input locked while the chain's
     // animations run: 600 ms, panel 1's animation, 150 ms, panel 2's, 150 ms, panel 3's.
     EXPECT_EQ(panelFrame(), 0);
-    loop.runFor(Level1Scenes::kOpeningPanelMs + 10);
+    loop.runFor(qm::Level1Scenes::kOpeningPanelMs + 10);
     EXPECT_EQ(panelFrame(), 1);
     EXPECT_FALSE(inputOn());
     std::vector<int> frames;

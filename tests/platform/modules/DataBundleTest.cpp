@@ -15,7 +15,7 @@ namespace {
 using test::Bytes;
 using test::putU32;
 
-struct Signed {
+struct SignedData {
     ModuleKeyPair keys = generateModuleKeyPair();
     std::string publicHex = moduleKeyHex(keys.publicKey);
     DataBundle original{7, R"({"titles": []})", {{"a.png", {1, 2, 3}}, {"b-2_x.png", {}}}};
@@ -29,7 +29,7 @@ struct Signed {
 };
 
 TEST(DataBundle, ASignedBundleReadsBackWhole) {
-    Signed s;
+    SignedData s;
     DataBundle read;
     ASSERT_FALSE(readDataBundle(s.bundle, 7, s.publicHex, read));
     EXPECT_EQ(read.kind, 7u);
@@ -41,7 +41,7 @@ TEST(DataBundle, ASignedBundleReadsBackWhole) {
 }
 
 TEST(DataBundle, EveryWrongBundleIsRefusedAndNothingHandedOut) {
-    Signed s;
+    SignedData s;
     const ModuleKeyPair stranger = generateModuleKeyPair();
     Bytes flipped = s.bundle;
     flipped[30] ^= 0x01;

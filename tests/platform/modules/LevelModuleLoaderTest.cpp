@@ -23,13 +23,12 @@
 #include "platform/modules/ModuleSignature.h"
 #include "platform/symbols/Module.h"
 #include "platform/symbols/SymbolBehaviour.h"
+#include "tests/platform/modules/LevelModuleFixtures.h"
 
 namespace qm {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-const std::string kLevelManifest = std::string(QM_TEST_DATA_DIR) + "/modules/level.json";
 
 Bytes fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,11 +39,6 @@ Bytes fileBytes(const std::string& path) {
 std::string fileText(const std::string& path) {
     const Bytes b = fileBytes(path);
     return std::string(b.begin(), b.end());
-}
-
-// The game's name of a level's module, as the game gives it to the loader.
-inline std::string moduleName(int level) {
-    return "QM_" + std::to_string(level);
 }
 
 // The game's side: its loop and stage, the libraries' shared space, the studio's key pair
@@ -67,11 +61,6 @@ struct Host {
         return signModuleBundle(level, manifest, fileBytes(library), keys.secretKey);
     }
 };
-
-std::shared_ptr<Clip> container(const LevelModule& level) {
-    auto child = level.root()->getChildByName("gamecontainer");
-    return child ? std::dynamic_pointer_cast<Clip>(child) : nullptr;
-}
 
 TEST(LevelModuleLoader, ADownloadedLevelRunsOnTheGamesLoopThroughTheGamesClassSpaces) {
     Host host;

@@ -19,7 +19,7 @@ using test::putU32;
 const std::string kManifest = R"({"module": "QM_12", "symbols": []})";
 const Bytes kLibrary = {0x7f, 'E', 'L', 'F', 1, 2, 3, 4, 5, 6};
 
-struct Signed {
+struct SignedModule {
     ModuleKeyPair keys = generateModuleKeyPair();
     std::string publicHex = moduleKeyHex(keys.publicKey);
     Bytes bundle = signModuleBundle(12, kManifest, kLibrary, keys.secretKey);
@@ -31,7 +31,7 @@ struct Signed {
 };
 
 TEST(ModuleBundle, ASignedBundleReadsBackItsPartsAndVerifies) {
-    Signed s;
+    SignedModule s;
     ASSERT_EQ(s.bundle.size(), kModuleBundleHeaderBytes + kManifest.size() + kLibrary.size() + kModuleSignatureBytes);
     ModuleBundle b;
     ASSERT_FALSE(parseModuleBundle(s.bundle, b));
@@ -48,7 +48,7 @@ TEST(ModuleBundle, ASignedBundleReadsBackItsPartsAndVerifies) {
 }
 
 TEST(ModuleBundle, BadLayoutsAreRefusedEachWithItsOwnError) {
-    Signed s;
+    SignedModule s;
     Bytes trailing = s.bundle;
     trailing.push_back(0);
     Bytes wrongMagic = s.bundle;
@@ -97,7 +97,7 @@ TEST(ModuleBundle, BadLayoutsAreRefusedEachWithItsOwnError) {
 }
 
 TEST(ModuleBundle, AnyChangedByteOrAnotherKeyFailsTheSignature) {
-    Signed s;
+    SignedModule s;
     const ModuleKeyPair other = generateModuleKeyPair();
     struct Case {
         const char* name;
@@ -123,7 +123,7 @@ TEST(ModuleBundle, AnyChangedByteOrAnotherKeyFailsTheSignature) {
 }
 
 TEST(ModuleBundle, WithoutAUsableKeyNothingVerifies) {
-    Signed s;
+    SignedModule s;
     ModuleBundle b;
     ASSERT_FALSE(parseModuleBundle(s.bundle, b));
     for (const std::string& key : {std::string(), std::string("   "), s.publicHex.substr(2), s.publicHex + "00",

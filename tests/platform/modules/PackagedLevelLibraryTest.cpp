@@ -15,16 +15,10 @@
 #include "platform/modules/BuiltInLevelModules.h"
 #include "platform/modules/LevelModuleLoader.h"
 #include "platform/symbols/Module.h"
+#include "tests/platform/modules/LevelModuleFixtures.h"
 
 namespace qm {
 namespace {
-
-const std::string kLevelManifest = std::string(QM_TEST_DATA_DIR) + "/modules/level.json";
-
-// The game's name of a level's module, as the game gives it to the loader.
-inline std::string moduleName(int level) {
-    return "QM_" + std::to_string(level);
-}
 
 struct Package {
     EventLoop loop;
@@ -37,10 +31,6 @@ struct Package {
         return LevelModuleLoader(LevelModuleHost{&loop, shared, [] {}, &moduleName}, builtIns, "");
     }
 };
-
-std::shared_ptr<Clip> container(const LevelModule& level) {
-    return std::dynamic_pointer_cast<Clip>(level.root()->getChildByName("gamecontainer"));
-}
 
 TEST(PackagedLevelLibrary, LoadsUnsignedStaysOpenAndGivesEachLoadAFreshSpace) {
     Package package;

@@ -20,8 +20,6 @@ namespace {
 
 using test::TempFolder;
 
-const char kName[] = "quellmere.conf";
-
 // Runs in the forked child: no test framework here, only _exit.
 [[noreturn]] void runWriter(const std::filesystem::path& root, const Bytes& a, const Bytes& b, int readyFd) {
     try {
@@ -30,7 +28,7 @@ const char kName[] = "quellmere.conf";
         if (::write(readyFd, &ready, 1) != 1) ::_exit(2);
         ::close(readyFd);
         for (unsigned long i = 0;; ++i) {
-            if (!storage.writeBytes(kName, i % 2 == 0 ? b : a)) ::_exit(3);
+            if (!storage.writeBytes(test::kSaveName, i % 2 == 0 ? b : a)) ::_exit(3);
         }
     } catch (...) {
         ::_exit(4);
@@ -50,7 +48,7 @@ TEST(StorageCrash, KilledWriterAlwaysLeavesOneWholeContent) {
     // Different lengths and different bytes: a cut or a mix of the two matches neither.
     const Bytes a = test::pattern((3u << 20) + 17, 11);
     const Bytes b = test::pattern((1u << 20) + 5, 12);
-    ASSERT_TRUE(PrivateStorage(dir.path()).writeBytes(kName, a));
+    ASSERT_TRUE(PrivateStorage(dir.path()).writeBytes(test::kSaveName, a));
 
     constexpr int kKills = 30;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -83,7 +81,7 @@ TEST(StorageCrash, KilledWriterAlwaysLeavesOneWholeContent) {
             << "writer stopped by itself, exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         ++kills;
 
-        const std::optional<Bytes> onDisk = test::rawRead(dir.path() / kName);
+        const std::optional<Bytes> onDisk = test::rawRead(dir.path() / test::kSaveName);
         ASSERT_TRUE(onDisk.has_value()) << "the save vanished after kill " << i;
         const bool isA = *onDisk == a;
         const bool isB = *onDisk == b;
@@ -97,8 +95,8 @@ TEST(StorageCrash, KilledWriterAlwaysLeavesOneWholeContent) {
     EXPECT_GE(kills, 10) << "too few kills within the time bound";
     // Whatever the writer left behind is cleared by the next start, and the save reads whole.
     PrivateStorage restarted(dir.path());
-    EXPECT_EQ(test::folderNames(dir.path()), std::vector<std::string>{kName});
-    const auto last = restarted.readBytes(kName);
+    EXPECT_EQ(test::folderNames(dir.path()), std::vector<std::string>{test::kSaveName});
+    const auto last = restarted.readBytes(test::kSaveName);
     EXPECT_TRUE(last == a || last == b);
     RecordProperty("kills", kills);
     RecordProperty("first_content_seen", sawA);

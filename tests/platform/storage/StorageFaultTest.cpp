@@ -40,7 +40,6 @@ struct Scenario {
 };
 
 constexpr int kMaxCalls = 200;
-const char kName[] = "quellmere.conf";
 
 TEST(StorageFault, EveryCutLeavesOldOrNewWholeAndFailureIsReported) {
     const Bytes old = test::pattern(1000, 1);
@@ -58,7 +57,7 @@ TEST(StorageFault, EveryCutLeavesOldOrNewWholeAndFailureIsReported) {
                 TempFolder outer;
                 const auto root = outer.path() / "a" / "quellmere";
                 if (sc.before != Before::NoFolder) std::filesystem::create_directories(root);
-                if (sc.before == Before::OldFile) test::rawWrite(root / kName, old);
+                if (sc.before == Before::OldFile) test::rawWrite(root / test::kSaveName, old);
                 const std::optional<Bytes> oldContent =
                     sc.before == Before::OldFile ? std::optional<Bytes>(old) : std::nullopt;
 
@@ -66,10 +65,10 @@ TEST(StorageFault, EveryCutLeavesOldOrNewWholeAndFailureIsReported) {
                 fs->maxTransfer = 700;  // several write calls per file, each one a place to cut
                 PrivateStorage storage(root, fs);
                 fs->arm(failAt, mode);
-                const bool reported = storage.writeBytes(kName, sc.next);
+                const bool reported = storage.writeBytes(test::kSaveName, sc.next);
                 const bool injected = fs->injected();
 
-                const std::optional<Bytes> onDisk = rawRead(root / kName);
+                const std::optional<Bytes> onDisk = rawRead(root / test::kSaveName);
                 const bool isNew = onDisk == sc.next;
                 EXPECT_TRUE(isNew || onDisk == oldContent) << "file is neither old nor new";
                 // Every failed call is a failed write, also one after the file was replaced
@@ -84,16 +83,17 @@ TEST(StorageFault, EveryCutLeavesOldOrNewWholeAndFailureIsReported) {
 
                 if (mode != Mode::FailFromThenOn) {
                     // With the system still answering, the failed write cleans up after itself.
-                    EXPECT_EQ(folderNames(root), onDisk ? std::vector<std::string>{kName} : std::vector<std::string>{});
+                    EXPECT_EQ(folderNames(root),
+                              onDisk ? std::vector<std::string>{test::kSaveName} : std::vector<std::string>{});
                 }
                 // The next start reads the same whole file, and leftovers are gone.
                 fs->disarm();
                 PrivateStorage restarted(root);
-                EXPECT_EQ(restarted.readBytes(kName), onDisk);
+                EXPECT_EQ(restarted.readBytes(test::kSaveName), onDisk);
                 EXPECT_EQ(folderNames(root).size(), onDisk ? 1u : 0u);
                 // The storage that saw the failure writes normally again.
-                EXPECT_TRUE(storage.writeBytes(kName, old));
-                EXPECT_EQ(rawRead(root / kName), old);
+                EXPECT_TRUE(storage.writeBytes(test::kSaveName, old));
+                EXPECT_EQ(rawRead(root / test::kSaveName), old);
 
                 if (!injected) break;
             }
@@ -111,32 +111,32 @@ TEST(StorageFault, ShortAndInterruptedTransfersStillMoveEveryByte) {
     fs->interruptEveryOther = true;
     PrivateStorage storage(dir.path(), fs);
     const Bytes data = test::pattern(10007, 5);
-    ASSERT_TRUE(storage.writeBytes(kName, data));
-    EXPECT_EQ(rawRead(dir.path() / kName), data);
-    EXPECT_EQ(storage.readBytes(kName), data);
+    ASSERT_TRUE(storage.writeBytes(test::kSaveName, data));
+    EXPECT_EQ(rawRead(dir.path() / test::kSaveName), data);
+    EXPECT_EQ(storage.readBytes(test::kSaveName), data);
 }
 
 TEST(StorageFault, WriteThatMovesNothingFailsInsteadOfSpinning) {
     TempFolder dir;
-    test::rawWrite(dir.path() / kName, Bytes{1, 2});
+    test::rawWrite(dir.path() / test::kSaveName, Bytes{1, 2});
     auto fs = std::make_shared<FaultyFileSystem>();
     fs->stallWrites = true;
     PrivateStorage storage(dir.path(), fs);
-    EXPECT_FALSE(storage.writeBytes(kName, Bytes{3, 4, 5}));
-    EXPECT_EQ(rawRead(dir.path() / kName), (Bytes{1, 2}));
-    EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{kName});
+    EXPECT_FALSE(storage.writeBytes(test::kSaveName, Bytes{3, 4, 5}));
+    EXPECT_EQ(rawRead(dir.path() / test::kSaveName), (Bytes{1, 2}));
+    EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{test::kSaveName});
 }
 
 TEST(StorageFault, FailedReadIsNothingRatherThanPartOfTheFile) {
     TempFolder dir;
-    test::rawWrite(dir.path() / kName, test::pattern(5000, 6));
+    test::rawWrite(dir.path() / test::kSaveName, test::pattern(5000, 6));
     auto fs = std::make_shared<FaultyFileSystem>();
     fs->maxTransfer = 1000;
     PrivateStorage storage(dir.path(), fs);
     fs->arm(3, Mode::FailOne);  // open, first read, then the second read fails
-    EXPECT_EQ(storage.readBytes(kName), std::nullopt);
+    EXPECT_EQ(storage.readBytes(test::kSaveName), std::nullopt);
     fs->arm(3, Mode::FailOne);
-    StoredValue read = storage.readValue(kName);
+    StoredValue read = storage.readValue(test::kSaveName);
     EXPECT_EQ(read.status, StoredValue::Unreadable);
     EXPECT_FALSE(read.error.empty());
 }

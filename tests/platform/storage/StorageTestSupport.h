@@ -17,6 +17,9 @@
 
 namespace qm::test {
 
+// The file the storage tests write: the game's own settings file.
+inline constexpr char kSaveName[] = "quellmere.conf";
+
 inline std::optional<std::vector<std::uint8_t>> rawRead(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;

@@ -9,11 +9,10 @@
 #include "platform/symbols/ClassSpace.h"
 #include "platform/symbols/Module.h"
 #include "platform/symbols/SymbolBehaviour.h"
+#include "tests/platform/symbols/SymbolFixtures.h"
 
 namespace qm {
 namespace {
-
-const std::string kFixtures = std::string(QM_TEST_DATA_DIR) + "/symbols/";
 
 // The arrangement the game uses: the main module, the libraries' shared space on top of it,
 // and a level's own space on top of that.
@@ -21,14 +20,10 @@ struct Chain {
     std::shared_ptr<ClassSpace> main = ClassSpace::create("main");
     std::shared_ptr<ClassSpace> shared = ClassSpace::create("shared", main);
     std::shared_ptr<ClassSpace> level = ClassSpace::create("QM_1", shared);
-    std::unique_ptr<Module> mainModule = Module::loadFile(kFixtures + "main.json", main);
-    std::unique_ptr<Module> ui = Module::loadFile(kFixtures + "ui.json", shared);
-    std::unique_ptr<Module> levelModule = Module::loadFile(kFixtures + "level.json", level);
+    std::unique_ptr<Module> mainModule = Module::loadFile(kSymbolFixtures + "main.json", main);
+    std::unique_ptr<Module> ui = Module::loadFile(kSymbolFixtures + "ui.json", shared);
+    std::unique_ptr<Module> levelModule = Module::loadFile(kSymbolFixtures + "level.json", level);
 };
-
-double boxWidth(const std::shared_ptr<DisplayObject>& o) {
-    return o->box() ? o->box()->width : -1;
-}
 
 TEST(ClassSpace, GetClassMakesAFreshInstanceOnEveryCall) {
     Chain chain;
@@ -163,7 +158,7 @@ TEST(ClassSpace, LookupTakesTheLevelFirstThenTheLibrariesThenTheMainModule) {
     EXPECT_EQ(boxWidth(chain.shared->getClass("hitspark")), 20);
 
     // A new level module can be loaded into the same space again.
-    auto again = Module::loadFile(kFixtures + "level.json", chain.level);
+    auto again = Module::loadFile(kSymbolFixtures + "level.json", chain.level);
     EXPECT_EQ(boxWidth(chain.level->getClass("hitspark")), 30);
     again.reset();  // destroying a module unloads it too
     EXPECT_FALSE(chain.level->hasClass("PanelClip"));
@@ -211,8 +206,8 @@ public:
 TEST(ClassSpace, BoundClassKeepsTheStructureOfItsSymbol) {
     auto shared = ClassSpace::create("shared");
     auto level = ClassSpace::create("QM_1", shared);
-    auto ui = Module::loadFile(kFixtures + "ui.json", shared);
-    auto module = Module::loadFile(kFixtures + "level.json", level,
+    auto ui = Module::loadFile(kSymbolFixtures + "ui.json", shared);
+    auto module = Module::loadFile(kSymbolFixtures + "level.json", level,
                                    {{"Rgamecontainer1", [] { return std::make_shared<LevelShell>(); }}});
 
     auto shell = std::dynamic_pointer_cast<LevelShell>(level->getClass("Rgamecontainer1"));
@@ -232,7 +227,7 @@ TEST(ClassSpace, BoundClassKeepsTheStructureOfItsSymbol) {
     // The module's classes leave with it; the level's art alone would not make a LevelShell.
     module->unload();
     EXPECT_FALSE(level->hasClass("Rgamecontainer1"));
-    auto plain = Module::loadFile(kFixtures + "level.json", level);
+    auto plain = Module::loadFile(kSymbolFixtures + "level.json", level);
     EXPECT_FALSE(std::dynamic_pointer_cast<LevelShell>(level->getClass("Rgamecontainer1")));
 }
 
@@ -246,7 +241,7 @@ TEST(ClassSpace, ClassBoundByCodeOutlivesModulesAndStandsAloneWithoutArt) {
     EXPECT_EQ(withoutArt->totalFrames(), 1);
 
     {
-        auto module = Module::loadFile(kFixtures + "level.json", space);
+        auto module = Module::loadFile(kSymbolFixtures + "level.json", space);
         auto withArt = std::dynamic_pointer_cast<LevelShell>(space->getClass("Rgamecontainer1"));
         ASSERT_TRUE(withArt);
         EXPECT_EQ(withArt->totalFrames(), 5);
@@ -261,7 +256,7 @@ TEST(ClassSpace, ClassBoundByCodeOutlivesModulesAndStandsAloneWithoutArt) {
 
 TEST(ClassSpace, BoundClassOfTheWrongKindIsReported) {
     auto space = ClassSpace::create("s");
-    auto module = Module::loadFile(kFixtures + "ui.json", space,
+    auto module = Module::loadFile(kSymbolFixtures + "ui.json", space,
                                    {{"DifficultyBadge", [] { return std::make_shared<TextField>(); }},
                                     {"LevelNumberLabel", [] { return std::shared_ptr<DisplayObject>(); }}});
     try {
@@ -278,7 +273,7 @@ TEST(ClassSpace, BoundClassOfTheWrongKindIsReported) {
 
 TEST(ClassSpace, ModuleThatClashesWithTheSpaceLeavesItAsItWas) {
     auto shared = ClassSpace::create("shared");
-    auto ui = Module::loadFile(kFixtures + "ui.json", shared);
+    auto ui = Module::loadFile(kSymbolFixtures + "ui.json", shared);
     shared->bindBehaviour("CommonCode", [] { return std::make_shared<Clip>(); });
 
     struct Case {
@@ -352,12 +347,12 @@ TEST(ClassSpace, ModuleWhoseRootFailsDoesNotStayLoaded) {
     auto space = ClassSpace::create("QM_1");
     EXPECT_THROW(
         Module::loadFile(
-            kFixtures + "level.json", space,
+            kSymbolFixtures + "level.json", space,
             {{"LevelMovieRoot", []() -> std::shared_ptr<DisplayObject> { throw std::runtime_error("no host yet"); }}}),
         std::runtime_error);
     EXPECT_FALSE(space->hasClass("Rgamecontainer1"));
     EXPECT_FALSE(space->hasClass("LevelMovieRoot"));
-    EXPECT_NO_THROW(Module::loadFile(kFixtures + "level.json", space));
+    EXPECT_NO_THROW(Module::loadFile(kSymbolFixtures + "level.json", space));
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 
 #include "platform/symbols/ManifestReader.h"
 #include "platform/symbols/ModuleArt.h"
+#include "tests/platform/symbols/SymbolFixtures.h"
 
 namespace qm {
 namespace {
-
-const std::string kFixtures = std::string(QM_TEST_DATA_DIR) + "/symbols/";
 
 const SymbolSpec& symbolNamed(const SymbolManifest& m, const std::string& name) {
     for (const SymbolSpec& s : m.symbols)
@@ -19,10 +18,10 @@ const SymbolSpec& symbolNamed(const SymbolManifest& m, const std::string& name) 
 }
 
 TEST(ManifestReader, LevelArtComesThroughWithDefaultsFilledIn) {
-    const SymbolManifest m = readManifestFile(kFixtures + "level.json");
+    const SymbolManifest m = readManifestFile(kSymbolFixtures + "level.json");
     EXPECT_EQ(m.moduleName, "QM_1");
     EXPECT_EQ(m.rootClass, "LevelMovieRoot");
-    EXPECT_EQ(m.source, kFixtures + "level.json");
+    EXPECT_EQ(m.source, kSymbolFixtures + "level.json");
 
     const SymbolSpec& container = symbolNamed(m, "Rgamecontainer1");
     EXPECT_EQ(container.kind, SymbolKind::Clip);
@@ -195,18 +194,18 @@ TEST(ManifestReader, EveryMistakeNamesFileSymbolAndField) {
 
 TEST(ManifestReader, FileErrorsNameThePath) {
     try {
-        readManifestFile(kFixtures + "bad_span.json");
+        readManifestFile(kSymbolFixtures + "bad_span.json");
         ADD_FAILURE() << "accepted";
     } catch (const ManifestError& e) {
-        EXPECT_EQ(e.source(), kFixtures + "bad_span.json");
+        EXPECT_EQ(e.source(), kSymbolFixtures + "bad_span.json");
         EXPECT_EQ(e.symbol(), "Scene");
         EXPECT_EQ(e.field(), "placements[0].frames");
     }
     try {
-        readManifestFile(kFixtures + "no_such_module.json");
+        readManifestFile(kSymbolFixtures + "no_such_module.json");
         ADD_FAILURE() << "accepted";
     } catch (const ManifestError& e) {
-        EXPECT_EQ(e.source(), kFixtures + "no_such_module.json");
+        EXPECT_EQ(e.source(), kSymbolFixtures + "no_such_module.json");
         EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos);
     }
 }

@@ -10,26 +10,21 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/symbols/ClassSpace.h"
 #include "platform/symbols/Module.h"
+#include "tests/platform/symbols/SymbolFixtures.h"
 
 namespace qm {
 namespace {
 
-const std::string kFixtures = std::string(QM_TEST_DATA_DIR) + "/symbols/";
-
 struct LevelArt {
     std::shared_ptr<ClassSpace> shared = ClassSpace::create("shared");
     std::shared_ptr<ClassSpace> level = ClassSpace::create("QM_1", shared);
-    std::unique_ptr<Module> ui = Module::loadFile(kFixtures + "ui.json", shared);
-    std::unique_ptr<Module> levelModule = Module::loadFile(kFixtures + "level.json", level);
+    std::unique_ptr<Module> ui = Module::loadFile(kSymbolFixtures + "ui.json", shared);
+    std::unique_ptr<Module> levelModule = Module::loadFile(kSymbolFixtures + "level.json", level);
 
     std::shared_ptr<Clip> clip(const std::string& name) const {
         return std::dynamic_pointer_cast<Clip>(level->getClass(name));
     }
 };
-
-double boxWidth(const std::shared_ptr<DisplayObject>& o) {
-    return o && o->box() ? o->box()->width : -1;
-}
 
 TEST(Placement, ChildIsMadeAfreshOnEveryEntryIntoItsSpanAndKeptWithinIt) {
     LevelArt art;

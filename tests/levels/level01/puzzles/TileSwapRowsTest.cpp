@@ -19,8 +19,8 @@ namespace {
 using Press = SwapBoard::Press;
 using Pictures = std::vector<int>;
 
-const Pictures kStart{1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11};
-const Pictures kGoal{3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
+const Pictures kStartPictures{1, 2, 3, 4, 5, 6, 12, 7, 8, 3, 10, 11};
+const Pictures kGoalPictures{3, 8, 3, 10, 7, 2, 1, 6, 12, 11, 5, 4};
 
 // The board as the screen holds it.
 struct TileSwapPuzzle : SwapBoard {
@@ -42,10 +42,10 @@ const std::vector<std::pair<int, int>> kSolution{
 
 TEST(TileSwapPuzzle, StartsOnTheStartPictures) {
     TileSwapPuzzle puzzle;
-    EXPECT_EQ(puzzle.faces(), kStart);
+    EXPECT_EQ(puzzle.faces(), kStartPictures);
     for (int tile = 1; tile <= 12; ++tile) {
-        EXPECT_EQ(puzzle.startFace(tile), kStart[tile - 1]);
-        EXPECT_EQ(puzzle.goalFace(tile), kGoal[tile - 1]);
+        EXPECT_EQ(puzzle.startFace(tile), kStartPictures[tile - 1]);
+        EXPECT_EQ(puzzle.goalFace(tile), kGoalPictures[tile - 1]);
     }
     EXPECT_FALSE(puzzle.solved());
     EXPECT_FALSE(puzzle.first());
@@ -89,7 +89,7 @@ TEST(TileSwapPuzzle, TheSecondPressSwapsOnlyWithANeighbour) {
         EXPECT_EQ(last, row.last);
         EXPECT_EQ(puzzle.first(), row.first);
         EXPECT_EQ(puzzle.second(), row.second);
-        EXPECT_EQ(puzzle.faces(), kStart);  // no picture changes before a swap ends
+        EXPECT_EQ(puzzle.faces(), kStartPictures);  // no picture changes before a swap ends
     }
 }
 
@@ -99,7 +99,7 @@ TEST(TileSwapPuzzle, PicturesChangePlacesWhenTheSwapEnds) {
     puzzle.press(8);
     EXPECT_TRUE(puzzle.swapping());
     EXPECT_TRUE(puzzle.finishSwap());
-    Pictures expected = kStart;
+    Pictures expected = kStartPictures;
     std::swap(expected[4], expected[7]);
     EXPECT_EQ(puzzle.faces(), expected);
     EXPECT_FALSE(puzzle.swapping());
@@ -138,7 +138,7 @@ TEST(TileSwapPuzzle, TheSolutionSolvesItOnlyAtItsLastSwap) {
         swapTiles(puzzle, a, b);
     }
     EXPECT_TRUE(puzzle.solved());
-    EXPECT_EQ(puzzle.faces(), kGoal);
+    EXPECT_EQ(puzzle.faces(), kGoalPictures);
     EXPECT_EQ(puzzle.face(1), 3);
     EXPECT_EQ(puzzle.face(3), 3);
     // The tiles are unbound once solved.
@@ -234,7 +234,7 @@ TEST(TileSwapPuzzle, ResetBringsBackTheStartAndDropsAnySelection) {
         puzzle.reset();
         EXPECT_EQ(puzzle.faces(), TileSwapPuzzle{}.faces());
         EXPECT_FALSE(puzzle.first());
-        EXPECT_EQ(puzzle.faces(), kStart);
+        EXPECT_EQ(puzzle.faces(), kStartPictures);
         EXPECT_FALSE(puzzle.finishSwap());  // a tween that ends after the reset changes nothing
         EXPECT_EQ(puzzle.press(4), Press::Selected);
     }
@@ -244,7 +244,7 @@ TEST(TileSwapPuzzle, ResetAfterTheGoalMakesItPlayableAgain) {
     TileSwapPuzzle puzzle;
     puzzle.solve();
     puzzle.reset();
-    EXPECT_EQ(puzzle.faces(), kStart);
+    EXPECT_EQ(puzzle.faces(), kStartPictures);
     for (const auto& [a, b] : kSolution) swapTiles(puzzle, a, b);
     EXPECT_TRUE(puzzle.solved());
 }
@@ -256,7 +256,7 @@ TEST(TileSwapPuzzle, SkipSetsEveryGoalPictureEvenDuringASwap) {
     puzzle.press(8);
     puzzle.solve();
     EXPECT_TRUE(puzzle.solved());
-    EXPECT_EQ(puzzle.faces(), kGoal);
+    EXPECT_EQ(puzzle.faces(), kGoalPictures);
     EXPECT_FALSE(puzzle.swapping());
     EXPECT_FALSE(puzzle.finishSwap());
     EXPECT_EQ(puzzle.press(1), Press::Refused);
@@ -269,7 +269,7 @@ TEST(TileSwapPuzzle, TileNumbersOffTheBoardAreRefused) {
         EXPECT_EQ(puzzle.face(tile), 0) << tile;
         EXPECT_TRUE(puzzle.neighbours(tile).empty()) << tile;
     }
-    EXPECT_EQ(puzzle.faces(), kStart);
+    EXPECT_EQ(puzzle.faces(), kStartPictures);
     EXPECT_FALSE(puzzle.first());
 }
 
