@@ -24,7 +24,6 @@ class MazeScreen {
 public:
     static constexpr double kPressMs = 50;
     static constexpr double kFinishMs = 200;
-    static constexpr double kRodMs = 400;
     static constexpr double kCompleteMs = 500;
 
     // completed: the frame's puzzle_Completed.

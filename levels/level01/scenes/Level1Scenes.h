@@ -30,8 +30,6 @@ class Level1CutScenes;
 class Level1Scenes {
 public:
     static constexpr double kOpeningPanelMs = 300;
-    static constexpr int kOpeningPanel = 1;
-    static constexpr int kCrowLinePage = 18;
 
     Level1Scenes(LevelContainer& level, CloseUpPanels& panels, Level1CutScenes& cutScenes);
 

@@ -16,8 +16,6 @@ class LevelContainer;
 class GateQuestion {
 public:
     static constexpr int kPanel = 26;
-    static constexpr double kDelayMs = 300;
-    static constexpr int kBirdInTheWay = 21;
 
     GateQuestion(LevelContainer& level, CloseUpPanels& panels);
 

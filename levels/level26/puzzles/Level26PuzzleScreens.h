@@ -27,10 +27,6 @@ class LevelContainer;
 
 class Level26PuzzleScreens {
 public:
-    static constexpr int kButtonPairPuzzle = 1;
-    static constexpr int kSlidingBoardPuzzle = 2;
-    static constexpr int kEmptyPuzzle = 3;
-
     Level26PuzzleScreens(LevelContainer& level, CloseUpPanels& panels, PuzzleFrame& frame);
 
     void addHandlers(LabelHandlers& handlers);
