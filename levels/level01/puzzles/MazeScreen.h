@@ -12,13 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/visits/ScreenVisit.h"
 #include "levels/level01/puzzles/SlidingBlockMaze.h"
 
 namespace qm {
-
-class DisplayObject;
-class LevelContainer;
 
 class MazeScreen {
 public:

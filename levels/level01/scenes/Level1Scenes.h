@@ -18,13 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/scenes/SceneRules.h"
 #include "levels/level01/scenes/Level1SceneRows.h"
 
 namespace qm {
 
-class CloseUpPanels;
-class LevelContainer;
 class Level1CutScenes;
 
 class Level1Scenes {

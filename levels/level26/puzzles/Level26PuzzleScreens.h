@@ -15,15 +15,13 @@
 //   screens.addHandlers(handlers);   // zoom51Handler and zoom52Handler
 #include <memory>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_runtime/LevelScript.h"
 #include "levels/level26/puzzles/ButtonPairScreen.h"
 #include "levels/level26/puzzles/SlidingBoardScreen.h"
 
 namespace qm {
-
-class CloseUpPanels;
-class LevelContainer;
 
 class Level26PuzzleScreens {
 public:
