@@ -17,10 +17,9 @@
 // often the step runs.
 #include <functional>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class CloseUpPanels;
-class LevelContainer;
+namespace qm {
 
 class BranchPanel {
 public:

@@ -9,11 +9,9 @@
 #include <memory>
 #include <string>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class CloseUpPanels;
-class DisplayObject;
-class LevelContainer;
+namespace qm {
 
 namespace closeups {
 

@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/closeups/PanelRows.h"
 #include "level_kit/locks/ReelLock.h"
 
 namespace qm {
-
-class CloseUpPanels;
-class LevelContainer;
 
 struct DialLockRow {
     int panel = 0;

@@ -6,11 +6,10 @@
 // drops that accept the objects are the level's drop rows.
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/closeups/PanelRows.h"
 
 namespace qm {
-
-class CloseUpPanels;
 
 std::vector<PanelSpec> scene1Panels(CloseUpPanels& panels);
 void addScene1Panels(CloseUpPanels& panels);

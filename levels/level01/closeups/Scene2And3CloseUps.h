@@ -27,10 +27,9 @@
 // buttons); without one the question box is only shown.
 #include <functional>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class CloseUpPanels;
-class LevelContainer;
+namespace qm {
 
 void addCloseUps13to28(CloseUpPanels& panels, std::function<void(LevelContainer&)> showStoryQuestion = {});
 

@@ -2,10 +2,9 @@
 // The rows of close-ups 13 to 23 (see Scene2And3CloseUps.h for what each panel holds).
 #include <functional>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class CloseUpPanels;
-class LevelContainer;
+namespace qm {
 
 struct Scene2CloseUps {
     static constexpr int kFlipPages = 5;

@@ -16,13 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/visits/ScreenVisit.h"
 #include "platform/loop/EventLoop.h"
 
 namespace qm {
-
-class Clip;
-class LevelContainer;
 
 class Level1CutScenes {
 public:

@@ -3,12 +3,10 @@
 // cage with warmth, plays the panel on and turns the level's branch (dynamicgame) on, which
 // brings hotspots 17 and 18 into scene 2 and another walkthrough; "cold" hands the player
 // object 27 through a pick-up flight and leaves the branch off.
+#include "level_kit/LevelFwd.h"
 #include "level_kit/story/StoryQuestion.h"
 
 namespace qm {
-
-class CloseUpPanels;
-class LevelContainer;
 
 class Level1StoryQuestion {
 public:

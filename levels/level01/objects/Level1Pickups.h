@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class DisplayObject;
-class LevelContainer;
+namespace qm {
 
 void armPickup(LevelContainer& level, int slot, const std::shared_ptr<DisplayObject>& clip, int object,
                const std::string& variable, int value);

@@ -13,12 +13,11 @@
 //   level1SharedToolComesBack(level)
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_objects/ObjectRows.h"
 #include "level_runtime/EngineRows.h"
 
 namespace qm {
-
-class LevelContainer;
 
 std::vector<InnerWindowRow> level1FinishedWindowRows();
 std::vector<InnerWindowEntry> level1InnerWindowList();

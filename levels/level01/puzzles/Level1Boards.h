@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/SwapBoard.h"
 #include "levels/level01/puzzles/SlidingBlockMaze.h"
 
 namespace qm {
-
-class DisplayObject;
 
 namespace level1_boards {
 

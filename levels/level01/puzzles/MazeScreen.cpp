@@ -7,6 +7,13 @@
 
 namespace qm {
 
+namespace {
+
+// The slid-out rod stands at its end this long after the solve's slide started.
+constexpr double kRodMs = 400;
+
+}  // namespace
+
 MazeScreen::MazeScreen(LevelContainer& level, std::function<void()> completed)
     : level_(level), completed_(std::move(completed)), visit_(level) {}
 

@@ -12,19 +12,16 @@
 #include <functional>
 #include <memory>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/visits/ScreenVisit.h"
 #include "levels/level01/puzzles/SlidingBlockMaze.h"
 
 namespace qm {
 
-class DisplayObject;
-class LevelContainer;
-
 class MazeScreen {
 public:
     static constexpr double kPressMs = 50;
     static constexpr double kFinishMs = 200;
-    static constexpr double kRodMs = 400;
     static constexpr double kCompleteMs = 500;
 
     // completed: the frame's puzzle_Completed.

@@ -7,10 +7,8 @@
 // picture asks for an object (message 2). Once solved: input locked, 100 ms later the box is
 // open (puzzle21 = 2), "boxopen", the solution slide and the hint button go, and the picture
 // plays on to the step that offers object 32. Solving adds no progress step.
+#include "level_kit/LevelFwd.h"
 namespace qm {
-
-class CloseUpPanels;
-class LevelContainer;
 
 class PressOrderButtons {
 public:

@@ -12,13 +12,12 @@
 //   solved         the presses go and 150 ms later the level shows "zoom58"
 //
 // Nothing of the board is saved. Input stays locked from the second press of a swap to its end.
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/SwapBoardPlay.h"
 #include "level_kit/visits/ScreenVisit.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
-
-class LevelContainer;
 
 class TileSwapScreen {
 public:

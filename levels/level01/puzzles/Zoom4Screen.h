@@ -20,15 +20,12 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/hog/MissPenalty.h"
 #include "level_kit/hog/SavedInts.h"
 #include "levels/level01/puzzles/HiddenObjectRound.h"
 
 namespace qm {
-
-class Clip;
-class DisplayObject;
-class LevelContainer;
 
 class Zoom4Screen {
 public:

@@ -13,6 +13,13 @@
 
 namespace qm {
 
+namespace {
+
+constexpr int kOpeningPanel = 1;   // the close-up the opening rule opens
+constexpr int kCrowLinePage = 18;  // the crow's line in the dialogue
+
+}  // namespace
+
 Level1Scenes::Level1Scenes(LevelContainer& level, CloseUpPanels& panels, Level1CutScenes& cutScenes)
     : level_(level),
       panels_(panels),

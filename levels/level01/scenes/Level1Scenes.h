@@ -18,20 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/scenes/SceneRules.h"
 #include "levels/level01/scenes/Level1SceneRows.h"
 
 namespace qm {
 
-class CloseUpPanels;
-class LevelContainer;
 class Level1CutScenes;
 
 class Level1Scenes {
 public:
     static constexpr double kOpeningPanelMs = 300;
-    static constexpr int kOpeningPanel = 1;
-    static constexpr int kCrowLinePage = 18;
 
     Level1Scenes(LevelContainer& level, CloseUpPanels& panels, Level1CutScenes& cutScenes);
 

@@ -9,10 +9,8 @@
 //   Scene3CloseUps.cpp   panels 25 to 33: the gate's story question (GateQuestion)
 //   Scene4CloseUps.cpp   panels 34 to 40 but 37: the wooden blocks of panel 38
 //                        (AlternationPuzzle) and task 2
+#include "level_kit/LevelFwd.h"
 namespace qm {
-
-class CloseUpPanels;
-class LevelContainer;
 
 void addLevel26CloseUps(CloseUpPanels& panels, LevelContainer& level);
 

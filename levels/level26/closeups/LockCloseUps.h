@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/locks/ReelLock.h"
 #include "level_runtime/EngineRows.h"
 
 namespace qm {
-
-class CloseUpPanels;
 
 // One part of a lock's code and where it is found: while it is unseen, the lock's `hit` names it.
 struct Level26LockClue {

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class CloseUpPanels;
-class LevelContainer;
+namespace qm {
 
 struct ToolFindRow {
     int panel = 0;

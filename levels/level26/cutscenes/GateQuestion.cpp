@@ -8,6 +8,13 @@
 
 namespace qm {
 
+namespace {
+
+constexpr double kDelayMs = 300;   // from an opening to the question
+constexpr int kBirdInTheWay = 21;  // the bird's message after the answer
+
+}  // namespace
+
 GateQuestion::GateQuestion(LevelContainer& level, CloseUpPanels& panels)
     : level_(level), panels_(panels), question_(level, {"atxt", {"yes", "no"}, false}), visit_(level) {}
 

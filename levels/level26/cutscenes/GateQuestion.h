@@ -5,19 +5,15 @@
 // the gate at once (no scene refresh) and offers the clue on the wall and the postbox
 // (hotspots 27 and 28) instead. Either answer is final and adds no progress step. While the
 // question shows, the close-up's Close takes no press.
+#include "level_kit/LevelFwd.h"
 #include "level_kit/story/StoryQuestion.h"
 #include "level_kit/visits/ScreenVisit.h"
 
 namespace qm {
 
-class CloseUpPanels;
-class LevelContainer;
-
 class GateQuestion {
 public:
     static constexpr int kPanel = 26;
-    static constexpr double kDelayMs = 300;
-    static constexpr int kBirdInTheWay = 21;
 
     GateQuestion(LevelContainer& level, CloseUpPanels& panels);
 

@@ -15,12 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_runtime/InputLock.h"
 
 namespace qm {
-
-class Clip;
-class LevelContainer;
 
 class Level26CutScenes {
 public:

@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class Clip;
-class DisplayObject;
-class LevelContainer;
+namespace qm {
 
 class Level26HintClips {
 public:

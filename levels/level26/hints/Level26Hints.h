@@ -1,12 +1,11 @@
 #pragma once
 // Level 26's hint button: the kit's button on the level's table, whose first step sets the
 // pressed item's glow back to its yellow outer glow, and the clips the table reads.
+#include "level_kit/LevelFwd.h"
 #include "level_kit/hints/HintButton.h"
 #include "levels/level26/hints/Level26HintClips.h"
 
 namespace qm {
-
-class LevelContainer;
 
 class Level26Hints {
 public:

@@ -16,12 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/steps/StepRows.h"
 #include "level_runtime/EngineRows.h"
 
 namespace qm {
-
-class LevelContainer;
 
 struct Level26ObjectSource {
     int object = 0;

@@ -13,13 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_kit/windows/InnerWindows.h"
 #include "levels/level26/puzzles/RingSwapWindow.h"
 
 namespace qm {
-
-class LevelContainer;
 
 class Level26Windows {
 public:

@@ -22,12 +22,11 @@
 // prize. Left meanwhile, the close-up opens at the prize next time and input comes back.
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "levels/level26/scenes/Level26Scenes.h"
 
 namespace qm {
-
-class LevelContainer;
 
 enum class AlternationButton { Blue, Green };
 

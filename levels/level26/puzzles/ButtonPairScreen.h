@@ -22,14 +22,11 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/visits/ScreenVisit.h"
 #include "levels/level26/puzzles/ButtonPairPuzzle.h"
 
 namespace qm {
-
-class Clip;
-class DisplayObject;
-class LevelContainer;
 
 class ButtonPairScreen {
 public:

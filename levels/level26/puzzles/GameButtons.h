@@ -5,10 +5,9 @@
 #include <functional>
 #include <memory>
 
-namespace qm {
+#include "level_kit/LevelFwd.h"
 
-class DisplayObject;
-class LevelContainer;
+namespace qm {
 
 struct GameButtons {
     std::function<void()> askSkip;

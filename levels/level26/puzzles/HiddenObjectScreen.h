@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/hog/MissPenalty.h"
 #include "level_kit/hog/SavedInts.h"
 #include "levels/level26/puzzles/GameButtons.h"
@@ -30,9 +31,6 @@
 #include "levels/level26/puzzles/RewardPanel.h"
 
 namespace qm {
-
-class DisplayObject;
-class LevelContainer;
 
 class HiddenObjectScreen {
 public:

@@ -9,14 +9,13 @@
 //   games.levelReset();     the level's progress reset: the jump game's flower flag too
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "levels/level26/puzzles/HiddenObjectScreen.h"
 #include "levels/level26/puzzles/TimingJumpScreen.h"
 #include "levels/level26/puzzles/ToolGridScreen.h"
 
 namespace qm {
-
-class LevelContainer;
 
 class Level26Games {
 public:

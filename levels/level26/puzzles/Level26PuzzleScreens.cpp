@@ -13,6 +13,11 @@ namespace qm {
 
 namespace {
 
+// The puzzle numbers of the three puzzle screens: their skips and their solution videos.
+constexpr int kButtonPairPuzzle = 1;
+constexpr int kSlidingBoardPuzzle = 2;
+constexpr int kEmptyPuzzle = 3;
+
 struct Result {
     const char* variable;
     const char* scene;

@@ -15,6 +15,7 @@
 //   screens.addHandlers(handlers);   // zoom51Handler and zoom52Handler
 #include <memory>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/PuzzleFrame.h"
 #include "level_runtime/LevelScript.h"
 #include "levels/level26/puzzles/ButtonPairScreen.h"
@@ -22,15 +23,8 @@
 
 namespace qm {
 
-class CloseUpPanels;
-class LevelContainer;
-
 class Level26PuzzleScreens {
 public:
-    static constexpr int kButtonPairPuzzle = 1;
-    static constexpr int kSlidingBoardPuzzle = 2;
-    static constexpr int kEmptyPuzzle = 3;
-
     Level26PuzzleScreens(LevelContainer& level, CloseUpPanels& panels, PuzzleFrame& frame);
 
     void addHandlers(LabelHandlers& handlers);

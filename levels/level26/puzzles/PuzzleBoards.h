@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "level_kit/LevelFwd.h"
+
 namespace qm {
 
 class ButtonPairPuzzle;
-class DisplayObject;
 class SwapBoard;
 class SlidingBoardPuzzle;
 

@@ -18,12 +18,10 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_runtime/InputLock.h"
 
 namespace qm {
-
-class DisplayObject;
-class LevelContainer;
 
 class RewardPanel {
 public:

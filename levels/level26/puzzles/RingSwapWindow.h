@@ -22,14 +22,12 @@
 // them. A solve already made is saved at the close rather than lost with its delay.
 #include <memory>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/puzzles/SwapBoardPlay.h"
 #include "level_kit/visits/ScreenVisit.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
-
-class Clip;
-class LevelContainer;
 
 class RingSwapWindow {
 public:

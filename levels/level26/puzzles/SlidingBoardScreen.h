@@ -25,15 +25,12 @@
 #include <memory>
 #include <utility>
 
+#include "level_kit/LevelFwd.h"
 #include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/SlidingBoardPuzzle.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
-
-class Clip;
-class DisplayObject;
-class LevelContainer;
 
 class SlidingBoardScreen {
 public:

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/visits/ScreenVisit.h"
 #include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/GameButtons.h"
@@ -30,10 +31,6 @@
 #include "platform/display/Filter.h"
 
 namespace qm {
-
-class Clip;
-class DisplayObject;
-class LevelContainer;
 
 class TimingJumpScreen {
 public:

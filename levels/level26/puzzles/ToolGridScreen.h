@@ -21,16 +21,13 @@
 #include <memory>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/GameButtons.h"
 #include "levels/level26/puzzles/RewardPanel.h"
 #include "levels/level26/puzzles/ToolGridPuzzle.h"
 
 namespace qm {
-
-class Clip;
-class DisplayObject;
-class LevelContainer;
 
 class ToolGridScreen {
 public:

@@ -15,13 +15,11 @@
 #include <functional>
 #include <string>
 
+#include "level_kit/LevelFwd.h"
 #include "level_kit/scenes/SceneRules.h"
 #include "level_runtime/EngineRows.h"
 
 namespace qm {
-
-class CloseUpPanels;
-class LevelContainer;
 
 class Level26Scenes {
 public:
