@@ -1,11 +1,23 @@
 #include "platform/symbols/JsonTree.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace qm {
+
+namespace {
+
+// The bytes a string may hold as they are: printable ASCII but for the quote and the backslash.
+constexpr std::array<bool, 256> kPlainInString = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+}  // namespace
 
 class JsonTreeParser {
 public:
@@ -310,6 +322,8 @@ private:
         std::string* decoded = nullptr;
         std::size_t copiedTo = from;
         for (;;) {
+            // Plain ASCII, most of every manifest, is passed over a byte a look-up.
+            while (pos_ < text_.size() && kPlainInString[static_cast<unsigned char>(text_[pos_])]) ++pos_;
             if (atEnd()) fail("a string is not closed");
             const char c = text_[pos_];
             if (c == '"') break;
