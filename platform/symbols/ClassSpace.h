@@ -75,8 +75,16 @@ private:
 
     // The first entry of the chain with that name, or null.
     const Entry* find(const std::string& name, const ClassSpace** foundIn) const;
-    // `placedBy` describes the timeline placement asking, for the error message; may be empty.
-    std::shared_ptr<DisplayObject> instantiate(const std::string& className, const std::string& placedBy) const;
+    // The timeline placement asking for an instance, named in errors only ("placed as 'x' by
+    // symbol 'Y' of FILE"): spelt when something is wrong, so making a child builds no text.
+    struct PlacedBy {
+        const std::string& instanceName;
+        const std::string& symbol;
+        const std::string& source;
+        std::string spelt() const;
+    };
+    // `placedBy` is null for an instance the game asks for by name.
+    std::shared_ptr<DisplayObject> instantiate(const std::string& className, const PlacedBy* placedBy) const;
     [[noreturn]] void unknown(const std::string& name, const std::string& what, const std::string& note) const;
 
     std::string name_;
