@@ -134,6 +134,7 @@ void ClassSpace::addModule(const std::shared_ptr<const ModuleArt>& art, const Be
                 fail(name, "behaviour", "is a sound; no class can be bound to it");
     }
 
+    entries_.reserve(entries_.size() + art->size() + behaviours.size());
     for (std::size_t i = 0; i < art->size(); ++i) {
         Entry& e = entries_[art->className(i)];
         e.art = art;

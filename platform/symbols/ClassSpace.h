@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/symbols/ClassSpaceError.h"
 #include "platform/symbols/ModuleArt.h"
@@ -89,7 +90,8 @@ private:
 
     std::string name_;
     std::shared_ptr<ClassSpace> parent_;
-    std::map<std::string, Entry> entries_;
+    // By name; the order means nothing (a lookup is by name, and a module comes and goes whole).
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 }  // namespace qm
