@@ -2,7 +2,10 @@
 # curl is among the libraries it needs, and the window front end, a library of its own, still
 # opens for `play --prefer-window` (here it finds no video driver, so the game says why and
 # plays in the terminal, which ends with its input).
-#   cmake -DREADELF=readelf -DQUELLMERE=... -DWORK=DIR -P LazyLibraries.cmake
+# With OWN_RUNTIME on (every build but the sanitizer's and the fuzzer's) it starts with the
+# C runtime's libraries alone: the C++ runtime, pugixml and libsodium are in it, and it is
+# loaded at its fixed address, with no relocations of its own.
+#   cmake -DREADELF=readelf -DQUELLMERE=... -DOWN_RUNTIME=ON -DWORK=DIR -P LazyLibraries.cmake
 execute_process(COMMAND ${READELF} -d ${QUELLMERE} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${READELF} -d ${QUELLMERE} failed (${rc})")
@@ -12,7 +15,19 @@ foreach(line ${needed})
   if(line MATCHES "SDL|curl|ssl|crypto")
     message(FATAL_ERROR "the executable needs a library only a window or a request uses: ${line}")
   endif()
+  if(OWN_RUNTIME AND line MATCHES "stdc\\+\\+|pugixml|sodium")
+    message(FATAL_ERROR "the executable loads a library it should carry itself: ${line}")
+  endif()
 endforeach()
+if(OWN_RUNTIME AND NOT dynamic MATCHES "\\(NEEDED\\)[^\n]*libc\\.so")
+  message(FATAL_ERROR "no libraries read from ${QUELLMERE}:\n${dynamic}")
+endif()
+if(OWN_RUNTIME)
+  execute_process(COMMAND ${READELF} -h ${QUELLMERE} OUTPUT_VARIABLE header RESULT_VARIABLE rc)
+  if(NOT header MATCHES "Type:[ ]+EXEC")
+    message(FATAL_ERROR "the executable is not loaded at a fixed address:\n${header}")
+  endif()
+endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

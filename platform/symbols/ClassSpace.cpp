@@ -61,25 +61,29 @@ void ClassSpace::unknown(const std::string& name, const std::string& what, const
     throw UnknownClassError(name, message);
 }
 
-std::shared_ptr<DisplayObject> ClassSpace::getClass(const std::string& className) const {
-    return instantiate(className, "");
+std::string ClassSpace::PlacedBy::spelt() const {
+    std::string text = "placed";
+    if (!instanceName.empty()) text += " as '" + instanceName + "'";
+    return text + " by symbol '" + symbol + "' of " + source;
 }
 
-std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::string& className,
-                                                       const std::string& placedBy) const {
+std::shared_ptr<DisplayObject> ClassSpace::getClass(const std::string& className) const {
+    return instantiate(className, nullptr);
+}
+
+std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::string& className, const PlacedBy* placedBy) const {
     const ClassSpace* space = nullptr;
     const Entry* e = find(className, &space);
-    if (!e) unknown(className, "unknown class", placedBy);
+    if (!e) unknown(className, "unknown class", placedBy ? placedBy->spelt() : std::string());
     if (isSound(*e))
-        unknown(className, "unknown class", placedBy.empty() ? "it is a sound" : placedBy + "; it is a sound");
+        unknown(className, "unknown class", placedBy ? placedBy->spelt() + "; it is a sound" : "it is a sound");
     // Copies, so that a factory that loads or unloads modules can't pull the art from under us.
     const std::shared_ptr<const ModuleArt> art = e->art;
     const SymbolSpec* symbol = art ? &art->symbol(e->symbol) : nullptr;
     const Factory behaviour = e->behaviour;
     // Children on the timeline are made from the space that defines the symbol placing them,
     // so a library symbol never picks up a level's class of the same name.
-    return SymbolBuilder::build(className, symbol, art ? art->source() : std::string(), space->shared_from_this(),
-                                behaviour ? &behaviour : nullptr);
+    return SymbolBuilder::build(className, art, symbol, space->shared_from_this(), behaviour ? &behaviour : nullptr);
 }
 
 void ClassSpace::bindBehaviour(const std::string& className, Factory make) {
@@ -130,6 +134,7 @@ void ClassSpace::addModule(const std::shared_ptr<const ModuleArt>& art, const Be
                 fail(name, "behaviour", "is a sound; no class can be bound to it");
     }
 
+    entries_.reserve(entries_.size() + art->size() + behaviours.size());
     for (std::size_t i = 0; i < art->size(); ++i) {
         Entry& e = entries_[art->className(i)];
         e.art = art;

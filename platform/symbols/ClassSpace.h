@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/symbols/ClassSpaceError.h"
 #include "platform/symbols/ModuleArt.h"
@@ -75,13 +76,22 @@ private:
 
     // The first entry of the chain with that name, or null.
     const Entry* find(const std::string& name, const ClassSpace** foundIn) const;
-    // `placedBy` describes the timeline placement asking, for the error message; may be empty.
-    std::shared_ptr<DisplayObject> instantiate(const std::string& className, const std::string& placedBy) const;
+    // The timeline placement asking for an instance, named in errors only ("placed as 'x' by
+    // symbol 'Y' of FILE"): spelt when something is wrong, so making a child builds no text.
+    struct PlacedBy {
+        const std::string& instanceName;
+        const std::string& symbol;
+        const std::string& source;
+        std::string spelt() const;
+    };
+    // `placedBy` is null for an instance the game asks for by name.
+    std::shared_ptr<DisplayObject> instantiate(const std::string& className, const PlacedBy* placedBy) const;
     [[noreturn]] void unknown(const std::string& name, const std::string& what, const std::string& note) const;
 
     std::string name_;
     std::shared_ptr<ClassSpace> parent_;
-    std::map<std::string, Entry> entries_;
+    // By name; the order means nothing (a lookup is by name, and a module comes and goes whole).
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 }  // namespace qm

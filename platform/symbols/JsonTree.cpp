@@ -1,11 +1,27 @@
 #include "platform/symbols/JsonTree.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qm {
+
+namespace {
+
+// The bytes a string may hold as they are: printable ASCII but for the quote and the backslash.
+constexpr std::array<bool, 256> kPlainInString = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+}  // namespace
 
 class JsonTreeParser {
 public:
@@ -303,6 +319,28 @@ private:
         pos_ += static_cast<std::size_t>(more) + 1;
     }
 
+    // The first byte at or after `p` that is not plain ASCII in a string (the end of the text
+    // when all are). Plain ASCII is most of every manifest; where the processor has SSE2 (every
+    // x86-64 has) it is passed sixteen bytes a step.
+    std::size_t pastPlain(std::size_t p) const {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(0x20);
+        for (; text_.size() - p >= 16; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_.data() + p));
+            // Signed, the bytes from 0x80 up are below the space too: they start UTF-8.
+            const __m128i stops =
+                _mm_or_si128(_mm_cmplt_epi8(bytes, space),
+                             _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+            if (const int mask = _mm_movemask_epi8(stops))
+                return p + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+#endif
+        while (p < text_.size() && kPlainInString[static_cast<unsigned char>(text_[p])]) ++p;
+        return p;
+    }
+
     // The string at pos_ (its opening quote); a view into the text unless it had escapes.
     std::string_view string() {
         ++pos_;
@@ -310,6 +348,7 @@ private:
         std::string* decoded = nullptr;
         std::size_t copiedTo = from;
         for (;;) {
+            pos_ = pastPlain(pos_);
             if (atEnd()) fail("a string is not closed");
             const char c = text_[pos_];
             if (c == '"') break;

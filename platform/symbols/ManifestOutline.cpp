@@ -4,6 +4,10 @@
 #include <array>
 #include <unordered_set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/symbols/JsonTree.h"
 
 namespace qm {
@@ -23,6 +27,30 @@ constexpr std::array<unsigned char, 256> kStops = [] {
 
 bool stopsAt(char c, unsigned char where) {
     return (kStops[static_cast<unsigned char>(c)] & where) != 0;
+}
+
+// The first byte in [p, end) that stops the skimmer `where` it is, or `end`. Sixteen bytes a
+// step where the processor has SSE2 (every x86-64 has): the names and texts of the art run
+// for tens of bytes between one stop and the next.
+template <unsigned char where>
+inline const char* nextStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+    // In a string the quote and the backslash stop; in a container the quote and the four
+    // brackets, '[' and '{' alike and ']' and '}' alike once 0x20 is set.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i opening = _mm_set1_epi8(where == kInString ? '\\' : '{');
+    const __m128i closing = _mm_set1_epi8(where == kInString ? '\\' : '}');
+    const __m128i fold = _mm_set1_epi8(where == kInString ? 0 : 0x20);
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i folded = _mm_or_si128(bytes, fold);
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_or_si128(_mm_cmpeq_epi8(folded, opening),
+                                                                                     _mm_cmpeq_epi8(folded, closing)));
+        if (const int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    while (p < end && !stopsAt(*p, where)) ++p;
+    return p;
 }
 
 // Walks the text once. Every method answers false where the text is not what a plain
@@ -129,47 +157,55 @@ private:
     }
 
     // Over one value, unread: strings whole, brackets matched by kind. What lies between is
-    // left for the symbol's own reading to check.
+    // left for the symbol's own reading to check. Most of a manifest's bytes are passed here,
+    // so the walk keeps its place and its open brackets to itself until it is over.
     bool skip() {
         space();
-        std::vector<char>& closers = closers_;
-        closers.clear();
+        const char* const begin = t_.data();
+        const char* const end = begin + t_.size();
+        const char* p = begin + p_;
+        if (p >= end) return false;
+        if (*p != '"' && *p != '{' && *p != '[') {
+            // A number or a literal: up to whatever ends it.
+            while (p < end && !ends(*p)) ++p;
+            const bool some = p != begin + p_;
+            p_ = static_cast<std::size_t>(p - begin);
+            return some;
+        }
+        std::array<char, JsonTree::kMaxDepth> closers;
+        std::size_t open = 0;
         do {
-            if (p_ >= t_.size()) return false;
-            const char c = t_[p_];
+            const char c = *p;
             if (c == '"') {
-                if (!skipString()) return false;
+                p = pastString(p + 1, end);
+                if (!p) return false;
             } else if (c == '{' || c == '[') {
-                if (closers.size() >= static_cast<std::size_t>(JsonTree::kMaxDepth)) return false;
-                closers.push_back(c == '{' ? '}' : ']');
-                ++p_;
+                if (open >= closers.size()) return false;
+                closers[open++] = c == '{' ? '}' : ']';
+                ++p;
             } else if (c == '}' || c == ']') {
-                if (closers.empty() || closers.back() != c) return false;
-                closers.pop_back();
-                ++p_;
-            } else if (closers.empty()) {
-                // A number or a literal: up to whatever ends it.
-                const std::size_t from = p_;
-                while (p_ < t_.size() && !ends(t_[p_])) ++p_;
-                return p_ > from;
+                if (open == 0 || closers[open - 1] != c) return false;
+                --open;
+                ++p;
             } else {
-                while (p_ < t_.size() && !stopsAt(t_[p_], kInContainer)) ++p_;
+                p = nextStop<kInContainer>(p, end);
             }
-        } while (!closers.empty());
+        } while (open > 0 && p < end);
+        if (open > 0) return false;
+        p_ = static_cast<std::size_t>(p - begin);
         return true;
     }
 
-    bool skipString() {
-        for (++p_; p_ < t_.size(); ++p_) {
-            while (p_ < t_.size() && !stopsAt(t_[p_], kInString)) ++p_;
-            if (p_ >= t_.size()) return false;
-            if (t_[p_] == '"') {
-                ++p_;
-                return true;
-            }
-            ++p_;  // the escaped character
+    // Just past the closing quote of the string whose text starts at `p`, or null when the
+    // text ends first.
+    static const char* pastString(const char* p, const char* end) {
+        for (;;) {
+            p = nextStop<kInString>(p, end);
+            if (p >= end) return nullptr;
+            if (*p == '"') return p + 1;
+            p += 2;  // the backslash and the character it escapes
+            if (p > end) return nullptr;
         }
-        return false;
     }
 
     // What ends a number or a literal.
@@ -179,7 +215,6 @@ private:
 
     std::string_view t_;
     std::size_t p_ = 0;
-    std::vector<char> closers_;  // the brackets open in the value skip() is over
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/symbols/JsonTree.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -71,6 +72,12 @@ private:
 // The name of the whole symbol or manifest, around its top-level fields.
 const std::string kWhole;
 
+// The fields an inline text and a placement may give, in the order their readers name them.
+constexpr std::array<std::string_view, 5> kTextFields{"text", "multiline", "wordWrap", "autoSize", "size"};
+constexpr std::array<std::string_view, 14> kPlacementFields{"name",    "class",  "text",    "frames",    "x",
+                                                            "y",       "scaleX", "scaleY",  "rotation",  "alpha",
+                                                            "visible", "box",    "caption", "buttonMode"};
+
 // Where we are in the file, so that every error can say so.
 class Reader {
 public:
@@ -94,6 +101,21 @@ public:
     }
 
     std::optional<json> find(const json& object, const char* key) const { return object.find(key); }
+
+    // The members of `object` by the place of their key in `keys`, found in one pass; a key
+    // not among them fails as allowOnly fails it.
+    template <std::size_t N>
+    std::array<std::optional<json>, N> fields(const json& object, const Field& where,
+                                              const std::array<std::string_view, N>& keys) const {
+        std::array<std::optional<json>, N> found;
+        for (std::size_t i = 0; i < object.size(); ++i) {
+            const std::string_view key = object.key(i);
+            const auto at = std::find(keys.begin(), keys.end(), key);
+            if (at == keys.end()) fail(where / key, "unknown field");
+            found[static_cast<std::size_t>(at - keys.begin())] = object[i];
+        }
+        return found;
+    }
 
     std::string string(const json& value, const Field& field) const {
         if (!value.isString()) fail(field, std::string("must be a text, not ") + typeName(value));
@@ -143,12 +165,13 @@ public:
 
     TextSpec text(const json& value, const Field& field) const {
         if (!value.isObject()) fail(field, std::string("must be an object, not ") + typeName(value));
-        allowOnly(value, field, {"text", "multiline", "wordWrap", "autoSize", "size"});
+        enum { Text, Multiline, WordWrap, AutoSize, Size };
+        const auto f = fields(value, field, kTextFields);
         TextSpec t;
-        if (auto v = find(value, "text")) t.text = string(*v, field / "text");
-        if (auto v = find(value, "multiline")) t.multiline = boolean(*v, field / "multiline");
-        if (auto v = find(value, "wordWrap")) t.wordWrap = boolean(*v, field / "wordWrap");
-        if (auto v = find(value, "autoSize")) {
+        if (const auto& v = f[Text]) t.text = string(*v, field / "text");
+        if (const auto& v = f[Multiline]) t.multiline = boolean(*v, field / "multiline");
+        if (const auto& v = f[WordWrap]) t.wordWrap = boolean(*v, field / "wordWrap");
+        if (const auto& v = f[AutoSize]) {
             const std::string mode = string(*v, field / "autoSize");
             if (mode == "none")
                 t.autoSize = TextAutoSizeSpec::None;
@@ -159,7 +182,7 @@ public:
             else
                 fail(field / "autoSize", "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
         }
-        if (auto v = find(value, "size")) {
+        if (const auto& v = f[Size]) {
             t.size = number(*v, field / "size");
             if (*t.size <= 0) fail(field / "size", "must be above 0");
         }
@@ -281,6 +304,7 @@ private:
 
     void labels(SymbolSpec& s, const json& value) const {
         if (!value.isObject()) fail("labels", std::string("must be an object, not ") + typeName(value));
+        s.labels.reserve(value.size());
         for (const auto& [label, frame] : value.members()) {
             if (label.empty()) fail("labels", "a label name must not be empty");
             s.labels.emplace_back(std::string(label), integer(frame, Field(kWhole) / "labels" / label, 1, s.frames));
@@ -299,6 +323,7 @@ private:
 
     void placements(SymbolSpec& s, const json& value) const {
         if (!value.isArray()) fail("placements", std::string("must be a list, not ") + typeName(value));
+        s.placements.reserve(value.size());
         for (std::size_t i = 0; i < value.size(); ++i)
             s.placements.push_back(placement(s, value[i], (Field(kWhole) / "placements")[i]));
 
@@ -321,13 +346,12 @@ private:
 
     PlacementSpec placement(const SymbolSpec& s, const json& value, const Field& where) const {
         if (!value.isObject()) fail(where, std::string("a placement must be an object, not ") + typeName(value));
-        allowOnly(value, where,
-                  {"name", "class", "text", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible",
-                   "box", "caption", "buttonMode"});
+        enum { Name, Class, Text, Frames, X, Y, ScaleX, ScaleY, Rotation, Alpha, Visible, Box, Caption, ButtonMode };
+        const auto f = fields(value, where, kPlacementFields);
         PlacementSpec p;
-        if (const std::optional<json> v = find(value, "name")) p.instanceName = string(*v, where / "name");
-        const std::optional<json> cls = find(value, "class");
-        const std::optional<json> txt = find(value, "text");
+        if (const auto& v = f[Name]) p.instanceName = string(*v, where / "name");
+        const std::optional<json>& cls = f[Class];
+        const std::optional<json>& txt = f[Text];
         if (cls && txt) fail(where, "give either \"class\" or \"text\", not both");
         if (!cls && !txt) fail(where, "needs \"class\" (a symbol) or \"text\" (an inline text field)");
         if (cls) p.className = name(*cls, where / "class");
@@ -335,22 +359,23 @@ private:
 
         p.firstFrame = 1;
         p.lastFrame = s.frames;
-        if (const std::optional<json> v = find(value, "frames")) span(s, *v, where / "frames", p);
+        if (const auto& v = f[Frames]) span(s, *v, where / "frames", p);
 
-        const auto num = [&](const char* key, double& out) {
-            if (const std::optional<json> v = find(value, key)) out = number(*v, where / key);
+        const auto num = [&](int key, double& out) {
+            if (const auto& v = f[static_cast<std::size_t>(key)])
+                out = number(*v, where / kPlacementFields[static_cast<std::size_t>(key)]);
         };
-        num("x", p.x);
-        num("y", p.y);
-        num("scaleX", p.scaleX);
-        num("scaleY", p.scaleY);
-        num("rotation", p.rotation);
-        num("alpha", p.alpha);
+        num(X, p.x);
+        num(Y, p.y);
+        num(ScaleX, p.scaleX);
+        num(ScaleY, p.scaleY);
+        num(Rotation, p.rotation);
+        num(Alpha, p.alpha);
         if (p.alpha < 0 || p.alpha > 1) fail(where / "alpha", "must lie between 0 and 1");
-        if (const std::optional<json> v = find(value, "visible")) p.visible = boolean(*v, where / "visible");
-        if (const std::optional<json> v = find(value, "box")) p.box = box(*v, where / "box");
-        if (const std::optional<json> v = find(value, "caption")) p.caption = string(*v, where / "caption");
-        if (const std::optional<json> v = find(value, "buttonMode")) p.buttonMode = boolean(*v, where / "buttonMode");
+        if (const auto& v = f[Visible]) p.visible = boolean(*v, where / "visible");
+        if (const auto& v = f[Box]) p.box = box(*v, where / "box");
+        if (const auto& v = f[Caption]) p.caption = string(*v, where / "caption");
+        if (const auto& v = f[ButtonMode]) p.buttonMode = boolean(*v, where / "buttonMode");
         return p;
     }
 
@@ -412,10 +437,22 @@ SymbolSpec readManifestSymbol(std::string_view text, std::size_t from, std::size
 std::string readManifestText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ManifestError(path.string(), "", "", "cannot open the file");
-    std::ostringstream content;
-    content << in.rdbuf();
+    // Read in one go into a text of the file's size, then whatever is left should it have
+    // grown meanwhile.
+    std::error_code unknown;
+    const std::uintmax_t size =
+        std::filesystem::is_regular_file(path, unknown) ? std::filesystem::file_size(path, unknown) : std::uintmax_t{0};
+    std::string content(unknown ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    content.resize(got);
+    if (in && in.peek() != std::ifstream::traits_type::eof()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        content += std::move(rest).str();
+    }
     if (in.bad()) throw ManifestError(path.string(), "", "", "cannot read the file");
-    return std::move(content).str();
+    return content;
 }
 
 SymbolManifest readManifestFile(const std::filesystem::path& path) {

@@ -48,6 +48,9 @@ std::string describe(const DisplayObject& object) {
                           className + "' of " + source + " is a " + symbolKindName(kind));
 }
 
+// The source of a class bound without art (never named: such a class places nothing).
+const std::string kNoSource;
+
 int depthOf(const DisplayObject& object) {
     int depth = 0;
     for (const DisplayObject* p = object.parent(); p; p = p->parent()) ++depth;
@@ -56,9 +59,11 @@ int depthOf(const DisplayObject& object) {
 
 }  // namespace
 
-std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className, const SymbolSpec* symbol,
-                                                    const std::string& source, std::shared_ptr<const ClassSpace> space,
+std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className,
+                                                    const std::shared_ptr<const ModuleArt>& art,
+                                                    const SymbolSpec* symbol, std::shared_ptr<const ClassSpace> space,
                                                     const ClassSpace::Factory* behaviour) {
+    const std::string& source = art ? art->source() : kNoSource;
     std::shared_ptr<DisplayObject> object;
     if (behaviour) {
         object = (*behaviour)();
@@ -86,8 +91,7 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
         clip->setTotalFrames(symbol->frames);
         for (const auto& [label, frame] : symbol->labels) clip->addLabel(label, frame);
         if (symbol->box) clip->setBox(symbol->box->width, symbol->box->height);
-        for (const PlacementSpec& p : symbol->placements)
-            clip->addPlacement(placement(*clip, *symbol, p, source, space));
+        for (const PlacementSpec& p : symbol->placements) clip->addPlacement(placement(*clip, art, *symbol, p, space));
         // The art's own stop actions. The script lives in the clip, so a plain pointer to it
         // can't outlive it.
         for (int frame : symbol->stops)
@@ -103,8 +107,9 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
     return object;
 }
 
-Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, const PlacementSpec& spec,
-                                   const std::string& source, const std::shared_ptr<const ClassSpace>& space) {
+Placement SymbolBuilder::placement(const Clip& owner, const std::shared_ptr<const ModuleArt>& art,
+                                   const SymbolSpec& symbol, const PlacementSpec& spec,
+                                   const std::shared_ptr<const ClassSpace>& space) {
     Placement p;
     p.instanceName = spec.instanceName;
     p.className = spec.className;
@@ -112,20 +117,22 @@ Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, 
     p.lastFrame = spec.lastFrame;
     p.props = PlacementProps{spec.x, spec.y, spec.scaleX, spec.scaleY, spec.rotation, spec.alpha, spec.visible};
 
-    std::string placedBy = "placed";
-    if (!spec.instanceName.empty()) placedBy += " as '" + spec.instanceName + "'";
-    placedBy += " by symbol '" + symbol.className + "' of " + source;
-
-    // The owner holds this function, so the plain pointer to it stays valid while it can run.
+    // The owner holds this function, so the plain pointer to it stays valid while it can run;
+    // the art it holds keeps the symbol and the placement it reads (its read symbols stay as
+    // long as the art does).
     const Clip* ownerPtr = &owner;
+    const SymbolSpec* by = &symbol;
+    const PlacementSpec* placed = &spec;
     DisplayObject::Captions captions;
     if (spec.caption) captions = std::make_shared<const std::vector<std::string>>(1, *spec.caption);
-    p.make = [ownerPtr, space, spec, placedBy, captions]() -> std::shared_ptr<DisplayObject> {
+    p.make = [ownerPtr, space, art, by, placed, captions]() -> std::shared_ptr<DisplayObject> {
+        const PlacementSpec& spec = *placed;
+        const ClassSpace::PlacedBy placedBy{spec.instanceName, by->className, art->source()};
         // A symbol that (through others) places itself on its first frame would otherwise
         // grow the tree until the stack runs out.
         if (depthOf(*ownerPtr) >= kMaxDepth)
             throw ClassSpaceError("display tree deeper than " + std::to_string(kMaxDepth) + " levels making '" +
-                                  (spec.text ? std::string("text field") : spec.className) + "' (" + placedBy +
+                                  (spec.text ? std::string("text field") : spec.className) + "' (" + placedBy.spelt() +
                                   "); does a symbol contain itself?");
         std::shared_ptr<DisplayObject> made;
         if (spec.text) {
@@ -133,7 +140,7 @@ Placement SymbolBuilder::placement(const Clip& owner, const SymbolSpec& symbol, 
             applyText(*field, *spec.text, spec.box);
             made = field;
         } else {
-            made = space->instantiate(spec.className, placedBy);
+            made = space->instantiate(spec.className, &placedBy);
         }
         if (captions) made->setCaptions(captions);
         if (spec.buttonMode) made->setButtonMode(*spec.buttonMode);

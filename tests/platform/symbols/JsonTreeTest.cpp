@@ -93,6 +93,32 @@ TEST(JsonTree, RefusesWhatIsNotOneValidValue) {
     }
 }
 
+// Strings are passed in steps of many bytes: a fault or an escape at any place of a long
+// string is still found at its own column, and multi-byte characters anywhere read back whole.
+TEST(JsonTree, EveryPlaceInALongStringIsLookedAt) {
+    const std::string plain(40, 'a');
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string before = plain.substr(0, at), after = plain.substr(at);
+        // A control character, a broken two-byte character, a byte no character starts with.
+        for (const char* fault : {"\x01", "\xC3\x28", "\xFF"}) {
+            try {
+                JsonTree tree("[\"" + before + fault + after + "\"]");
+                ADD_FAILURE() << "accepted";
+            } catch (const JsonSyntaxError& e) {
+                const std::string column = "column " + std::to_string(at + 3) + ":";  // after `["`
+                EXPECT_NE(std::string(e.what()).find(column), std::string::npos) << e.what();
+            }
+        }
+        for (const char* good : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x90\xB8", "\x7F"}) {
+            const std::string text = before + good + after;
+            EXPECT_EQ(JsonTree("[\"" + text + "\"]").root()[0].text(), text);
+        }
+        EXPECT_EQ(JsonTree("[\"" + before + "\\\"" + after + "\"]").root()[0].text(), before + "\"" + after);
+        EXPECT_THROW(JsonTree("[\"" + before), JsonSyntaxError);
+    }
+}
+
 TEST(JsonTree, TheFaultIsPlacedByLineAndColumn) {
     try {
         JsonTree tree("{\n  \"a\": 1,\n  \"b\" 2\n}");

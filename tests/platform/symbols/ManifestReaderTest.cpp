@@ -262,7 +262,9 @@ TEST(ManifestReader, OnDemandReadsTheSameArtAndRefusesWithTheSameErrors) {
 
 // Every text one byte away from a good manifest (each byte dropped, or doubled, or turned into
 // a quote, a bracket or a backslash): the outline must never take a faulty manifest for a
-// sound one nor place a symbol's object where its reading finds another.
+// sound one nor place a symbol's object where its reading finds another. The long caption
+// and the long run of spaces span many of the outline's sixteen-byte steps, with brackets,
+// escapes and quotes at every place within a step.
 TEST(ManifestReader, OnDemandMatchesTheWholeReadingOneByteAwayFromGoodArt) {
     const std::string good =
         R"({"module": "m", "root": "Root", "symbols": [
@@ -270,6 +272,7 @@ TEST(ManifestReader, OnDemandMatchesTheWholeReadingOneByteAwayFromGoodArt) {
               "placements": [{"name": "door", "class": "Door", "frames": [1, 2], "x": 5.5},
                              {"name": "sign", "text": {"text": "a \"quoted\" {word}", "size": 12}}]},
              {"class": "Door", "kind": "shape", "box": [10, 20], "caption": "Open [it]"},
+             {"class": "Gate", "caption": "A gate [shut] {locked} with \"a sign\" \\ and a long, long name"},                                         
              {"class": "Knock", "kind": "sound", "lengthMs": 300}]})";
     expectSameOnDemand(good, "good.json");
     for (std::size_t i = 0; i < good.size(); ++i) {

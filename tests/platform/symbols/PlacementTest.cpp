@@ -172,6 +172,65 @@ TEST(Placement, UnknownClassIsReportedWhenTheChildIsMade) {
     EXPECT_EQ(boxWidth(fresh->getChildByName("door")), 5);
 }
 
+TEST(Placement, AChildThatCanNotBeMadeIsNamedByItsPlacement) {
+    auto space = ClassSpace::create("QM_9");
+    auto module = Module::loadString(R"({"module": "QM_9", "symbols": [
+        {"class": "Scene", "frames": 4, "stops": [1],
+         "placements": [{"name": "door", "class": "Door", "frames": 2},
+                        {"class": "Door", "frames": 3},
+                        {"name": "knock", "class": "knock", "frames": 4}]},
+        {"class": "knock", "kind": "sound"}]})",
+                                     "QM_9.json", space);
+    const struct {
+        int frame;
+        std::string message;
+    } cases[] = {
+        {2, "unknown class 'Door' (placed as 'door' by symbol 'Scene' of QM_9.json); class spaces looked in: 'QM_9'"},
+        {3, "unknown class 'Door' (placed by symbol 'Scene' of QM_9.json); class spaces looked in: 'QM_9'"},
+        {4,
+         "unknown class 'knock' (placed as 'knock' by symbol 'Scene' of QM_9.json; it is a sound); class spaces "
+         "looked in: 'QM_9'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        auto scene = std::dynamic_pointer_cast<Clip>(space->getClass("Scene"));
+        scene->initialise();
+        try {
+            scene->gotoAndStop(c.frame);
+            ADD_FAILURE() << "made the child";
+        } catch (const UnknownClassError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(Placement, AClipKeepsMakingItsTextChildrenAfterItsModuleIsGone) {
+    auto space = ClassSpace::create("QM_9");
+    auto module = Module::loadString(R"({"module": "QM_9", "symbols": [
+        {"class": "Sign", "kind": "shape", "box": [3, 4]},
+        {"class": "Board", "frames": 2, "stops": [1, 2],
+         "placements": [{"name": "note", "text": {"text": "Closed", "size": 12}, "frames": 2, "x": 7},
+                        {"name": "sign", "class": "Sign", "frames": 2}]}]})",
+                                     "QM_9.json", space);
+    auto board = std::dynamic_pointer_cast<Clip>(space->getClass("Board"));
+    board->initialise();
+    module.reset();
+    // The art went with the module, yet the board still knows its timeline: the inline text
+    // is made from it, and the sign, whose class went too, is reported by name.
+    try {
+        board->gotoAndStop(2);
+        ADD_FAILURE() << "made the sign";
+    } catch (const UnknownClassError& e) {
+        EXPECT_EQ(e.className(), "Sign");
+        EXPECT_NE(std::string(e.what()).find("placed as 'sign' by symbol 'Board' of QM_9.json"), std::string::npos)
+            << e.what();
+    }
+    auto note = std::dynamic_pointer_cast<TextField>(board->getChildByName("note"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(), "Closed");
+    EXPECT_EQ(note->x(), 7);
+}
+
 TEST(Placement, SymbolThatContainsItselfFailsInsteadOfRecursingForever) {
     auto space = ClassSpace::create("s");
     auto module = Module::loadString(R"({"module": "loop", "symbols": [
