@@ -2,9 +2,9 @@
 # curl is among the libraries it needs, and the window front end, a library of its own, still
 # opens for `play --prefer-window` (here it finds no video driver, so the game says why and
 # plays in the terminal, which ends with its input).
-# With OWN_RUNTIME on (every build but the sanitizer's and the fuzzer's) it starts with the
-# C runtime's libraries alone: the C++ runtime, pugixml and libsodium are in it, and it is
-# loaded at its fixed address, with no relocations of its own.
+# With OWN_RUNTIME on (every build but the sanitizer's and the fuzzer's) pugixml and libsodium
+# are in it, and it is loaded at its fixed address, with no relocations of its own; the C++
+# runtime is the shared one the level and window libraries use too.
 #   cmake -DREADELF=readelf -DQUELLMERE=... -DOWN_RUNTIME=ON -DWORK=DIR -P LazyLibraries.cmake
 execute_process(COMMAND ${READELF} -d ${QUELLMERE} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -15,7 +15,7 @@ foreach(line ${needed})
   if(line MATCHES "SDL|curl|ssl|crypto")
     message(FATAL_ERROR "the executable needs a library only a window or a request uses: ${line}")
   endif()
-  if(OWN_RUNTIME AND line MATCHES "stdc\\+\\+|pugixml|sodium")
+  if(OWN_RUNTIME AND line MATCHES "pugixml|sodium")
     message(FATAL_ERROR "the executable loads a library it should carry itself: ${line}")
   endif()
 endforeach()
