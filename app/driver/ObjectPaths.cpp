@@ -372,10 +372,11 @@ std::string_view numberedStem(std::string_view name) {
 std::string PathIndex::shortName(const DisplayObject& object) const {
     // An object off the stage may change its path without the stage knowing: it is named
     // afresh each time.
-    const Entry* entry = object.stage() == stage_ ? entryOf(object) : nullptr;
-    if (!entry) return makeShortName(object);
+    if (object.stage() != stage_) return makeShortName(object);
     auto known = names_.find(&object);
     if (known != names_.end() && known->second.serial == serial_) return known->second.name;
+    const Entry* entry = entryOf(object);
+    if (!entry) return makeShortName(object);
     std::size_t length = uniqueLength(*entry);
     // A numbered set (slots i1..i7, dials a1..a10, rings n1..n8) is named alike: as long as
     // the one of them that needs the most of its path, so one set reads as one. The set's
