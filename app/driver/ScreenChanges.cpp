@@ -115,6 +115,7 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
         // While a lock holds the level's input its controls take no press; the wait line says
         // so, and what is offered is told again once input is back (Driver keeps the list).
         if (title == "press" && !now.wait.empty()) continue;
+        if (!toldByLine(title) && !toldWhole(title)) continue;  // the sounds are left to look
         const Lines was = linesOf(before, title);
         const Lines is = linesOf(now, title);
         if (toldByLine(title))
