@@ -81,7 +81,10 @@ bool sameValue(const std::string& actual, const std::string& wanted) {
 Driver::Driver(DriverParts parts) : parts_(std::move(parts)) {}
 
 const PathIndex& Driver::names() const {
-    if (!names_ || !names_->current()) names_.emplace(*parts_.stage);
+    if (!names_)
+        names_.emplace(*parts_.stage);
+    else if (!names_->current())
+        names_->refresh();
     return *names_;
 }
 

@@ -84,7 +84,7 @@ private:
     void expect(const std::vector<std::string>& args) const;
 
     ScreenView view() const;
-    // The stage's names as they stand now (names_, made afresh once they no longer hold).
+    // The stage's names as they stand now (names_, refreshed once they no longer hold).
     const PathIndex& names() const;
     DisplayObject& named(const std::string& path) const { return names().find(path); }
     void remember(ScreenView now);
@@ -94,8 +94,8 @@ private:
     DriverParts parts_;
     bool left_ = false;
     std::optional<ScreenView> shown_;
-    // The stage's short names, kept from screen to screen until an object joins, leaves,
-    // moves among its siblings or is renamed.
+    // The stage's short names, kept from screen to screen; refreshed when an object joins,
+    // leaves, moves among its siblings or is renamed.
     mutable std::optional<PathIndex> names_;
 };
 

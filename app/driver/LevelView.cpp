@@ -125,11 +125,13 @@ void textsUnder(const DisplayObject& o, std::vector<std::string>& out, std::vect
 
 namespace {
 
-std::string slotLine(LevelContainer& level, const HeldObject& held, const PathIndex* names) {
-    std::string line = "mcContainer.i" + std::to_string(held.slot);
-    if (names)
-        if (auto item = art::at(level.gameMc, "mcContent.mcContainer.i" + std::to_string(held.slot)))
-            line = names->shortName(*item);
+// The bar's slots are looked up in their container, found once for all of them.
+std::string slotLine(LevelContainer& level, const HeldObject& held, const PathIndex& names,
+                     const std::shared_ptr<DisplayObject>& slots) {
+    const std::string slot = "i" + std::to_string(held.slot);
+    std::string line = "mcContainer." + slot;
+    if (slots)
+        if (auto item = slots->getChildByName(slot)) line = names.shortName(*item);
     return line + ": " + objectLine(level, held);
 }
 
@@ -200,7 +202,8 @@ LevelLook levelLook(Stage& stage, const PathIndex& names, const std::vector<Disp
     }
     if (level->mcGamePlayUI) look.clock = level->mcGamePlayUI->find("timeText").get();
 
-    auto slotName = [&](const HeldObject& held) { return slotLine(*level, held, &names); };
+    const std::shared_ptr<DisplayObject> slots = art::at(level->gameMc, "mcContent.mcContainer");
+    auto slotName = [&](const HeldObject& held) { return slotLine(*level, held, names, slots); };
     std::vector<HeldObject> carried;
     if (LevelObjects* objects = level->objects()) carried = objects->carried();
     if (!carried.empty()) {

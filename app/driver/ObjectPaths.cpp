@@ -115,36 +115,84 @@ struct TextHash {
 
 }  // namespace
 
-// The part of the path after its last dot, as DisplayObject::path() labels an object below
-// the stage: its name, else its class in brackets, else "?".
-std::uint64_t PathIndex::lastPartHash(const DisplayObject& o) {
-    TextHash h;
-    auto afterDot = [](std::string_view s) {
-        const std::size_t dot = s.rfind('.');
-        return dot == std::string_view::npos ? s : s.substr(dot + 1);
+namespace {
+
+// The hashes of an object's label as DisplayObject::path() writes it below the stage (its name,
+// else its class in brackets, else "?"): of the whole label, and of its part after its last
+// dot, which is the last part of the object's path. One pass over the label makes both.
+struct LabelHash {
+    std::uint64_t whole;
+    std::uint64_t last;
+};
+
+LabelHash labelHash(const DisplayObject& o) {
+    constexpr std::uint64_t kPrime = 0x100000001b3ull;
+    const std::uint64_t basis = TextHash{}.h;
+    std::uint64_t whole = basis, last = basis;
+    auto add = [&](std::string_view text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            whole = (whole ^ byte) * kPrime;
+            last = c == '.' ? basis : (last ^ byte) * kPrime;
+        }
     };
     if (!o.name().empty()) {
-        h.add(afterDot(o.name()));
+        add(o.name());
     } else if (!o.className().empty()) {
-        const std::string_view cls = o.className();
-        if (cls.find('.') == std::string_view::npos) h.add("[");
-        h.add(afterDot(cls));
-        h.add("]");
+        add("[");
+        add(o.className());
+        add("]");
     } else {
-        h.add("?");
+        add("?");
     }
-    return h.h;
+    return {whole, last};
 }
 
-PathIndex::PathIndex(Stage& stage) : stage_(&stage), madeAt_(stage.treeChangeCount()) {
-    std::vector<DisplayObject*> pending;
-    for (auto it = stage.children().rbegin(); it != stage.children().rend(); ++it) pending.push_back(it->get());
-    while (!pending.empty()) {
-        DisplayObject* o = pending.back();
-        pending.pop_back();
-        entries_.push_back({o, lastPartHash(*o), kNone});
-        const auto& children = o->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(it->get());
+// Spreads a hash over all 64 bits, so that a sum of them stands for the set of paths hashed.
+std::uint64_t spread(std::uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebull;
+    return h ^ (h >> 31);
+}
+
+}  // namespace
+
+std::uint64_t PathIndex::lastPartHash(const DisplayObject& o) {
+    return labelHash(o).last;
+}
+
+PathIndex::PathIndex(Stage& stage) : stage_(&stage) {
+    build();
+}
+
+void PathIndex::refresh() {
+    build();
+    // A stage that keeps changing leaves names behind for paths no longer there.
+    if (lengths_.size() > 4 * entries_.size() + 1024) lengths_.clear();
+    if (names_.size() > 4 * entries_.size() + 1024) names_.clear();
+    if (setLengths_.size() > entries_.size() + 1024) setLengths_.clear();
+}
+
+void PathIndex::build() {
+    madeAt_ = stage_->treeChangeCount();
+    ++serial_;
+    entries_.clear();
+    paths_.clear();
+    alike_.clear();
+    // A path is hashed as the chain of its labels: the same chain, the same path.
+    pending_.clear();
+    for (auto it = stage_->children().rbegin(); it != stage_->children().rend(); ++it)
+        pending_.push_back({it->get(), 0});
+    while (!pending_.empty()) {
+        const Pending p = pending_.back();
+        pending_.pop_back();
+        const LabelHash label = labelHash(*p.object);
+        const std::uint64_t pathHash = spread(p.parentHash ^ label.whole);
+        entries_.push_back({p.object, label.last, pathHash, kNone});
+        const auto& children = p.object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending_.push_back({it->get(), pathHash});
     }
     std::size_t size = 16;
     while (size < entries_.size() * 2) size *= 2;
@@ -154,6 +202,22 @@ PathIndex::PathIndex(Stage& stage) : stage_(&stage), madeAt_(stage.treeChangeCou
         entries_[i].next = head;
         head = i;
     }
+}
+
+std::uint64_t PathIndex::alikeOf(const Entry& entry) const {
+    if (auto known = alike_.find(entry.hash); known != alike_.end()) return known->second;
+    std::uint64_t sum = 0;
+    for (std::uint32_t i = slots_[entry.hash & (slots_.size() - 1)]; i != kNone; i = entries_[i].next)
+        if (entries_[i].hash == entry.hash) sum += spread(entries_[i].pathHash + 1);
+    alike_.emplace(entry.hash, sum);
+    return sum;
+}
+
+const PathIndex::Entry* PathIndex::entryOf(const DisplayObject& object) const {
+    const std::uint64_t hash = lastPartHash(object);
+    for (std::uint32_t i = slots_[hash & (slots_.size() - 1)]; i != kNone; i = entries_[i].next)
+        if (entries_[i].object == &object) return &entries_[i];
+    return nullptr;
 }
 
 namespace {
@@ -251,11 +315,13 @@ DisplayObject& PathIndex::find(const std::string& path) const {
     return chosenMatch(path, matches);
 }
 
-std::size_t PathIndex::uniqueLength(const DisplayObject& object) const {
-    // A numbered set asks this of every sibling for each of them: each object's answer is kept.
-    if (auto known = lengths_.find(&object); known != lengths_.end()) return known->second;
-    const std::size_t length = countUniqueLength(object);
-    lengths_.emplace(&object, length);
+std::size_t PathIndex::uniqueLength(const Entry& entry) const {
+    // A numbered set asks this of every sibling for each of them, and most of the stage keeps
+    // its paths from one index to the next: each answer is kept.
+    const std::uint64_t key = entry.pathHash ^ alikeOf(entry);
+    if (auto known = lengths_.find(key); known != lengths_.end()) return known->second;
+    const std::size_t length = countUniqueLength(*entry.object);
+    lengths_.emplace(key, length);
     return length;
 }
 
@@ -308,21 +374,47 @@ std::string PathIndex::shortName(const DisplayObject& object) const {
     // afresh each time.
     if (object.stage() != stage_) return makeShortName(object);
     auto known = names_.find(&object);
-    if (known == names_.end()) known = names_.emplace(&object, makeShortName(object)).first;
-    return known->second;
+    if (known != names_.end() && known->second.serial == serial_) return known->second.name;
+    const Entry* entry = entryOf(object);
+    if (!entry) return makeShortName(object);
+    std::size_t length = uniqueLength(*entry);
+    // A numbered set (slots i1..i7, dials a1..a10, rings n1..n8) is named alike: as long as
+    // the one of them that needs the most of its path, so one set reads as one. The set's
+    // length is worked out once an index, for all of its members.
+    const std::string_view stem = numberedStem(object.name());
+    if (!stem.empty() && object.parent()) {
+        const std::uint64_t set = reinterpret_cast<std::uintptr_t>(object.parent()) * 256 + std::uint8_t(stem[0]);
+        SetLength& known = setLengths_[set];
+        if (known.serial != serial_) {
+            known = {serial_, 0};
+            for (const auto& sibling : object.parent()->children())
+                if (numberedStem(sibling->name()) == stem)
+                    if (const Entry* member = entryOf(*sibling))
+                        known.length = std::max(known.length, uniqueLength(*member));
+        }
+        length = std::max(length, known.length);
+    }
+    if (known == names_.end() || known->second.pathHash != entry->pathHash || known->second.length != length) {
+        const std::string path = wholePath(object);
+        const std::vector<std::string_view> tails = tailsOf(path);
+        known = names_
+                    .insert_or_assign(&object, Named{0, entry->pathHash, length,
+                                                     std::string(tails[std::min(length, tails.size()) - 1])})
+                    .first;
+    }
+    known->second.serial = serial_;
+    return known->second.name;
 }
 
 std::string PathIndex::makeShortName(const DisplayObject& object) const {
     const std::string path = wholePath(object);
     const std::vector<std::string_view> tails = tailsOf(path);
-    std::size_t length = uniqueLength(object);
-    // A numbered set (slots i1..i7, dials a1..a10, rings n1..n8) is named alike: as long as
-    // the one of them that needs the most of its path, so one set reads as one.
+    std::size_t length = countUniqueLength(object);
     const std::string_view stem = numberedStem(object.name());
     if (!stem.empty() && object.parent())
         for (const auto& sibling : object.parent()->children())
             if (sibling.get() != &object && numberedStem(sibling->name()) == stem)
-                length = std::max(length, uniqueLength(*sibling));
+                length = std::max(length, countUniqueLength(*sibling));
     return std::string(tails[std::min(length, tails.size()) - 1]);
 }
 

@@ -36,7 +36,10 @@ DisplayObject& findObject(Stage& stage, const std::string& path);
 // object on the stage under a hash of that last part, and a short name compares the object's
 // path with those few. The names hold while the objects on the stage keep their paths (the
 // stage's treeChangeCount() stands still), so one index serves every screen until then, and
-// each object's name is worked out once.
+// each object's name is worked out once. When the stage changes, refresh() indexes it again
+// but keeps every name whose object has the same path among the same look-alikes as before:
+// timelines put objects on the stage and take them off all the time, and each such change
+// touches the names of only a few.
 class PathIndex {
 public:
     explicit PathIndex(Stage& stage);
@@ -46,32 +49,60 @@ public:
     std::string shortName(const DisplayObject& object) const;
     // Whether the index still names the stage's objects as they stand.
     bool current() const { return stage_->treeChangeCount() == madeAt_; }
+    // Indexes the stage as it stands now, keeping what still holds of the names worked out.
+    void refresh();
     // The object a script names, as findObject finds it, but compared only with the objects
     // whose last name is the path's: the driver finds what every command names this way.
     DisplayObject& find(const std::string& path) const;
 
 private:
-    // How many names from the end of its path name the object alone.
-    std::size_t uniqueLength(const DisplayObject& object) const;
-    std::size_t countUniqueLength(const DisplayObject& object) const;
-
     struct Entry {
         DisplayObject* object;
-        std::uint64_t hash;  // of the path's last part
-        std::uint32_t next;  // the next entry in the same slot, or kNone
+        std::uint64_t hash;      // of the path's last part
+        std::uint64_t pathHash;  // of the whole path
+        std::uint32_t next;      // the next entry in the same slot, or kNone
     };
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     static std::uint64_t lastPartHash(const DisplayObject& object);
 
-    Stage* stage_;
-    std::uint64_t madeAt_;
-    std::vector<Entry> entries_;
-    std::vector<std::uint32_t> slots_;  // a power of two; the first entry of each slot
-    mutable std::unordered_map<const DisplayObject*, std::size_t> lengths_;
-    mutable std::vector<std::string> paths_;  // by entry, made when first compared
-    mutable std::unordered_map<const DisplayObject*, std::string> names_;
+    void build();
+    const Entry* entryOf(const DisplayObject& object) const;
+    // A hash of the paths of every entry whose last part is the entry's, itself included.
+    std::uint64_t alikeOf(const Entry& entry) const;
+    // How many names from the end of its path name the object alone: the same for the same
+    // path among the same look-alikes, so it is kept by the two hashes, from index to index.
+    std::size_t uniqueLength(const Entry& entry) const;
+    std::size_t countUniqueLength(const DisplayObject& object) const;
     std::string makeShortName(const DisplayObject& object) const;
     const std::string& pathOf(std::uint32_t entry) const;
+
+    Stage* stage_;
+    std::uint64_t madeAt_ = 0;
+    std::uint64_t serial_ = 0;  // of the index made last
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;                                // a power of two; the first entry of each slot
+    mutable std::vector<std::string> paths_;                          // by entry, made when first compared
+    mutable std::unordered_map<std::uint64_t, std::uint64_t> alike_;  // by last part, once asked
+    struct Pending {
+        DisplayObject* object;
+        std::uint64_t parentHash;
+    };
+    std::vector<Pending> pending_;  // the walk's own, kept for its room
+    mutable std::unordered_map<std::uint64_t, std::size_t> lengths_;
+    // An object's name with what it was made from: its path and its length in names.
+    struct Named {
+        std::uint64_t serial;  // the index that last found it good
+        std::uint64_t pathHash;
+        std::size_t length;
+        std::string name;
+    };
+    mutable std::unordered_map<const DisplayObject*, Named> names_;
+    // The length of each numbered set's names (by parent and stem) in the index made last.
+    struct SetLength {
+        std::uint64_t serial = 0;
+        std::size_t length = 0;
+    };
+    mutable std::unordered_map<std::uint64_t, SetLength> setLengths_;
 };
 
 }  // namespace qm::driver

@@ -41,16 +41,21 @@ bool pressIsTaken(const DisplayObject* hit) {
 }  // namespace
 
 std::string quotedText(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n' || c == '\r')
-            out += "\\n";
-        else if (c == '"')
-            out += "\\\"";
-        else
-            out += c;
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    // Runs of plain characters are copied whole.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r' && c != '"') continue;
+        out.append(text, from, i - from);
+        out += c == '"' ? "\\\"" : "\\n";
+        from = i + 1;
     }
-    return out + "\"";
+    out.append(text, from, std::string::npos);
+    out += '"';
+    return out;
 }
 
 std::optional<Point> aimPoint(const DisplayObject& o) {

@@ -63,6 +63,7 @@ void DisplayObject::setRotation(double deg) {
     const bool differs = !(rotation_ == deg);
     rotation_ = deg;
     if (differs) touch();
+    moveBy(differs);
 }
 
 void DisplayObject::noteChangeOnStage() {
@@ -113,7 +114,6 @@ bool DisplayObject::contains(const DisplayObject* other) const {
 
 void DisplayObject::setStageTree(Stage* stage) {
     stage_ = stage;
-    boundsAt_ = 0;  // counted on another stage, or on none
     for (auto& c : children_) c->setStageTree(stage);
 }
 
@@ -171,6 +171,7 @@ std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<Display
 void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
+    staleBounds();
     if (stage_ && stage_->advancing_) stage_->advancing_->joined.push_back(child.get());
     if (child->hasWork()) {
         addWorkUp(child->workBelow_, true);
@@ -189,6 +190,7 @@ void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_
 std::shared_ptr<DisplayObject> DisplayObject::detachAt(std::size_t index) {
     std::shared_ptr<DisplayObject> child = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    staleBounds();
     if (child->hasWork()) {
         addWorkUp(child->workBelow_, false);
         if (stage_) ++stage_->workSerial_;
@@ -265,6 +267,7 @@ void DisplayObject::setChildIndex(DisplayObject* child, std::size_t index) {
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(from));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     if (from != index) {
+        staleBounds();  // the same union, but taken in another order
         // The redraw's lists keep display order: a branch with work that moves reorders them.
         if (stage_ && keep->hasWork()) ++stage_->workSerial_;
         touchTree();

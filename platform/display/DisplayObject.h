@@ -86,12 +86,12 @@ public:
     // ---- transform and look
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { change(x_, v); }
-    void setY(double v) { change(y_, v); }
+    void setX(double v) { moveBy(change(x_, v)); }
+    void setY(double v) { moveBy(change(y_, v)); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { change(scaleX_, v); }
-    void setScaleY(double v) { change(scaleY_, v); }
+    void setScaleX(double v) { moveBy(change(scaleX_, v)); }
+    void setScaleY(double v) { moveBy(change(scaleY_, v)); }
     double rotation() const { return rotation_; }  // degrees
     void setRotation(double deg);                  // kept within -180..180 as the runtime does
     double alpha() const { return alpha_; }
@@ -140,7 +140,9 @@ public:
     void clearBox();
     const std::optional<Rect>& box() const { return box_; }
     // Own box united with the children's bounds, in this object's own space (no transform).
-    // On the stage it is worked out once while the stage's changeCount() stands still.
+    // Kept from one call to the next until the box, a child or a child's place, scale or
+    // rotation changes in the subtree: only the objects on the way up from a change measure
+    // themselves again.
     Rect contentBounds() const;
     // Width and height of the bounds in the parent's space: own scale and rotation included.
     double width() const;
@@ -214,11 +216,13 @@ protected:
     void touchTree() {
         if (stage_) noteTreeChangeOnStage();
     }
+    // Returns whether the value differs.
     template <class T>
-    void change(T& field, T v) {
+    bool change(T& field, T v) {
         const bool differs = !(field == v);
         field = v;  // always: -0 and 0 compare equal but are not the same value
         if (differs) touch();
+        return differs;
     }
 
 private:
@@ -231,6 +235,15 @@ private:
     std::size_t indexOf(const DisplayObject* child) const;
     void noteChangeOnStage();
     void noteTreeChangeOnStage();
+    // The bounds of this object and those above it are measured again when next asked. A
+    // stale object's ancestors are all stale, so the walk up stops at the first stale one.
+    void staleBounds() {
+        for (DisplayObject* o = this; o && !o->boundsStale_; o = o->parent_) o->boundsStale_ = true;
+    }
+    // This object's place in its parent changed (differs): the parent's bounds are stale.
+    void moveBy(bool differs) {
+        if (differs && parent_) parent_->staleBounds();
+    }
     // Adds a subtree's work counts to this object and its ancestors (or takes them away).
     void addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add);
     bool hasWork() const { return workBelow_[kPlaying] | workBelow_[kEnterFrame] | workBelow_[kBoundScript]; }
@@ -256,8 +269,8 @@ private:
     Captions captions_;
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
     std::uint32_t listenedTypes_ = 0;  // bit per EventType with a listener here
-    mutable Rect bounds_{};            // contentBounds() as the stage stood at boundsAt_ - 1
-    mutable std::uint64_t boundsAt_ = 0;
+    mutable Rect bounds_{};            // contentBounds() while not boundsStale_
+    mutable bool boundsStale_ = true;
     std::uint8_t work_ = 0;                              // bit per Work kind, this object's own
     std::array<std::uint32_t, kWorkKinds> workBelow_{};  // per kind, in this subtree
 };

@@ -6,11 +6,13 @@ namespace qm {
 
 void DisplayObject::setBox(const Rect& box) {
     box_ = box;
+    staleBounds();
     touch();
 }
 
 void DisplayObject::clearBox() {
     box_.reset();
+    staleBounds();
     touch();
 }
 
@@ -25,9 +27,9 @@ Matrix DisplayObject::globalMatrix() const {
 }
 
 Rect DisplayObject::contentBounds() const {
-    // Everything the bounds are made of (the box, the children, their transforms) moves the
-    // stage's change count when it changes.
-    if (stage_ && boundsAt_ == stage_->changes_ + 1) return bounds_;
+    // Everything the bounds are made of (the box, the children, their transforms) marks them
+    // stale here when it changes.
+    if (!boundsStale_) return bounds_;
     Rect r = box_ ? *box_ : Rect{};
     bool any = box_.has_value() && !box_->isEmpty();
     for (const auto& c : children_) {
@@ -38,10 +40,8 @@ Rect DisplayObject::contentBounds() const {
         any = true;
     }
     if (!any) r = Rect{};
-    if (stage_) {
-        bounds_ = r;
-        boundsAt_ = stage_->changes_ + 1;
-    }
+    bounds_ = r;
+    boundsStale_ = false;
     return r;
 }
 

@@ -87,6 +87,14 @@ private:
     void updateHover(DisplayObject* target);
     void sendPointer(EventType type, DisplayObject* target);
     std::shared_ptr<DisplayObject> pick(double x, double y);
+    // The last point picked and what it reached, while changeCount() stood at `at`: a down
+    // after a move, an up after the over and out it sends, pick the same point on the same
+    // picture, and the walk is made once.
+    struct LastPick {
+        Point point;
+        std::uint64_t at = 0;
+        DisplayObject* target = nullptr;
+    };
     // The objects on the stage with work of the given kinds (bits of 1 << Work), held, in
     // display-list order; the walk skips every branch without such work.
     void collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsigned kinds);
@@ -109,6 +117,7 @@ private:
     Ref dragged_;
     Point dragOffset_{};
     std::optional<Rect> dragBounds_;
+    std::optional<LastPick> lastPick_;
     std::uint64_t changes_ = 0;
     std::uint64_t treeChanges_ = 0;
     // Moves on when a branch with work joins, leaves or moves on the stage, or an object on

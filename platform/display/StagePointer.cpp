@@ -1,5 +1,6 @@
 // Pointer input on the stage: which object a press reaches, over/out, click and dragging.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/display/Stage.h"
@@ -21,15 +22,35 @@ PickResult combine(PickResult r, DisplayObject& parent) {
     return {PickResult::Propagate, nullptr};
 }
 
+// Whether a point in an object's own space may reach it or anything in it: only a point within
+// its bounds can (a hair wider, so that rounding between the two ways of mapping a point, up
+// the tree for the bounds and down it for the point, never turns one away).
+struct Reach {
+    explicit Reach(const DisplayObject& o) {
+        const Rect b = o.contentBounds();
+        const double slack = 1e-9 * (1 + std::abs(b.x) + std::abs(b.y) + b.width + b.height);
+        left = b.x - slack;
+        top = b.y - slack;
+        right = b.right() + slack;
+        bottom = b.bottom() + slack;
+    }
+    // Written so that a bound that is not a number turns nothing away.
+    bool may(Point p) const { return !(p.x < left || p.y < top || p.x > right || p.y > bottom); }
+    double left, top, right, bottom;
+};
+
 PickResult pickIn(DisplayObject& o, Point local) {
     if (!o.visible()) return {};
     bool propagate = false;
     const auto& kids = o.children();
     for (std::size_t i = kids.size(); i-- > 0;) {
         DisplayObject& child = *kids[i];
+        if (!child.visible()) continue;
         Matrix m = child.localMatrix();
         if (!m.invertible()) continue;  // squashed flat: covers nothing
-        PickResult r = pickIn(child, m.inverted().apply(local));
+        const Point inChild = m.inverted().apply(local);
+        if (!Reach(child).may(inChild)) continue;
+        PickResult r = pickIn(child, inChild);
         if (r.kind == PickResult::Hit) return combine(r, o);
         if (r.kind == PickResult::Propagate) propagate = true;
     }
@@ -41,20 +62,18 @@ PickResult pickIn(DisplayObject& o, Point local) {
 
 // Many points picked at once (pickIn for each, in one walk). A probe is one point in the
 // space of the object being walked; the probes of one object lie side by side on one stack,
-// those passed to a child above them, so the walk makes no list of its own per object.
+// those passed to a child above them, so the walk makes no list of its own per object. A child
+// is given only the points that may reach it, and a child that none may reach is passed over.
 struct Probe {
     Point local;
-    std::uint32_t id;   // which point: its result is results[id]
-    bool done = false;  // a child took it (results[id] holds the answer for this object)
+    std::uint32_t id;    // which point: its result is results[id]
+    std::uint32_t from;  // the probe it was carried from, in the parent's part of the stack
+    bool done = false;   // a child took it (results[id] holds the answer for this object)
     bool propagate = false;
 };
 
 void pickBatch(DisplayObject& o, std::vector<Probe>& stack, std::size_t begin, std::vector<PickResult>& results) {
     const std::size_t end = stack.size();
-    if (!o.visible()) {
-        for (std::size_t i = begin; i < end; ++i) results[stack[i].id] = {};
-        return;
-    }
     std::size_t open = end - begin;
     const auto& kids = o.children();
     for (std::size_t k = kids.size(); k-- > 0 && open > 0;) {
@@ -64,12 +83,16 @@ void pickBatch(DisplayObject& o, std::vector<Probe>& stack, std::size_t begin, s
         Matrix m = child.localMatrix();
         if (!m.invertible()) continue;
         const Matrix inverse = m.inverted();
-        for (std::size_t i = begin; i < end; ++i)
-            if (!stack[i].done) stack.push_back({inverse.apply(stack[i].local), stack[i].id});
-        pickBatch(child, stack, end, results);
+        const Reach reach(child);
         for (std::size_t i = begin; i < end; ++i) {
-            Probe& p = stack[i];
-            if (p.done) continue;
+            if (stack[i].done) continue;
+            const Point inChild = inverse.apply(stack[i].local);
+            if (reach.may(inChild)) stack.push_back({inChild, stack[i].id, static_cast<std::uint32_t>(i)});
+        }
+        if (stack.size() == end) continue;
+        pickBatch(child, stack, end, results);
+        for (std::size_t j = end; j < stack.size(); ++j) {
+            Probe& p = stack[stack[j].from];
             const PickResult r = results[p.id];
             if (r.kind == PickResult::Hit) {
                 results[p.id] = combine(r, o);
@@ -112,10 +135,15 @@ std::shared_ptr<DisplayObject> Stage::resolve(const Ref& r) {
 std::shared_ptr<DisplayObject> Stage::pick(double x, double y) {
     // A finger only touches the screen: what lies off it (a drawer parked outside) takes nothing.
     if (!(x >= 0 && y >= 0 && x < kWidth && y < kHeight)) return self();
+    // Nothing on the stage changed since the same point was picked: it reaches the same object,
+    // which is still on the stage (taking it off would have counted as a change).
+    if (lastPick_ && lastPick_->at == changes_ && lastPick_->point.x == x && lastPick_->point.y == y)
+        return lastPick_->target->self();
     Matrix m = localMatrix();
     PickResult r = m.invertible() ? pickIn(*this, m.inverted().apply({x, y})) : PickResult{};
-    if (r.kind == PickResult::Hit && r.target != this) return r.target->self();
-    return self();  // nothing else takes it: the stage does
+    DisplayObject* target = r.kind == PickResult::Hit ? r.target : this;  // nothing else takes it: the stage does
+    lastPick_ = LastPick{{x, y}, changes_, target};
+    return target->self();
 }
 
 DisplayObject* Stage::objectUnderPoint(double x, double y) {
@@ -124,16 +152,16 @@ DisplayObject* Stage::objectUnderPoint(double x, double y) {
 
 std::vector<DisplayObject*> Stage::objectsUnderPoints(std::span<const Point> points) {
     std::vector<DisplayObject*> out(points.size(), this);
+    Matrix m = localMatrix();
+    if (!m.invertible() || !visible()) return out;
+    const Matrix inverse = m.inverted();
     std::vector<Probe> stack;
     stack.reserve(points.size() * 8);
-    Matrix m = localMatrix();
-    if (!m.invertible()) return out;
-    const Matrix inverse = m.inverted();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point p = points[i];
         // As pick: a point off the stage reaches the stage itself.
         if (p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight)
-            stack.push_back({inverse.apply(p), static_cast<std::uint32_t>(i)});
+            stack.push_back({inverse.apply(p), static_cast<std::uint32_t>(i), 0});
     }
     std::vector<PickResult> results(points.size());
     pickBatch(*this, stack, 0, results);

@@ -188,6 +188,45 @@ TEST_F(ObjectPathsTest, AnIndexHoldsUntilAnObjectOnTheStageGetsAnotherPath) {
     }
 }
 
+// The driver keeps one index through every change of the stage and refreshes it: each object is
+// then named as a fresh index names it, whatever the index kept from before.
+TEST_F(ObjectPathsTest, ARefreshedIndexNamesEveryObjectAsAFreshOne) {
+    auto panel = stage.addChild(named("panel"));
+    auto btn = panel->addChild(named("btn"));
+    auto other = stage.addChild(named("other"));
+    auto slots = stage.addChild(named("slots"));
+    for (const char* slot : {"i1", "i2", "i3"}) slots->addChild(named(slot));
+    auto loner = other->addChild(named("i2"));
+    auto glow = panel->addChild(named("", "fx.Glow"));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"as built", [] {}},
+        {"another btn", [&] { other->addChild(named("btn")); }},
+        {"the parent renamed", [&] { panel->setName("drawer"); }},
+        {"the other btn gone", [&] { other->removeChildren(); }},
+        {"btn moved to the other parent", [&] { other->addChild(btn); }},
+        {"a numbered set's look-alike back", [&] { other->addChild(loner); }},
+        {"the set's parent renamed", [&] { slots->setName("bar"); }},
+        {"a slot of the set gone", [&] { slots->removeChild(slots->getChildByName("i3").get()); }},
+        {"a class-named object moved", [&] { other->addChild(glow); }},
+        {"a second one beside it", [&] { other->addChild(named("", "Glow")); }},
+        {"a dotted name that ends as a path does", [&] { stage.addChild(named("other.btn")); }},
+        {"the set under the other parent", [&] { other->addChild(slots); }},
+    };
+    PathIndex kept(stage);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        for (DisplayObject* o : objectsOnStage(stage)) kept.shortName(*o);  // worked out before the change
+        c.change();
+        if (!kept.current()) kept.refresh();
+        const PathIndex fresh(stage);
+        for (DisplayObject* o : objectsOnStage(stage))
+            EXPECT_EQ(kept.shortName(*o), fresh.shortName(*o)) << wholePath(*o);
+    }
+}
+
 // The driver finds what a command names through its index: the same object as the walk of
 // the whole stage finds, or the same refusal, for every way of writing a path.
 TEST_F(ObjectPathsTest, TheIndexFindsWhatAWalkOfTheStageFinds) {

@@ -213,6 +213,9 @@ TEST_F(TreeTest, BoundsReadOnTheStageFollowEveryChangeBelow) {
         {"a deep x", [&] { leaf->setX(20); }, {0, 0, 30, 15}},
         {"a deep box", [&] { leaf->setBox(20, 10); }, {0, 0, 40, 15}},
         {"a middle scale", [&] { inner->setScaleX(0.5); }, {0, 0, 20, 15}},
+        {"a deep turn and back", [&] { leaf->setRotation(90), leaf->setRotation(0); }, {0, 0, 20, 15}},
+        {"a deep turn", [&] { leaf->setRotation(90); }, {0, 0, 10, 25}},
+        {"the turn undone", [&] { leaf->setRotation(0); }, {0, 0, 20, 15}},
         {"the holder moved", [&] { holder->setX(100); }, {100, 0, 20, 15}},
         {"a deep child added", [&] { leaf->addChild(makeBox("far", 0, 100, 1, 1)); }, {100, 0, 20, 106}},
         {"the deep children gone", [&] { leaf->removeChildren(); }, {100, 0, 20, 15}},
@@ -234,6 +237,17 @@ TEST_F(TreeTest, BoundsReadOnTheStageFollowEveryChangeBelow) {
     EXPECT_DOUBLE_EQ(leaf->width(), 20);
     leaf->setBox(30, 10);
     EXPECT_DOUBLE_EQ(leaf->width(), 30);
+    // However deep the change off the stage.
+    auto deep = leaf->addChild(makeBox("deep", 0, 0, 5, 5));
+    auto deeper = deep->addChild(makeBox("deeper", 0, 0, 5, 5));
+    EXPECT_DOUBLE_EQ(leaf->width(), 30);
+    deeper->setX(100);
+    EXPECT_DOUBLE_EQ(leaf->width(), 105);
+    deeper->setBox(10, 5);
+    EXPECT_DOUBLE_EQ(leaf->width(), 110);
+    deep->removeChild(deeper.get());
+    EXPECT_DOUBLE_EQ(leaf->width(), 30);
+    leaf->removeChild(deep.get());
     EventLoop otherLoop{EventLoop::TimeMode::Virtual};
     Stage other{otherLoop};
     other.addChild(leaf);

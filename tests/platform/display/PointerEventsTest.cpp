@@ -146,6 +146,45 @@ TEST_F(PointerTest, OverAndOutFollowThePointer) {
                         "PointerOut button@panel", "PointerOver panel@panel", "PointerOut panel@panel"}));
 }
 
+// The same point is picked again after the over and out an input sends: what their listeners
+// change under the finger (hiding, moving or covering what it is over) decides where the input
+// itself goes, and a point picked again on an unchanged screen reaches what it reached.
+TEST_F(PointerTest, WhatOverChangesUnderTheFingerTakesTheInputThatFollows) {
+    const struct {
+        const char* what;
+        std::function<void()> onOver;
+        const char* reached;
+    } cases[] = {
+        {"nothing changes", [] {}, "button"},
+        {"the button hides", [&] { button->setVisible(false); }, "panel"},
+        {"the button moves away", [&] { button->setX(300); }, "panel"},
+        {"a cover comes over it", [&] { panel->addChild(makeBox("cover", 0, 0, 400, 300)); }, "cover"},
+        {"the panel stops taking its children's presses", [&] { panel->setMouseChildren(false); }, "panel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        button->addEventListener(EventType::PointerOver, "change", [&](Event&) { c.onOver(); });
+        std::vector<std::string> reached;
+        scene->addEventListener(EventType::PointerDown, "where",
+                                [&](Event& e) { reached.push_back(e.target->name()); });
+        onLoop([&] {
+            stage.pointerLeave();
+            stage.pointerDown(160, 155);
+            stage.pointerUp(160, 155);
+            stage.pointerDown(160, 155);
+        });
+        EXPECT_EQ(reached, (std::vector<std::string>{c.reached, c.reached}));
+        EXPECT_EQ(stage.objectUnderPoint(160, 155)->name(), c.reached);
+        // As built again for the next case.
+        button->removeEventListener(EventType::PointerOver, "change");
+        scene->removeEventListener(EventType::PointerDown, "where");
+        button->setVisible(true);
+        button->setX(50);
+        panel->setMouseChildren(true);
+        if (auto cover = panel->getChildByName("cover")) panel->removeChild(cover.get());
+    }
+}
+
 TEST_F(PointerTest, DragKeepsTheGrabOffsetStaysInBoundsAndIsOneAtATime) {
     auto item = makeBox("item", 300, 300, 50, 50);
     auto other = makeBox("other", 800, 800, 50, 50);
