@@ -135,7 +135,7 @@ void TextField::layout() {
             const auto maxChars = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(room / advance)));
             for (const Chars& p : paragraphs) wrapParagraph(p, maxChars, lines);
         } else {
-            lines = paragraphs;
+            lines = std::move(paragraphs);
         }
     }
 
