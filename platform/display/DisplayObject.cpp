@@ -11,7 +11,21 @@
 
 namespace qm {
 
-DisplayObject::DisplayObject() = default;
+namespace {
+
+// A quick sieve rather than a hash: the length and three of the characters, which tell
+// apart the numbered names art is full of ("i7", "i17", "cell3") in a few instructions
+// whatever the length. Names it confuses are told apart by the whole comparison.
+std::uint32_t hashOfName(std::string_view name) {
+    const std::size_t n = name.size();
+    if (n == 0) return 0;
+    auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])); };
+    return (static_cast<std::uint32_t>(n) & 0xff) | at(0) << 8 | at(n / 2) << 16 | at(n - 1) << 24;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() : nameHash_(hashOfName({})) {}
 
 DisplayObject::~DisplayObject() {
     for (auto& c : children_) {
@@ -44,6 +58,13 @@ std::string DisplayObject::path() const {
         out.append(*it);
     }
     return out;
+}
+
+void DisplayObject::setName(std::string name) {
+    name_ = std::move(name);
+    nameHash_ = hashOfName(name_);
+    if (parent_) parent_->nameIndexStale_ = true;
+    touchTree();
 }
 
 std::string_view DisplayObject::caption() const {
@@ -85,8 +106,12 @@ bool DisplayObject::setWork(Work kind, bool on) {
         else
             --o->workBelow_[kind];
     }
-    // A new listener of enter-frame on the stage joins this redraw's list of listeners.
-    if (on && kind == kEnterFrame && stage_) ++stage_->workSerial_;
+    if (stage_) {
+        // The redraw's list of work kept from the last walk is out of date.
+        ++stage_->workChanges_;
+        // A new listener of enter-frame on the stage joins this redraw's list of listeners.
+        if (on && kind == kEnterFrame) ++stage_->workSerial_;
+    }
     return true;
 }
 
@@ -170,6 +195,7 @@ std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<Display
 
 void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    nameIndexStale_ = true;
     child->parent_ = this;
     staleBounds();
     if (stage_ && stage_->advancing_) stage_->advancing_->joined.push_back(child.get());
@@ -181,6 +207,8 @@ void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, std::size_
     child->onAttached();
     if (stage_ && child->parent_ == this && child->stage_ != stage_) {
         child->setStageTree(stage_);
+        // Work it took on while it was being attached, before it knew its stage.
+        if (child->hasWork()) ++stage_->workChanges_;
         std::vector<std::shared_ptr<DisplayObject>> tree;
         child->collectTree(tree);
         announce(tree, EventType::AddedToStage, stage_);
@@ -191,6 +219,7 @@ std::shared_ptr<DisplayObject> DisplayObject::detachAt(std::size_t index) {
     std::shared_ptr<DisplayObject> child = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     staleBounds();
+    nameIndexStale_ = true;
     if (child->hasWork()) {
         addWorkUp(child->workBelow_, false);
         if (stage_) ++stage_->workSerial_;
@@ -268,6 +297,7 @@ void DisplayObject::setChildIndex(DisplayObject* child, std::size_t index) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     if (from != index) {
         staleBounds();  // the same union, but taken in another order
+        nameIndexStale_ = true;
         // The redraw's lists keep display order: a branch with work that moves reorders them.
         if (stage_ && keep->hasWork()) ++stage_->workSerial_;
         touchTree();
@@ -278,25 +308,50 @@ void DisplayObject::moveToTop(DisplayObject* child) {
     setChildIndex(child, children_.empty() ? 0 : children_.size() - 1);
 }
 
-std::shared_ptr<DisplayObject> DisplayObject::getChildByName(std::string_view name) const {
+const std::shared_ptr<DisplayObject>* DisplayObject::childNamed(std::string_view name) const {
     if (name.empty()) return nullptr;  // an unnamed child is found by no name
-    for (const auto& c : children_)
-        if (c->name_ == name) return c;
+    const std::uint32_t h = hashOfName(name);
+    // A few children are quicker to look through than to index.
+    constexpr std::size_t kIndexFrom = 16;
+    if (children_.size() < kIndexFrom) {
+        for (const auto& c : children_)
+            if (c->nameHash_ == h && c->name_ == name) return &c;
+        return nullptr;
+    }
+    if (nameIndexStale_) {
+        nameIndex_.clear();
+        nameIndex_.reserve(children_.size());
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            nameIndex_.emplace_back(children_[i]->nameHash_, static_cast<std::uint32_t>(i));
+        std::sort(nameIndex_.begin(), nameIndex_.end());
+        nameIndexStale_ = false;
+    }
+    // Places of one hash come in child order, so the first whose name matches is the first child.
+    for (auto it =
+             std::lower_bound(nameIndex_.begin(), nameIndex_.end(), std::pair<std::uint32_t, std::uint32_t>{h, 0});
+         it != nameIndex_.end() && it->first == h; ++it) {
+        const auto& c = children_[it->second];
+        if (c->name_ == name) return &c;
+    }
     return nullptr;
 }
 
+std::shared_ptr<DisplayObject> DisplayObject::getChildByName(std::string_view name) const {
+    const std::shared_ptr<DisplayObject>* c = childNamed(name);
+    return c ? *c : nullptr;
+}
+
 std::shared_ptr<DisplayObject> DisplayObject::find(std::string_view path) const {
-    std::shared_ptr<DisplayObject> cur;
-    const DisplayObject* at = this;
     if (path.empty()) return const_cast<DisplayObject*>(this)->self();
+    // Down the tree by plain pointers; only the object found is handed out.
+    const DisplayObject* at = this;
     while (true) {
-        std::size_t dot = path.find('.');
-        std::string_view part = path.substr(0, dot);
-        cur = at->getChildByName(part);
-        if (!cur) return nullptr;
-        if (dot == std::string_view::npos) return cur;
+        const std::size_t dot = path.find('.');
+        const std::shared_ptr<DisplayObject>* c = at->childNamed(path.substr(0, dot));
+        if (!c) return nullptr;
+        if (dot == std::string_view::npos) return *c;
         path.remove_prefix(dot + 1);
-        at = cur.get();
+        at = c->get();
     }
 }
 

@@ -31,10 +31,7 @@ public:
 
     // ---- identity
     const std::string& name() const { return name_; }
-    void setName(std::string name) {
-        name_ = std::move(name);
-        touchTree();
-    }
+    void setName(std::string name);
     // The symbol class this object was made from ("" for plain objects); the symbol loader sets it.
     const std::string& className() const { return className_; }
     void setClassName(std::string cls) {
@@ -233,6 +230,8 @@ private:
     void setStageTree(Stage* stage);
     void collectTree(std::vector<std::shared_ptr<DisplayObject>>& out);
     std::size_t indexOf(const DisplayObject* child) const;
+    // The slot of the first child with that name (not ""), or null; no handle is copied.
+    const std::shared_ptr<DisplayObject>* childNamed(std::string_view name) const;
     void noteChangeOnStage();
     void noteTreeChangeOnStage();
     // The bounds of this object and those above it are measured again when next asked. A
@@ -249,8 +248,11 @@ private:
     bool hasWork() const { return workBelow_[kPlaying] | workBelow_[kEnterFrame] | workBelow_[kBoundScript]; }
     std::shared_ptr<DisplayObject> self();
     void runListeners(Event& event);
+    void dropRemovedListeners();
 
     std::string name_;
+    // Of name_: a lookup by name compares whole names only where the hashes agree.
+    std::uint32_t nameHash_;
     std::string className_;
     DisplayObject* parent_ = nullptr;
     Stage* stage_ = nullptr;
@@ -267,8 +269,16 @@ private:
     std::optional<Rect> box_;
     std::vector<GlowFilter> filters_;
     Captions captions_;
+    // In the order added. While a dispatch runs here, removed entries stay in place marked
+    // removed (the running dispatch walks the list as it stands) and go when it is over.
     std::vector<std::shared_ptr<ListenerEntry>> listeners_;
+    // The children's name hashes with their places, sorted, for a parent with many children;
+    // made at the first lookup after its children, their order or a child's name changed.
+    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> nameIndex_;
+    mutable bool nameIndexStale_ = true;
     std::uint32_t listenedTypes_ = 0;  // bit per EventType with a listener here
+    std::uint32_t dispatching_ = 0;    // dispatches running here, nested ones included
+    bool listenersRemoved_ = false;    // some entries wait to be taken out
     mutable Rect bounds_{};            // contentBounds() while not boundsStale_
     mutable bool boundsStale_ = true;
     std::uint8_t work_ = 0;                              // bit per Work kind, this object's own

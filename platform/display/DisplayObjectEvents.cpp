@@ -1,5 +1,6 @@
 // Listeners under handler keys, and dispatch with bubbling along the parent chain.
 #include <algorithm>
+#include <array>
 
 #include "platform/display/DisplayObject.h"
 
@@ -37,22 +38,34 @@ void DisplayObject::addEventListener(EventType type, std::string key, EventListe
 
 void DisplayObject::removeEventListener(EventType type, std::string_view key) {
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                           [&](const auto& e) { return e->type == type && e->key == key; });
+                           [&](const auto& e) { return !e->removed && e->type == type && e->key == key; });
     if (it == listeners_.end()) return;
     (*it)->removed = true;
-    listeners_.erase(it);
+    if (dispatching_)
+        listenersRemoved_ = true;
+    else
+        listeners_.erase(it);
     listenedTypes_ = 0;
-    for (const auto& left : listeners_) listenedTypes_ |= typeBit(left->type);
+    for (const auto& left : listeners_)
+        if (!left->removed) listenedTypes_ |= typeBit(left->type);
     if (type == EventType::EnterFrame) setWork(kEnterFrame, hasEventListener(EventType::EnterFrame));
     touch();
 }
 
 void DisplayObject::removeAllEventListeners() {
     for (auto& e : listeners_) e->removed = true;
-    listeners_.clear();
+    if (dispatching_)
+        listenersRemoved_ = true;
+    else
+        listeners_.clear();
     listenedTypes_ = 0;
     setWork(kEnterFrame, false);
     touch();
+}
+
+void DisplayObject::dropRemovedListeners() {
+    listenersRemoved_ = false;
+    std::erase_if(listeners_, [](const auto& e) { return e->removed; });
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {
@@ -61,18 +74,26 @@ bool DisplayObject::hasEventListener(EventType type) const {
 
 bool DisplayObject::hasEventListener(EventType type, std::string_view key) const {
     return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const auto& e) { return e->type == type && e->key == key; });
+                       [&](const auto& e) { return !e->removed && e->type == type && e->key == key; });
 }
 
 void DisplayObject::runListeners(Event& event) {
-    // A snapshot, so listeners may add and remove listeners while we go.
     event.currentTarget = this;
     if (!hasEventListener(event.type)) return;
-    std::vector<std::shared_ptr<ListenerEntry>> now;
-    for (const auto& e : listeners_)
-        if (e->type == event.type) now.push_back(e);
-    for (const auto& e : now) {
-        if (e->removed) continue;
+    // The listeners there as the dispatch begins, in place: one added meanwhile goes on the
+    // end, past where this dispatch stops, and one removed stays put, marked, until the last
+    // dispatch running here is over.
+    struct Running {
+        DisplayObject& o;
+        explicit Running(DisplayObject& self) : o(self) { ++o.dispatching_; }
+        ~Running() {
+            if (--o.dispatching_ == 0 && o.listenersRemoved_) o.dropRemovedListeners();
+        }
+    } running(*this);
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ListenerEntry* e = listeners_[i].get();  // the entry stays while we run
+        if (e->removed || e->type != event.type) continue;
         e->fn(event);
         if (event.immediatePropagationStopped()) return;
     }
@@ -86,11 +107,18 @@ bool DisplayObject::dispatchEvent(Event& event) {
         return !event.isDefaultPrevented();
     }
     // The chain is fixed before any listener runs; holding it keeps every object alive
-    // even when a listener takes it off the display list.
-    std::vector<std::shared_ptr<DisplayObject>> chain;
-    for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o->self());
-    for (auto& o : chain) {
-        o->runListeners(event);
+    // even when a listener takes it off the display list. Trees are shallow: the chain
+    // lives on the stack unless it is deeper than any our art makes.
+    constexpr std::size_t kShallow = 32;
+    std::size_t depth = 0;
+    for (const DisplayObject* o = this; o; o = o->parent_) ++depth;
+    std::array<std::shared_ptr<DisplayObject>, kShallow> shallow;
+    std::vector<std::shared_ptr<DisplayObject>> deep(depth > kShallow ? depth : 0);
+    std::shared_ptr<DisplayObject>* chain = depth > kShallow ? deep.data() : shallow.data();
+    std::size_t n = 0;
+    for (DisplayObject* o = this; o; o = o->parent_) chain[n++] = o->self();
+    for (std::size_t i = 0; i < n; ++i) {
+        chain[i]->runListeners(event);
         if (event.propagationStopped()) break;
     }
     return !event.isDefaultPrevented();

@@ -5,9 +5,12 @@
 namespace qm {
 
 void DisplayObject::setBox(const Rect& box) {
-    box_ = box;
-    staleBounds();
-    touch();
+    const bool differs = !box_ || !(*box_ == box);
+    box_ = box;  // always: -0 and 0 compare equal but are not the same value
+    if (differs) {
+        staleBounds();
+        touch();
+    }
 }
 
 void DisplayObject::clearBox() {

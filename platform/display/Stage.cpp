@@ -18,28 +18,51 @@ Stage::~Stage() {
     for (auto& c : children_) c->setStageTree(nullptr);
 }
 
-void Stage::collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsigned kinds) {
-    auto wanted = [kinds](const DisplayObject& o) { return (o.work_ & kinds) != 0; };
+template <class Take>
+void Stage::walkWork(unsigned kinds, Take&& take) {
     auto below = [kinds](const DisplayObject& o) {
         for (int k = 0; k < kWorkKinds; ++k)
             if ((kinds & (1u << k)) && o.workBelow_[k]) return true;
         return false;
     };
     if (!below(*this)) return;
-    if (wanted(*this)) out.push_back(self());
-    // Children are taken from the list that owns them: a copy of the owning pointer, no lock.
+    if (work_ & kinds)
+        take(*static_cast<DisplayObject*>(this), static_cast<const std::shared_ptr<DisplayObject>*>(nullptr));
     // The walk runs no code of the game, so the tree cannot change under it.
     struct Walk {
-        static void children(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out,
-                             decltype(wanted)& wanted, decltype(below)& below) {
+        static void children(DisplayObject& o, unsigned kinds, decltype(below)& below, Take& take) {
             for (const std::shared_ptr<DisplayObject>& c : o.children_) {
                 if (!below(*c)) continue;
-                if (wanted(*c)) out.push_back(c);
-                children(*c, out, wanted, below);
+                if (c->work_ & kinds) take(*c, &c);
+                children(*c, kinds, below, take);
             }
         }
     };
-    Walk::children(*this, out, wanted, below);
+    Walk::children(*this, kinds, below, take);
+}
+
+void Stage::collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsigned kinds) {
+    // Children are taken from the list that owns them: a copy of the owning pointer, no lock.
+    walkWork(kinds, [&](DisplayObject& o, const std::shared_ptr<DisplayObject>* owner) {
+        out.push_back(owner ? *owner : o.self());
+    });
+}
+
+void Stage::collectWork(std::vector<DisplayObject*>& out, unsigned kinds) {
+    walkWork(kinds, [&](DisplayObject& o, const std::shared_ptr<DisplayObject>*) { out.push_back(&o); });
+}
+
+void Stage::listWork(std::vector<std::shared_ptr<DisplayObject>>& out) {
+    constexpr unsigned kinds = (1u << kPlaying) | (1u << kEnterFrame);
+    if (!listedOnce_ || listedSerial_ != workSerial_ || listedChanges_ != workChanges_) {
+        listed_.clear();
+        collectWork(listed_, kinds);
+        listedSerial_ = workSerial_;
+        listedChanges_ = workChanges_;
+        listedOnce_ = true;
+    }
+    out.reserve(listed_.size());
+    for (DisplayObject* o : listed_) out.push_back(o->self());
 }
 
 namespace {
@@ -103,16 +126,13 @@ void Stage::redraw() {
     std::vector<std::shared_ptr<DisplayObject>> work;
     work.swap(workList_);
     work.clear();
-    collectWork(work, kPlayingBit | kEnterFrameBit);
+    listWork(work);
     std::uint64_t listedAt = workSerial_;
 
     // 1. Playing timelines advance; children made by the advance wait for the next redraw.
-    struct Entered {
-        std::shared_ptr<DisplayObject> keep;
-        Clip* clip;
-        unsigned long serial;
-    };
     std::vector<Entered> entered;
+    entered.swap(enteredList_);
+    entered.clear();
     {
         Advancing advancing{&work, 0, {}};
         advancing_ = &advancing;
@@ -164,9 +184,11 @@ void Stage::redraw() {
         }
     }
 
-    // Let go of what the steps held before the list is kept for its room.
+    // Let go of what the steps held before the lists are kept for their room.
     work.clear();
     if (work.capacity() > workList_.capacity()) work.swap(workList_);
+    entered.clear();
+    if (entered.capacity() > enteredList_.capacity()) entered.swap(enteredList_);
 
     if (firstError) std::rethrow_exception(firstError);
 }

@@ -98,6 +98,15 @@ private:
     // The objects on the stage with work of the given kinds (bits of 1 << Work), held, in
     // display-list order; the walk skips every branch without such work.
     void collectWork(std::vector<std::shared_ptr<DisplayObject>>& out, unsigned kinds);
+    // The same walk, in plain pointers.
+    void collectWork(std::vector<DisplayObject*>& out, unsigned kinds);
+    // The walk of both: take(object, owner) for each, owner the parent's owning pointer (null
+    // for the stage).
+    template <class Take>
+    void walkWork(unsigned kinds, Take&& take);
+    // Step 1's list: the playing timelines and the listeners of enter-frame, as the last
+    // redraw that walked the tree found them, while no work on the stage has changed since.
+    void listWork(std::vector<std::shared_ptr<DisplayObject>>& out);
     // While timelines advance (step 1): the list of step 1, the place of the clip advancing,
     // and what was put on the stage meanwhile. A clip that another's advance sets playing is
     // advanced in the same step when it was on the stage before the step and its turn in
@@ -123,7 +132,22 @@ private:
     // Moves on when a branch with work joins, leaves or moves on the stage, or an object on
     // it starts listening for enter-frame: a list of work taken before is then out of date.
     std::uint64_t workSerial_ = 0;
-    std::vector<std::shared_ptr<DisplayObject>> workList_;  // kept between redraws for its room
+    // Moves on when any object on the stage gains or loses work of some kind.
+    std::uint64_t workChanges_ = 0;
+    // Step 1's list as last walked, and the two counts as they stood then. Every object in it
+    // is on the stage while both stand still: none can leave without moving one of them on.
+    std::vector<DisplayObject*> listed_;
+    std::uint64_t listedSerial_ = 0;
+    std::uint64_t listedChanges_ = 0;
+    bool listedOnce_ = false;
+    struct Entered {
+        std::shared_ptr<DisplayObject> keep;
+        Clip* clip;
+        unsigned long serial;
+    };
+    // Kept between redraws for their room (a redraw inside a handler takes fresh ones).
+    std::vector<std::shared_ptr<DisplayObject>> workList_;
+    std::vector<Entered> enteredList_;
     Advancing* advancing_ = nullptr;
 };
 

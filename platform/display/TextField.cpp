@@ -67,6 +67,9 @@ TextField::TextField() {
 }
 
 void TextField::setText(std::string text) {
+    // The same text lays out as it did; a centred field alone may still move, so it goes
+    // through the layout every time.
+    if (text == text_ && autoSize_ != AutoSize::Center) return;
     text_ = std::move(text);
     layout();
 }
@@ -132,7 +135,7 @@ void TextField::layout() {
             const auto maxChars = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(room / advance)));
             for (const Chars& p : paragraphs) wrapParagraph(p, maxChars, lines);
         } else {
-            lines = paragraphs;
+            lines = std::move(paragraphs);
         }
     }
 
@@ -154,6 +157,7 @@ void TextField::layout() {
         }
     }
     setBox(Rect{0, 0, fieldWidth_, fieldHeight_});
+    touch();  // the lines shown may change in a box that stays
 }
 
 }  // namespace qm

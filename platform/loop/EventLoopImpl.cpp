@@ -163,13 +163,14 @@ void EventLoop::Impl::runRedraw(double when) {
     } else {
         ++frameIndex;
     }
-    std::vector<HookId> ids;
-    for (auto& [id, h] : redrawHooks) ids.push_back(id);
-    for (HookId id : ids) {
-        auto it = redrawHooks.find(id);
-        if (it == redrawHooks.end()) continue;
+    // The hooks there as the redraw begins, in the order added: ids grow, so one added by a
+    // hook comes after limit and waits for the next redraw; one removed is no longer found.
+    const HookId limit = nextHookId;
+    for (auto it = redrawHooks.begin(); it != redrawHooks.end() && it->first < limit;) {
+        const HookId id = it->first;
         std::shared_ptr<Fn> fn = it->second.fn;
         guarded([&] { (*fn)(); });
+        it = redrawHooks.upper_bound(id);
     }
 }
 

@@ -94,7 +94,9 @@ void SlidingBoardScreen::draw() {
         auto c = cell(n);
         if (!c) continue;
         // Each place says which it is, as the board's drawing numbers it.
-        c->setCaptions(boards::slidingBoardCaptions(n));
+        DisplayObject::Captions& words = captions_[static_cast<std::size_t>(n - 1)];
+        if (!words) words = boards::slidingBoardCaptions(n);
+        if (c->captions() != words) c->setCaptions(words);
         art::frame(c, puzzle_.frame(n));
     }
     boards::write(board(), boards::slidingBoard(puzzle_));

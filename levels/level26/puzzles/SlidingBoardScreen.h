@@ -28,6 +28,7 @@
 #include "level_kit/LevelFwd.h"
 #include "level_runtime/InputLock.h"
 #include "levels/level26/puzzles/SlidingBoardPuzzle.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Filter.h"
 
 namespace qm {
@@ -62,6 +63,8 @@ private:
     SlidingBoardPuzzle puzzle_;
     std::weak_ptr<Clip> bound_;
     std::array<std::pair<double, double>, SlidingBoardPuzzle::kCells> home_{};
+    // Each place's words for its frames, made once: the board is drawn at every press.
+    std::array<DisplayObject::Captions, SlidingBoardPuzzle::kCells> captions_{};
     int correctCountz21_ = 0;
     InputLockHandle moveLock_;
     InputLockHandle solveLock_;

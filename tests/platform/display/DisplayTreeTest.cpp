@@ -115,6 +115,36 @@ TEST_F(TreeTest, ChildrenKeepTheirOrderAndAreFoundByNameAndPath) {
     EXPECT_FALSE(a->contains(game.get()));
 }
 
+TEST_F(TreeTest, AParentWithManyChildrenFindsTheFirstOfANameAfterEveryChange) {
+    // Enough children that the parent looks them up by an index of their names, with names
+    // that differ only inside ("cell12", "cell22") and two children of one name.
+    auto bar = makeBox("bar", 0, 0, 1, 1);
+    stage.addChild(bar);
+    std::vector<std::shared_ptr<DisplayObject>> cells;
+    for (int n = 1; n <= 40; ++n) cells.push_back(bar->addChild(makeBox("cell" + std::to_string(n), 0, 0, 1, 1)));
+    auto twin = bar->addChild(makeBox("cell12", 0, 0, 1, 1));
+    auto at = [&](int n) { return cells[static_cast<std::size_t>(n - 1)]; };
+    EXPECT_EQ(bar->getChildByName("cell12"), at(12)) << "the first of the two";
+    EXPECT_EQ(bar->getChildByName("cell22"), at(22));
+    EXPECT_EQ(stage.find("bar.cell40"), at(40));
+    EXPECT_EQ(bar->getChildByName("cell41"), nullptr);
+    EXPECT_EQ(bar->getChildByName("cel12"), nullptr);
+    EXPECT_EQ(bar->getChildByName(""), nullptr);
+
+    bar->setChildIndex(twin.get(), 0);
+    EXPECT_EQ(bar->getChildByName("cell12"), twin) << "moved below the other";
+    twin->setName("spare");
+    EXPECT_EQ(bar->getChildByName("cell12"), at(12)) << "renamed away";
+    EXPECT_EQ(bar->getChildByName("spare"), twin);
+    at(12)->removeFromParent();
+    EXPECT_EQ(bar->getChildByName("cell12"), nullptr) << "removed";
+    at(22)->setName("cell12");
+    EXPECT_EQ(bar->getChildByName("cell12"), at(22)) << "renamed to it";
+    EXPECT_EQ(bar->getChildByName("cell22"), nullptr);
+    bar->addChildAt(at(12), 0);
+    EXPECT_EQ(stage.find("bar.cell12"), at(12)) << "put back at the bottom";
+}
+
 TEST_F(TreeTest, BadTreeOperationsAreRefusedWithClearErrors) {
     auto a = makeBox("a", 0, 0, 1, 1);
     auto b = makeBox("b", 0, 0, 1, 1);

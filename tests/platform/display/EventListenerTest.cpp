@@ -52,6 +52,56 @@ TEST(Listeners, ChangesDuringADispatchTakeEffectAsDocumented) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "c"}));
 }
 
+TEST(Listeners, AKeyRemovedAndWiredAgainDuringADispatchWaitsForTheNext) {
+    DisplayObject item;
+    std::vector<std::string> log;
+    auto wireB = [&](const char* what) {
+        item.addEventListener(EventType::Complete, "b", [&log, what](Event&) { log.push_back(what); });
+    };
+    bool first = true;
+    item.addEventListener(EventType::Complete, "a", [&](Event&) {
+        log.push_back("a");
+        if (!first) return;
+        first = false;
+        item.removeEventListener(EventType::Complete, "b");
+        EXPECT_FALSE(item.hasEventListener(EventType::Complete, "b"));
+        wireB("new b");
+        EXPECT_TRUE(item.hasEventListener(EventType::Complete, "b"));
+        // A dispatch inside the first one already sees the new listener.
+        Event inner(EventType::Complete);
+        item.dispatchEvent(inner);
+    });
+    wireB("old b");
+    Event e(EventType::Complete);
+    item.dispatchEvent(e);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "new b"}));
+    log.clear();
+    Event f(EventType::Complete);
+    item.dispatchEvent(f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "new b"})) << "one b, the new one";
+    item.removeEventListener(EventType::Complete, "b");
+    EXPECT_FALSE(item.hasEventListener(EventType::Complete, "b"));
+    EXPECT_TRUE(item.hasEventListener(EventType::Complete));
+}
+
+TEST(Listeners, AllRemovedByAListenerRunNoMoreInThatDispatch) {
+    DisplayObject item;
+    std::vector<std::string> log;
+    item.addEventListener(EventType::Complete, "a", [&](Event&) {
+        log.push_back("a");
+        item.removeAllEventListeners();
+    });
+    item.addEventListener(EventType::Complete, "b", [&](Event&) { log.push_back("b"); });
+    Event e(EventType::Complete);
+    item.dispatchEvent(e);
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(item.hasEventListener(EventType::Complete));
+    item.addEventListener(EventType::Complete, "b", [&](Event&) { log.push_back("b again"); });
+    Event f(EventType::Complete);
+    item.dispatchEvent(f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b again"}));
+}
+
 TEST(Listeners, OnlyPointerEventsBubbleAndPreventDefaultIsReported) {
     auto parent = std::make_shared<DisplayObject>();
     auto child = std::make_shared<DisplayObject>();

@@ -53,6 +53,78 @@ TEST_F(DisplayTest, TimelinesAdvanceWhereverTheyAreOnTheStageAndNowhereElse) {
     }
 }
 
+TEST_F(DisplayTest, WorkThatChangesBetweenTwoRedrawsIsFoundByTheSecond) {
+    // A first redraw has listed the work on the stage: a playing clip "clip" under holder and
+    // a stopped one, "idle", under other. What changes before the next redraw decides what
+    // that redraw does: the frames clip and idle are on after it (they were on 2 and 1; 0:
+    // clip is gone) and what the redraw's handlers say.
+    struct Case {
+        const char* what;
+        std::function<void(Clip& clip, Clip& idle, DisplayObject& holder, DisplayObject& other)> between;
+        int clipFrame, idleFrame;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"nothing", [](Clip&, Clip&, DisplayObject&, DisplayObject&) {}, 3, 1, {}},
+        {"clip stopped", [](Clip& c, Clip&, DisplayObject&, DisplayObject&) { c.stop(); }, 2, 1, {}},
+        {"idle played", [](Clip&, Clip& i, DisplayObject&, DisplayObject&) { i.play(); }, 3, 2, {}},
+        {"clip stopped, idle played, clip played again",
+         [](Clip& c, Clip& i, DisplayObject&, DisplayObject&) {
+             c.stop();
+             i.play();
+             c.play();
+         },
+         3,
+         2,
+         {}},
+        {"holder taken off: clip is let go before the redraw",
+         [](Clip&, Clip&, DisplayObject& holder, DisplayObject&) { holder.removeFromParent(); },
+         0,
+         1,
+         {}},
+        {"a clip that plays from its attachment put under other, which had no work",
+         [this](Clip&, Clip&, DisplayObject&, DisplayObject& other) {
+             auto fresh = makeClip("fresh", 4);
+             fresh->addFrameScript(2, logs("fresh on 2"));
+             other.addChild(fresh);
+         },
+         3,
+         1,
+         {"fresh on 2"}},
+        {"a listener of enter-frame wired on idle",
+         [this](Clip&, Clip& i, DisplayObject&, DisplayObject&) {
+             i.addEventListener(EventType::EnterFrame, "k", [this](Event&) { log.push_back("idle hears"); });
+         },
+         3,
+         1,
+         {"idle hears"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        std::weak_ptr<Clip> clipSeen;
+        auto idle = makeClip("idle", 5);
+        {
+            auto holder = makeBox("holder", 0, 0, 1, 1);
+            auto other = makeBox("other", 0, 0, 1, 1);
+            auto clip = makeClip("clip", 5);
+            stage.addChild(holder)->addChild(clip);
+            stage.addChild(other)->addChild(idle);
+            idle->stop();
+            redraws(1);
+            ASSERT_EQ(clip->currentFrame(), 2);
+            onLoop([&] { c.between(*clip, *idle, *holder, *other); });
+            clipSeen = clip;
+        }
+        redraws(1);
+        const auto clip = clipSeen.lock();
+        EXPECT_EQ(clip ? clip->currentFrame() : 0, c.clipFrame);
+        EXPECT_EQ(idle->currentFrame(), c.idleFrame);
+        EXPECT_EQ(log, c.said);
+        stage.removeChildren();
+    }
+}
+
 TEST_F(DisplayTest, AClipSetPlayingByAnotherTimelinesAdvanceAdvancesThenIfItsTurnIsStillToCome) {
     // stage: earlier, parent, later (earlier and later stopped on frame 1). Parent's advance
     // makes a child whose first frame plays both: later, whose turn comes after parent's,
