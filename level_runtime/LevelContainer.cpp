@@ -121,7 +121,7 @@ std::string LevelContainer::levelText(const std::string& key) {
 }
 
 void LevelContainer::LanguageFunobjectname(const std::string& key) {
-    art::text(art::at(tweenbox, "txtObject1"), levelText(key));
+    art::text(art::at(panels_.tweenbox, "txtObject1"), levelText(key));
 }
 
 // ---------------------------------------------------------------- title page

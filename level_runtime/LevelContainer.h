@@ -52,6 +52,7 @@
 #include "level_runtime/InputLock.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelObjects.h"
+#include "level_runtime/LevelPanels.h"
 #include "level_runtime/LevelScript.h"
 #include "platform/display/Clip.h"
 #include "platform/loop/EventLoop.h"
@@ -222,10 +223,10 @@ public:
     int playSeconds() const override { return timeCount; }
     int score() const override { return scoreValue; }
     int puzzleNumber() const override { return videoID1; }
-    std::shared_ptr<DisplayObject> hud() const override { return mcGamePlayUI; }
+    std::shared_ptr<DisplayObject> hud() const override { return panels_.mcGamePlayUI; }
     std::shared_ptr<DisplayObject> congPanel() const override { return mcGameCong; }
     std::shared_ptr<DisplayObject> settingsCheckBox() const override;
-    std::shared_ptr<DisplayObject> puzzleBar() const override { return puzzle_design; }
+    std::shared_ptr<DisplayObject> puzzleBar() const override { return panels_.puzzle_design; }
     void timerfun() override;
     void stopClock() override;
     void zoomFun(Event& event) override;
@@ -280,6 +281,11 @@ public:
     const std::vector<PanelRole>& panelRoles() const;
     // A panel field by its name ("mcGamePlayUI"); null when not built.
     std::shared_ptr<DisplayObject> panel(std::string_view field) const;
+    // The in-level panels and the parts of gameMc that "game" takes (LevelPanels.h).
+    const LevelPanels& panels() const { return panels_; }
+    // Puts a panel in place of the one "game" builds, by its name (the tests hand theirs in
+    // here); a name that is no panel throws std::invalid_argument.
+    void setPanel(std::string_view field, std::shared_ptr<DisplayObject> made);
 
     // The level text of key in the current column (Langvalue keeps the last one).
     std::string levelText(const std::string& key);
@@ -309,13 +315,6 @@ public:
     std::shared_ptr<DisplayObject> instmc;
     std::shared_ptr<DisplayObject> voicemc;
     std::shared_ptr<DisplayObject> mcGameCong;
-
-    // In-level panels (built by "game").
-    std::shared_ptr<DisplayObject> tweenbox, invUI_mc, taskpan, zoomUI1, solveUI1, hintUI, settingMc, Hand_mc1,
-        hintGlow, hintGlow1, hintGlow2, puzzle_design, mcGamePlayUI, GlowObjMc, level_comps, pauseMc, hintpanel,
-        Glitter, spark1, spark2, spark3, spark4, spark5, newinv1;
-    // Parts of gameMc taken at "game".
-    std::shared_ptr<DisplayObject> _tween, _mcScrollbar, Invbox, mcContent, Mtxt;
 
     // Mode, branch and play.
     bool _Hardmode = false;
@@ -347,7 +346,6 @@ private:
     void modeSync();
     void resetAndClear();
     void interfaceSound(const std::string& name);
-    std::shared_ptr<DisplayObject>* panelSlot(std::string_view field);
     void setUpInstructionBox(const std::string& boxName, int k);
     void cancelOwned();
     void spareFromLock(DisplayObject& spared);
@@ -359,6 +357,7 @@ private:
     bool detached_ = false;
     std::unique_ptr<LevelScript> script_;
     std::unique_ptr<LevelObjects> objects_;
+    LevelPanels panels_;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;
     std::map<std::string, int, std::less<>> vars_;

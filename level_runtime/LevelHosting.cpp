@@ -66,7 +66,7 @@ void LevelContainer::armTitlePage() {
 // ---------------------------------------------------------------- what the host reads
 
 std::shared_ptr<Clip> LevelContainer::pauseButton() const {
-    return std::dynamic_pointer_cast<Clip>(pauseMc);
+    return std::dynamic_pointer_cast<Clip>(panels_.pauseMc);
 }
 
 std::shared_ptr<DisplayObject> LevelContainer::inventoryItem(std::int32_t slot) const {
@@ -82,10 +82,10 @@ void LevelContainer::setClockId(TimerId id) {
     clock_->setId(id);
 }
 std::string LevelContainer::progressBarText() const {
-    return art::textOf(art::at(mcGamePlayUI, "progressbar.Txt"));
+    return art::textOf(art::at(panels_.mcGamePlayUI, "progressbar.Txt"));
 }
 std::shared_ptr<DisplayObject> LevelContainer::settingsCheckBox() const {
-    return art::at(settingMc, "chk_box");
+    return art::at(panels_.settingMc, "chk_box");
 }
 
 // ---------------------------------------------------------------- what the host calls

@@ -198,7 +198,7 @@ LevelLook levelLook(Stage& stage, const PathIndex& names, const std::vector<Disp
         look.wait = waitLine(*wait);
         look.waitReason = wait->reason.empty() ? "-" : wait->reason;
     }
-    if (level->mcGamePlayUI) look.clock = level->mcGamePlayUI->find("timeText").get();
+    if (level->panels().mcGamePlayUI) look.clock = level->panels().mcGamePlayUI->find("timeText").get();
 
     auto slotName = [&](const HeldObject& held) { return slotLine(*level, held, &names); };
     std::vector<HeldObject> carried;

@@ -211,7 +211,7 @@ TEST_F(EconomyGame, GlitterIsBoughtOnceAndThenSwitchedFreely) {
     root->arrGlitercoindeducted = Value::array();
     root->NewTotalHintCount = 5;
     RootLevelHost& host = root->levelHost();
-    auto button = level()->mcGamePlayUI->find("Glow_btn");
+    auto button = level()->panels().mcGamePlayUI->find("Glow_btn");
 
     host.gliteronofffun(1);
     ASSERT_EQ(spendFrame(*root, SpendKind::Glitter), 1);

@@ -58,7 +58,7 @@ TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
         EXPECT_TRUE(target->asClip()->isPlaying());
         EXPECT_EQ(target->asClip()->currentLabel(), c.step);
         EXPECT_FALSE(inputOn());  // until the target's next step script
-        EXPECT_EQ(art::currentFrame(level->Invbox), 45);
+        EXPECT_EQ(art::currentFrame(level->panels().Invbox), 45);
         EXPECT_EQ(objects->drops().lastMatches(), 1);
         if (*c.sound) {
             EXPECT_EQ(plays(std::string(c.sound) + "_1"), 1);

@@ -44,8 +44,8 @@ TEST_F(EnginePlayClock, StandsStillWhilePausedWhileSettingsShowAndAtCong) {
     } holds[] = {
         {"paused", [](EngineFixture& f) { f.level->pausevar = true; },
          [](EngineFixture& f) { f.level->pausevar = false; }},
-        {"settings showing", [](EngineFixture& f) { f.level->settingMc->setVisible(true); },
-         [](EngineFixture& f) { f.level->settingMc->setVisible(false); }},
+        {"settings showing", [](EngineFixture& f) { f.level->panels().settingMc->setVisible(true); },
+         [](EngineFixture& f) { f.level->panels().settingMc->setVisible(false); }},
         {"at cong", [](EngineFixture& f) { f.level->gameMc->gotoAndStop("cong"); },
          [](EngineFixture& f) { f.level->gameMc->gotoAndStop("main1"); }},
     };
@@ -98,10 +98,10 @@ TEST_F(EnginePlayClock, EachCountingTickAppliesTheVolumeRule) {
 TEST_F(EnginePlayClock, CoinCountersShowTheLegacyBalance) {
     auto store = makeClip("store");
     store->addChild(makeText("tCoin_txt"));
-    level->mcGamePlayUI->addChild(store);
-    level->puzzle_design = makeClip("puzzle_design");
-    level->puzzle_design->addChild(makeText("tCoin_txt"));
-    gameMc->addChild(level->puzzle_design);
+    level->panels().mcGamePlayUI->addChild(store);
+    level->setPanel("puzzle_design", makeClip("puzzle_design"));
+    level->panels().puzzle_design->addChild(makeText("tCoin_txt"));
+    gameMc->addChild(level->panels().puzzle_design);
     host.coins = 7;
     level->clock().updateCoins();
     EXPECT_EQ(textAt("mcGamePlayUI.store.tCoin_txt"), "7");

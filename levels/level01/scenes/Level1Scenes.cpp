@@ -85,7 +85,7 @@ void Level1Scenes::enterCutScene(const std::string& label) {
     art::frame(panel, 1);
     art::visible(panel, false);
     if (label != "zoom6") hideDialogue();
-    if (label == "zoom1") art::visible(l.mcGamePlayUI, false);
+    if (label == "zoom1") art::visible(l.panels().mcGamePlayUI, false);
     cutScenes_.bind(label);
 }
 
@@ -94,7 +94,7 @@ void Level1Scenes::enterCutScene(const std::string& label) {
 void Level1Scenes::updatecheckFun() {
     LevelContainer& l = level_;
     if (l.detached()) return;
-    art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 1);
+    art::alpha(art::at(l.panels().mcGamePlayUI, "s_hint"), 1);
     GlitterFun();
     rules_.apply(l.gameMc->currentLabel());
 }

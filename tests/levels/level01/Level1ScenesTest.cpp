@@ -275,7 +275,7 @@ TEST_F(Level1Scenes, TheHeadsUpDisplaysButtonsAndTheSceneBetweenThemTakeTaps) {
     attach1();
     loop.runFor(500);
     for (const char* control : {"Menu", "hint_btn", "bag", "taskl"}) {
-        auto button = level->mcGamePlayUI->find(control);
+        auto button = level->panels().mcGamePlayUI->find(control);
         ASSERT_TRUE(button) << control;
         Rect b = button->getBounds();
         DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);

@@ -33,9 +33,9 @@ TEST_F(Level1Shell, AFreshLevelStartsWithTheIntroCutSceneAndItsMusic) {
     const auto playing = sound.playing();
     EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg3"; }));
     // The heads-up display is up with its clock.
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:00");
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("timeText")), "00:00:00");
     loop.runFor(1000);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:01");
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("timeText")), "00:00:01");
 }
 
 TEST_F(Level1Shell, AfterTaskThreeItsFollowUpIsDoneAndMediumModeIsNeverKept) {

@@ -117,14 +117,14 @@ TEST_F(Story, TheCrowsCutSceneLeadsBackToScene1WhereTheManWalksThroughTheDoorInt
     EXPECT_FALSE(inputOn());
     runUntilLabel("zoom1");
     EXPECT_EQ(level->var("puzzle2a"), 1);
-    EXPECT_FALSE(level->mcGamePlayUI->visible()) << "the crow's cut-scene hides the heads-up display";
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible()) << "the crow's cut-scene hides the heads-up display";
     runUntilPage(19);
     EXPECT_EQ(level->var("puzzle38"), 1);
     tap("stxt.closetextbtn");
     EXPECT_EQ(level->var("panel2"), 1);
     runUntilLabel("main1");
     EXPECT_EQ(level->var("puzzle38"), 2);
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
     loop.runFor(100);
     EXPECT_TRUE(shows("man1"));
     runUntilLabel("zoom2");

@@ -200,7 +200,7 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     EXPECT_TRUE(panell()->visible());
     EXPECT_EQ(panell()->currentFrame(), 7);
     EXPECT_EQ(played("panel"), 1);
-    EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 0.5);
     EXPECT_TRUE(gameAt("panell.but")->visible());
     EXPECT_TRUE(level->gameMc->mouseChildren());
     // What the close-up did, the close shows; what the entry writes, the close does not.
@@ -220,7 +220,7 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     EXPECT_EQ(panell()->currentFrame(), 1);
     EXPECT_FALSE(shows("mov7"));
     EXPECT_EQ(played("Mclosebtn"), 1);
-    EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 1);
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "probe");
     EXPECT_EQ(played("MsoundBg1"), music);
     EXPECT_TRUE(level->gameMc->mouseChildren());

@@ -245,7 +245,7 @@ TEST_F(Scene3CloseUps, ThePostboxLockOpensOnTheCodeOnceTheClueWasSeen) {
     EXPECT_EQ(at(28), "a2");
     EXPECT_FALSE(shownIn(in(28, "hit")));
     EXPECT_TRUE(shownIn("panell.n28.slide4"));
-    EXPECT_EQ(level->hintUI->parent(), gameAt("panell.n28.hintUI2").get());
+    EXPECT_EQ(level->panels().hintUI->parent(), gameAt("panell.n28.hintUI2").get());
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(art::currentFrame(gameAt(in(28, "solvingn28f.s" + std::to_string(k)))), 5);
     // A wheel on 10 steps to 1; wrong codes show nothing.
     turnWheel(1, 10);
@@ -260,7 +260,7 @@ TEST_F(Scene3CloseUps, ThePostboxLockOpensOnTheCodeOnceTheClueWasSeen) {
     EXPECT_EQ(level->procount, progress) << "the lock is no progress step";
     EXPECT_FALSE(inputOn());
     EXPECT_FALSE(shownIn("panell.n28.slide4"));
-    EXPECT_NE(level->hintUI->parent(), gameAt("panell.n28.hintUI2").get());
+    EXPECT_NE(level->panels().hintUI->parent(), gameAt("panell.n28.hintUI2").get());
     loop.runFor(200);
     EXPECT_EQ(at(28), "a2");
     settle();

@@ -49,7 +49,7 @@ protected:
         play.hints.clear();
     }
     void askHint() {
-        press(level->mcGamePlayUI->find("hint_btn"));
+        press(level->panels().mcGamePlayUI->find("hint_btn"));
         loop.runFor(50);
     }
     const HintRowInfo* answered() const { return script().hintTable()->lastRow(); }
@@ -294,7 +294,7 @@ TEST_F(HintRowsPlay, EveryPaidHintInTheFireplaceShowsSomething) {
 TEST_F(HintRowsPlay, ThePuzzleScreensTextHintIsPaidOnceAndSharedBetween52And53) {
     // On a puzzle screen the hint button is the puzzle bar's.
     auto askHint = [this] {
-        press(level->puzzle_design->find("hint_btn"));
+        press(level->panels().puzzle_design->find("hint_btn"));
         loop.runFor(50);
     };
     go("zoom51");
