@@ -133,8 +133,8 @@ bool HintEngine::keyPaid(bool hard) const {
 void HintEngine::ShowHintCheckzoom() {
     if (!MultipleDrag) zoomID = keyNumber(ComeId, invDisNo, level_.HID, DummyNo, hintId, zoomID);
     MultipleDrag = false;
-    const bool hard = level_._Hardmode;
-    const bool medium = !hard && level_._Mediummode;
+    const bool hard = level_.mode()._Hardmode;
+    const bool medium = !hard && level_.mode()._Mediummode;
     const bool charge = needsCharge(ComeId, DummyNo, hard, medium, hard && keyPaid(true), medium && keyPaid(false));
     if (!charge || !level_.hasHost()) {
         showHint();
@@ -182,7 +182,7 @@ void HintEngine::textHint() {
         if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
             texts.layOut(*field, key.empty() ? std::string() : texts.text(key), AutoSize::Left);
     // A repeat of a paid hint is free: its price goes from the puzzle bar.
-    if (level_.panels().puzzle_design && level_.panels().puzzle_design->visible() && keyPaid(level_._Hardmode))
+    if (level_.panels().puzzle_design && level_.panels().puzzle_design->visible() && keyPaid(level_.mode()._Hardmode))
         art::visible(art::at(level_.panels().puzzle_design, "hint_btn.txt"), false);
 }
 

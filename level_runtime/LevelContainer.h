@@ -38,6 +38,11 @@
 // The shell (this class) calls, of those: startgame, updateCoins, NProgresscheck1, initStopMcs,
 // hintfuncom, GlowVisFalseFun, playsound, gamesound, clearClock and the language text box rule.
 //
+// Two groups of the fields are the shell's own: the components read them through an accessor
+// and write them only through the shell's setters. They are the in-level panels (panels(),
+// LevelPanels.h, with the one table from a panel's library name to its slot) and the mode and
+// story branch (mode(), LevelMode.h).
+//
 // Threading: the loop thread only, as everything in the game.
 #include <cstdint>
 #include <functional>
@@ -51,6 +56,7 @@
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/InputLock.h"
 #include "level_runtime/LevelHost.h"
+#include "level_runtime/LevelMode.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelPanels.h"
 #include "level_runtime/LevelScript.h"
@@ -156,6 +162,15 @@ public:
     // The inventory order as restored: ids 1..lastFrame-1 only, at most `slots` of them; the
     // record's own list when nothing had to go, else a trimmed copy.
     static Value restoredOrder(const Value& order, int lastFrame, int slots);
+
+    // ---- mode and story branch (LevelMode.h)
+    const LevelMode& mode() const { return mode_; }
+    // Memory and record together.
+    void setBranch(bool on);
+    void setMediummode(bool on);
+    // In memory only: the record keeps its values (the start rows' Medium presets).
+    void presetMode(bool hard, bool medium);
+    void presetBranch(bool on);
 
     // ---- input lock (no count: any enabletrue releases it)
     // Every lock says why, in a player's words ("the task panel slides in"), so that a tap it
@@ -316,10 +331,7 @@ public:
     std::shared_ptr<DisplayObject> voicemc;
     std::shared_ptr<DisplayObject> mcGameCong;
 
-    // Mode, branch and play.
-    bool _Hardmode = false;
-    bool _Mediummode = false;
-    bool dynamicgame = false;
+    // Play.
     std::string currentlabel = "main1";
     int timeCount = 0;
     int procount = 0;
@@ -358,6 +370,7 @@ private:
     std::unique_ptr<LevelScript> script_;
     std::unique_ptr<LevelObjects> objects_;
     LevelPanels panels_;
+    LevelMode mode_;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;
     std::map<std::string, int, std::less<>> vars_;

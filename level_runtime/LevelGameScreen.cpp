@@ -200,27 +200,27 @@ void LevelContainer::setUpGameArt() {
 void LevelContainer::modeSync() {
     // Saved progress belongs to the mode it was made in; in another mode (or none recorded)
     // the level starts over.
-    if (host().menus().isChanged(_Hardmode, _Mediummode)) resetAndClear();
+    if (host().menus().isChanged(mode_._Hardmode, mode_._Mediummode)) resetAndClear();
     const LevelRuntimeFields& fields = host().session().levelFields();
     if (fields.Hardmode) {
-        _Hardmode = true;
-        _Mediummode = false;
+        mode_._Hardmode = true;
+        mode_._Mediummode = false;
     } else if (fields.Mediummode) {
-        _Hardmode = false;
-        _Mediummode = true;
+        mode_._Hardmode = false;
+        mode_._Mediummode = true;
     } else {
         return;
     }
-    store("_Hardmode", Value(_Hardmode));
-    store("_Mediummode", Value(_Mediummode));
+    store("_Hardmode", Value(mode_._Hardmode));
+    store("_Mediummode", Value(mode_._Mediummode));
 }
 
 void LevelContainer::chooseWalkthroughLink() {
     const WalkthroughLinks& links = rows().walkthrough;
     const std::string* link = nullptr;
-    if (_Hardmode)
-        link = dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
-    else if (_Mediummode && !(dynamicgame && links.mediumKeepsLinkOnBranch))
+    if (mode_._Hardmode)
+        link = mode_.dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
+    else if (mode_._Mediummode && !(mode_.dynamicgame && links.mediumKeepsLinkOnBranch))
         link = &links.medium;
     if (!link) return;
     Value& list = host().session().levelFields().arrWalkthroughUrl;

@@ -17,11 +17,11 @@ void LevelScript::afterFirstScreen() {
         level.enabletrue();
         if (level.gameMc->hasLabel(start.finishedLabel)) level.gameMc->gotoAndStop(start.finishedLabel);
     }
-    if (!level._Mediummode) return;
+    if (!level.mode()._Mediummode) return;
     for (const StartRows::Preset& preset : start.mediumPresets)
         if (preset.when.holds(level))
             for (const std::string& var : preset.vars) level.presetVar(var, preset.value);
-    if (start.mediumBranchOff) level.dynamicgame = false;
+    if (start.mediumBranchOff) level.presetBranch(false);
 }
 
 int LevelScript::progressPoints(int /*procount*/) const {

@@ -51,7 +51,7 @@ void PlayClock::startgame() {
     level_.script().afterFirstScreen();
     level_.gameMc->setButtonMode(false);
     NProgresscheck1();
-    if (!level_._Mediummode) {
+    if (!level_.mode()._Mediummode) {
         art::visible(level_.panels().spark1, false);
         art::visible(level_.panels().spark2, false);
     }

@@ -49,11 +49,11 @@ std::string PuzzleFrame::hintKey() const {
 
 // The lists the host's charges write, of the level's mode.
 bool PuzzleFrame::skipPaid() const {
-    return level_.hasHost() && holds(level_.host().charges().SSKarrShownHint(level_._Hardmode), skipKey());
+    return level_.hasHost() && holds(level_.host().charges().SSKarrShownHint(level_.mode()._Hardmode), skipKey());
 }
 
 bool PuzzleFrame::hintPaid() const {
-    return level_.hasHost() && holds(level_.host().charges().ZSarrShownHint(level_._Hardmode), hintKey());
+    return level_.hasHost() && holds(level_.host().charges().ZSarrShownHint(level_.mode()._Hardmode), hintKey());
 }
 
 void PuzzleFrame::saveScreen(const std::string& screen) {
@@ -339,7 +339,7 @@ void PuzzleFrame::congHandler() {
         // The host reads stars, play time and score during the report, so they are set first.
         fields.starCount = end.stars;
         fields.timeValue = level_.timeCount;
-        host.session().setDynamicgame5(level_.dynamicgame);
+        host.session().setDynamicgame5(level_.mode().dynamicgame);
         host.reports().shared_object(fields.walkNO, end.score);
     }
     // Only after the report: the level starts anew next time.

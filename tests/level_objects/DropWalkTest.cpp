@@ -246,7 +246,7 @@ TEST_F(Level26Forms, PartsSoundFirstAndCompleteAfterTheirDelay) {
 
 TEST_F(Level26Forms, AOnceRowIsSpentByTryingItMatchOrMiss) {
     start(Value::object(), "main1");
-    level->_Mediummode = true;
+    level->presetMode(level->mode()._Hardmode, true);
     give({36, 35});
     openPanel("a11");
     auto target = level->gameMc->find("panell.n11.mc11.mc11a.h6");

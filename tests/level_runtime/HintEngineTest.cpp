@@ -46,7 +46,7 @@ public:
     void SetUp() override {
         EngineFixture::SetUp();
         host.fields.WalkThrough_url_no = 1;
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         auto spots = makeClip("FreeZoomHintpath_mc", 100);
         spots->addChild(makeClip("mcHintVis"));
         spots->setVisible(false);
@@ -140,8 +140,8 @@ TEST_F(EngineHints, FreeHintsShowAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        level->_Hardmode = c.hard;
-        level->_Mediummode = c.medium;
+        level->presetMode(c.hard, level->mode()._Mediummode);
+        level->presetMode(level->mode()._Hardmode, c.medium);
         table = {{"main1", {}, HintRow::Action::Hint, c.request}};
         press();
         EXPECT_TRUE(host.charges.empty());
@@ -168,8 +168,8 @@ TEST_F(EngineHints, APaidPuzzleTextHintIsFreeInItsModeAndHidesThePrice) {
     EXPECT_FALSE(level->panels().puzzle_design->find("hint_btn.txt")->visible());
 
     // Played in medium mode, the hard-mode payment does not count.
-    level->_Hardmode = false;
-    level->_Mediummode = true;
+    level->presetMode(false, level->mode()._Mediummode);
+    level->presetMode(level->mode()._Hardmode, true);
     press();
     ASSERT_EQ(host.charges.size(), 1u);
     EXPECT_EQ(host.charges[0].zoomID, 1214);
@@ -231,7 +231,7 @@ class EngineInventoryHint : public EngineHints {
 public:
     void SetUp() override {
         EngineHints::SetUp();
-        level->_Hardmode = false;  // free: the display is what these tests look at
+        level->presetMode(false, level->mode()._Mediummode);  // free: the display is what these tests look at
         auto content = makeClip("mcContent");
         auto items = makeClip("mcContainer");
         for (int n = 1; n <= 6; ++n) {

@@ -121,7 +121,7 @@ class EngineProgress : public EngineFixture {};
 
 TEST_F(EngineProgress, AStepAddsTheLevelsPointsSavesAndRedrawsTheBar) {
     // Level 1's rule: medium +3 below 69 and +2 from 69; otherwise +1 below 68 and +2 from 68.
-    script->points = [this](int p) { return level->_Mediummode ? (p < 69 ? 3 : 2) : (p < 68 ? 1 : 2); };
+    script->points = [this](int p) { return level->mode()._Mediummode ? (p < 69 ? 3 : 2) : (p < 68 ? 1 : 2); };
     const struct {
         bool medium;
         int before, after;
@@ -129,7 +129,7 @@ TEST_F(EngineProgress, AStepAddsTheLevelsPointsSavesAndRedrawsTheBar) {
                  {true, 0, 3},  {true, 68, 71},  {true, 69, 71},  {true, 70, 72}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + (c.medium ? " medium" : " hard"));
-        level->_Mediummode = c.medium;
+        level->presetMode(level->mode()._Hardmode, c.medium);
         level->procount = c.before;
         const int reports = host.progressReports;
         level->clock().NProgresscheck();

@@ -65,8 +65,8 @@ TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTh
 
     level->enterPlay();
     EXPECT_EQ(label(), "main1");
-    EXPECT_TRUE(level->_Hardmode);
-    EXPECT_FALSE(level->_Mediummode);
+    EXPECT_TRUE(level->mode()._Hardmode);
+    EXPECT_FALSE(level->mode()._Mediummode);
     EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(7).asText(), "hard-off");
     // The heads-up display and the settings panel sit in their holders.
@@ -112,8 +112,8 @@ TEST_P(AttachWithRecord, KeepsProgressMadeInTheHostsModeAndRestartsOtherwise) {
         EXPECT_FALSE(host.stored.back().has("puzzle1"));
         EXPECT_FALSE(host.stored.back().has("timeCount") && host.stored.back().get("timeCount").asInt() == 125);
     }
-    EXPECT_EQ(level->_Hardmode, c.hostHard);
-    EXPECT_EQ(level->_Mediummode, !c.hostHard && c.hostMedium);
+    EXPECT_EQ(level->mode()._Hardmode, c.hostHard);
+    EXPECT_EQ(level->mode()._Mediummode, !c.hostHard && c.hostMedium);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AttachWithRecord,
@@ -210,6 +210,28 @@ TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
     EXPECT_EQ(level->sharedobj.data.get("puzzle2").asInt(), 4);
 }
 
+TEST_F(LevelShell, TheBranchAndModeSettersWriteMemoryAndRecordTogetherWhilePresetsLeaveTheRecord) {
+    attach();
+    auto recorded = [&](const char* key) { return level->sharedobj.data.get(key); };
+    level->setBranch(true);
+    EXPECT_TRUE(level->mode().dynamicgame);
+    EXPECT_EQ(recorded("dynamicgame"), Value(true));
+    level->presetBranch(false);
+    EXPECT_FALSE(level->mode().dynamicgame);
+    EXPECT_EQ(recorded("dynamicgame"), Value(true));
+    level->setMediummode(true);
+    EXPECT_EQ(recorded("_Mediummode"), Value(true));
+    level->presetMode(false, false);
+    EXPECT_EQ(recorded("_Mediummode"), Value(true));
+    // A held record takes the branch when the hold ends; memory has it at once.
+    level->holdRecord();
+    level->setBranch(false);
+    EXPECT_FALSE(level->mode().dynamicgame);
+    EXPECT_EQ(recorded("dynamicgame"), Value(true));
+    level->releaseRecord();
+    EXPECT_EQ(recorded("dynamicgame"), Value(false));
+}
+
 // ---------------------------------------------------------------- the panel cache
 
 TEST_F(LevelShell, ASecondLevelReusesTheCachedPanelsAndNoHandlerOfTheFirstFires) {
@@ -280,7 +302,7 @@ TEST_F(LevelShell, GameAgainResetsThePanelsFromTheCacheAndResumesWithTheProgress
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle1"), 2);
     EXPECT_EQ(host.count("storeData1"), stores);
-    EXPECT_TRUE(level->_Hardmode);
+    EXPECT_TRUE(level->mode()._Hardmode);
 }
 
 // ---------------------------------------------------------------- leaving

@@ -62,7 +62,7 @@ TEST_F(Level26Scenes, SceneThreeOffersEachStoryBranchsHotspotsOnlyUntilItsCloseU
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "answer " << c.answer << (c.exhausted ? ", exhausted" : ", fresh"));
         enter("main1");
-        level->dynamicgame = c.answer == Yes;
+        level->presetBranch(c.answer == Yes);
         set({{"puzzle26a", c.answer == Yes}, {"puzzle26b", c.answer == No}, {"puzzle26c", c.answer != Unanswered}});
         const int done = c.exhausted ? 1 : 0;
         set({{"puzzle20", done},
@@ -317,7 +317,7 @@ TEST_F(Level26Scenes, ProgressStallsAt38UntilTheAnswerThenClimbsByTwoTo86AfterNo
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "yes" : "no");
         level->procount = 38;
-        level->dynamicgame = yes;
+        level->presetBranch(yes);
         level->setVar(yes ? "puzzle26a" : "puzzle26b", 1);
         level->setVar(yes ? "puzzle26b" : "puzzle26a", 0);
         const int end = yes ? 76 : 86;

@@ -20,7 +20,7 @@ TEST_F(Level26Shell, AFreshLevelOpensOnItsIntroWithTheHudClockProgressAndHintBut
     EXPECT_EQ(label(), "zoom1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom1");
     EXPECT_EQ(level->sharedobj.data.get("labclose").asInt(), 1);
-    EXPECT_TRUE(level->_Hardmode);
+    EXPECT_TRUE(level->mode()._Hardmode);
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(),
               "https://video.example.invalid/quellmere/walkthrough/level-26-hard-no");
     const auto playing = sound.playing();
@@ -86,7 +86,7 @@ TEST_F(Level26Shell, AMediumGameOnTheStoryBranchKeepsTheWalkthroughLinkItHad) {
     host.games[26] = record;
     host.fields.arrWalkthroughUrl.setAt(26, Value("kept"));
     attach26();
-    EXPECT_TRUE(level->_Mediummode);
+    EXPECT_TRUE(level->mode()._Mediummode);
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(), "kept");
 }
 

@@ -37,7 +37,7 @@ protected:
         settle(300);
     }
     void branch(bool yes) {
-        level->dynamicgame = yes;
+        level->presetBranch(yes);
         level->store("dynamicgame", Value(yes));
     }
     // A hotspot of the scene tapped and its panel's first steps run.
@@ -171,7 +171,7 @@ TEST_F(Scene3CloseUps, EitherAnswerIsFinalAndOpensItsOwnWay) {
         EXPECT_EQ(saved("puzzle26a"), c.yes ? 1 : 0);
         EXPECT_EQ(saved("puzzle26b"), c.yes ? 0 : 1);
         EXPECT_EQ(saved("puzzle26c"), 1);
-        EXPECT_EQ(level->dynamicgame, c.yes);
+        EXPECT_EQ(level->mode().dynamicgame, c.yes);
         EXPECT_EQ(level->sharedobj.data.get("dynamicgame").asBool(), c.yes);
         EXPECT_EQ(level->procount, 38);  // the answer is no step
         for (const char* spot : c.shown) EXPECT_TRUE(shownIn(spot)) << spot;

@@ -23,7 +23,7 @@ protected:
     void standAt(const std::string& screen, const Sets& sets) {
         go(screen);
         level->resets();
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         for (const auto& [name, value] : sets) level->setVar(name, value);
         art::clip(at("panell"))->setVisible(false);
         loop.runFor(50);

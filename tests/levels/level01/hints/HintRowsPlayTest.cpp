@@ -34,9 +34,9 @@ protected:
         go(screen);
         // Each state starts from a fresh level in hard mode, the mode levels are played in.
         level->resets();
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         for (const auto& [name, value] : sets) level->setVar(name, value);
-        level->dynamicgame = hot;
+        level->presetBranch(hot);
         Clip* layer = art::clip(at("panell"));
         ASSERT_TRUE(layer);
         if (panel.empty()) {

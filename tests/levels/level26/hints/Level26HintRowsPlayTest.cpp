@@ -83,10 +83,10 @@ protected:
         level->gameMc->gotoAndStop(screen);
         loop.runFor(50);
         level->resets();
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         level->setVar("cutscene1", 3);  // the intro seen: scene 1 is entered, not the intro
         for (const auto& [name, value] : sets) level->setVar(name, value);
-        level->dynamicgame = hot;
+        level->presetBranch(hot);
         Clip* layer = panell();
         ASSERT_TRUE(layer);
         // Closed first, as the game leaves it: the panel's art is made afresh when it opens.
