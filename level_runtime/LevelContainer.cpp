@@ -106,8 +106,7 @@ void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject
     obj = std::move(objRef);
     WalkThrough_url_no = level;
     bbj = hostRef.reports().Game(level);
-    isMobilePlatform = false;
-    if (hostRef.session().hasProperty("glitter_on")) glitter_on = hostRef.charges().glitter_on();
+    if (hostRef.session().hasProperty("glitter_on")) glitter_on_ = hostRef.charges().glitter_on();
     // "empty" hands on to "start" at once; the record is restored before this returns.
     gameMc->gotoAndStop("empty");
 }

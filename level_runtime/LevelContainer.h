@@ -40,8 +40,9 @@
 //
 // Two groups of the fields are the shell's own: the components read them through an accessor
 // and write them only through the shell's setters. They are the in-level panels (panels(),
-// LevelPanels.h, with the one table from a panel's library name to its slot) and the mode and
-// story branch (mode(), LevelMode.h).
+// LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
+// story branch (mode(), LevelMode.h) and the glitter switch (glitterOn(), set by the host).
+// The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
 #include <cstdint>
@@ -256,6 +257,9 @@ public:
     void rearmHintButtons() override;
     void enabletrueAfter(double ms) override;
     void setGlitter(bool on) override;
+    // The glitter switch as the level last took it from the host's charges (at attach and
+    // at every setGlitter); the scenes' hotspot marks follow it.
+    bool glitterOn() const { return glitter_on_; }
     void tweenPanel(const std::shared_ptr<DisplayObject>& target, double ms, double y, double alpha,
                     std::function<void()> done) override;
     void letGoOfRecord() override { sharedobj.data = Value(); }
@@ -314,10 +318,6 @@ public:
     int WalkThrough_url_no = 1;
     Value bbj;
     LevelRecordHandle sharedobj;
-    bool glitter_on = false;
-    bool isMobilePlatform = false;
-    bool effctsound = true;
-    bool bgsoundon = true;
     int col = 1;
     Value csvDatafinal;
     std::string Langvalue;
@@ -371,6 +371,7 @@ private:
     std::unique_ptr<LevelObjects> objects_;
     LevelPanels panels_;
     LevelMode mode_;
+    bool glitter_on_ = false;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;
     std::map<std::string, int, std::less<>> vars_;

@@ -25,10 +25,7 @@ void LevelContainer::attach(LevelHost& host, const std::shared_ptr<CommonCode>& 
     fields.WalkThrough_url_no = levelNumber;
     fields.walkNO = levelNumber;
     getAccess(host, bridge, host.session().Language(), fields.walkNO);
-    effctsound = host.sounds().effctsound();
-    bgsoundon = host.sounds().bgsoundon();
     host.menus().levelplaycontxy();
-    isMobilePlatform = false;
     host.sounds().stopAllSounds();
     if (!hasSaved()) {
         resets();
@@ -140,7 +137,7 @@ void LevelContainer::enabletrueAfter(double ms) {
 }
 
 void LevelContainer::setGlitter(bool on) {
-    glitter_on = on;
+    glitter_on_ = on;
     script_->GlitterFun();
 }
 

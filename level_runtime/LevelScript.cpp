@@ -44,7 +44,7 @@ void LevelScript::GlitterFun() {
     for (const GlitterRow& row : rows().glitter) {
         if (row.scene != scene) continue;
         for (int k = row.from; k <= row.to; ++k)
-            art::visible(art::at(level.gameMc, "mov" + std::to_string(k) + ".gl"), level.glitter_on);
+            art::visible(art::at(level.gameMc, "mov" + std::to_string(k) + ".gl"), level.glitterOn());
     }
 }
 

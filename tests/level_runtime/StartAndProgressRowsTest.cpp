@@ -67,14 +67,12 @@ TEST_F(EngineRowsOptions, GlitterRowsShowAndHideTheMarksOfTheSceneShown) {
         mov->addChild(makeClip("gl"));
         gameMc->addChild(mov);
     }
-    level->glitter_on = true;
     for (int k = 1; k <= 3; ++k) at("mov" + std::to_string(k) + ".gl")->setVisible(false);
-    script->GlitterFun();
+    level->setGlitter(true);
     EXPECT_TRUE(at("mov1.gl")->visible());
     EXPECT_TRUE(at("mov2.gl")->visible());
     EXPECT_FALSE(at("mov3.gl")->visible());
-    level->glitter_on = false;
-    script->GlitterFun();
+    level->setGlitter(false);
     EXPECT_FALSE(at("mov1.gl")->visible());
 }
 

@@ -117,7 +117,7 @@ void Level1Scenes::GlitterFun() {
         for (int n = range.first; n <= range.last; ++n) {
             auto gl = art::at(l.gameMc, "mov" + std::to_string(n) + ".gl");
             if (!gl) continue;
-            if (l.glitter_on) {
+            if (l.glitterOn()) {
                 if (Clip* c = art::clip(gl)) c->gotoAndPlay(2);
                 gl->setVisible(true);
             } else {

@@ -360,7 +360,7 @@ TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverI
     attach26();
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
-        level->glitter_on = on;
+        level->setGlitter(on);
         for (const auto& [scene, hotspot] : {std::pair{"main1", "mov1"}, {"main3", "mov21"}, {"main4", "mov34"}}) {
             enter(scene);
             EXPECT_EQ(shows(std::string(hotspot) + ".gl"), on) << scene;
