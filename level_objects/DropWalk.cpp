@@ -114,7 +114,7 @@ bool DropWalk::placeHolds(const DropPlace& place, const Place& now) const {
 
 bool DropWalk::guardHolds(const DropGuard& guard) const {
     LevelContainer& l = level();
-    if (guard.mediumOnly && !l._Mediummode) return false;
+    if (guard.mediumOnly && !l.mode()._Mediummode) return false;
     if (!guard.hiddenClip.empty()) {
         auto clip = art::at(l.gameMc, guard.hiddenClip);
         if (!clip || clip->visible()) return false;

@@ -44,7 +44,7 @@ std::shared_ptr<DisplayObject> InventoryBar::item(int slot) const {
 
 std::shared_ptr<DisplayObject> InventoryBar::cell(int slot) const {
     if (slot < 1 || slot > kSlots) return nullptr;
-    return art::at(level().invUI_mc, "cell" + std::to_string(slot));
+    return art::at(level().panels().invUI_mc, "cell" + std::to_string(slot));
 }
 
 bool InventoryBar::placed(int slot) const {
@@ -156,7 +156,8 @@ void InventoryBar::hideinventary() {
     }
     // The HUD's drop-cancel zones are only ever tested by their boxes during a drag; they lie
     // over the HUD's own buttons and must not take the taps meant for them.
-    for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) art::noInput(art::at(l.mcGamePlayUI, zone), true);
+    for (const char* zone : {"hit1", "hit2", "hit3", "hit4"})
+        art::noInput(art::at(l.panels().mcGamePlayUI, zone), true);
     armInput();
     GroupObjFun();
     Groupinerfun();
@@ -274,7 +275,7 @@ void InventoryBar::Groupinerfun() {
 }
 
 void InventoryBar::mouseOut() {
-    art::visible(art::at(level().mcGamePlayUI, "txtobject_mc"), false);
+    art::visible(art::at(level().panels().mcGamePlayUI, "txtobject_mc"), false);
     for (int n = 1; n <= kSlots; ++n) art::frame(art::at(cell(n), "txt_mc"), 1);
 }
 

@@ -65,7 +65,7 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
     if (n == 0 || l.detached()) return;
     l.hints().GlowVisFalseFun();
     l.reomvFin = false;
-    art::visible(art::at(l.mcGamePlayUI, "txtobject_mc.txtObject"), true);
+    art::visible(art::at(l.panels().mcGamePlayUI, "txtobject_mc.txtObject"), true);
     if (rows.everyPressStopsEffects) l.sounds().stopEffects();
     for (int k = 1; k <= l.inventaryitemcount; ++k) art::frame(bar.cell(k), 1);
     bar.globalMc = item;
@@ -76,13 +76,13 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
     const int frame = art::currentFrame(item);
     const int empty = l.rows().LastFNo;
     if (frame != empty) {
-        art::visible(art::at(l.mcGamePlayUI, "txtobject_mc"), true);
+        art::visible(art::at(l.panels().mcGamePlayUI, "txtobject_mc"), true);
         std::string name;
         if (const std::string key = layer_.objectNameKey(frame); !key.empty()) {
             l.LanguageFunobjectname(key);
             name = l.Langvalue;
         }
-        art::text(art::at(l.mcGamePlayUI, "txtobject_mc.txtObject"), name);
+        art::text(art::at(l.panels().mcGamePlayUI, "txtobject_mc.txtObject"), name);
         auto c = bar.cell(n);
         art::frame(art::at(c, "txt_mc"), 2);
         art::visible(labelPlate(c), true);
@@ -93,14 +93,14 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
     auto oc = art::at(item, "oc");
     art::frame(oc, 2);
     if (oc) oc->setFilters({layer_.glow});
-    art::frame(l.Invbox, CFrameL);
+    art::frame(l.panels().Invbox, CFrameL);
     art::frame(bar.cell(num), 1);
 
     if (const std::string window = layer_.innerWindowOf(frame); !window.empty()) {
         if (!rows.everyPressStopsEffects) l.sounds().stopEffects();
         if (rows.windowPressClearsSelection) {
             for (int k = 1; k <= InventoryBar::kSlots; ++k) art::frame(bar.cell(k), 1);
-            art::frame(l.Invbox, empty);
+            art::frame(l.panels().Invbox, empty);
         }
         if (!l.gameMc->currentLabel().starts_with("iner")) openWindow(item, frame, window);
         bar.GroupObjFun();
@@ -125,7 +125,7 @@ void ItemDrag::openWindow(const std::shared_ptr<DisplayObject>& item, int id, co
     clickBoxFNo = id;
     l.lastFrame = l.gameMc->currentLabel();
     l.lastobj = item->name();
-    art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 0.5);
+    art::alpha(art::at(l.panels().mcGamePlayUI, "s_hint"), 0.5);
     auto panel = art::at(l.gameMc, "panell");
     art::visible(panel, true);
     art::label(panel, window);
@@ -157,7 +157,7 @@ void ItemDrag::hitchecksfun() {
         disarmChecks();
         return;
     }
-    auto hud = l.mcGamePlayUI;
+    auto hud = l.panels().mcGamePlayUI;
     bool over = false;
     for (const char* zone : {"hit1", "hit2", "hit3"}) over = over || DropWalk::overlaps(art::at(hud, zone), item);
     over = over || DropWalk::overlaps(art::at(hud, "hit4"), art::at(item, "mj"));
@@ -202,7 +202,7 @@ void ItemDrag::upFun() {
     LevelContainer& l = level();
     InventoryBar& bar = layer_.bar();
     clearLabels();
-    art::visible(art::at(l.mcGamePlayUI, "txtobject_mc"), false);
+    art::visible(art::at(l.panels().mcGamePlayUI, "txtobject_mc"), false);
     auto item = bar.globalMc;
     const int n = slotOf(item.get());
     hmc = item;
@@ -236,7 +236,7 @@ void ItemDrag::upFun1() {
         oc->setFilters({});
     }
     clearLabels();
-    art::visible(art::at(l.mcGamePlayUI, "txtobject_mc"), false);
+    art::visible(art::at(l.panels().mcGamePlayUI, "txtobject_mc"), false);
 }
 
 // ---------------------------------------------------------------- drop success
@@ -260,7 +260,7 @@ void ItemDrag::success(int id, const std::string& variable, const std::shared_pt
     const bool plays = art::clip(target) && art::clip(target)->hasLabel(label);
     if (plays) art::clip(target)->gotoAndPlay(label);
     l.clock().NProgresscheck();
-    art::frame(l.Invbox, l.rows().LastFNo);
+    art::frame(l.panels().Invbox, l.rows().LastFNo);
     bar.visiblefalse(id);
     bar.rearrange();
     bar.GroupObjFun();

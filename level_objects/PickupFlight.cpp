@@ -53,7 +53,7 @@ void PickupFlight::tap(int member, double stageX, double stageY) {
     // A full bar takes no 35th object: the object stays where it is, still armed.
     if (layer_.bar().full() || flying_) return;
     if (!quietMember(member)) {
-        if (auto sparkle = l.GlowObjMc) {
+        if (auto sparkle = l.panels().GlowObjMc) {
             l.gameMc->addChild(sparkle);
             const Point p = l.gameMc->globalToLocal({stageX, stageY});
             sparkle->setX(p.x);
@@ -72,7 +72,7 @@ void PickupFlight::tap(int member, double stageX, double stageY) {
 // ---------------------------------------------------------------- the flight
 
 std::shared_ptr<DisplayObject> PickupFlight::copy() const {
-    return level()._tween;
+    return level().panels()._tween;
 }
 
 void PickupFlight::fly(double ms, double x, double y, std::function<void()> next) {
@@ -114,7 +114,7 @@ void PickupFlight::clickFunction(int id, const std::string& variable, int value)
         l.gameMc->addChild(c);  // on top of the level
     }
     l.clock().NewClickFun();
-    if (auto box = l.tweenbox) {
+    if (auto box = l.panels().tweenbox) {
         if (auto c = copy()) {
             auto holder = art::at(c, "invboxm");
             (holder ? holder : c)->addChild(box);
@@ -140,7 +140,7 @@ void PickupFlight::holdEnd(int slot, const std::string& variable) {
     l.after(kWaitMs, [this, slot, variable] {
         LevelContainer& lv = level();
         lv.sounds().playsound("Mitemcollect");
-        art::visible(lv.tweenbox, false);
+        art::visible(lv.panels().tweenbox, false);
         auto end = art::at(lv.gameMc, "pobjMc");
         fly(kFlyMs, end ? end->x() : 0, end ? end->y() : 0, [this, slot, variable] { land(slot, CCnum, variable); });
     });

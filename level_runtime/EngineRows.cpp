@@ -13,10 +13,10 @@ bool VarTest::holds(const LevelContainer& level) const {
 }
 
 bool ProgressStepRow::holds(const LevelContainer& level) const {
-    if (mode == Mode::Medium && !level._Mediummode) return false;
-    if (mode == Mode::NotMedium && level._Mediummode) return false;
-    if (branch == Branch::On && !level.dynamicgame) return false;
-    if (branch == Branch::Off && level.dynamicgame) return false;
+    if (mode == Mode::Medium && !level.mode()._Mediummode) return false;
+    if (mode == Mode::NotMedium && level.mode()._Mediummode) return false;
+    if (branch == Branch::On && !level.mode().dynamicgame) return false;
+    if (branch == Branch::Off && level.mode().dynamicgame) return false;
     return level.procount >= from && level.procount < below && test.holds(level);
 }
 

@@ -25,12 +25,12 @@ void HintEngine::BghintFun() {
 }
 
 void HintEngine::armHudHintButton() {
-    level_.listen(art::at(level_.mcGamePlayUI, "hint_btn"), EventType::PointerDown, "BghintFun",
+    level_.listen(art::at(level_.panels().mcGamePlayUI, "hint_btn"), EventType::PointerDown, "BghintFun",
                   [this](Event&) { BghintFun(); });
 }
 
 void HintEngine::disarmHudHintButton() {
-    level_.unlisten(art::at(level_.mcGamePlayUI, "hint_btn"), EventType::PointerDown, "BghintFun");
+    level_.unlisten(art::at(level_.panels().mcGamePlayUI, "hint_btn"), EventType::PointerDown, "BghintFun");
 }
 
 std::string HintEngine::location() const {
@@ -133,8 +133,8 @@ bool HintEngine::keyPaid(bool hard) const {
 void HintEngine::ShowHintCheckzoom() {
     if (!MultipleDrag) zoomID = keyNumber(ComeId, invDisNo, level_.HID, DummyNo, hintId, zoomID);
     MultipleDrag = false;
-    const bool hard = level_._Hardmode;
-    const bool medium = !hard && level_._Mediummode;
+    const bool hard = level_.mode()._Hardmode;
+    const bool medium = !hard && level_.mode()._Mediummode;
     const bool charge = needsCharge(ComeId, DummyNo, hard, medium, hard && keyPaid(true), medium && keyPaid(false));
     if (!charge || !level_.hasHost()) {
         showHint();
@@ -182,8 +182,8 @@ void HintEngine::textHint() {
         if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
             texts.layOut(*field, key.empty() ? std::string() : texts.text(key), AutoSize::Left);
     // A repeat of a paid hint is free: its price goes from the puzzle bar.
-    if (level_.puzzle_design && level_.puzzle_design->visible() && keyPaid(level_._Hardmode))
-        art::visible(art::at(level_.puzzle_design, "hint_btn.txt"), false);
+    if (level_.panels().puzzle_design && level_.panels().puzzle_design->visible() && keyPaid(level_.mode()._Hardmode))
+        art::visible(art::at(level_.panels().puzzle_design, "hint_btn.txt"), false);
 }
 
 void HintEngine::hideHint() {
@@ -210,7 +210,7 @@ void HintEngine::GlowVisFalseFun() {
     auto& gameMc = level_.gameMc;
     art::visible(art::at(gameMc, "mcHintContainer"), false);
     art::visible(art::at(gameMc, "Mtxt"), false);
-    art::visible(level_.hintGlow, false);
+    art::visible(level_.panels().hintGlow, false);
     reomvFin1 = false;
     // Taken afresh: the level's timeline may have replaced them.
     for (const char* name : {"BGHintpath_mc", "InvenHintpath_mc", "FreeZoomHintpath_mc", "DownHintpath_mc"})
@@ -222,8 +222,8 @@ void HintEngine::GlowVisFalseFun() {
             art::visible(art::at(gameMc, "mcContent.mcContainer.i" + std::to_string(n) + ".mj"), false);
     }
     if (LevelObjects* objects = level_.objects()) objects->Groupinerfun();
-    tweenanimation(level_.hintGlow2, 1);
-    tweenanimation(level_.hintGlow, 1);
+    tweenanimation(level_.panels().hintGlow2, 1);
+    tweenanimation(level_.panels().hintGlow, 1);
 }
 
 void HintEngine::hintfuncom() {
@@ -237,8 +237,8 @@ void HintEngine::hintCountFun() {
 }
 
 void HintEngine::mcHintAdd() {
-    art::noInput(level_.hintpanel, true);
-    art::frame(level_.hintpanel, 2);
+    art::noInput(level_.panels().hintpanel, true);
+    art::frame(level_.panels().hintpanel, 2);
     auto box = art::at(level_.gameMc, "mcHintContainer");
     art::visible(box, false);
     art::frame(box, 1);
@@ -246,9 +246,9 @@ void HintEngine::mcHintAdd() {
 
 void HintEngine::tweenanimation(const std::shared_ptr<DisplayObject>& clip, int mode) {
     if (!clip) return;
-    if (clip == level_.hintGlow || clip == level_.hintGlow2) {
+    if (clip == level_.panels().hintGlow || clip == level_.panels().hintGlow2) {
         art::frame(clip, mode == 1 ? 2 : 1);
-    } else if (clip == level_.tweenbox) {
+    } else if (clip == level_.panels().tweenbox) {
         auto spark = art::at(clip, "mcSparkAnimation");
         if (Clip* c = art::clip(spark)) mode == 1 ? c->stop() : c->play();
     }

@@ -29,7 +29,8 @@ bool HintEngine::drawerHandHolds() const {
 }
 
 void HintEngine::cellsToFirstFrame() {
-    for (int n = 1; n <= level_.inventaryitemcount; ++n) art::frame(art::at(level_.invUI_mc, numbered("cell", n)), 1);
+    for (int n = 1; n <= level_.inventaryitemcount; ++n)
+        art::frame(art::at(level_.panels().invUI_mc, numbered("cell", n)), 1);
 }
 
 HintDisplay HintEngine::display() const {
@@ -38,7 +39,7 @@ HintDisplay HintEngine::display() const {
     if (!gameMc) return shown;
     auto showing = [](const std::shared_ptr<DisplayObject>& o) { return o && o->visible() && o->parent(); };
     // A glow's frame 1 is lit, frame 2 put out (tweenanimation).
-    for (const auto& glow : {level_.hintGlow, level_.hintGlow2})
+    for (const auto& glow : {level_.panels().hintGlow, level_.panels().hintGlow2})
         if (showing(glow) && art::currentFrame(glow) == 1) shown.glows.push_back(glow.get());
     if (auto hand = art::at(gameMc, "handmc"); showing(hand)) shown.pointer = hand.get();
     auto inventory = art::at(gameMc, "InvenHintpath_mc");
@@ -46,7 +47,7 @@ HintDisplay HintEngine::display() const {
     // (kMLL 1) or after the last.
     if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) == 7 && level_.reomvFin) {
         shown.offBar = kMLL == 1 ? -1 : 1;
-        shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.hintGlow2.get()),
+        shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.panels().hintGlow2.get()),
                           shown.glows.end());
     } else if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) != 7 && GetFinNo > 0) {
         // While the object waits in the secret drawer the hand runs from the drawer to the
@@ -66,8 +67,9 @@ HintDisplay HintEngine::display() const {
     }
     if (auto box = art::at(gameMc, "mcHintContainer"); box && box->visible()) shown.textBox = box.get();
     if (auto scene = art::at(gameMc, "BGHintpath_mc");
-        !movedTo_.empty() && showing(scene) && gameMc->currentLabel() == movedTo_ && showing(level_.hintGlow) &&
-        art::currentFrame(level_.hintGlow) == 1 && scene->contains(level_.hintGlow.get()))
+        !movedTo_.empty() && showing(scene) && gameMc->currentLabel() == movedTo_ &&
+        showing(level_.panels().hintGlow) && art::currentFrame(level_.panels().hintGlow) == 1 &&
+        scene->contains(level_.panels().hintGlow.get()))
         shown.screen = movedTo_;
     return shown;
 }
@@ -112,7 +114,7 @@ void HintEngine::sceneHint(bool variantZero) {
     if (onSceneScreen()) {
         art::visible(panel, false);
         art::frame(panel, 1);
-        art::alpha(art::at(level_.mcGamePlayUI, "s_hint"), 1);
+        art::alpha(art::at(level_.panels().mcGamePlayUI, "s_hint"), 1);
         if (variantZero) level_.script().updatecheckFun();
     }
     movedTo_.clear();
@@ -126,10 +128,10 @@ void HintEngine::sceneHint(bool variantZero) {
 }
 
 void HintEngine::glowInto(const std::shared_ptr<DisplayObject>& place) {
-    if (!level_.hintGlow || !place) return;
-    level_.hintGlow->setVisible(true);
-    place->addChild(level_.hintGlow);
-    tweenanimation(level_.hintGlow, 2);
+    if (!level_.panels().hintGlow || !place) return;
+    level_.panels().hintGlow->setVisible(true);
+    place->addChild(level_.panels().hintGlow);
+    tweenanimation(level_.panels().hintGlow, 2);
 }
 
 void HintEngine::BGHintGlow() {
@@ -215,9 +217,9 @@ void HintEngine::InvenHintVis() {
         // Out of view: the arrow towards it glows until the next scroll of the bar looks again.
         level_.reomvFin = true;
         auto side = art::at(overlay, kMLL == 1 ? "mcHintVis" : "mcHintVis1");
-        if (side && level_.hintGlow2) side->addChild(level_.hintGlow2);
+        if (side && level_.panels().hintGlow2) side->addChild(level_.panels().hintGlow2);
         level_.sounds().playsound("Mglowsnd1");
-        tweenanimation(level_.hintGlow2, 2);
+        tweenanimation(level_.panels().hintGlow2, 2);
         return;
     }
     level_.reomvFin = false;
@@ -229,7 +231,7 @@ void HintEngine::InvenHintVis() {
     art::visible(art::at(overlay, "mcHintVis1"), false);
     for (int k = 1; k <= 4; ++k) art::noInput(art::at(level_.gameMc, "mcContent." + numbered("Hhit", k)));
     cellsToFirstFrame();
-    if (Clip* cell = art::clip(art::at(level_.invUI_mc, numbered("cell", GetFinNo)))) cell->gotoAndPlay(2);
+    if (Clip* cell = art::clip(art::at(level_.panels().invUI_mc, numbered("cell", GetFinNo)))) cell->gotoAndPlay(2);
     level_.sounds().playsound("Mglowsnd1");
 }
 
@@ -245,10 +247,10 @@ void HintEngine::GlowInventory() {
     handStart_ = start;
     // No new hint while the hand moves.
     disarmHudHintButton();
-    if (level_.Hand_mc1) start->addChild(level_.Hand_mc1);
+    if (level_.panels().Hand_mc1) start->addChild(level_.panels().Hand_mc1);
     cellsToFirstFrame();
     if (!drawerHandHolds())
-        if (Clip* cell = art::clip(art::at(level_.invUI_mc, numbered("cell", GetFinNo)))) cell->gotoAndPlay(2);
+        if (Clip* cell = art::clip(art::at(level_.panels().invUI_mc, numbered("cell", GetFinNo)))) cell->gotoAndPlay(2);
     start->setVisible(true);
     level_.sounds().playsound("Mglowsnd2");
     TweenTo to;
@@ -271,7 +273,7 @@ void HintEngine::TYROncompleteFunction() {
     cellsToFirstFrame();
     auto start = handStart_.lock();
     if (!level_.reomvFin && reomvFin1 && start) {
-        art::frame(art::at(level_.invUI_mc, numbered("cell", GetFinNo)), 1);
+        art::frame(art::at(level_.panels().invUI_mc, numbered("cell", GetFinNo)), 1);
         start->setVisible(false);
         art::visible(art::at(level_.gameMc, "mcContent.mcContainer." + numbered("i", GetFinNo) + ".mj"), false);
         start->setX(IMX);

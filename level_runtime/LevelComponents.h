@@ -55,7 +55,7 @@ inline void levelGameSound(LevelContainer& level) {
 
 // The puzzle bar's controls that the level wires (the rest are the bar's own).
 inline void wirePuzzleBar(LevelContainer& level) {
-    auto bar = level.puzzle_design;
+    auto bar = level.panels().puzzle_design;
     if (!bar) return;
     level.listen(bar->find("Earn_btn"), EventType::PointerDown, "Earn_btnfun",
                  [&level](Event&) { level.Earn_btnfun(); });
@@ -67,7 +67,7 @@ inline void wirePuzzleBar(LevelContainer& level) {
 
 // The heads-up display's controls that the level wires.
 inline void wireHeadsUpDisplay(LevelContainer& level) {
-    auto hud = level.mcGamePlayUI;
+    auto hud = level.panels().mcGamePlayUI;
     if (!hud) return;
     level.listen(hud->find("taskl"), EventType::PointerDown, "tasknewfun",
                  [&level](Event&) { level.tasks().tasknewfun(); });

@@ -106,8 +106,7 @@ void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject
     obj = std::move(objRef);
     WalkThrough_url_no = level;
     bbj = hostRef.reports().Game(level);
-    isMobilePlatform = false;
-    if (hostRef.session().hasProperty("glitter_on")) glitter_on = hostRef.charges().glitter_on();
+    if (hostRef.session().hasProperty("glitter_on")) glitter_on_ = hostRef.charges().glitter_on();
     // "empty" hands on to "start" at once; the record is restored before this returns.
     gameMc->gotoAndStop("empty");
 }
@@ -121,7 +120,7 @@ std::string LevelContainer::levelText(const std::string& key) {
 }
 
 void LevelContainer::LanguageFunobjectname(const std::string& key) {
-    art::text(art::at(tweenbox, "txtObject1"), levelText(key));
+    art::text(art::at(panels_.tweenbox, "txtObject1"), levelText(key));
 }
 
 // ---------------------------------------------------------------- title page
@@ -293,9 +292,9 @@ void LevelContainer::resets() {
     anyalearray = Value::array();
     timeCount = 0;
     currentlabel = "main1";
-    dynamicgame = false;
-    _Hardmode = false;
-    _Mediummode = false;
+    mode_.dynamicgame = false;
+    mode_._Hardmode = false;
+    mode_._Mediummode = false;
     procount = 0;
     pcount = 0;
     invFrameHint = Value::array();
@@ -310,9 +309,9 @@ void LevelContainer::sharedfun() {
     timeCount = restoredVar(record, "timeCount");
     procount = restoredVar(record, "procount");
     pcount = restoredVar(record, "pcount");
-    dynamicgame = restoredBool(record.get("dynamicgame"));
-    _Hardmode = restoredBool(record.get("_Hardmode"));
-    _Mediummode = restoredBool(record.get("_Mediummode"));
+    mode_.dynamicgame = restoredBool(record.get("dynamicgame"));
+    mode_._Hardmode = restoredBool(record.get("_Hardmode"));
+    mode_._Mediummode = restoredBool(record.get("_Mediummode"));
     // A record with progress but no screen (or a screen the timeline doesn't have) resumes on
     // the first scene rather than on a label that isn't there.
     const std::string label = record.get("labelname").asText();
@@ -376,6 +375,25 @@ void LevelContainer::setVar(std::string_view name, int value) {
 
 void LevelContainer::presetVar(std::string_view name, int value) {
     vars_[std::string(name)] = value;
+}
+
+void LevelContainer::setBranch(bool on) {
+    mode_.dynamicgame = on;
+    store("dynamicgame", Value(on));
+}
+
+void LevelContainer::setMediummode(bool on) {
+    mode_._Mediummode = on;
+    store("_Mediummode", Value(on));
+}
+
+void LevelContainer::presetMode(bool hard, bool medium) {
+    mode_._Hardmode = hard;
+    mode_._Mediummode = medium;
+}
+
+void LevelContainer::presetBranch(bool on) {
+    mode_.dynamicgame = on;
 }
 
 bool LevelContainer::flag(std::string_view name) const {

@@ -38,6 +38,12 @@
 // The shell (this class) calls, of those: startgame, updateCoins, NProgresscheck1, initStopMcs,
 // hintfuncom, GlowVisFalseFun, playsound, gamesound, clearClock and the language text box rule.
 //
+// Two groups of the fields are the shell's own: the components read them through an accessor
+// and write them only through the shell's setters. They are the in-level panels (panels(),
+// LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
+// story branch (mode(), LevelMode.h) and the glitter switch (glitterOn(), set by the host).
+// The sound switches are the host's alone: the level asks them at every sound it plays.
+//
 // Threading: the loop thread only, as everything in the game.
 #include <cstdint>
 #include <functional>
@@ -51,7 +57,9 @@
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/InputLock.h"
 #include "level_runtime/LevelHost.h"
+#include "level_runtime/LevelMode.h"
 #include "level_runtime/LevelObjects.h"
+#include "level_runtime/LevelPanels.h"
 #include "level_runtime/LevelScript.h"
 #include "platform/display/Clip.h"
 #include "platform/loop/EventLoop.h"
@@ -156,6 +164,15 @@ public:
     // record's own list when nothing had to go, else a trimmed copy.
     static Value restoredOrder(const Value& order, int lastFrame, int slots);
 
+    // ---- mode and story branch (LevelMode.h)
+    const LevelMode& mode() const { return mode_; }
+    // Memory and record together.
+    void setBranch(bool on);
+    void setMediummode(bool on);
+    // In memory only: the record keeps its values (the start rows' Medium presets).
+    void presetMode(bool hard, bool medium);
+    void presetBranch(bool on);
+
     // ---- input lock (no count: any enabletrue releases it)
     // Every lock says why, in a player's words ("the task panel slides in"), so that a tap it
     // swallows can be explained; "" says nothing. `forMs`: how long it holds, when known.
@@ -222,10 +239,10 @@ public:
     int playSeconds() const override { return timeCount; }
     int score() const override { return scoreValue; }
     int puzzleNumber() const override { return videoID1; }
-    std::shared_ptr<DisplayObject> hud() const override { return mcGamePlayUI; }
+    std::shared_ptr<DisplayObject> hud() const override { return panels_.mcGamePlayUI; }
     std::shared_ptr<DisplayObject> congPanel() const override { return mcGameCong; }
     std::shared_ptr<DisplayObject> settingsCheckBox() const override;
-    std::shared_ptr<DisplayObject> puzzleBar() const override { return puzzle_design; }
+    std::shared_ptr<DisplayObject> puzzleBar() const override { return panels_.puzzle_design; }
     void timerfun() override;
     void stopClock() override;
     void zoomFun(Event& event) override;
@@ -240,6 +257,9 @@ public:
     void rearmHintButtons() override;
     void enabletrueAfter(double ms) override;
     void setGlitter(bool on) override;
+    // The glitter switch as the level last took it from the host's charges (at attach and
+    // at every setGlitter); the scenes' hotspot marks follow it.
+    bool glitterOn() const { return glitter_on_; }
     void tweenPanel(const std::shared_ptr<DisplayObject>& target, double ms, double y, double alpha,
                     std::function<void()> done) override;
     void letGoOfRecord() override { sharedobj.data = Value(); }
@@ -280,6 +300,11 @@ public:
     const std::vector<PanelRole>& panelRoles() const;
     // A panel field by its name ("mcGamePlayUI"); null when not built.
     std::shared_ptr<DisplayObject> panel(std::string_view field) const;
+    // The in-level panels and the parts of gameMc that "game" takes (LevelPanels.h).
+    const LevelPanels& panels() const { return panels_; }
+    // Puts a panel in place of the one "game" builds, by its name (the tests hand theirs in
+    // here); a name that is no panel throws std::invalid_argument.
+    void setPanel(std::string_view field, std::shared_ptr<DisplayObject> made);
 
     // The level text of key in the current column (Langvalue keeps the last one).
     std::string levelText(const std::string& key);
@@ -293,10 +318,6 @@ public:
     int WalkThrough_url_no = 1;
     Value bbj;
     LevelRecordHandle sharedobj;
-    bool glitter_on = false;
-    bool isMobilePlatform = false;
-    bool effctsound = true;
-    bool bgsoundon = true;
     int col = 1;
     Value csvDatafinal;
     std::string Langvalue;
@@ -310,17 +331,7 @@ public:
     std::shared_ptr<DisplayObject> voicemc;
     std::shared_ptr<DisplayObject> mcGameCong;
 
-    // In-level panels (built by "game").
-    std::shared_ptr<DisplayObject> tweenbox, invUI_mc, taskpan, zoomUI1, solveUI1, hintUI, settingMc, Hand_mc1,
-        hintGlow, hintGlow1, hintGlow2, puzzle_design, mcGamePlayUI, GlowObjMc, level_comps, pauseMc, hintpanel,
-        Glitter, spark1, spark2, spark3, spark4, spark5, newinv1;
-    // Parts of gameMc taken at "game".
-    std::shared_ptr<DisplayObject> _tween, _mcScrollbar, Invbox, mcContent, Mtxt;
-
-    // Mode, branch and play.
-    bool _Hardmode = false;
-    bool _Mediummode = false;
-    bool dynamicgame = false;
+    // Play.
     std::string currentlabel = "main1";
     int timeCount = 0;
     int procount = 0;
@@ -347,7 +358,6 @@ private:
     void modeSync();
     void resetAndClear();
     void interfaceSound(const std::string& name);
-    std::shared_ptr<DisplayObject>* panelSlot(std::string_view field);
     void setUpInstructionBox(const std::string& boxName, int k);
     void cancelOwned();
     void spareFromLock(DisplayObject& spared);
@@ -359,6 +369,9 @@ private:
     bool detached_ = false;
     std::unique_ptr<LevelScript> script_;
     std::unique_ptr<LevelObjects> objects_;
+    LevelPanels panels_;
+    LevelMode mode_;
+    bool glitter_on_ = false;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;
     std::map<std::string, int, std::less<>> vars_;

@@ -1,7 +1,9 @@
 // The entry into play at "game": the in-level panels built or taken from the host's cache,
 // the art of the game screen readied, the difficulty mode brought in line with the host's,
 // the walkthrough link chosen, and play started.
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelComponents.h"
@@ -43,42 +45,15 @@ const std::vector<PanelRole>& LevelContainer::panelRoles() const {
     return rows().panels.empty() ? standardPanels() : rows().panels;
 }
 
-std::shared_ptr<DisplayObject>* LevelContainer::panelSlot(std::string_view field) {
-    static const std::pair<const char*, std::shared_ptr<DisplayObject> LevelContainer::*> slots[] = {
-        {"tweenbox", &LevelContainer::tweenbox},
-        {"invUI_mc", &LevelContainer::invUI_mc},
-        {"taskpan", &LevelContainer::taskpan},
-        {"zoomUI1", &LevelContainer::zoomUI1},
-        {"solveUI1", &LevelContainer::solveUI1},
-        {"hintUI", &LevelContainer::hintUI},
-        {"settingMc", &LevelContainer::settingMc},
-        {"Hand_mc1", &LevelContainer::Hand_mc1},
-        {"hintGlow", &LevelContainer::hintGlow},
-        {"hintGlow1", &LevelContainer::hintGlow1},
-        {"hintGlow2", &LevelContainer::hintGlow2},
-        {"puzzle_design", &LevelContainer::puzzle_design},
-        {"mcGamePlayUI", &LevelContainer::mcGamePlayUI},
-        {"GlowObjMc", &LevelContainer::GlowObjMc},
-        {"level_comps", &LevelContainer::level_comps},
-        {"pauseMc", &LevelContainer::pauseMc},
-        {"hintpanel", &LevelContainer::hintpanel},
-        {"Glitter", &LevelContainer::Glitter},
-        {"spark1", &LevelContainer::spark1},
-        {"spark2", &LevelContainer::spark2},
-        {"spark3", &LevelContainer::spark3},
-        {"spark4", &LevelContainer::spark4},
-        {"spark5", &LevelContainer::spark5},
-        {"newinv1", &LevelContainer::newinv1},
-    };
-    for (const auto& [name, member] : slots)
-        if (field == name) return &(this->*member);
-    return nullptr;
+std::shared_ptr<DisplayObject> LevelContainer::panel(std::string_view field) const {
+    auto member = LevelPanels::slot(field);
+    return member ? panels_.*member : nullptr;
 }
 
-std::shared_ptr<DisplayObject> LevelContainer::panel(std::string_view field) const {
-    auto* self = const_cast<LevelContainer*>(this);
-    auto* slot = self->panelSlot(field);
-    return slot ? *slot : nullptr;
+void LevelContainer::setPanel(std::string_view field, std::shared_ptr<DisplayObject> made) {
+    auto member = LevelPanels::slot(field);
+    if (!member) throw std::invalid_argument("the level has no panel \"" + std::string(field) + "\"");
+    panels_.*member = std::move(made);
 }
 
 void LevelContainer::gameHandler() {
@@ -86,16 +61,16 @@ void LevelContainer::gameHandler() {
     setUpGameArt();
     col = host().session().strlanguageno();
     csvDatafinal = host().session().csvData();
-    Invbox = art::at(gameMc, "Invbox");
-    art::visible(Invbox, true);
-    art::frame(Invbox, rows().LastFNo);
+    panels_.Invbox = art::at(gameMc, "Invbox");
+    art::visible(panels_.Invbox, true);
+    art::frame(panels_.Invbox, rows().LastFNo);
     // The box only shows the item in hand; a press on it reaches the bag it overlaps.
-    art::noInput(Invbox, true);
+    art::noInput(panels_.Invbox, true);
     // The pointer hand only points at the bag it lies over; a press on it reaches the bag.
     art::noInput(art::at(gameMc, "handmc"), true);
-    mcContent = art::at(gameMc, "mcContent");
-    for (int n = 1; n <= 4; ++n) art::noInput(art::at(mcContent, "Hhit" + std::to_string(n)));
-    art::visible(Mtxt, false);
+    panels_.mcContent = art::at(gameMc, "mcContent");
+    for (int n = 1; n <= 4; ++n) art::noInput(art::at(panels_.mcContent, "Hhit" + std::to_string(n)));
+    art::visible(panels_.Mtxt, false);
     modeSync();
     chooseWalkthroughLink();
     levelGameStart(*this);
@@ -108,7 +83,7 @@ void LevelContainer::buildPanels() {
     const bool caching = host().session().hasProperty("isVersionNumber");
     PanelCache& cache = host().session().levelFields().panelCache;
     for (const PanelRole& role : panelRoles()) {
-        std::shared_ptr<DisplayObject>* slot = panelSlot(role.field);
+        auto slot = LevelPanels::slot(role.field);
         if (!slot) continue;
         std::shared_ptr<DisplayObject> made;
         if (caching) made = cache.get(role.cacheName);
@@ -123,7 +98,7 @@ void LevelContainer::buildPanels() {
         }
         // A level that takes some panels afresh every time: the cache keeps the first one.
         if (role.freshEachEntry && caching) made = getClass(role.symbol);
-        *slot = made;
+        panels_.*slot = made;
         if (!role.holder.empty())
             if (auto holder = art::at(gameMc, role.holder)) holder->addChild(made);
         setUpPanel(role);
@@ -133,15 +108,16 @@ void LevelContainer::buildPanels() {
 void LevelContainer::setUpPanel(const PanelRole& role) {
     const std::string& f = role.field;
     if (f == "tweenbox") {
-        art::stop(art::at(tweenbox, "mcSparkAnimation"));
+        art::stop(art::at(panels_.tweenbox, "mcSparkAnimation"));
     } else if (f == "invUI_mc") {
         // The cells are drawn behind the items: no press stops at them, their holder or the
         // item strip itself (which reaches past the bar's view); the items take their own.
-        art::noInput(invUI_mc, true);
-        for (DisplayObject* p = invUI_mc->parent(); p && p != gameMc.get() && p->name() != "mcContent"; p = p->parent())
+        art::noInput(panels_.invUI_mc, true);
+        for (DisplayObject* p = panels_.invUI_mc->parent(); p && p != gameMc.get() && p->name() != "mcContent";
+             p = p->parent())
             p->setMouseEnabled(false);
         for (int n = 1; n <= inventaryitemcount; ++n) {
-            auto cell = art::at(invUI_mc, "cell" + std::to_string(n));
+            auto cell = art::at(panels_.invUI_mc, "cell" + std::to_string(n));
             auto label = art::at(cell, "txt_mc");
             art::frame(cell, 1);
             art::frame(label, 1);
@@ -155,55 +131,57 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
         art::visible(banner, false);
         art::noInput(banner, true);
     } else if (f == "zoomUI1") {
-        art::noInput(zoomUI1, true);
+        art::noInput(panels_.zoomUI1, true);
     } else if (f == "settingMc") {
-        art::visible(settingMc, false);
+        art::visible(panels_.settingMc, false);
     } else if (f == "hintGlow" || f == "hintGlow2") {
         art::frame(panel(f), 2);
     } else if (f == "puzzle_design") {
-        art::visible(puzzle_design, false);
+        art::visible(panels_.puzzle_design, false);
         wirePuzzleBar(*this);
-        art::visible(art::at(puzzle_design, "hint_btn.txt"), true);
-        art::visible(art::at(puzzle_design, "skipbtn.txt"), true);
+        art::visible(art::at(panels_.puzzle_design, "hint_btn.txt"), true);
+        art::visible(art::at(panels_.puzzle_design, "skipbtn.txt"), true);
     } else if (f == "mcGamePlayUI") {
         // The display covers the whole screen, but only its controls take taps: a press on
         // the scene between them reaches the scene (neither the display nor its holder
         // takes it for itself).
-        mcGamePlayUI->setMouseEnabled(false);
-        if (DisplayObject* holder = mcGamePlayUI->parent(); holder && holder != gameMc.get())
+        panels_.mcGamePlayUI->setMouseEnabled(false);
+        if (DisplayObject* holder = panels_.mcGamePlayUI->parent(); holder && holder != gameMc.get())
             holder->setMouseEnabled(false);
         // The drag guards lie over the bag, the hint button, the menu and the pause button; a
         // drag tests them by overlap, and a tap goes through them to the button.
-        for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) art::noInput(art::at(mcGamePlayUI, zone), true);
-        art::frame(art::at(mcGamePlayUI, "taskl"), 1);
-        if (rows().bagToFirstFrame) art::frame(art::at(mcGamePlayUI, "bag"), 1);
-        art::label(art::at(mcGamePlayUI, "Ltxt1"), Language);
-        art::label(art::at(mcGamePlayUI, "Ltxt2"), Language);
-        art::visible(art::at(mcGamePlayUI, "txtobject_mc"), false);
-        art::visible(art::at(mcGamePlayUI, "hint_btn.txt"), false);
+        for (const char* zone : {"hit1", "hit2", "hit3", "hit4"})
+            art::noInput(art::at(panels_.mcGamePlayUI, zone), true);
+        art::frame(art::at(panels_.mcGamePlayUI, "taskl"), 1);
+        if (rows().bagToFirstFrame) art::frame(art::at(panels_.mcGamePlayUI, "bag"), 1);
+        art::label(art::at(panels_.mcGamePlayUI, "Ltxt1"), Language);
+        art::label(art::at(panels_.mcGamePlayUI, "Ltxt2"), Language);
+        art::visible(art::at(panels_.mcGamePlayUI, "txtobject_mc"), false);
+        art::visible(art::at(panels_.mcGamePlayUI, "hint_btn.txt"), false);
         wireHeadsUpDisplay(*this);
     } else if (f == "GlowObjMc") {
-        art::visible(GlowObjMc, false);
+        art::visible(panels_.GlowObjMc, false);
     } else if (f == "level_comps") {
-        art::stop(level_comps);
-        art::visible(level_comps, false);
+        art::stop(panels_.level_comps);
+        art::visible(panels_.level_comps, false);
     } else if (f == "pauseMc") {
-        art::frame(pauseMc, 1);
+        art::frame(panels_.pauseMc, 1);
         // Drawn over the display's pause button: a press goes through it and its holder to the button.
-        art::noInput(pauseMc, true);
-        if (DisplayObject* holder = pauseMc->parent(); holder && holder != gameMc.get()) holder->setMouseEnabled(false);
+        art::noInput(panels_.pauseMc, true);
+        if (DisplayObject* holder = panels_.pauseMc->parent(); holder && holder != gameMc.get())
+            holder->setMouseEnabled(false);
     } else if (f == "hintpanel") {
-        art::noInput(hintpanel, true);
-        art::frame(hintpanel, 2);
+        art::noInput(panels_.hintpanel, true);
+        art::frame(panels_.hintpanel, 2);
     }
 }
 
 void LevelContainer::setUpGameArt() {
-    _tween = art::at(gameMc, "_tween");
+    panels_._tween = art::at(gameMc, "_tween");
     art::visible(art::at(gameMc, "ss"), false);
-    Mtxt = art::at(gameMc, "Mtxt");
+    panels_.Mtxt = art::at(gameMc, "Mtxt");
     for (const char* name : {"Mtxt", "p_mc", "pobjMc", "pobjMc1"}) art::noInput(art::at(gameMc, name), true);
-    _mcScrollbar = art::at(gameMc, "_mcScrollbar");
+    panels_._mcScrollbar = art::at(gameMc, "_mcScrollbar");
     for (const char* name : {"DownHintpath_mc", "InvenHintpath_mc"}) {
         auto overlay = art::at(gameMc, name);
         art::visible(overlay, false);
@@ -222,27 +200,27 @@ void LevelContainer::setUpGameArt() {
 void LevelContainer::modeSync() {
     // Saved progress belongs to the mode it was made in; in another mode (or none recorded)
     // the level starts over.
-    if (host().menus().isChanged(_Hardmode, _Mediummode)) resetAndClear();
+    if (host().menus().isChanged(mode_._Hardmode, mode_._Mediummode)) resetAndClear();
     const LevelRuntimeFields& fields = host().session().levelFields();
     if (fields.Hardmode) {
-        _Hardmode = true;
-        _Mediummode = false;
+        mode_._Hardmode = true;
+        mode_._Mediummode = false;
     } else if (fields.Mediummode) {
-        _Hardmode = false;
-        _Mediummode = true;
+        mode_._Hardmode = false;
+        mode_._Mediummode = true;
     } else {
         return;
     }
-    store("_Hardmode", Value(_Hardmode));
-    store("_Mediummode", Value(_Mediummode));
+    store("_Hardmode", Value(mode_._Hardmode));
+    store("_Mediummode", Value(mode_._Mediummode));
 }
 
 void LevelContainer::chooseWalkthroughLink() {
     const WalkthroughLinks& links = rows().walkthrough;
     const std::string* link = nullptr;
-    if (_Hardmode)
-        link = dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
-    else if (_Mediummode && !(dynamicgame && links.mediumKeepsLinkOnBranch))
+    if (mode_._Hardmode)
+        link = mode_.dynamicgame ? &links.hardBranchOn : &links.hardBranchOff;
+    else if (mode_._Mediummode && !(mode_.dynamicgame && links.mediumKeepsLinkOnBranch))
         link = &links.medium;
     if (!link) return;
     Value& list = host().session().levelFields().arrWalkthroughUrl;

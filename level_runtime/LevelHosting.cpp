@@ -25,10 +25,7 @@ void LevelContainer::attach(LevelHost& host, const std::shared_ptr<CommonCode>& 
     fields.WalkThrough_url_no = levelNumber;
     fields.walkNO = levelNumber;
     getAccess(host, bridge, host.session().Language(), fields.walkNO);
-    effctsound = host.sounds().effctsound();
-    bgsoundon = host.sounds().bgsoundon();
     host.menus().levelplaycontxy();
-    isMobilePlatform = false;
     host.sounds().stopAllSounds();
     if (!hasSaved()) {
         resets();
@@ -66,7 +63,7 @@ void LevelContainer::armTitlePage() {
 // ---------------------------------------------------------------- what the host reads
 
 std::shared_ptr<Clip> LevelContainer::pauseButton() const {
-    return std::dynamic_pointer_cast<Clip>(pauseMc);
+    return std::dynamic_pointer_cast<Clip>(panels_.pauseMc);
 }
 
 std::shared_ptr<DisplayObject> LevelContainer::inventoryItem(std::int32_t slot) const {
@@ -82,10 +79,10 @@ void LevelContainer::setClockId(TimerId id) {
     clock_->setId(id);
 }
 std::string LevelContainer::progressBarText() const {
-    return art::textOf(art::at(mcGamePlayUI, "progressbar.Txt"));
+    return art::textOf(art::at(panels_.mcGamePlayUI, "progressbar.Txt"));
 }
 std::shared_ptr<DisplayObject> LevelContainer::settingsCheckBox() const {
-    return art::at(settingMc, "chk_box");
+    return art::at(panels_.settingMc, "chk_box");
 }
 
 // ---------------------------------------------------------------- what the host calls
@@ -140,7 +137,7 @@ void LevelContainer::enabletrueAfter(double ms) {
 }
 
 void LevelContainer::setGlitter(bool on) {
-    glitter_on = on;
+    glitter_on_ = on;
     script_->GlitterFun();
 }
 

@@ -17,11 +17,11 @@ void LevelScript::afterFirstScreen() {
         level.enabletrue();
         if (level.gameMc->hasLabel(start.finishedLabel)) level.gameMc->gotoAndStop(start.finishedLabel);
     }
-    if (!level._Mediummode) return;
+    if (!level.mode()._Mediummode) return;
     for (const StartRows::Preset& preset : start.mediumPresets)
         if (preset.when.holds(level))
             for (const std::string& var : preset.vars) level.presetVar(var, preset.value);
-    if (start.mediumBranchOff) level.dynamicgame = false;
+    if (start.mediumBranchOff) level.presetBranch(false);
 }
 
 int LevelScript::progressPoints(int /*procount*/) const {
@@ -44,7 +44,7 @@ void LevelScript::GlitterFun() {
     for (const GlitterRow& row : rows().glitter) {
         if (row.scene != scene) continue;
         for (int k = row.from; k <= row.to; ++k)
-            art::visible(art::at(level.gameMc, "mov" + std::to_string(k) + ".gl"), level.glitter_on);
+            art::visible(art::at(level.gameMc, "mov" + std::to_string(k) + ".gl"), level.glitterOn());
     }
 }
 

@@ -66,7 +66,7 @@ void LevelSoundChannels::soundcontrolfun() {
     const Volume v = volumeFor(level_.rows(), level_.gameMc->currentLabel(), panel && panel->visible());
     mySoundTransform_ = v.music;
     if (level_.hasHost() && mySoundChanel_) level_.host().sounds().setSoundVolume(mySoundChanel_, mySoundTransform_);
-    art::alpha(art::at(level_.mcGamePlayUI, "s_hint"), v.hintAlpha);
+    art::alpha(art::at(level_.panels().mcGamePlayUI, "s_hint"), v.hintAlpha);
 }
 
 void LevelSoundChannels::playsoundk(const std::string& name) {

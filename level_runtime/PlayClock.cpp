@@ -51,9 +51,9 @@ void PlayClock::startgame() {
     level_.script().afterFirstScreen();
     level_.gameMc->setButtonMode(false);
     NProgresscheck1();
-    if (!level_._Mediummode) {
-        art::visible(level_.spark1, false);
-        art::visible(level_.spark2, false);
+    if (!level_.mode()._Mediummode) {
+        art::visible(level_.panels().spark1, false);
+        art::visible(level_.panels().spark2, false);
     }
 }
 
@@ -71,7 +71,7 @@ void PlayClock::interaction() {
     startClock();
     // The clock reads in its one form from the start: 00:00:00 on a fresh level, the time
     // played so far on a resumed one, never a bare "0:0" until the first tick.
-    art::text(art::at(level_.mcGamePlayUI, "timeText"), clockText(level_.timeCount));
+    art::text(art::at(level_.panels().mcGamePlayUI, "timeText"), clockText(level_.timeCount));
     updateCoins();
 }
 
@@ -95,14 +95,14 @@ std::string PlayClock::clockText(int seconds) {
 
 void PlayClock::timerfun() {
     if (level_.pausevar || level_.gameMc->currentLabel() == "cong") return;
-    if (level_.settingMc && level_.settingMc->visible()) return;
+    if (level_.panels().settingMc && level_.panels().settingMc->visible()) return;
     level_.sounds().soundcontrolfun();
     level_.timeCount += 1;
     level_.store("timeCount", Value(static_cast<std::int32_t>(level_.timeCount)));
     const std::string text = clockText(level_.timeCount);
     state_.min = text.substr(text.size() - 5, 2);
     state_.sec = text.substr(text.size() - 2);
-    art::text(art::at(level_.mcGamePlayUI, "timeText"), text);
+    art::text(art::at(level_.panels().mcGamePlayUI, "timeText"), text);
 }
 
 // ---------------------------------------------------------------- counters
@@ -110,14 +110,14 @@ void PlayClock::timerfun() {
 void PlayClock::updateCoins() {
     if (!level_.hasHost()) return;
     state_.totalcount = Value(level_.host().charges().TotalHintCount()).asText();
-    art::text(art::at(level_.mcGamePlayUI, "store.tCoin_txt"), state_.totalcount);
-    art::text(art::at(level_.puzzle_design, "tCoin_txt"), state_.totalcount);
+    art::text(art::at(level_.panels().mcGamePlayUI, "store.tCoin_txt"), state_.totalcount);
+    art::text(art::at(level_.panels().puzzle_design, "tCoin_txt"), state_.totalcount);
 }
 
 void PlayClock::updateCoinsPuzzle() {
     if (!level_.hasHost()) return;
     state_.totalcount = Value(level_.host().charges().TotalHintCount()).asText();
-    art::text(art::at(level_.puzzle_design, "tCoin_txt"), state_.totalcount);
+    art::text(art::at(level_.panels().puzzle_design, "tCoin_txt"), state_.totalcount);
     art::visible(art::at(level_.gameMc, "mcContent"), false);
     art::visible(art::at(level_.gameMc, "_mcScrollbar"), false);
 }
@@ -132,7 +132,7 @@ void PlayClock::onclickMenu() {
     level_.hints().GlowVisFalseFun();
     level_.reomvFin = false;
     level_.sounds().playsound("Marrowsnd");
-    auto panel = level_.settingMc;
+    auto panel = level_.panels().settingMc;
     if (!panel) return;
     panel->setY(kSettingsFromY);
     panel->setVisible(true);
@@ -144,8 +144,8 @@ void PlayClock::onclickMenu() {
 
 void PlayClock::closeSettings() {
     // A slide still running ends here, and with it the lock it holds.
-    level_.stopTweens(level_.settingMc);
-    art::visible(level_.settingMc, false);
+    level_.stopTweens(level_.panels().settingMc);
+    art::visible(level_.panels().settingMc, false);
 }
 
 void PlayClock::onclickMenuSET() {
@@ -153,7 +153,7 @@ void PlayClock::onclickMenuSET() {
     level_.reomvFin = false;
     level_.sounds().playsound("Marrowsnd");
     level_.SupFun();
-    art::visible(level_.settingMc, true);
+    art::visible(level_.panels().settingMc, true);
 }
 
 // ---------------------------------------------------------------- level end
@@ -161,7 +161,7 @@ void PlayClock::onclickMenuSET() {
 void PlayClock::startlevel_comps() {
     level_.enablefalse("the level is complete");
     if (level_.hasHost()) level_.host().sounds().stopAllSounds();
-    Clip* clip = art::clip(level_.level_comps);
+    Clip* clip = art::clip(level_.panels().level_comps);
     if (clip && clip->totalFrames() >= 3) {
         // The clip is the host's cached panel and outlives this level: its end checks that the
         // level is still here before it acts.
@@ -178,7 +178,7 @@ void PlayClock::startlevel_comps() {
 }
 
 void PlayClock::stoplevel_comps() {
-    art::stop(level_.level_comps);
+    art::stop(level_.panels().level_comps);
     level_.removel();
     level_.after(kCongAfterStopMs, [this] { level_.gameMc->gotoAndStop("cong"); });
 }

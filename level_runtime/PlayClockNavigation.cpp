@@ -51,10 +51,10 @@ void PlayClock::route(const std::string& name) {
         return;
     }
     if (name == "downbtn") {
-        art::visible(l.mcGamePlayUI, true);
+        art::visible(l.panels().mcGamePlayUI, true);
         art::visible(art::at(gameMc, "mcContent"), true);
         art::visible(art::at(gameMc, "_mcScrollbar"), true);
-        art::visible(l.puzzle_design, false);
+        art::visible(l.panels().puzzle_design, false);
         l.reomvFin = false;
         l.hints().GlowVisFalseFun();
         art::visible(art::at(gameMc, "Mtxt"), false);
@@ -77,7 +77,8 @@ void PlayClock::route(const std::string& name) {
         if (nav.closeReshowsLastItem && l.lastFrame != nav.reshowExceptFrom && !l.lastobj.empty())
             art::visible(art::at(gameMc, "mcContent.mcContainer." + l.lastobj), true);
         closePanel();
-        for (int n = 1; n <= l.inventaryitemcount; ++n) art::frame(art::at(l.invUI_mc, "cell" + std::to_string(n)), 1);
+        for (int n = 1; n <= l.inventaryitemcount; ++n)
+            art::frame(art::at(l.panels().invUI_mc, "cell" + std::to_string(n)), 1);
         if (objects) {
             objects->GroupObjFun();
             objects->Groupinerfun();
@@ -87,7 +88,7 @@ void PlayClock::route(const std::string& name) {
         l.script().updatecheckFun();
         resetItemHighlights();
         art::visible(art::at(gameMc, "mcHintContainer"), false);
-        art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 1);
+        art::alpha(art::at(l.panels().mcGamePlayUI, "s_hint"), 1);
         return;
     }
     if (name == "main1" || name == "main2" || name == "main3" || name == "main4" || name == "main5") {

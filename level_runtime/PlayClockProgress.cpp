@@ -34,7 +34,7 @@ int PlayClock::barPercent(int frame, int frames) {
 }
 
 void PlayClock::NProgresscheck1() {
-    auto bar = art::at(level_.mcGamePlayUI, "progressbar");
+    auto bar = art::at(level_.panels().mcGamePlayUI, "progressbar");
     art::stop(bar);
     art::text(art::at(bar, "Txt"), "0");
     if (level_.hasHost() && level_.host().session().hasProperty("databaseprogress"))

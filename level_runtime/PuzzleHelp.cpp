@@ -11,22 +11,22 @@ PuzzleHelp::PuzzleHelp(LevelContainer& level) : level_(level) {}
 
 void PuzzleHelp::place(const std::string& holder) {
     auto at = art::at(art::at(level_.gameMc, "panell"), holder);
-    if (!at || !level_.solveUI1) return;
-    at->addChild(level_.solveUI1);
-    level_.listen(level_.solveUI1, EventType::PointerDown, "solvefun", [this](Event& e) { solvefun(e); });
+    if (!at || !level_.panels().solveUI1) return;
+    at->addChild(level_.panels().solveUI1);
+    level_.listen(level_.panels().solveUI1, EventType::PointerDown, "solvefun", [this](Event& e) { solvefun(e); });
 }
 
 void PuzzleHelp::remove() {
-    if (!level_.solveUI1) return;
-    level_.unlisten(level_.solveUI1, EventType::PointerDown, "solvefun");
-    level_.solveUI1->removeFromParent();
+    if (!level_.panels().solveUI1) return;
+    level_.unlisten(level_.panels().solveUI1, EventType::PointerDown, "solvefun");
+    level_.panels().solveUI1->removeFromParent();
 }
 
 void PuzzleHelp::solvefun(Event& event) {
     if (level_.detached()) return;
     // The button pressed, or the panel itself; the skip button's price label belongs to it.
     std::string button;
-    for (DisplayObject* o = event.target; o && o != level_.solveUI1.get(); o = o->parent())
+    for (DisplayObject* o = event.target; o && o != level_.panels().solveUI1.get(); o = o->parent())
         if (o->name() == "n1" || o->name() == "n2" || o->name() == "n3") button = o->name();
     press(button);
 }

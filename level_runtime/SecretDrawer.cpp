@@ -71,7 +71,7 @@ void SecretDrawer::hiddenboxfun() {
         for (int k = 1; k <= 6; ++k)
             if (level_.var(itemVar(k)) >= 1) art::visible(item(k), false);
 
-    auto bag = art::at(level_.mcGamePlayUI, "bag");
+    auto bag = art::at(level_.panels().mcGamePlayUI, "bag");
     if (Clip* clip = art::clip(bag)) clip->gotoAndPlay(2);
     level_.after(kBagPressMs, [bag] { art::frame(bag, 1); });
 
@@ -133,7 +133,7 @@ void SecretDrawer::numberpuzi(const std::shared_ptr<DisplayObject>& pressed) {
 
 bool SecretDrawer::overGuard(const DisplayObject& dragged) const {
     for (int k = 1; k <= 4; ++k) {
-        auto zone = art::at(level_.mcGamePlayUI, "hit" + std::to_string(k));
+        auto zone = art::at(level_.panels().mcGamePlayUI, "hit" + std::to_string(k));
         if (zone && zone->hitTestObject(dragged)) return true;
     }
     return false;

@@ -39,10 +39,10 @@ void TaskBoard::initStopMcs() {
     auto txt = art::at(banner(), "txt");
     art::frame(txt, 1);
     art::frame(art::at(txt, "lang_box"), 1);
-    art::frame(level_.taskpan, 1);
-    art::frame(art::at(level_.taskpan, "tpan"), 1);
-    level_.texts().showLanguageFrame(art::at(level_.taskpan, "txt"));
-    level_.texts().showLanguageFrame(art::at(level_.taskpan, "tpan.txt"));
+    art::frame(level_.panels().taskpan, 1);
+    art::frame(art::at(level_.panels().taskpan, "tpan"), 1);
+    level_.texts().showLanguageFrame(art::at(level_.panels().taskpan, "txt"));
+    level_.texts().showLanguageFrame(art::at(level_.panels().taskpan, "tpan.txt"));
 }
 
 void TaskBoard::fillBanner(int heading, int task) {
@@ -54,7 +54,7 @@ void TaskBoard::fillBanner(int heading, int task) {
 }
 
 void TaskBoard::resetTickPanel() {
-    auto& pan = level_.taskpan;
+    auto& pan = level_.panels().taskpan;
     art::visible(art::at(pan, "a1"), false);
     art::visible(art::at(pan, "txt"), false);
     art::frame(art::at(pan, "tpan"), 1);
@@ -100,7 +100,7 @@ void TaskBoard::taskappearfun() {
     level_.sounds().playsound("tasktick");
     auto txt = art::at(board, "txt");
     art::frame(txt, 4);
-    auto& pan = level_.taskpan;
+    auto& pan = level_.panels().taskpan;
     art::visible(art::at(pan, "txt"), true);
     level_.texts().showLanguageFrame(art::at(pan, "txt"));
     art::frame(art::at(pan, "tpan"), 2);

@@ -200,7 +200,7 @@ LevelLook levelLook(Stage& stage, const PathIndex& names, const std::vector<Disp
         look.wait = waitLine(*wait);
         look.waitReason = wait->reason.empty() ? "-" : wait->reason;
     }
-    if (level->mcGamePlayUI) look.clock = level->mcGamePlayUI->find("timeText").get();
+    if (level->panels().mcGamePlayUI) look.clock = level->panels().mcGamePlayUI->find("timeText").get();
 
     const std::shared_ptr<DisplayObject> slots = art::at(level->gameMc, "mcContent.mcContainer");
     auto slotName = [&](const HeldObject& held) { return slotLine(*level, held, names, slots); };

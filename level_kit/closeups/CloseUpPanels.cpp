@@ -102,7 +102,7 @@ void CloseUpPanels::open(int number) {
     auto panel = panelClip();
     if (!panel || level_.detached()) return;
     dropPendingOpen();
-    art::alpha(art::at(level_.mcGamePlayUI, "s_hint"), 0.5);
+    art::alpha(art::at(level_.panels().mcGamePlayUI, "s_hint"), 0.5);
     level_.hints().GlowVisFalseFun();
     level_.sounds().playsound("panel");
     panel->setVisible(true);
@@ -188,7 +188,8 @@ void CloseUpPanels::setUp(int number) {
     art::stop(art::at(holder, "mc" + std::to_string(number)));
     if (s->decoration || s->zoomHolderAlwaysInert) {
         auto decorationHolder = art::at(holder, "zoomUI2");
-        if (s->decoration && decorationHolder && level_.zoomUI1) decorationHolder->addChild(level_.zoomUI1);
+        if (s->decoration && decorationHolder && level_.panels().zoomUI1)
+            decorationHolder->addChild(level_.panels().zoomUI1);
         art::noInput(decorationHolder, true);
     }
     if (auto steps = stepClip(number)) {
@@ -216,7 +217,7 @@ void CloseUpPanels::closezoom() {
     auto panel = panelClip();
     level_.sounds().stopEffects();
     level_.clock().NewClickFun();
-    art::alpha(art::at(level_.mcGamePlayUI, "s_hint"), 1);
+    art::alpha(art::at(level_.panels().mcGamePlayUI, "s_hint"), 1);
     const std::string scene = level_.gameMc->currentLabel();
     const SceneRangeRow* range = rangeOf(scene);
     auto hideHintAndHand = [this] {

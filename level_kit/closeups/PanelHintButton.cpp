@@ -9,17 +9,17 @@ namespace qm {
 
 void showPanelHintButton(CloseUpPanels& panels, LevelContainer& level, int number) {
     auto holder = art::at(panels.container(number), "hintUI2");
-    if (!holder || !level.hintUI) return;
-    holder->addChild(level.hintUI);
-    level.hintUI->setVisible(true);
-    level.hintUI->addEventListener(EventType::PointerDown, "BghintFun",
-                                   [&level](Event&) { level.hints().BghintFun(); });
+    if (!holder || !level.panels().hintUI) return;
+    holder->addChild(level.panels().hintUI);
+    level.panels().hintUI->setVisible(true);
+    level.panels().hintUI->addEventListener(EventType::PointerDown, "BghintFun",
+                                            [&level](Event&) { level.hints().BghintFun(); });
 }
 
 void removePanelHintButton(CloseUpPanels& panels, LevelContainer& level, int number) {
     auto holder = art::at(panels.container(number), "hintUI2");
-    if (!holder || !level.hintUI || level.hintUI->parent() != holder.get()) return;
-    holder->removeChild(level.hintUI.get());
+    if (!holder || !level.panels().hintUI || level.panels().hintUI->parent() != holder.get()) return;
+    holder->removeChild(level.panels().hintUI.get());
 }
 
 }  // namespace qm

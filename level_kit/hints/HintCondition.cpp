@@ -183,7 +183,7 @@ HintCondition HintCondition::parse(std::string_view text, const HintWords& words
 bool HintCondition::holds(const Atom& atom, const LevelContainer& level) {
     switch (atom.kind) {
         case Atom::Kind::Flag:
-            return atom.negated != (atom.name == "dynamicgame" ? level.dynamicgame : level.flag(atom.name));
+            return atom.negated != (atom.name == "dynamicgame" ? level.mode().dynamicgame : level.flag(atom.name));
         case Atom::Kind::Special:
             return atom.negated != (atom.special && atom.special(level));
         case Atom::Kind::Range: {

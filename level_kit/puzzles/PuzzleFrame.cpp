@@ -49,11 +49,11 @@ std::string PuzzleFrame::hintKey() const {
 
 // The lists the host's charges write, of the level's mode.
 bool PuzzleFrame::skipPaid() const {
-    return level_.hasHost() && holds(level_.host().charges().SSKarrShownHint(level_._Hardmode), skipKey());
+    return level_.hasHost() && holds(level_.host().charges().SSKarrShownHint(level_.mode()._Hardmode), skipKey());
 }
 
 bool PuzzleFrame::hintPaid() const {
-    return level_.hasHost() && holds(level_.host().charges().ZSarrShownHint(level_._Hardmode), hintKey());
+    return level_.hasHost() && holds(level_.host().charges().ZSarrShownHint(level_.mode()._Hardmode), hintKey());
 }
 
 void PuzzleFrame::saveScreen(const std::string& screen) {
@@ -64,7 +64,7 @@ void PuzzleFrame::saveScreen(const std::string& screen) {
 
 // The heads-up display, the inventory strip and its scroll bar make way for the puzzle bar.
 void PuzzleFrame::hidePlayBar() {
-    art::visible(level_.mcGamePlayUI, false);
+    art::visible(level_.panels().mcGamePlayUI, false);
     art::visible(art::at(level_.gameMc, "mcContent"), false);
     art::visible(art::at(level_.gameMc, "_mcScrollbar"), false);
 }
@@ -90,7 +90,7 @@ void PuzzleFrame::openScreen(const std::string& screen, const std::function<void
     art::frame(panel, 1);
     bindClose();
     hidePlayBar();
-    art::visible(level_.puzzle_design, true);
+    art::visible(level_.panels().puzzle_design, true);
     if (!row->setsUpBar) return;
     if (row->zoomID) level_.hints().zoomID = row->zoomID;
     if (row->hintId) level_.hints().hintId = row->hintId;
@@ -114,7 +114,7 @@ void PuzzleFrame::startpuzzz(int puzzleNumber, std::function<void()> setUp) {
     setUp_ = std::move(setUp);
     level_.clock().updateCoinsPuzzle();
     hidePlayBar();
-    auto bar = level_.puzzle_design;
+    auto bar = level_.panels().puzzle_design;
     art::visible(bar, true);
     if (!bar) return;
     // The bar is the host's cached panel: what the level puts on it goes when the level goes.
@@ -173,7 +173,7 @@ void PuzzleFrame::yes_skip() {
 
 void PuzzleFrame::funskip1Puzzle(bool granted) {
     if (granted) {
-        art::visible(art::at(level_.puzzle_design, "skipbtn.txt"), false);
+        art::visible(art::at(level_.panels().puzzle_design, "skipbtn.txt"), false);
         level_.clock().countValue1();
         level_.clock().updateCoins();
         level_.enablefalse("the skip solves the puzzle");
@@ -210,8 +210,8 @@ void PuzzleFrame::closezoomfun51() {
     level_.sounds().playsound("Mclosebtn");
     level_.hints().GlowVisFalseFun();
     // Back to play: the heads-up display and the bar of objects again, as the down button does.
-    art::visible(level_.puzzle_design, false);
-    art::visible(level_.mcGamePlayUI, true);
+    art::visible(level_.panels().puzzle_design, false);
+    art::visible(level_.panels().mcGamePlayUI, true);
     art::visible(art::at(level_.gameMc, "mcContent"), true);
     art::visible(art::at(level_.gameMc, "_mcScrollbar"), true);
     if (row && level_.gameMc->hasLabel(row->closeScene)) level_.gameMc->gotoAndStop(row->closeScene);
@@ -271,7 +271,7 @@ void PuzzleFrame::zoom58Handler() {
     art::visible(panel, false);
     art::frame(panel, 1);
     hidePlayBar();
-    art::visible(level_.puzzle_design, false);
+    art::visible(level_.panels().puzzle_design, false);
     completeClip_ = panelFor("puzzlecomplete5", "hidden_puzzlecompleted", 0);
     Clip* clip = art::clip(completeClip_);
     auto holder = art::at(level_.gameMc, "puzzlecompleted");
@@ -339,7 +339,7 @@ void PuzzleFrame::congHandler() {
         // The host reads stars, play time and score during the report, so they are set first.
         fields.starCount = end.stars;
         fields.timeValue = level_.timeCount;
-        host.session().setDynamicgame5(level_.dynamicgame);
+        host.session().setDynamicgame5(level_.mode().dynamicgame);
         host.reports().shared_object(fields.walkNO, end.score);
     }
     // Only after the report: the level starts anew next time.

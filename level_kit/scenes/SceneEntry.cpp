@@ -16,16 +16,16 @@ void recordScreen(LevelContainer& level, CloseUpPanels& panels, const std::strin
 }
 
 void showPlayBars(LevelContainer& level) {
-    art::visible(level.mcGamePlayUI, true);
+    art::visible(level.panels().mcGamePlayUI, true);
     art::visible(art::at(level.gameMc, "mcContent"), true);
     art::visible(art::at(level.gameMc, "_mcScrollbar"), true);
-    art::visible(level.puzzle_design, false);
+    art::visible(level.panels().puzzle_design, false);
 }
 
 std::string openMainScene(LevelContainer& level, CloseUpPanels& panels, int k) {
     auto& gameMc = level.gameMc;
     const std::string label = "main" + std::to_string(k);
-    art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 1);
+    art::alpha(art::at(level.panels().mcGamePlayUI, "s_hint"), 1);
     recordScreen(level, panels, label);
     level.setVar("labclose", k);
     art::visible(art::at(gameMc, "panell"), false);

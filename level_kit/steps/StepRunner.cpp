@@ -74,7 +74,7 @@ void StepRunner::waitForObject(const std::shared_ptr<Clip>& clip, const StepShee
     if (auto area = art::at(clip, sheet.needArea))
         area->addEventListener(EventType::PointerDown, "needobjtext", [this](Event&) { level_.texts().needobjtext(); });
     if (!sheet.needSparkle) return;
-    if (auto spark = art::at(clip, "spark"); spark && level_.spark1) spark->addChild(level_.spark1);
+    if (auto spark = art::at(clip, "spark"); spark && level_.panels().spark1) spark->addChild(level_.panels().spark1);
 }
 
 void StepRunner::run(int n, int k) {

@@ -228,7 +228,7 @@ void CommonCode::effectmutefun() {
     if (!rootAccess) return;
     named(*rootAccess).effectsoundvarcheck();
     LevelContainer* l = level();
-    auto sw = l ? art::at(l->settingMc, "gbtnMute1") : nullptr;
+    auto sw = l ? art::at(l->panels().settingMc, "gbtnMute1") : nullptr;
     if (art::currentFrame(sw) == 1) {
         art::frame(sw, 2);
     } else {
@@ -242,7 +242,7 @@ void CommonCode::voicemutefun() {
     if (!rootAccess) return;
     named(*rootAccess).voicesoundvarcheck();
     LevelContainer* l = level();
-    auto sw = l ? art::at(l->settingMc, "gbtnMute2") : nullptr;
+    auto sw = l ? art::at(l->panels().settingMc, "gbtnMute2") : nullptr;
     if (art::currentFrame(sw) == 1) {
         art::frame(sw, 2);
     } else {
@@ -255,7 +255,7 @@ void CommonCode::bgmutefun() {
     click();
     if (!rootAccess) return;
     LevelContainer* l = level();
-    auto sw = l ? art::at(l->settingMc, "gbtnMute") : nullptr;
+    auto sw = l ? art::at(l->panels().settingMc, "gbtnMute") : nullptr;
     if (art::currentFrame(sw) == 1) {
         art::frame(sw, 2);
         named(*rootAccess).stopAllSounds();
@@ -270,7 +270,7 @@ void CommonCode::paneloffmutefun() {
     click();
     if (!rootAccess) return;
     LevelContainer* l = level();
-    auto box = l ? art::at(l->settingMc, "chk_box") : nullptr;
+    auto box = l ? art::at(l->panels().settingMc, "chk_box") : nullptr;
     if (art::currentFrame(box) == 1) {
         art::frame(box, 2);
     } else {

@@ -146,12 +146,11 @@ void Level1Script::afterFirstScreen() {
         level.setVar("tasvar3", 3);
         level.gameMc->gotoAndStop("main4");
     }
-    level._Mediummode = false;
-    level.store("_Mediummode", Value(false));
+    level.setMediummode(false);
 }
 
 int Level1Script::progressPoints(int procount) const {
-    if (container()._Mediummode) return procount < 69 ? 3 : 2;
+    if (container().mode()._Mediummode) return procount < 69 ? 3 : 2;
     return procount < 68 ? 1 : 2;
 }
 

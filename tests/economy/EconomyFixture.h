@@ -48,8 +48,8 @@ protected:
 
     // The text of a counter of the heads-up display (hcount, scount, vcount, store1).
     std::string hud(const char* counter) {
-        auto field =
-            std::dynamic_pointer_cast<TextField>(level()->mcGamePlayUI->find(std::string(counter) + ".tCoin_txt"));
+        auto field = std::dynamic_pointer_cast<TextField>(
+            level()->panels().mcGamePlayUI->find(std::string(counter) + ".tCoin_txt"));
         return field ? field->text() : std::string("(none)");
     }
     std::string storeCounter(int k) {

@@ -86,7 +86,7 @@ TEST_F(Level1Economy, HintsPaidRunOutEarnedBackThroughTheStoreThenASkipAndGlitte
     std::dynamic_pointer_cast<CommonCode>(root->commonObj)->gliteronfun();
     pressSpend(game, SpendKind::Glitter, "btnConfirm");
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 0);
-    EXPECT_TRUE(level()->glitter_on);
+    EXPECT_TRUE(level()->glitterOn());
     balancesAgree();
 }
 

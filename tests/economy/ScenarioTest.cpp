@@ -211,7 +211,7 @@ TEST_F(EconomyGame, GlitterIsBoughtOnceAndThenSwitchedFreely) {
     root->arrGlitercoindeducted = Value::array();
     root->NewTotalHintCount = 5;
     RootLevelHost& host = root->levelHost();
-    auto button = level()->mcGamePlayUI->find("Glow_btn");
+    auto button = level()->panels().mcGamePlayUI->find("Glow_btn");
 
     host.gliteronofffun(1);
     ASSERT_EQ(spendFrame(*root, SpendKind::Glitter), 1);
@@ -219,21 +219,21 @@ TEST_F(EconomyGame, GlitterIsBoughtOnceAndThenSwitchedFreely) {
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 0);
     EXPECT_EQ(art::textOf(button->find("txt")), "0");
     EXPECT_EQ(art::currentFrame(button), 1);
-    EXPECT_TRUE(level()->glitter_on);
+    EXPECT_TRUE(level()->glitterOn());
     EXPECT_LT(eventIndex(game, "CLICK_GLITTER"), eventIndex(game, "PURCHASE_YES_GLITTER"));
     EXPECT_EQ(game.record().get("arrGlitercoindeducted").at(0).asInt(), 1);
 
     host.gliteronofffun(1);
     EXPECT_EQ(spendFrame(*root, SpendKind::Glitter), 4);
     pressSpend(game, SpendKind::Glitter, "btnConfirm3");
-    EXPECT_FALSE(level()->glitter_on);
+    EXPECT_FALSE(level()->glitterOn());
     EXPECT_EQ(art::currentFrame(button), 2);
     EXPECT_EQ(root->arrGliterEnabled.size(), 0u);
 
     host.gliteronofffun(1);
     EXPECT_EQ(spendFrame(*root, SpendKind::Glitter), 3);
     pressSpend(game, SpendKind::Glitter, "btnConfirm");
-    EXPECT_TRUE(level()->glitter_on);
+    EXPECT_TRUE(level()->glitterOn());
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 0);
     EXPECT_EQ(game.record().get("arrGliterEnabled").at(0).asInt(), 1);
 }

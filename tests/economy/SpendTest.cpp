@@ -45,13 +45,13 @@ TEST_P(Prices, FollowTheBandAndThePuzzleScreenAndTheLabelsShowWhatIsCharged) {
     EXPECT_EQ(100 - root->NewTotalHintCount, c.hint);
     EXPECT_EQ(100 - root->NewTotalSkipCount, c.skip);
     EXPECT_EQ(100 - root->TotalGemCount, c.walkthrough);
-    EXPECT_EQ(-std::stoi(art::textOf(level()->mcGamePlayUI->find("walk_btn.txt.txt"))), c.walkthrough);
+    EXPECT_EQ(-std::stoi(art::textOf(level()->panels().mcGamePlayUI->find("walk_btn.txt.txt"))), c.walkthrough);
     if (c.puzzleScreen) {
-        level()->gameMc->find("puzzlebtn")->addChild(level()->puzzle_design);
+        level()->gameMc->find("puzzlebtn")->addChild(level()->panels().puzzle_design);
         level()->gameMc->gotoAndStop("zoom51");
-        EXPECT_EQ(-std::stoi(art::textOf(level()->puzzle_design->find("skipbtn.txt.txt"))), c.skip);
-        EXPECT_EQ(-std::stoi(art::textOf(level()->puzzle_design->find("hint_btn.txt.txt"))), c.hint);
-        EXPECT_EQ(-std::stoi(art::textOf(level()->puzzle_design->find("videobtn.txt.txt"))), c.video);
+        EXPECT_EQ(-std::stoi(art::textOf(level()->panels().puzzle_design->find("skipbtn.txt.txt"))), c.skip);
+        EXPECT_EQ(-std::stoi(art::textOf(level()->panels().puzzle_design->find("hint_btn.txt.txt"))), c.hint);
+        EXPECT_EQ(-std::stoi(art::textOf(level()->panels().puzzle_design->find("videobtn.txt.txt"))), c.video);
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(EconomyGame, AHintBoughtOnAPuzzleScreenIsRememberedByItsTextKeyAndFreeNex
     EXPECT_EQ(first.outcome(), "granted");
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 3);
     // The spent-amount label shows the price.
-    EXPECT_EQ(art::textOf(level()->mcGamePlayUI->find("num_text.txt")), "2");
+    EXPECT_EQ(art::textOf(level()->panels().mcGamePlayUI->find("num_text.txt")), "2");
     ASSERT_EQ(root->ZSarrShownHint_Hard.size(), 1u);
     EXPECT_TRUE(root->ZSarrShownHint_Hard.at(0).isText());
     EXPECT_EQ(root->ZSarrShownHint_Hard.at(0).asText(), "11203");
@@ -222,7 +222,7 @@ TEST_F(EconomyGame, TheHintPanelCoversTheMenuAndLeavesTheHallPressableAfterItsYe
     levelAt("main2");
     game.loop.runFor(100);
     root->NewTotalHintCount = 5;
-    press(game, level()->mcGamePlayUI->find("hint_btn"), "hint button");
+    press(game, level()->panels().mcGamePlayUI->find("hint_btn"), "hint button");
     game.loop.runFor(300);
     ASSERT_TRUE(spendShown(*root, SpendKind::Hint));
     auto reached = [this](const std::shared_ptr<DisplayObject>& o) {
@@ -232,21 +232,22 @@ TEST_F(EconomyGame, TheHintPanelCoversTheMenuAndLeavesTheHallPressableAfterItsYe
         return under && o->contains(under);
     };
     for (const char* covered : {"Menu", "hint_btn"})
-        EXPECT_FALSE(reached(level()->mcGamePlayUI->find(covered))) << covered;
+        EXPECT_FALSE(reached(level()->panels().mcGamePlayUI->find(covered))) << covered;
     EXPECT_FALSE(reached(level()->gameMc->find("mov13")));
     auto finger = [this](const std::shared_ptr<DisplayObject>& o) {
         const Rect b = o->getBounds();
         game.stage.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
         game.stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
     };
-    finger(level()->mcGamePlayUI->find("Menu"));
+    finger(level()->panels().mcGamePlayUI->find("Menu"));
     finger(spendChild(*root, SpendKind::Hint, "btnConfirm"));
     game.loop.runFor(2000);
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 4);
     EXPECT_TRUE(level()->gameMc->find("BGHintpath_mc")->visible());
-    EXPECT_FALSE(level()->settingMc && level()->settingMc->visible()) << "the covered menu stays shut";
-    EXPECT_TRUE(reached(level()->mcGamePlayUI->find("Menu")));
-    EXPECT_TRUE(reached(level()->mcGamePlayUI->find("hint_btn")));
+    EXPECT_FALSE(level()->panels().settingMc && level()->panels().settingMc->visible())
+        << "the covered menu stays shut";
+    EXPECT_TRUE(reached(level()->panels().mcGamePlayUI->find("Menu")));
+    EXPECT_TRUE(reached(level()->panels().mcGamePlayUI->find("hint_btn")));
     EXPECT_TRUE(reached(level()->gameMc->find("mov13")));
 }
 
@@ -347,7 +348,7 @@ TEST_P(PuzzleVideoLinks, AreSoldOnlyToTheVideoHost) {
     root->levelHost().PuzzleVideoFun();
     EXPECT_DOUBLE_EQ(root->TotalGemCount, c.sold ? 2 : 3);
     EXPECT_EQ(game.links.requests().size(), c.sold ? 1u : 0u);
-    EXPECT_EQ(level()->puzzle_design->find("videobtn")->visible(), c.sold);
+    EXPECT_EQ(level()->panels().puzzle_design->find("videobtn")->visible(), c.sold);
     if (c.sold) {
         EXPECT_EQ(root->arrpuzzvideoEnabled_Hard.at(0).asText(), "11");
         root->levelHost().PuzzleVideoFun();

@@ -105,7 +105,7 @@ TEST_F(CloseUpSetUp, AStepWaitingForAnObjectListensOnTheNeedAreaItsSheetNames) {
     PanelSpec p = spec();
     p.needArea = "hit";
     p.needSparkle = false;
-    level->spark1 = makeClip("spark1");
+    level->setPanel("spark1", makeClip("spark1"));
     setUpWith(std::move(p));
     redraw();
     EXPECT_TRUE(inPanel("mc6.mc6a.hit")->hasEventListener(EventType::PointerDown, "needobjtext"));

@@ -33,7 +33,7 @@ public:
         for (int k = 1; k <= 6; ++k) host.sounds.insert("tool" + std::to_string(k) + "_1");
         gameMc->addChild(makeDrawerBox());
         gameMc->addChild(makeClip("handmc"));
-        level->mcGamePlayUI->addChild(makeClip("bag", 3));
+        level->panels().mcGamePlayUI->addChild(makeClip("bag", 3));
         n6 = std::static_pointer_cast<Clip>(at("panell.n6"));
         n6->setX(400);
         n6->setY(400);

@@ -58,7 +58,7 @@ TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
         EXPECT_TRUE(target->asClip()->isPlaying());
         EXPECT_EQ(target->asClip()->currentLabel(), c.step);
         EXPECT_FALSE(inputOn());  // until the target's next step script
-        EXPECT_EQ(art::currentFrame(level->Invbox), 45);
+        EXPECT_EQ(art::currentFrame(level->panels().Invbox), 45);
         EXPECT_EQ(objects->drops().lastMatches(), 1);
         if (*c.sound) {
             EXPECT_EQ(plays(std::string(c.sound) + "_1"), 1);
@@ -246,7 +246,7 @@ TEST_F(Level26Forms, PartsSoundFirstAndCompleteAfterTheirDelay) {
 
 TEST_F(Level26Forms, AOnceRowIsSpentByTryingItMatchOrMiss) {
     start(Value::object(), "main1");
-    level->_Mediummode = true;
+    level->presetMode(level->mode()._Hardmode, true);
     give({36, 35});
     openPanel("a11");
     auto target = level->gameMc->find("panell.n11.mc11.mc11a.h6");

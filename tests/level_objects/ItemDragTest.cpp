@@ -26,14 +26,14 @@ TEST_F(ItemDragTest, APressShowsTheNameAndHighlightAndTheDragKeepsTheGrabOffset)
     const double x0 = item->x(), y0 = item->y();
     stage.pointerMove(grab.x + 10, grab.y + 5);
     stage.pointerDown(grab.x + 10, grab.y + 5);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("txtobject_mc.txtObject")), "Rope");
-    EXPECT_TRUE(level->mcGamePlayUI->find("txtobject_mc")->visible());
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("txtobject_mc.txtObject")), "Rope");
+    EXPECT_TRUE(level->panels().mcGamePlayUI->find("txtobject_mc")->visible());
     EXPECT_EQ(art::currentFrame(bar().cell(2)->find("txt_mc")), 2);
     auto oc = item->find("oc");
     EXPECT_EQ(art::currentFrame(oc), 2);
     ASSERT_EQ(oc->filters().size(), 1u);
     EXPECT_EQ(oc->filters()[0].color, 0xFFFF00u);
-    EXPECT_EQ(art::currentFrame(level->Invbox), 7);
+    EXPECT_EQ(art::currentFrame(level->panels().Invbox), 7);
 
     moveTo({grab.x + 10 - 200, grab.y + 5 - 300});
     EXPECT_DOUBLE_EQ(item->x(), x0 - 200);
@@ -44,11 +44,11 @@ TEST_F(ItemDragTest, APressShowsTheNameAndHighlightAndTheDragKeepsTheGrabOffset)
     release();
     EXPECT_DOUBLE_EQ(item->x(), x0);
     EXPECT_DOUBLE_EQ(item->y(), y0);
-    EXPECT_FALSE(level->mcGamePlayUI->find("txtobject_mc")->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->find("txtobject_mc")->visible());
     EXPECT_EQ(art::textOf(bar().cell(2)->find("txt_mc.txtmc")), "");
     EXPECT_EQ(art::currentFrame(oc), 1);
     EXPECT_TRUE(oc->filters().empty());
-    EXPECT_EQ(art::currentFrame(level->Invbox), 7);
+    EXPECT_EQ(art::currentFrame(level->panels().Invbox), 7);
     EXPECT_EQ(held(), (std::vector<int>{3, 7}));
     EXPECT_TRUE(level->sharedobj.data.get("invFrameHint").isSameObject(before));
     EXPECT_FALSE(level->gameMc->hasEventListener(EventType::EnterFrame, "hitchecksfun"));
@@ -66,7 +66,7 @@ TEST_P(HudZones, SendTheObjectHomeWhileTheFingerIsStillDown) {
     openPanel("a6");  // object 15's target is here, under the place the finger lets go
     auto item = bar().item(1);
     const double x0 = item->x(), y0 = item->y();
-    auto zone = level->mcGamePlayUI->find(GetParam().zone);
+    auto zone = level->panels().mcGamePlayUI->find(GetParam().zone);
     ASSERT_TRUE(zone);
     pressItem(1);
     const Point grab = centre(item);
@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, HudZones,
 TEST_F(ItemDragTest, TheZonesTakeNoTapsFromTheButtonsUnderThem) {
     start();
     for (const char* zone : {"hit1", "hit2", "hit3", "hit4"}) {
-        const Point p = centre(level->mcGamePlayUI->find(zone));
-        EXPECT_NE(stage.objectUnderPoint(p.x, p.y), level->mcGamePlayUI->find(zone).get()) << zone;
+        const Point p = centre(level->panels().mcGamePlayUI->find(zone));
+        EXPECT_NE(stage.objectUnderPoint(p.x, p.y), level->panels().mcGamePlayUI->find(zone).get()) << zone;
     }
 }
 
@@ -146,7 +146,7 @@ TEST_P(WindowPresses, OpenTheObjectsWindowInsteadOfMovingIt) {
         EXPECT_EQ(panel()->asClip()->currentLabel(), c.opens);
         EXPECT_EQ(std::count(ran1.begin(), ran1.end(), std::string(c.opens) + "Handler"), 1);
         EXPECT_EQ(level->lastobj, "i2");
-        EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+        EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 0.5);
         EXPECT_TRUE(item->visible());
         loop.runFor(500);
         for (int n = 1; n <= InventoryBar::kSlots; ++n) EXPECT_FALSE(bar().cell(n)->find("txt_mc.txtmc")->visible());

@@ -40,14 +40,14 @@ TEST_F(PickupFlightTest, ATapFliesTheObjectIntoSlotOneAndTheLandingSavesItsStep)
     EXPECT_EQ(level->sharedobj.data.get("puzzle5").asInt(), 1);
     EXPECT_EQ(plays("Minventory"), 1);
     EXPECT_EQ(plays("Mobjnappear"), 1);
-    EXPECT_TRUE(level->tweenbox->visible());
+    EXPECT_TRUE(level->panels().tweenbox->visible());
 
     loop.runFor(150);  // held at the start point, the name showing
-    EXPECT_TRUE(level->tweenbox->visible());
+    EXPECT_TRUE(level->panels().tweenbox->visible());
     EXPECT_EQ(plays("Mitemcollect"), 0);
     loop.runFor(400);  // the wait is over: it flies, the name box goes
     EXPECT_EQ(plays("Mitemcollect"), 1);
-    EXPECT_FALSE(level->tweenbox->visible());
+    EXPECT_FALSE(level->panels().tweenbox->visible());
     EXPECT_EQ(bar().objectIn(1), 0);
     loop.runFor(250);  // landed
 
@@ -60,7 +60,7 @@ TEST_F(PickupFlightTest, ATapFliesTheObjectIntoSlotOneAndTheLandingSavesItsStep)
     EXPECT_EQ(level->procount, points + 1);
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(level->gameMc->find("ss")->visible());
-    EXPECT_FALSE(level->_tween->visible());
+    EXPECT_FALSE(level->panels()._tween->visible());
     // The member was spent: another tap on the (hidden) clip does nothing.
     EXPECT_FALSE(clip->hasEventListener(EventType::PointerDown, "object_takenfunfalse2"));
 }
@@ -84,7 +84,7 @@ TEST_F(PickupFlightTest, TheNameBoxShowsTheObjectsNameFromTheTable) {
     start();
     objects->clickFunction(35, "puzzle24", 0);
     loop.runFor(50);
-    EXPECT_EQ(art::textOf(level->tweenbox->find("txtObject1")), "Bucket");
+    EXPECT_EQ(art::textOf(level->panels().tweenbox->find("txtObject1")), "Bucket");
     loop.runFor(800);
     EXPECT_EQ(held(), (std::vector<int>{35}));
 }
@@ -97,7 +97,7 @@ TEST_F(PickupFlightTest, QuietMembersShowNoSparkleAndPlayNoSoundAndMarkCollected
     EXPECT_TRUE(level->flag("collected1"));
     EXPECT_TRUE(level->sharedobj.data.get("collected1").asBool());
     tap(clip);
-    EXPECT_FALSE(level->GlowObjMc && level->GlowObjMc->visible());
+    EXPECT_FALSE(level->panels().GlowObjMc && level->panels().GlowObjMc->visible());
     EXPECT_EQ(plays("Minventory"), 0);
     loop.runFor(800);
     EXPECT_EQ(held(), (std::vector<int>{2}));
@@ -108,11 +108,11 @@ TEST_F(PickupFlightTest, OtherMembersSparkleAtTheTouchForAMoment) {
     auto clip = sceneObject();
     objects->object_takenfun(7, clip, 2, "puzzle2", 0);
     tap(clip);
-    ASSERT_TRUE(level->GlowObjMc);
-    EXPECT_TRUE(level->GlowObjMc->visible());
+    ASSERT_TRUE(level->panels().GlowObjMc);
+    EXPECT_TRUE(level->panels().GlowObjMc->visible());
     EXPECT_EQ(plays("Minventory"), 0);  // only members 1 to 4 sound
     loop.runFor(200);
-    EXPECT_FALSE(level->GlowObjMc->visible());
+    EXPECT_FALSE(level->panels().GlowObjMc->visible());
 }
 
 TEST_F(PickupFlightTest, AFullBarLeavesTheObjectWhereItIs) {

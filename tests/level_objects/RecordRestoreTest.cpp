@@ -93,7 +93,7 @@ class RestoredValues : public RecordRestore, public ::testing::WithParamInterfac
 int restoredOf(const LevelContainer& level, const std::string& key) {
     if (key == "timeCount") return level.timeCount;
     if (key == "procount") return level.procount;
-    if (key == "dynamicgame") return level.dynamicgame ? 1 : 0;
+    if (key == "dynamicgame") return level.mode().dynamicgame ? 1 : 0;
     if (key == "collected1") return level.flag(key) ? 1 : 0;
     return level.var(key);
 }

@@ -46,7 +46,7 @@ public:
     void SetUp() override {
         EngineFixture::SetUp();
         host.fields.WalkThrough_url_no = 1;
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         auto spots = makeClip("FreeZoomHintpath_mc", 100);
         spots->addChild(makeClip("mcHintVis"));
         spots->setVisible(false);
@@ -60,12 +60,12 @@ public:
         box->addChild(makeLangBox());
         box->setVisible(false);
         gameMc->addChild(box);
-        level->hintGlow = makeClip("hintGlow", 2);
-        level->puzzle_design = makeClip("puzzle_design");
+        level->setPanel("hintGlow", makeClip("hintGlow", 2));
+        level->setPanel("puzzle_design", makeClip("puzzle_design"));
         auto hintButton = makeClip("hint_btn");
         hintButton->addChild(makeText("txt"));
-        level->puzzle_design->addChild(hintButton);
-        gameMc->addChild(level->puzzle_design);
+        level->panels().puzzle_design->addChild(hintButton);
+        gameMc->addChild(level->panels().puzzle_design);
         rows().hints.textFrames = {{14, "L1_paid_hint_2"}};
         addText("L1_paid_hint_2", "slide the blocks");
         script->hintTable = [this] { level->hints().runTable(table); };
@@ -100,7 +100,7 @@ TEST_F(EngineHints, GrantedDeclinedOrNeverAnswered) {
         EXPECT_EQ(spotShows(), c.shows);
         if (c.shows) {
             EXPECT_EQ(art::currentFrame(at("FreeZoomHintpath_mc")), 5);
-            EXPECT_EQ(level->hintGlow->parent(), at("FreeZoomHintpath_mc.mcHintVis").get());
+            EXPECT_EQ(level->panels().hintGlow->parent(), at("FreeZoomHintpath_mc.mcHintVis").get());
             EXPECT_EQ(level->arrShownHint.dump(), "[9]");
             EXPECT_EQ(level->sharedobj.data.get("arrShownHint"), level->arrShownHint);
             EXPECT_FALSE(level->sharedobj.data.get("arrShownHint").isSameObject(level->arrShownHint)) << "a copy";
@@ -140,8 +140,8 @@ TEST_F(EngineHints, FreeHintsShowAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        level->_Hardmode = c.hard;
-        level->_Mediummode = c.medium;
+        level->presetMode(c.hard, level->mode()._Mediummode);
+        level->presetMode(level->mode()._Hardmode, c.medium);
         table = {{"main1", {}, HintRow::Action::Hint, c.request}};
         press();
         EXPECT_TRUE(host.charges.empty());
@@ -165,11 +165,11 @@ TEST_F(EngineHints, APaidPuzzleTextHintIsFreeInItsModeAndHidesThePrice) {
     EXPECT_TRUE(at("mcHintContainer")->visible());
     EXPECT_EQ(art::currentFrame(at("mcHintContainer")), 14);
     EXPECT_EQ(textAt("mcHintContainer.lang_box.Txtbox1"), "slide the blocks");
-    EXPECT_FALSE(level->puzzle_design->find("hint_btn.txt")->visible());
+    EXPECT_FALSE(level->panels().puzzle_design->find("hint_btn.txt")->visible());
 
     // Played in medium mode, the hard-mode payment does not count.
-    level->_Hardmode = false;
-    level->_Mediummode = true;
+    level->presetMode(false, level->mode()._Mediummode);
+    level->presetMode(level->mode()._Hardmode, true);
     press();
     ASSERT_EQ(host.charges.size(), 1u);
     EXPECT_EQ(host.charges[0].zoomID, 1214);
@@ -231,7 +231,7 @@ class EngineInventoryHint : public EngineHints {
 public:
     void SetUp() override {
         EngineHints::SetUp();
-        level->_Hardmode = false;  // free: the display is what these tests look at
+        level->presetMode(false, level->mode()._Mediummode);  // free: the display is what these tests look at
         auto content = makeClip("mcContent");
         auto items = makeClip("mcContainer");
         for (int n = 1; n <= 6; ++n) {
@@ -250,8 +250,8 @@ public:
             content->addChild(zone);
         }
         gameMc->addChild(content);
-        level->invUI_mc = makeClip("invUI_mc");
-        for (int n = 1; n <= 6; ++n) level->invUI_mc->addChild(makeClip("cell" + std::to_string(n), 5));
+        level->setPanel("invUI_mc", makeClip("invUI_mc"));
+        for (int n = 1; n <= 6; ++n) level->panels().invUI_mc->addChild(makeClip("cell" + std::to_string(n), 5));
         level->inventaryitemcount = 6;
         auto overlay = makeClip("InvenHintpath_mc", 10);
         for (const char* name : {"mcHintVis", "mcHintVis1", "ImcHintVis1", "ImcHintVis2", "ImcHintVis3", "ImcHintVis4"})
@@ -259,12 +259,12 @@ public:
         overlay->find("mcHintVis1")->setX(700);
         overlay->setVisible(false);
         gameMc->addChild(overlay);
-        level->hintGlow2 = makeClip("hintGlow2", 2);
-        level->Hand_mc1 = makeClip("Hand_mc1");
-        level->mcGamePlayUI->addChild(makeClip("hint_btn"));
+        level->setPanel("hintGlow2", makeClip("hintGlow2", 2));
+        level->setPanel("Hand_mc1", makeClip("Hand_mc1"));
+        level->panels().mcGamePlayUI->addChild(makeClip("hint_btn"));
         level->hints().armHudHintButton();
     }
-    Clip& cell(int n) const { return *level->invUI_mc->findAs<Clip>("cell" + std::to_string(n)); }
+    Clip& cell(int n) const { return *level->panels().invUI_mc->findAs<Clip>("cell" + std::to_string(n)); }
 };
 
 TEST_F(EngineInventoryHint, AnObjectOutOfViewGlowsItsArrowThenItsSlotAfterTheScroll) {
@@ -272,7 +272,8 @@ TEST_F(EngineInventoryHint, AnObjectOutOfViewGlowsItsArrowThenItsSlotAfterTheScr
     EXPECT_TRUE(at("InvenHintpath_mc")->visible());
     EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 7);
     EXPECT_TRUE(level->reomvFin);
-    EXPECT_EQ(level->hintGlow2->parent(), at("InvenHintpath_mc.mcHintVis1").get()) << "towards the end of the bar";
+    EXPECT_EQ(level->panels().hintGlow2->parent(), at("InvenHintpath_mc.mcHintVis1").get())
+        << "towards the end of the bar";
 
     at("mcContent.mcContainer")->setX(-200);  // the player scrolls the bar
     level->hints().InventoryDisplay();        // the scroll's end looks again, without a charge
@@ -295,7 +296,7 @@ TEST_F(EngineInventoryHint, TheHandLocksInputAndTheHintButtonForItsMove) {
     auto hintButton = at("mcGamePlayUI.hint_btn");
     level->hints().ask({.kind = 1, .invDisNo = 7, .invDrag = true, .dragId = 9});
     EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 9);
-    EXPECT_EQ(level->Hand_mc1->parent(), start.get());
+    EXPECT_EQ(level->panels().Hand_mc1->parent(), start.get());
     EXPECT_TRUE(inputLocked());
     EXPECT_FALSE(hintButton->hasEventListener(EventType::PointerDown, "BghintFun"));
     loop.runFor(HintEngine::kHandMs + 100);

@@ -84,43 +84,43 @@ TEST_F(EngineNavigation, ClosingACloseUpShowsTheExaminedItemAgainUnlessItCameFro
 TEST_F(EngineNavigation, TheSettingsSlideLocksInputUntilItEndsAndHoldsTheClock) {
     level->clock().interaction();
     level->clock().onclickMenu();
-    EXPECT_TRUE(level->settingMc->visible());
-    EXPECT_DOUBLE_EQ(level->settingMc->y(), PlayClock::kSettingsFromY);
+    EXPECT_TRUE(level->panels().settingMc->visible());
+    EXPECT_DOUBLE_EQ(level->panels().settingMc->y(), PlayClock::kSettingsFromY);
     // The rest of the level is locked; the panel itself can be closed while it slides.
     EXPECT_FALSE(at("panell")->mouseChildren());
-    EXPECT_TRUE(level->settingMc->mouseEnabled() && level->settingMc->mouseChildren());
+    EXPECT_TRUE(level->panels().settingMc->mouseEnabled() && level->panels().settingMc->mouseChildren());
     loop.runFor(PlayClock::kSettingsSlideMs + 100);
-    EXPECT_DOUBLE_EQ(level->settingMc->y(), 0.0);
+    EXPECT_DOUBLE_EQ(level->panels().settingMc->y(), 0.0);
     EXPECT_FALSE(inputLocked());
     EXPECT_TRUE(at("panell")->mouseChildren());
     loop.runFor(3000);
     EXPECT_EQ(level->timeCount, 0) << "the clock holds while the panel shows";
-    level->settingMc->setVisible(false);
+    level->panels().settingMc->setVisible(false);
     loop.runFor(1000);
     EXPECT_EQ(level->timeCount, 1);
 }
 
 TEST_F(EngineNavigation, TheLevelCompleteClipEndsPlayAndShowsCong) {
-    level->level_comps = makeClip("level_comps", 4);
-    level->level_comps->setVisible(false);
-    gameMc->addChild(level->level_comps);
+    level->setPanel("level_comps", makeClip("level_comps", 4));
+    level->panels().level_comps->setVisible(false);
+    gameMc->addChild(level->panels().level_comps);
     level->sounds().gamesound();
     level->clock().interaction();
     level->clock().startlevel_comps();
     EXPECT_TRUE(inputLocked());
     EXPECT_EQ(playing(), std::vector<std::string>{"levelendsound"});
-    EXPECT_EQ(art::currentFrame(level->level_comps), 2);
+    EXPECT_EQ(art::currentFrame(level->panels().level_comps), 2);
     loop.runFor(100);
     EXPECT_EQ(gameMc->currentLabel(), "cong");
     EXPECT_FALSE(level->clock().running()) << "the teardown stopped the clock";
-    EXPECT_EQ(art::currentFrame(level->level_comps), 3);
-    EXPECT_FALSE(level->level_comps->asClip()->isPlaying());
+    EXPECT_EQ(art::currentFrame(level->panels().level_comps), 3);
+    EXPECT_FALSE(level->panels().level_comps->asClip()->isPlaying());
 }
 
 TEST_F(EngineNavigation, TheLevelCompleteClipOutlivingItsLevelDoesNothing) {
     // The clip is the host's cached panel: the next level may reuse it after this one left.
     auto clip = makeClip("level_comps", 4);
-    level->level_comps = clip;
+    level->setPanel("level_comps", clip);
     gameMc->addChild(clip);
     level->clock().startlevel_comps();
     level->detach();

@@ -44,8 +44,8 @@ TEST_F(EnginePlayClock, StandsStillWhilePausedWhileSettingsShowAndAtCong) {
     } holds[] = {
         {"paused", [](EngineFixture& f) { f.level->pausevar = true; },
          [](EngineFixture& f) { f.level->pausevar = false; }},
-        {"settings showing", [](EngineFixture& f) { f.level->settingMc->setVisible(true); },
-         [](EngineFixture& f) { f.level->settingMc->setVisible(false); }},
+        {"settings showing", [](EngineFixture& f) { f.level->panels().settingMc->setVisible(true); },
+         [](EngineFixture& f) { f.level->panels().settingMc->setVisible(false); }},
         {"at cong", [](EngineFixture& f) { f.level->gameMc->gotoAndStop("cong"); },
          [](EngineFixture& f) { f.level->gameMc->gotoAndStop("main1"); }},
     };
@@ -98,10 +98,10 @@ TEST_F(EnginePlayClock, EachCountingTickAppliesTheVolumeRule) {
 TEST_F(EnginePlayClock, CoinCountersShowTheLegacyBalance) {
     auto store = makeClip("store");
     store->addChild(makeText("tCoin_txt"));
-    level->mcGamePlayUI->addChild(store);
-    level->puzzle_design = makeClip("puzzle_design");
-    level->puzzle_design->addChild(makeText("tCoin_txt"));
-    gameMc->addChild(level->puzzle_design);
+    level->panels().mcGamePlayUI->addChild(store);
+    level->setPanel("puzzle_design", makeClip("puzzle_design"));
+    level->panels().puzzle_design->addChild(makeText("tCoin_txt"));
+    gameMc->addChild(level->panels().puzzle_design);
     host.coins = 7;
     level->clock().updateCoins();
     EXPECT_EQ(textAt("mcGamePlayUI.store.tCoin_txt"), "7");
@@ -121,7 +121,7 @@ class EngineProgress : public EngineFixture {};
 
 TEST_F(EngineProgress, AStepAddsTheLevelsPointsSavesAndRedrawsTheBar) {
     // Level 1's rule: medium +3 below 69 and +2 from 69; otherwise +1 below 68 and +2 from 68.
-    script->points = [this](int p) { return level->_Mediummode ? (p < 69 ? 3 : 2) : (p < 68 ? 1 : 2); };
+    script->points = [this](int p) { return level->mode()._Mediummode ? (p < 69 ? 3 : 2) : (p < 68 ? 1 : 2); };
     const struct {
         bool medium;
         int before, after;
@@ -129,7 +129,7 @@ TEST_F(EngineProgress, AStepAddsTheLevelsPointsSavesAndRedrawsTheBar) {
                  {true, 0, 3},  {true, 68, 71},  {true, 69, 71},  {true, 70, 72}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + (c.medium ? " medium" : " hard"));
-        level->_Mediummode = c.medium;
+        level->presetMode(level->mode()._Hardmode, c.medium);
         level->procount = c.before;
         const int reports = host.progressReports;
         level->clock().NProgresscheck();

@@ -46,8 +46,8 @@ public:
         auto guard = makeClip("hit1");
         guard->setBox(1920, 100);
         guard->setY(950);
-        level->mcGamePlayUI->addChild(guard);
-        level->mcGamePlayUI->addChild(makeClip("bag", 3));
+        level->panels().mcGamePlayUI->addChild(guard);
+        level->panels().mcGamePlayUI->addChild(makeClip("bag", 3));
         auto messages = makeClip("Mtxt", 23);
         messages->addChild(makeLangBox());
         messages->setVisible(false);

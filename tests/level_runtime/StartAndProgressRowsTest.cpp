@@ -20,8 +20,8 @@ TEST_F(EngineRowsOptions, TheFirstProgressRowThatHoldsGivesTheStepAndNoneHolding
                  {false, true, 1, 19, 21}, {false, true, 1, 20, 20}, {false, false, 1, 30, 33}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before));
-        level->_Mediummode = c.medium;
-        level->dynamicgame = c.branch;
+        level->presetMode(level->mode()._Hardmode, c.medium);
+        level->presetBranch(c.branch);
         level->setVar("answer", c.answer);
         level->procount = c.before;
         level->clock().NProgresscheck();
@@ -50,14 +50,14 @@ TEST_F(EngineRowsOptions, AFinishedLevelGoesToItsEndAndMediumPresetsAreMadeInMem
     EXPECT_EQ(level->sharedobj.data.get("last").asInt(), 2);
     EXPECT_FALSE(inputLocked());
 
-    level->_Mediummode = true;
-    level->dynamicgame = true;
+    level->presetMode(level->mode()._Hardmode, true);
+    level->presetBranch(true);
     script->afterFirstScreen();
     EXPECT_EQ(level->var("a"), 2);
     EXPECT_EQ(level->var("b"), 2);
     EXPECT_EQ(level->var("d"), 0);
     EXPECT_FALSE(level->sharedobj.data.has("a"));
-    EXPECT_FALSE(level->dynamicgame);
+    EXPECT_FALSE(level->mode().dynamicgame);
 }
 
 TEST_F(EngineRowsOptions, GlitterRowsShowAndHideTheMarksOfTheSceneShown) {
@@ -67,14 +67,12 @@ TEST_F(EngineRowsOptions, GlitterRowsShowAndHideTheMarksOfTheSceneShown) {
         mov->addChild(makeClip("gl"));
         gameMc->addChild(mov);
     }
-    level->glitter_on = true;
     for (int k = 1; k <= 3; ++k) at("mov" + std::to_string(k) + ".gl")->setVisible(false);
-    script->GlitterFun();
+    level->setGlitter(true);
     EXPECT_TRUE(at("mov1.gl")->visible());
     EXPECT_TRUE(at("mov2.gl")->visible());
     EXPECT_FALSE(at("mov3.gl")->visible());
-    level->glitter_on = false;
-    script->GlitterFun();
+    level->setGlitter(false);
     EXPECT_FALSE(at("mov1.gl")->visible());
 }
 

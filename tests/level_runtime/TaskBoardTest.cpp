@@ -42,13 +42,13 @@ public:
         banner->addChild(txt);
         banner->addChild(makeClip("mpan"));
         gameMc->addChild(banner);
-        level->taskpan = makeClip("taskpan", 2);
-        level->taskpan->addChild(makeClip("a1"));
-        level->taskpan->addChild(makeLanguageClip("txt"));
+        level->setPanel("taskpan", makeClip("taskpan", 2));
+        level->panels().taskpan->addChild(makeClip("a1"));
+        level->panels().taskpan->addChild(makeLanguageClip("txt"));
         auto tpan = makeClip("tpan", 2);
         tpan->addChild(makeLanguageClip("txt"));
-        level->taskpan->addChild(tpan);
-        banner->find("mpan")->addChild(level->taskpan);
+        level->panels().taskpan->addChild(tpan);
+        banner->find("mpan")->addChild(level->panels().taskpan);
         level->setVar("task1", 1);
         level->setVar("labclose", 1);
     }
@@ -62,7 +62,7 @@ TEST_F(EngineTasks, AnAchievedTaskIsTickedAcknowledgedAfterTheBreakAndFollowedUp
     level->tasks().taskappearfun();
     EXPECT_TRUE(inputLocked());
     EXPECT_EQ(heading(), 4) << "the completed heading";
-    EXPECT_TRUE(level->taskpan->find("a1")->visible());
+    EXPECT_TRUE(level->panels().taskpan->find("a1")->visible());
     loop.runFor(1100);
     EXPECT_DOUBLE_EQ(bannerX(), TaskBoard::kShownX);
     loop.runFor(899);
@@ -73,7 +73,7 @@ TEST_F(EngineTasks, AnAchievedTaskIsTickedAcknowledgedAfterTheBreakAndFollowedUp
     EXPECT_EQ(level->sharedobj.data.get("tasvar1").asInt(), 2);
     EXPECT_EQ(heading(), 2);
     EXPECT_EQ(bannerText(), "task 2");
-    EXPECT_FALSE(level->taskpan->find("a1")->visible());
+    EXPECT_FALSE(level->panels().taskpan->find("a1")->visible());
     loop.runFor(1700);
     EXPECT_EQ(script->followUps, std::vector<int>{1});
     EXPECT_TRUE(inputLocked());
@@ -161,7 +161,7 @@ TEST_F(EngineTasks, AcknowledgingTask2WithTask3DoneHoldsTheBannerAndGoesToTheHub
     level->tasks().taskappearfun();
     loop.runFor(2000);
     EXPECT_EQ(level->var("tasvar2"), 2);
-    EXPECT_TRUE(level->taskpan->find("a1")->visible()) << "the banner keeps its tick";
+    EXPECT_TRUE(level->panels().taskpan->find("a1")->visible()) << "the banner keeps its tick";
     loop.runFor(1500 + 100);
     EXPECT_DOUBLE_EQ(bannerX(), TaskBoard::kShownX);
     EXPECT_TRUE(inputLocked());

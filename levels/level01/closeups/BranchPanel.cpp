@@ -19,8 +19,7 @@ void BranchPanel::answerHotByDrop(LevelContainer& level) {
     art::visible(art::at(level.gameMc, "atxt"), false);
     level.setVar("puzzle1l", 1);
     level.setVar("ipuzzle9a", 1);
-    level.dynamicgame = true;
-    level.store("dynamicgame", Value(true));
+    level.setBranch(true);
     level.chooseWalkthroughLink();
 }
 

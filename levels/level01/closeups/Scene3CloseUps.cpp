@@ -47,7 +47,8 @@ const DrawerTrialRows& keySlotRows() {
                 if (auto objtext = art::at(steps, "objtext"))
                     objtext->addEventListener(EventType::PointerDown, "needobjtext",
                                               [&level](Event&) { level.texts().needobjtext(); });
-                if (auto spark = art::at(steps, "spark"); spark && level.spark1) spark->addChild(level.spark1);
+                if (auto spark = art::at(steps, "spark"); spark && level.panels().spark1)
+                    spark->addChild(level.panels().spark1);
             },
         .wrongEnd = [](CloseUpPanels&, LevelContainer& level, int) { level.texts().MFuntxt(23); },
         .rightEnd =

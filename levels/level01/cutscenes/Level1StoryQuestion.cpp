@@ -27,8 +27,7 @@ void Level1StoryQuestion::hotclick() {
         cage->gotoAndPlay("a1");
         level_.lockUntilNextScript(cage);
     }
-    level_.dynamicgame = true;
-    level_.store("dynamicgame", Value(true));
+    level_.setBranch(true);
     level_.chooseWalkthroughLink();
 }
 

@@ -24,8 +24,8 @@ void showView(LevelContainer& level, const Level1PuzzleHooks& hooks, const std::
 
 // From a puzzle screen back to a scene: the heads-up display and the bar of objects again.
 void toScene(LevelContainer& level, const char* scene) {
-    art::visible(level.puzzle_design, false);
-    art::visible(level.mcGamePlayUI, true);
+    art::visible(level.panels().puzzle_design, false);
+    art::visible(level.panels().mcGamePlayUI, true);
     art::visible(art::at(level.gameMc, "mcContent"), true);
     art::visible(art::at(level.gameMc, "_mcScrollbar"), true);
     if (level.gameMc->hasLabel(scene)) level.gameMc->gotoAndStop(scene);
@@ -70,7 +70,7 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
              level.setVar("ipuzzle7", 3);
              level.clock().NProgresscheck();
              toScene(level, "main4");
-             art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 0.5);
+             art::alpha(art::at(level.panels().mcGamePlayUI, "s_hint"), 0.5);
              h->visit->afterEvenIfLeft(150, [&level, h] {
                  Clip* panel = art::clip(art::at(level.gameMc, "panell"));
                  if (panel) {
@@ -98,7 +98,7 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
              level.setVar("puzzle48", 2);
              toScene(level, "main2");
              // Dimmed while the window shows (the scene's entry lit it again).
-             art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 0.5);
+             art::alpha(art::at(level.panels().mcGamePlayUI, "s_hint"), 0.5);
              showView(level, *h, "iner8", "closeBtn");
              if (h->openMazeBox) h->openMazeBox();
          }},

@@ -29,12 +29,14 @@ std::shared_ptr<DisplayObject> Zoom4Screen::art() const {
 }
 
 void Zoom4Screen::hideHud() {
-    for (const auto& part : {level_.mcGamePlayUI, level_._mcScrollbar, level_.mcContent}) art::visible(part, false);
+    for (const auto& part : {level_.panels().mcGamePlayUI, level_.panels()._mcScrollbar, level_.panels().mcContent})
+        art::visible(part, false);
     art::visible(art::at(level_.gameMc, "taskcompl"), false);
 }
 
 void Zoom4Screen::showHud() {
-    for (const auto& part : {level_.mcGamePlayUI, level_.mcContent, level_._mcScrollbar}) art::visible(part, true);
+    for (const auto& part : {level_.panels().mcGamePlayUI, level_.panels().mcContent, level_.panels()._mcScrollbar})
+        art::visible(part, true);
 }
 
 // ---------------------------------------------------------------- entry

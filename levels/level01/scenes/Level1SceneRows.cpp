@@ -59,7 +59,7 @@ std::vector<SceneRefresh> level1SceneRefreshes(const SceneHooks& hooks) {
     // Hotspot 16 is never shown: its panel opens from an inner window. Hotspots 17 and 18
     // belong to the hot answer of the story question.
     const LevelTest hotAnswer = [](const LevelContainer& level) {
-        return level.dynamicgame && level.var("puzzle1l") >= 1;
+        return level.mode().dynamicgame && level.var("puzzle1l") >= 1;
     };
     SceneRefresh scene2{"main2",
                         {

@@ -92,7 +92,7 @@ void Level1Scenes::enterCutScene(const std::string& label) {
     art::frame(panel, 1);
     art::visible(panel, false);
     if (label != "zoom6") hideDialogue();
-    if (label == "zoom1") art::visible(l.mcGamePlayUI, false);
+    if (label == "zoom1") art::visible(l.panels().mcGamePlayUI, false);
     cutScenes_.bind(label);
 }
 
@@ -101,7 +101,7 @@ void Level1Scenes::enterCutScene(const std::string& label) {
 void Level1Scenes::updatecheckFun() {
     LevelContainer& l = level_;
     if (l.detached()) return;
-    art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 1);
+    art::alpha(art::at(l.panels().mcGamePlayUI, "s_hint"), 1);
     GlitterFun();
     rules_.apply(l.gameMc->currentLabel());
 }
@@ -124,7 +124,7 @@ void Level1Scenes::GlitterFun() {
         for (int n = range.first; n <= range.last; ++n) {
             auto gl = art::at(l.gameMc, "mov" + std::to_string(n) + ".gl");
             if (!gl) continue;
-            if (l.glitter_on) {
+            if (l.glitterOn()) {
                 if (Clip* c = art::clip(gl)) c->gotoAndPlay(2);
                 gl->setVisible(true);
             } else {

@@ -101,7 +101,7 @@ void ToolFinds::captionPlace(CloseUpPanels& panels, const LevelContainer& level,
 }
 
 void ToolFinds::captionBag(const LevelContainer& level) {
-    auto bag = art::at(level.mcGamePlayUI, "bag");
+    auto bag = art::at(level.panels().mcGamePlayUI, "bag");
     if (!bag) return;
     const int found = static_cast<int>(rows().size()) - left(level);
     std::string text = "Inventory";

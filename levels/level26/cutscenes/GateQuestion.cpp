@@ -55,8 +55,7 @@ bool GateQuestion::answer(const char* flag, bool branch) {
     closeFollowsQuestion(level_);
     level_.setVar(flag, 1);
     level_.setVar("puzzle26c", 1);
-    level_.dynamicgame = branch;
-    level_.store("dynamicgame", Value(branch));
+    level_.setBranch(branch);
     return true;
 }
 

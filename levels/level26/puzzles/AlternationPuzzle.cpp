@@ -64,10 +64,10 @@ void clearMarks(const std::shared_ptr<DisplayObject>& puzzle) {
 // The hint button and the help panel of the close-up, in and out.
 void showHelp(LevelContainer& level) {
     auto holder = art::at(panelsOf(level).container(AlternationPuzzle::kPanel), "hintUI2");
-    if (holder && level.hintUI) {
-        holder->addChild(level.hintUI);
-        level.hintUI->setVisible(true);
-        level.listen(level.hintUI, EventType::PointerDown, "BghintFun",
+    if (holder && level.panels().hintUI) {
+        holder->addChild(level.panels().hintUI);
+        level.panels().hintUI->setVisible(true);
+        level.listen(level.panels().hintUI, EventType::PointerDown, "BghintFun",
                      [&level](Event&) { level.hints().BghintFun(); });
     }
     level.hints().help().place("n38.solveUI2");
@@ -76,9 +76,9 @@ void showHelp(LevelContainer& level) {
 void takeHelpOut(LevelContainer& level) {
     level.hints().help().remove();
     auto holder = art::at(panelsOf(level).container(AlternationPuzzle::kPanel), "hintUI2");
-    if (level.hintUI && holder && level.hintUI->parent() == holder.get()) {
-        level.unlisten(level.hintUI, EventType::PointerDown, "BghintFun");
-        holder->removeChild(level.hintUI.get());
+    if (level.panels().hintUI && holder && level.panels().hintUI->parent() == holder.get()) {
+        level.unlisten(level.panels().hintUI, EventType::PointerDown, "BghintFun");
+        holder->removeChild(level.panels().hintUI.get());
     }
 }
 

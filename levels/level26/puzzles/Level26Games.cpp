@@ -10,7 +10,7 @@ namespace {
 
 // A game screen takes the whole view: no HUD, inventory, task banner or close-up.
 void hidePlayBars(LevelContainer& level) {
-    art::visible(level.mcGamePlayUI, false);
+    art::visible(level.panels().mcGamePlayUI, false);
     for (const char* name : {"mcContent", "_mcScrollbar", "taskcompl"})
         art::visible(art::at(level.gameMc, name), false);
     auto panel = art::at(level.gameMc, "panell");

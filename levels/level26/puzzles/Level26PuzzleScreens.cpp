@@ -33,7 +33,7 @@ void showCloseUp(LevelContainer& level, CloseUpPanels& panels, const Result& res
     level.setVar(result.variable, 2);
     art::visible(art::at(level.gameMc, "panell"), false);
     if (level.gameMc->hasLabel(result.scene)) level.gameMc->gotoAndStop(result.scene);
-    art::alpha(art::at(level.mcGamePlayUI, "s_hint"), 0.5);
+    art::alpha(art::at(level.panels().mcGamePlayUI, "s_hint"), 0.5);
     panels.openByCode(result.closeUp);
     // A close-up with steps gives input back at its first; one without any would never.
     if (!panels.spec(result.closeUp)) level.enabletrue();

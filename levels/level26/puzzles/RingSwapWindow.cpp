@@ -36,10 +36,10 @@ void RingSwapWindow::imc1fun1(const std::shared_ptr<Clip>& content) {
     content_ = content;
     visit_.follow(content);
     content->addEventListener(EventType::RemovedFromStage, kClosedKey, [this](Event&) { closed(); });
-    if (auto holder = art::at(content, "hintUI2"); holder && level_.hintUI) {
-        holder->addChild(level_.hintUI);
-        level_.hintUI->setVisible(true);
-        level_.listen(level_.hintUI, EventType::PointerDown, "BghintFun",
+    if (auto holder = art::at(content, "hintUI2"); holder && level_.panels().hintUI) {
+        holder->addChild(level_.panels().hintUI);
+        level_.panels().hintUI->setVisible(true);
+        level_.listen(level_.panels().hintUI, EventType::PointerDown, "BghintFun",
                       [this](Event&) { level_.hints().BghintFun(); });
     }
     level_.hints().help().place("mc.solveUI2");
@@ -86,9 +86,9 @@ void RingSwapWindow::showReward() {
 void RingSwapWindow::takeHelpOut() {
     level_.hints().help().remove();
     auto holder = art::at(content(), "hintUI2");
-    if (level_.hintUI && holder && level_.hintUI->parent() == holder.get()) {
-        level_.unlisten(level_.hintUI, EventType::PointerDown, "BghintFun");
-        holder->removeChild(level_.hintUI.get());
+    if (level_.panels().hintUI && holder && level_.panels().hintUI->parent() == holder.get()) {
+        level_.unlisten(level_.panels().hintUI, EventType::PointerDown, "BghintFun");
+        holder->removeChild(level_.panels().hintUI.get());
     }
 }
 

@@ -149,12 +149,13 @@ HintRows hintRows() {
     // Page 17, the frog pond's, keeps the text its art gives it: when to jump from each stone.
     h.textFrames = {
         {8, "L26_paid_hint_3"}, {9, "L26_paid_hint_4"}, {14, "L26_paid_hint_1"}, {16, "L26_paid_hint_2"}, {17, ""}};
-    h.slides = {{"a9", 1, "n9.slide1", "slide1", {}},
-                {"iner1", 2, "mc.slide2", "slide2", [](const LevelContainer& level) { return !level._Mediummode; }},
-                {"a19", 3, "n19.slide3", "slide3", {}},
-                {"a28", 4, "n28.slide4", "slide4", {}},
-                {"a38", 6, "n38.slide5", "slide5", {}},
-                {"a37", 5, "n37.slide6", "slide6", {}}};
+    h.slides = {
+        {"a9", 1, "n9.slide1", "slide1", {}},
+        {"iner1", 2, "mc.slide2", "slide2", [](const LevelContainer& level) { return !level.mode()._Mediummode; }},
+        {"a19", 3, "n19.slide3", "slide3", {}},
+        {"a28", 4, "n28.slide4", "slide4", {}},
+        {"a38", 6, "n38.slide5", "slide5", {}},
+        {"a37", 5, "n37.slide6", "slide6", {}}};
     // The sixth tool still waits in the drawer.
     h.drawerHandPanel = "a11";
     h.drawerHandTest = {{lt("puzzle76", 1)}};

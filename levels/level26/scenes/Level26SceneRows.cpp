@@ -10,7 +10,7 @@ using namespace scene_rules;
 namespace {
 
 bool medium(const LevelContainer& level) {
-    return level._Mediummode;
+    return level.mode()._Mediummode;
 }
 
 LevelAction spotsOf(const Level26SceneHooks& hooks, std::string scene) {
@@ -133,10 +133,10 @@ SceneRefresh scene5(const Level26SceneHooks& hooks) {
 }  // namespace
 
 bool level26YesBranch(const LevelContainer& level) {
-    return level.dynamicgame && level.var("puzzle26a") >= 1;
+    return level.mode().dynamicgame && level.var("puzzle26a") >= 1;
 }
 bool level26NoBranch(const LevelContainer& level) {
-    return !level.dynamicgame && level.var("puzzle26b") >= 1;
+    return !level.mode().dynamicgame && level.var("puzzle26b") >= 1;
 }
 
 std::vector<SceneRefresh> level26SceneRefreshes(const Level26SceneHooks& hooks) {
@@ -149,7 +149,7 @@ std::vector<SceneObjectRow> level26SceneObjects() {
     for (const Level26ObjectSource& s : level26ObjectSources()) {
         if (s.where.rfind("main", 0) != 0) continue;
         LevelTest when;
-        if (s.mediumOnly) when = [](const LevelContainer& l) { return l._Mediummode; };
+        if (s.mediumOnly) when = [](const LevelContainer& l) { return l.mode()._Mediummode; };
         rows.push_back({s.where, s.pickup.clip, s.object, s.pickup.variable, s.pickup.slot, when});
     }
     return rows;

@@ -87,7 +87,7 @@ void Level26Scenes::updatecheckFun() {
     LevelContainer& l = level_;
     if (l.detached()) return;
     l.script().GlitterFun();
-    art::alpha(art::at(l.mcGamePlayUI, "s_hint"), 1);
+    art::alpha(art::at(l.panels().mcGamePlayUI, "s_hint"), 1);
     art::visible(art::at(l.gameMc, "handmc"), false);
     auto drawer = art::at(l.gameMc, "hiddenbox");
     if (drawer && drawer->x() >= 0) l.drawer().slideClosed();

@@ -44,7 +44,7 @@ TEST_F(GameRootLevel, TheGamePageAttachesLevelOneWhichStartsItsIntroWithTheHeads
     ASSERT_TRUE(root->levelAttached());
     ASSERT_TRUE(level());
     EXPECT_EQ(level()->gameMc->currentLabel(), "zoom3");
-    EXPECT_TRUE(level()->mcGamePlayUI && level()->mcGamePlayUI->stage());
+    EXPECT_TRUE(level()->panels().mcGamePlayUI && level()->panels().mcGamePlayUI->stage());
     auto bridge = std::dynamic_pointer_cast<CommonCode>(root->commonObj);
     ASSERT_TRUE(bridge);
     EXPECT_EQ(bridge->rootAccess, &root->levelHost());
@@ -61,8 +61,8 @@ TEST_F(GameRootLevel, MainMenuLeavesTheLevelWithNothingOfItRunningAndItsModuleUn
     openLevel();
     ASSERT_TRUE(level());
     std::weak_ptr<DisplayObject> engine = level()->shared_from_this();
-    auto hud = level()->mcGamePlayUI;
-    auto bar = level()->puzzle_design;
+    auto hud = level()->panels().mcGamePlayUI;
+    auto bar = level()->panels().puzzle_design;
     game.loop.runFor(2000);
     const int played = level()->timeCount;
 
@@ -84,7 +84,7 @@ TEST_F(GameRootLevel, MainMenuLeavesTheLevelWithNothingOfItRunningAndItsModuleUn
 
 TEST_F(GameRootLevel, ASecondVisitResumesFromTheBandWithTheCachedPanels) {
     openLevel();
-    auto hud = level()->mcGamePlayUI;
+    auto hud = level()->panels().mcGamePlayUI;
     // Past both intro cut-scenes, on the second scene.
     for (const char* done : {"panel6", "puzzle41", "panel1"}) level()->setVar(done, 1);
     level()->setVar("puzzle40", 3);
@@ -93,7 +93,7 @@ TEST_F(GameRootLevel, ASecondVisitResumesFromTheBandWithTheCachedPanels) {
     game.loop.runFor(0);
     openLevel();
     ASSERT_TRUE(level());
-    EXPECT_EQ(level()->mcGamePlayUI, hud);
+    EXPECT_EQ(level()->panels().mcGamePlayUI, hud);
     EXPECT_EQ(level()->gameMc->currentLabel(), "main2");
     EXPECT_EQ(level()->var("puzzle40"), 3);
 }
@@ -120,23 +120,23 @@ TEST_P(Charges, TakeWhatThePriceLabelsShow) {
     root->TotalGemCount = 100;
     root->isNetworkFailed = false;  // a walkthrough is sold only where its link can open
     host.walkthroughFun(1);
-    EXPECT_EQ(100 - root->TotalGemCount, price(level()->mcGamePlayUI, "walk_btn.txt.txt"));
+    EXPECT_EQ(100 - root->TotalGemCount, price(level()->panels().mcGamePlayUI, "walk_btn.txt.txt"));
 
     // On a puzzle screen the puzzle bar's prices hold.
     level()->gameMc->gotoAndStop("zoom51");
-    level()->gameMc->find("puzzlebtn")->addChild(level()->puzzle_design);
+    level()->gameMc->find("puzzlebtn")->addChild(level()->panels().puzzle_design);
     root->NewTotalSkipCount = 100;
     bool granted = false;
     host.deductSkipPuzzleCoins([&](bool g) { granted = g; });
     EXPECT_TRUE(granted);
-    EXPECT_EQ(100 - root->NewTotalSkipCount, price(level()->puzzle_design, "skipbtn.txt.txt"));
+    EXPECT_EQ(100 - root->NewTotalSkipCount, price(level()->panels().puzzle_design, "skipbtn.txt.txt"));
     root->NewTotalHintCount = 100;
     host.deductHintPuzzleCoins([&](bool g) { granted = g; }, 1, 1214, 4);
-    EXPECT_EQ(100 - root->NewTotalHintCount, price(level()->puzzle_design, "hint_btn.txt.txt"));
+    EXPECT_EQ(100 - root->NewTotalHintCount, price(level()->panels().puzzle_design, "hint_btn.txt.txt"));
     // Paid once on a puzzle screen, the same hint is free in this mode.
     host.deductHintPuzzleCoins([&](bool g) { granted = g; }, 1, 1214, 4);
     EXPECT_TRUE(granted);
-    EXPECT_EQ(100 - root->NewTotalHintCount, price(level()->puzzle_design, "hint_btn.txt.txt"));
+    EXPECT_EQ(100 - root->NewTotalHintCount, price(level()->panels().puzzle_design, "hint_btn.txt.txt"));
     EXPECT_EQ(SpendCosts{}.hint, 1);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class Bridge : public ShellFixture {
 protected:
-    int frameOf(const std::string& path) const { return art::currentFrame(level->settingMc->find(path)); }
+    int frameOf(const std::string& path) const { return art::currentFrame(level->panels().settingMc->find(path)); }
 };
 
 // ---------------------------------------------------------------- the switches' clicks
@@ -34,7 +34,7 @@ TEST_P(Switches, PlayTheirClicksAndFlipTheirFrame) {
     if (std::string(c.control) == "gbtnMute1") host.effects = on;
     if (std::string(c.control) == "gbtnMute2") host.voices = on;
     if (std::string(c.control) == "chk_box") host.skipConfirm = !on;
-    level->settingMc->find(c.control)->asClip()->gotoAndStop(c.frameBefore);
+    level->panels().settingMc->find(c.control)->asClip()->gotoAndStop(c.frameBefore);
     const int before = host.clicks();
     (bridge.get()->*c.operation)();
     EXPECT_EQ(host.clicks() - before, c.clicks);
@@ -124,7 +124,7 @@ TEST_F(Bridge, TheInformationPanelHidesTheTitleUntilItIsClosed) {
 
 TEST_F(Bridge, TheLevelSkipShowsCongOnlyWhenGranted) {
     attach();
-    press(level->settingMc->find("gskip_btn"));
+    press(level->panels().settingMc->find("gskip_btn"));
     ASSERT_TRUE(host.skipAnswer);
     host.skipAnswer(false);
     EXPECT_EQ(label(), "main1");
@@ -135,15 +135,15 @@ TEST_F(Bridge, TheLevelSkipShowsCongOnlyWhenGranted) {
 TEST_F(Bridge, TheWalkthroughButtonPassesTheRunningLevelNotTheLevelPageCursor) {
     attach(7);
     host.level = 12;  // the level page moved on meanwhile
-    press(level->mcGamePlayUI->find("walk_btn"));
+    press(level->panels().mcGamePlayUI->find("walk_btn"));
     EXPECT_EQ(host.count("walkthroughFun 7"), 1);
 }
 
 TEST_F(Bridge, TheLeavingButtonsAllEndInTheMenusAndOnlyResetSetsTheRestartFlag) {
     attach();
-    for (const char* control : {"gHome_btn", "gLevel_btn"}) press(level->settingMc->find(control));
+    for (const char* control : {"gHome_btn", "gLevel_btn"}) press(level->panels().settingMc->find(control));
     EXPECT_FALSE(host.fields.ResetClicked);
-    press(level->settingMc->find("ResetBtn"));
+    press(level->panels().settingMc->find("ResetBtn"));
     EXPECT_TRUE(host.fields.ResetClicked);
     EXPECT_EQ(host.count("MainMenu"), 3);
 }
@@ -174,16 +174,16 @@ TEST_P(PriceLabelsTest, ShowThePricesTheHostGives) {
     auto text = [](const std::shared_ptr<DisplayObject>& root, const char* path) {
         return art::textOf(root->find(path));
     };
-    EXPECT_EQ(text(level->mcGamePlayUI, "walk_btn.txt.txt"), c.walkthrough);
-    EXPECT_EQ(text(level->mcGamePlayUI, "Ltxt1.txt.txt"), c.hint);
-    level->gameMc->find("puzzlebtn")->addChild(level->puzzle_design);  // shown again on a puzzle screen
-    EXPECT_EQ(text(level->puzzle_design, "skipbtn.txt.txt"), c.puzzleSkip);
-    EXPECT_EQ(text(level->puzzle_design, "hint_btn.txt.txt"), c.puzzleHint);
-    EXPECT_EQ(text(level->puzzle_design, "videobtn.txt.txt"), c.puzzleVideo);
-    level->gameMc->find("panell.solveUI2")->addChild(level->solveUI1);
-    level->gameMc->find("panell.hintUI2")->addChild(level->hintUI);
-    EXPECT_EQ(text(level->solveUI1, "n3.txt.txt"), c.helpSkip);
-    EXPECT_EQ(text(level->hintUI, "txt.txt"), c.hint);
+    EXPECT_EQ(text(level->panels().mcGamePlayUI, "walk_btn.txt.txt"), c.walkthrough);
+    EXPECT_EQ(text(level->panels().mcGamePlayUI, "Ltxt1.txt.txt"), c.hint);
+    level->gameMc->find("puzzlebtn")->addChild(level->panels().puzzle_design);  // shown again on a puzzle screen
+    EXPECT_EQ(text(level->panels().puzzle_design, "skipbtn.txt.txt"), c.puzzleSkip);
+    EXPECT_EQ(text(level->panels().puzzle_design, "hint_btn.txt.txt"), c.puzzleHint);
+    EXPECT_EQ(text(level->panels().puzzle_design, "videobtn.txt.txt"), c.puzzleVideo);
+    level->gameMc->find("panell.solveUI2")->addChild(level->panels().solveUI1);
+    level->gameMc->find("panell.hintUI2")->addChild(level->panels().hintUI);
+    EXPECT_EQ(text(level->panels().solveUI1, "n3.txt.txt"), c.helpSkip);
+    EXPECT_EQ(text(level->panels().hintUI, "txt.txt"), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Bridge, TheGlitterLabelReadsZeroOncePaidAndThePriceOtherwise) {
     attach();
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("Glow_btn.txt")), "5");
-    EXPECT_EQ(art::currentFrame(level->mcGamePlayUI->find("Glow_btn")), 2);
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("Glow_btn.txt")), "5");
+    EXPECT_EQ(art::currentFrame(level->panels().mcGamePlayUI->find("Glow_btn")), 2);
 }
 
 }  // namespace

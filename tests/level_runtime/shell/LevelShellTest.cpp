@@ -1,6 +1,10 @@
 // The level shell: labels bound to handlers, attach with and without a saved record, the
 // language change, the panel cache across levels, "game" again, and what is left when the
 // level goes.
+#include <memory>
+#include <set>
+#include <stdexcept>
+
 #include "tests/level_runtime/shell/ShellFixture.h"
 
 namespace qm::shell_test {
@@ -61,14 +65,14 @@ TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTh
 
     level->enterPlay();
     EXPECT_EQ(label(), "main1");
-    EXPECT_TRUE(level->_Hardmode);
-    EXPECT_FALSE(level->_Mediummode);
+    EXPECT_TRUE(level->mode()._Hardmode);
+    EXPECT_FALSE(level->mode()._Mediummode);
     EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(7).asText(), "hard-off");
     // The heads-up display and the settings panel sit in their holders.
-    EXPECT_EQ(level->find("gameMc.gamebtn")->getChildAt(0), level->mcGamePlayUI);
-    EXPECT_EQ(level->find("gameMc.S_mc")->getChildAt(0), level->settingMc);
-    EXPECT_FALSE(level->settingMc->visible());
+    EXPECT_EQ(level->find("gameMc.gamebtn")->getChildAt(0), level->panels().mcGamePlayUI);
+    EXPECT_EQ(level->find("gameMc.S_mc")->getChildAt(0), level->panels().settingMc);
+    EXPECT_FALSE(level->panels().settingMc->visible());
 }
 
 struct RecordCase {
@@ -108,8 +112,8 @@ TEST_P(AttachWithRecord, KeepsProgressMadeInTheHostsModeAndRestartsOtherwise) {
         EXPECT_FALSE(host.stored.back().has("puzzle1"));
         EXPECT_FALSE(host.stored.back().has("timeCount") && host.stored.back().get("timeCount").asInt() == 125);
     }
-    EXPECT_EQ(level->_Hardmode, c.hostHard);
-    EXPECT_EQ(level->_Mediummode, !c.hostHard && c.hostMedium);
+    EXPECT_EQ(level->mode()._Hardmode, c.hostHard);
+    EXPECT_EQ(level->mode()._Mediummode, !c.hostHard && c.hostMedium);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AttachWithRecord,
@@ -206,14 +210,36 @@ TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
     EXPECT_EQ(level->sharedobj.data.get("puzzle2").asInt(), 4);
 }
 
+TEST_F(LevelShell, TheBranchAndModeSettersWriteMemoryAndRecordTogetherWhilePresetsLeaveTheRecord) {
+    attach();
+    auto recorded = [&](const char* key) { return level->sharedobj.data.get(key); };
+    level->setBranch(true);
+    EXPECT_TRUE(level->mode().dynamicgame);
+    EXPECT_EQ(recorded("dynamicgame"), Value(true));
+    level->presetBranch(false);
+    EXPECT_FALSE(level->mode().dynamicgame);
+    EXPECT_EQ(recorded("dynamicgame"), Value(true));
+    level->setMediummode(true);
+    EXPECT_EQ(recorded("_Mediummode"), Value(true));
+    level->presetMode(false, false);
+    EXPECT_EQ(recorded("_Mediummode"), Value(true));
+    // A held record takes the branch when the hold ends; memory has it at once.
+    level->holdRecord();
+    level->setBranch(false);
+    EXPECT_FALSE(level->mode().dynamicgame);
+    EXPECT_EQ(recorded("dynamicgame"), Value(true));
+    level->releaseRecord();
+    EXPECT_EQ(recorded("dynamicgame"), Value(false));
+}
+
 // ---------------------------------------------------------------- the panel cache
 
 TEST_F(LevelShell, ASecondLevelReusesTheCachedPanelsAndNoHandlerOfTheFirstFires) {
     attach(7);
-    auto hud = level->mcGamePlayUI;
-    auto bar = level->puzzle_design;
-    auto hint = level->hintUI;
-    auto firstMute = level->settingMc->find("gbtnMute");
+    auto hud = level->panels().mcGamePlayUI;
+    auto bar = level->panels().puzzle_design;
+    auto hint = level->panels().hintUI;
+    auto firstMute = level->panels().settingMc->find("gbtnMute");
     int firstLevelPresses = 0;
     level->listen(hint, EventType::PointerDown, "BghintFun", [&](Event&) { ++firstLevelPresses; });
     std::weak_ptr<LevelContainer> first = level;
@@ -221,12 +247,12 @@ TEST_F(LevelShell, ASecondLevelReusesTheCachedPanelsAndNoHandlerOfTheFirstFires)
     EXPECT_TRUE(first.expired());
 
     attach(8);
-    EXPECT_EQ(level->mcGamePlayUI, hud);
-    EXPECT_EQ(level->puzzle_design, bar);
-    EXPECT_EQ(level->hintUI, hint);
+    EXPECT_EQ(level->panels().mcGamePlayUI, hud);
+    EXPECT_EQ(level->panels().puzzle_design, bar);
+    EXPECT_EQ(level->panels().hintUI, hint);
     // Panels with controls were reset: their controls are new.
-    EXPECT_NE(level->settingMc->find("gbtnMute"), firstMute);
-    EXPECT_EQ(level->settingMc->find("gbtnMute")->asClip()->currentFrame(), 1);
+    EXPECT_NE(level->panels().settingMc->find("gbtnMute"), firstMute);
+    EXPECT_EQ(level->panels().settingMc->find("gbtnMute")->asClip()->currentFrame(), 1);
     // The hint button was reused as it is; the first level's handler is gone with the level.
     press(hint);
     EXPECT_EQ(firstLevelPresses, 0);
@@ -235,12 +261,29 @@ TEST_F(LevelShell, ASecondLevelReusesTheCachedPanelsAndNoHandlerOfTheFirstFires)
     EXPECT_EQ(host.count("EarnPanelFun"), 1);
 }
 
+TEST_F(LevelShell, EveryPanelRowFillsThePanelOfItsOwnNameWithTheOneTheCacheKeeps) {
+    attach();
+    std::set<DisplayObject*> made;
+    for (const PanelRole& role : LevelContainer::standardPanels()) {
+        SCOPED_TRACE(role.field);
+        auto panel = level->panel(role.field);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel, host.fields.panelCache.get(role.cacheName));
+        made.insert(panel.get());
+    }
+    EXPECT_EQ(made.size(), LevelContainer::standardPanels().size()) << "no two names share a panel";
+    EXPECT_EQ(level->panel("mcGamePlayUI"), level->hud());
+    EXPECT_EQ(level->panel("puzzle_design"), level->puzzleBar());
+    EXPECT_EQ(level->panel("Mtxt"), nullptr) << "a part of gameMc is no panel of the library";
+    EXPECT_THROW(level->setPanel("mcGamePlayUi", std::make_shared<Clip>()), std::invalid_argument);
+}
+
 TEST_F(LevelShell, AHostWithoutTheCacheGetsNewPanelsAtEveryGameAndKeepsNone) {
     host.caching = false;
     attach();
-    auto hud = level->mcGamePlayUI;
+    auto hud = level->panels().mcGamePlayUI;
     level->enterPlay();
-    EXPECT_NE(level->mcGamePlayUI, hud);
+    EXPECT_NE(level->panels().mcGamePlayUI, hud);
     EXPECT_FALSE(host.fields.panelCache.has("hidden_mcGamePlayUI"));
     EXPECT_FALSE(host.fields.panelCache.has("Glitter"));
 }
@@ -249,28 +292,28 @@ TEST_F(LevelShell, GameAgainResetsThePanelsFromTheCacheAndResumesWithTheProgress
     attach();
     level->gameMc->gotoAndStop("main2");
     level->setVar("puzzle1", 2);
-    auto hud = level->mcGamePlayUI;
+    auto hud = level->panels().mcGamePlayUI;
     const int stores = host.count("storeData1");
-    level->settingMc->find("gbtnMute")->asClip()->gotoAndStop(2);
+    level->panels().settingMc->find("gbtnMute")->asClip()->gotoAndStop(2);
 
     level->enterPlay();
-    EXPECT_EQ(level->mcGamePlayUI, hud);
-    EXPECT_EQ(level->settingMc->find("gbtnMute")->asClip()->currentFrame(), 1);
+    EXPECT_EQ(level->panels().mcGamePlayUI, hud);
+    EXPECT_EQ(level->panels().settingMc->find("gbtnMute")->asClip()->currentFrame(), 1);
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle1"), 2);
     EXPECT_EQ(host.count("storeData1"), stores);
-    EXPECT_TRUE(level->_Hardmode);
+    EXPECT_TRUE(level->mode()._Hardmode);
 }
 
 // ---------------------------------------------------------------- leaving
 
 TEST_F(LevelShell, AfterTheLevelLeavesNoTimerTweenOrListenerOfItIsAlive) {
     attach();
-    auto bar = level->puzzle_design;
-    auto hint = level->hintUI;
+    auto bar = level->panels().puzzle_design;
+    auto hint = level->panels().hintUI;
     bool timerRan = false;
     level->after(1000, [&] { timerRan = true; });
-    level->tween(level->mcGamePlayUI, 5000, TweenTo{.alpha = 0.2});
+    level->tween(level->panels().mcGamePlayUI, 5000, TweenTo{.alpha = 0.2});
     ASSERT_GT(tweener.count(), 0u);
     ASSERT_TRUE(bar->find("Earn_btn")->hasEventListener(EventType::PointerDown, "Earn_btnfun"));
     ASSERT_GT(level->liveListeners(), 0u);
@@ -299,8 +342,8 @@ TEST_F(LevelShell, ALeftLevelStartsNothingMore) {
     level->release();
     EXPECT_EQ(level->after(10, [] {}), 0u);
     EXPECT_EQ(level->every(10, [] {}), 0u);
-    level->listen(level->hintUI, EventType::PointerDown, "late", [](Event&) {});
-    EXPECT_FALSE(level->hintUI->hasEventListener(EventType::PointerDown, "late"));
+    level->listen(level->panels().hintUI, EventType::PointerDown, "late", [](Event&) {});
+    EXPECT_FALSE(level->panels().hintUI->hasEventListener(EventType::PointerDown, "late"));
     leave();
 }
 

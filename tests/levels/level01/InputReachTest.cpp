@@ -40,14 +40,14 @@ TEST_F(InputReach, TheSettingsPanelClosesWhileItSlidesInAndGivesTheSceneBack) {
     ASSERT_TRUE(tappable("mov14"));
     for (double closeAt : {100.0, 500.0, 1000.0}) {
         SCOPED_TRACE(closeAt);
-        tapOn(*level->mcGamePlayUI->find("Menu"));
-        ASSERT_TRUE(level->settingMc->visible());
+        tapOn(*level->panels().mcGamePlayUI->find("Menu"));
+        ASSERT_TRUE(level->panels().settingMc->visible());
         loop.runFor(closeAt);
         if (closeAt < PlayClock::kSettingsSlideMs) {
             EXPECT_FALSE(tappable("mov14"));  // the slide holds the scene
         }
-        tapOn(*level->settingMc->find("cbtn"));
-        EXPECT_FALSE(level->settingMc->visible());
+        tapOn(*level->panels().settingMc->find("cbtn"));
+        EXPECT_FALSE(level->panels().settingMc->visible());
         EXPECT_TRUE(tappable("mov14"));
         loop.runFor(1000);
         EXPECT_TRUE(tappable("mov14"));
@@ -57,7 +57,7 @@ TEST_F(InputReach, TheSettingsPanelClosesWhileItSlidesInAndGivesTheSceneBack) {
 TEST_F(InputReach, EveryHudControlTakesAPressOverItsWholeBox) {
     playScene2();
     int controls = 0;
-    std::vector<DisplayObject*> all = {level->mcGamePlayUI.get()};
+    std::vector<DisplayObject*> all = {level->panels().mcGamePlayUI.get()};
     for (std::size_t i = 0; i < all.size(); ++i)
         for (const auto& child : all[i]->children()) all.push_back(child.get());
     for (DisplayObject* o : all) {

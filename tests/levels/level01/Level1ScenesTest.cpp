@@ -228,14 +228,12 @@ TEST_F(Level1Scenes, TheGlitterMarksFollowTheHelpAtOnce) {
     host.games[1] = playedRecord("main1", {{"puzzle3", 1}, {"panel4", 1}, {"task1", 1}});
     attach1();
     EXPECT_FALSE(shows("mov5.gl"));
-    level->glitter_on = true;
-    script().GlitterFun();
+    level->setGlitter(true);
     EXPECT_TRUE(shows("mov5.gl"));
     EXPECT_TRUE(art::clip(at("mov5.gl"))->isPlaying());
     EXPECT_FALSE(at("mov5.gl")->mouseEnabled());
     EXPECT_TRUE(tappable("mov5")) << "a mark takes no taps from its hotspot";
-    level->glitter_on = false;
-    script().GlitterFun();
+    level->setGlitter(false);
     EXPECT_FALSE(shows("mov5.gl"));
     EXPECT_EQ(art::currentFrame(at("mov5.gl")), 1);
 }
@@ -275,7 +273,7 @@ TEST_F(Level1Scenes, TheHeadsUpDisplaysButtonsAndTheSceneBetweenThemTakeTaps) {
     attach1();
     loop.runFor(500);
     for (const char* control : {"Menu", "hint_btn", "bag", "taskl"}) {
-        auto button = level->mcGamePlayUI->find(control);
+        auto button = level->panels().mcGamePlayUI->find(control);
         ASSERT_TRUE(button) << control;
         Rect b = button->getBounds();
         DisplayObject* hit = stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);

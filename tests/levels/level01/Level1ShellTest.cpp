@@ -33,9 +33,9 @@ TEST_F(Level1Shell, AFreshLevelStartsWithTheIntroCutSceneAndItsMusic) {
     const auto playing = sound.playing();
     EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg3"; }));
     // The heads-up display is up with its clock.
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:00");
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("timeText")), "00:00:00");
     loop.runFor(1000);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:01");
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("timeText")), "00:00:01");
 }
 
 TEST_F(Level1Shell, AfterTaskThreeItsFollowUpIsDoneAndMediumModeIsNeverKept) {
@@ -51,7 +51,7 @@ TEST_F(Level1Shell, AfterTaskThreeItsFollowUpIsDoneAndMediumModeIsNeverKept) {
     attach1();
     EXPECT_EQ(level->var("tasvar3"), 3);
     EXPECT_EQ(level->sharedobj.data.get("tasvar3").asInt(), 3);
-    EXPECT_FALSE(level->_Mediummode);
+    EXPECT_FALSE(level->mode()._Mediummode);
     EXPECT_FALSE(level->sharedobj.data.get("_Mediummode").asBool());
 }
 
@@ -65,7 +65,7 @@ class Level1ProgressPoints : public Level1Shell, public ::testing::WithParamInte
 
 TEST_P(Level1ProgressPoints, AddsPointsByModeAndHowFarItHasCome) {
     attach1();
-    level->_Mediummode = GetParam().medium;
+    level->presetMode(level->mode()._Hardmode, GetParam().medium);
     EXPECT_EQ(GetParam().before + level->script().progressPoints(GetParam().before), GetParam().after);
 }
 

@@ -72,7 +72,8 @@ TEST_F(Scene1Panels, TheWellTakesObject15AndThenGivesObject6) {
     tap("mov6");
     loop.runFor(100);
     EXPECT_EQ(stepLabel(6), "a1");
-    EXPECT_EQ(level->spark1->parent(), at(steps(6) + ".spark").get()) << "the sparkle marks where object 15 goes";
+    EXPECT_EQ(level->panels().spark1->parent(), at(steps(6) + ".spark").get())
+        << "the sparkle marks where object 15 goes";
     tap(steps(6) + ".objtext");
     EXPECT_TRUE(shows("Mtxt"));
     EXPECT_EQ(art::currentFrame(at("Mtxt")), 8);

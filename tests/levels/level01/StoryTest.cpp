@@ -117,14 +117,14 @@ TEST_F(Story, TheCrowsCutSceneLeadsBackToScene1WhereTheManWalksThroughTheDoorInt
     EXPECT_FALSE(inputOn());
     runUntilLabel("zoom1");
     EXPECT_EQ(level->var("puzzle2a"), 1);
-    EXPECT_FALSE(level->mcGamePlayUI->visible()) << "the crow's cut-scene hides the heads-up display";
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible()) << "the crow's cut-scene hides the heads-up display";
     runUntilPage(19);
     EXPECT_EQ(level->var("puzzle38"), 1);
     tap("stxt.closetextbtn");
     EXPECT_EQ(level->var("panel2"), 1);
     runUntilLabel("main1");
     EXPECT_EQ(level->var("puzzle38"), 2);
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
     loop.runFor(100);
     EXPECT_TRUE(shows("man1"));
     runUntilLabel("zoom2");
@@ -221,7 +221,7 @@ TEST_F(Story, TheHotAnswerTurnsTheBranchOnAndBringsHotspots17And18) {
     EXPECT_EQ(art::textOf(at("atxt.lang_box2.Txtbox1")), "L1_Dynamictext_2");
     tap("atxt.hot");
     EXPECT_FALSE(shows("atxt"));
-    EXPECT_TRUE(level->dynamicgame);
+    EXPECT_TRUE(level->mode().dynamicgame);
     EXPECT_TRUE(level->sharedobj.data.get("dynamicgame").asBool());
     EXPECT_EQ(level->var("puzzle1l"), 1);
     EXPECT_EQ(level->var("puzzle16"), 1);
@@ -239,7 +239,7 @@ TEST_F(Story, TheColdAnswerHandsOverObject27AndScene2StaysWithoutHotspots17And18
     script().storyQuestion().show();
     tap("atxt.cold");
     EXPECT_FALSE(shows("atxt"));
-    EXPECT_FALSE(level->dynamicgame);
+    EXPECT_FALSE(level->mode().dynamicgame);
     loop.runFor(2000);
     EXPECT_EQ(level->var("puzzle16"), 3);
     EXPECT_GT(slotOf(27), 0);

@@ -45,7 +45,8 @@ protected:
     // buttons that the interface library brings.
     bool levelsOwn(const DisplayObject& o) const {
         for (const DisplayObject* p = &o; p; p = p->parent())
-            for (const auto& library : {level->mcGamePlayUI, level->puzzle_design, level->hintUI, level->solveUI1})
+            for (const auto& library : {level->panels().mcGamePlayUI, level->panels().puzzle_design,
+                                        level->panels().hintUI, level->panels().solveUI1})
                 if (library && p == library.get()) return false;
         return true;
     }

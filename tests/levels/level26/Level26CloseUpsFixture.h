@@ -47,7 +47,7 @@ protected:
     }
     // The bag pressed and the drawer's slide played out.
     void pressBag() {
-        tapAt(level->mcGamePlayUI->find("bag"));
+        tapAt(level->panels().mcGamePlayUI->find("bag"));
         loop.runFor(SecretDrawer::kCloseMs + 200);
     }
 };

@@ -44,7 +44,7 @@ TEST_F(Level26Rows, ProgressStandsAt38UntilTheStoryAnswerThenStepsByTwoUpToItsBr
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + (c.yes ? " yes" : c.no ? " no" : " unanswered"));
         level->procount = c.before;
-        level->dynamicgame = c.yes;
+        level->presetBranch(c.yes);
         level->setVar("puzzle26a", c.yes ? 1 : 0);
         level->setVar("puzzle26b", c.no ? 1 : 0);
         level->clock().NProgresscheck();

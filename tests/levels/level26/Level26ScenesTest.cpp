@@ -62,7 +62,7 @@ TEST_F(Level26Scenes, SceneThreeOffersEachStoryBranchsHotspotsOnlyUntilItsCloseU
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "answer " << c.answer << (c.exhausted ? ", exhausted" : ", fresh"));
         enter("main1");
-        level->dynamicgame = c.answer == Yes;
+        level->presetBranch(c.answer == Yes);
         set({{"puzzle26a", c.answer == Yes}, {"puzzle26b", c.answer == No}, {"puzzle26c", c.answer != Unanswered}});
         const int done = c.exhausted ? 1 : 0;
         set({{"puzzle20", done},
@@ -200,7 +200,7 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     EXPECT_TRUE(panell()->visible());
     EXPECT_EQ(panell()->currentFrame(), 7);
     EXPECT_EQ(played("panel"), 1);
-    EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 0.5);
     EXPECT_TRUE(gameAt("panell.but")->visible());
     EXPECT_TRUE(level->gameMc->mouseChildren());
     // What the close-up did, the close shows; what the entry writes, the close does not.
@@ -220,7 +220,7 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     EXPECT_EQ(panell()->currentFrame(), 1);
     EXPECT_FALSE(shows("mov7"));
     EXPECT_EQ(played("Mclosebtn"), 1);
-    EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 1);
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "probe");
     EXPECT_EQ(played("MsoundBg1"), music);
     EXPECT_TRUE(level->gameMc->mouseChildren());
@@ -317,7 +317,7 @@ TEST_F(Level26Scenes, ProgressStallsAt38UntilTheAnswerThenClimbsByTwoTo86AfterNo
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "yes" : "no");
         level->procount = 38;
-        level->dynamicgame = yes;
+        level->presetBranch(yes);
         level->setVar(yes ? "puzzle26a" : "puzzle26b", 1);
         level->setVar(yes ? "puzzle26b" : "puzzle26a", 0);
         const int end = yes ? 76 : 86;
@@ -360,7 +360,7 @@ TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverI
     attach26();
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
-        level->glitter_on = on;
+        level->setGlitter(on);
         for (const auto& [scene, hotspot] : {std::pair{"main1", "mov1"}, {"main3", "mov21"}, {"main4", "mov34"}}) {
             enter(scene);
             EXPECT_EQ(shows(std::string(hotspot) + ".gl"), on) << scene;

@@ -20,21 +20,21 @@ TEST_F(Level26Shell, AFreshLevelOpensOnItsIntroWithTheHudClockProgressAndHintBut
     EXPECT_EQ(label(), "zoom1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom1");
     EXPECT_EQ(level->sharedobj.data.get("labclose").asInt(), 1);
-    EXPECT_TRUE(level->_Hardmode);
+    EXPECT_TRUE(level->mode()._Hardmode);
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(),
               "https://video.example.invalid/quellmere/walkthrough/level-26-hard-no");
     const auto playing = sound.playing();
     EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const SoundPlay& p) { return p.name == "MsoundBg5"; }));
-    ASSERT_TRUE(level->mcGamePlayUI);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:00");
+    ASSERT_TRUE(level->panels().mcGamePlayUI);
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("timeText")), "00:00:00");
     loop.runFor(1000);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("timeText")), "00:00:01");
-    EXPECT_TRUE(level->mcGamePlayUI->find("hint_btn")->hasEventListener(EventType::PointerDown, "BghintFun"));
-    EXPECT_TRUE(level->mcGamePlayUI->find("bag")->hasEventListener(EventType::PointerDown, "hiddenboxfun"));
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("timeText")), "00:00:01");
+    EXPECT_TRUE(level->panels().mcGamePlayUI->find("hint_btn")->hasEventListener(EventType::PointerDown, "BghintFun"));
+    EXPECT_TRUE(level->panels().mcGamePlayUI->find("bag")->hasEventListener(EventType::PointerDown, "hiddenboxfun"));
     // A progress step shows on the bar.
     level->clock().NProgresscheck();
     EXPECT_EQ(level->procount, 1);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("progressbar.Txt")), "1");
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("progressbar.Txt")), "1");
 }
 
 TEST_F(Level26Shell, ResumesOnTheSavedScreenAndAFinishedLevelOnItsEnd) {
@@ -86,21 +86,21 @@ TEST_F(Level26Shell, AMediumGameOnTheStoryBranchKeepsTheWalkthroughLinkItHad) {
     host.games[26] = record;
     host.fields.arrWalkthroughUrl.setAt(26, Value("kept"));
     attach26();
-    EXPECT_TRUE(level->_Mediummode);
+    EXPECT_TRUE(level->mode()._Mediummode);
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(), "kept");
 }
 
 TEST_F(Level26Shell, TwelvePanelsAreMadeAfreshAtEveryEntryOfGameAndTheRestComeFromTheCache) {
     attach26();
-    const auto hud = level->mcGamePlayUI;
-    const auto taskpan = level->taskpan;
+    const auto hud = level->panels().mcGamePlayUI;
+    const auto taskpan = level->panels().taskpan;
     EXPECT_TRUE(host.fields.panelCache.get("hidden_mcGamePlayUI"));
     EXPECT_NE(host.fields.panelCache.get("hidden_mcGamePlayUI"), hud);  // the shown one is fresh
     EXPECT_FALSE(host.fields.panelCache.get("Glitter"));                // level 26 caches no sparkle
     level->gameMc->gotoAndStop("game");
-    EXPECT_NE(level->mcGamePlayUI, hud);
-    EXPECT_EQ(level->taskpan, taskpan);
-    EXPECT_EQ(art::clip(level->mcGamePlayUI->find("bag"))->currentFrame(), 1);
+    EXPECT_NE(level->panels().mcGamePlayUI, hud);
+    EXPECT_EQ(level->panels().taskpan, taskpan);
+    EXPECT_EQ(art::clip(level->panels().mcGamePlayUI->find("bag"))->currentFrame(), 1);
 }
 
 // Once a second the music and the HUD's hint mark follow the screen: full volume and a lit
@@ -120,7 +120,7 @@ TEST_F(Level26Shell, EveryScenePlaysItsMusicAtFullVolumeWithTheHintMarkLit) {
         level->gameMc->find("panell")->setVisible(c.closeUp);
         loop.runFor(1000);
         EXPECT_DOUBLE_EQ(level->sounds().musicVolume(), c.volume);
-        EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), c.alpha);
+        EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), c.alpha);
     }
 }
 

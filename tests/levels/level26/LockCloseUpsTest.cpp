@@ -137,7 +137,7 @@ TEST_F(LockCloseUps, TheRightCodeOpensAndEveryOtherShowsTheWrongCodeMessage) {
             EXPECT_EQ(frameAt(lockPath(c) + ".lockk"), 2);
             EXPECT_EQ(saved(c.variable), c.openAt);
             EXPECT_FALSE(inputOn());
-            EXPECT_FALSE(gameAt(in(c.panel, "hintUI2"))->contains(level->hintUI.get()));
+            EXPECT_FALSE(gameAt(in(c.panel, "hintUI2"))->contains(level->panels().hintUI.get()));
             loop.runFor(Level26CloseUpsFixture::kSettleMs);
             EXPECT_EQ(stepLabel(c.panel), c.panel == 9 ? "a2" : "a3");
             EXPECT_TRUE(inputOn());
@@ -160,7 +160,7 @@ TEST_F(LockCloseUps, BeforeItsClueTheLockAsksForItAndAfterwardsTheHintButtonShow
         given({{c.card, 1}});
         open(c.scene, c.panel);
         EXPECT_FALSE(shownIn(in(c.panel, "mc" + std::to_string(c.panel) + ".hit")));
-        EXPECT_TRUE(gameAt(in(c.panel, "hintUI2"))->contains(level->hintUI.get()));
+        EXPECT_TRUE(gameAt(in(c.panel, "hintUI2"))->contains(level->panels().hintUI.get()));
         EXPECT_TRUE(shownIn(in(c.panel, c.card))) << "the clue card earned by the hint";
         // The board says where the code was seen, so the reels coming free are no riddle.
         if (c.panel != 37) {

@@ -110,7 +110,7 @@ TEST_F(Scene1CloseUps, EachFindSaysWhichToolItWasAndHowManyAreLeft) {
          "The magnet is found: all six tools are found; the bag's secret drawer opens at the locked box",
          "Inventory: 6/6 tools found; press it at the locked box"},
     };
-    const auto bag = [this] { return level->mcGamePlayUI->find("bag")->caption(); };
+    const auto bag = [this] { return level->panels().mcGamePlayUI->find("bag")->caption(); };
     visit("main1");
     EXPECT_EQ(bag(), "Inventory: 0/6 tools found");
     for (const auto& f : finds) {

@@ -48,7 +48,7 @@ protected:
     }
     // The gate's story question answered yes (memory and record), as close-up 26 leaves it.
     void yesBranch() {
-        level->dynamicgame = true;
+        level->presetBranch(true);
         level->store("dynamicgame", Value(true));
         given({{"puzzle26a", 1}});
     }
@@ -127,7 +127,7 @@ TEST_F(Scene2CloseUps, TheYardsCloseUpsFollowTheStoryAnswer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        level->dynamicgame = c.yes;
+        level->presetBranch(c.yes);
         given({{"puzzle26a", c.yes ? 1 : 0}, {"puzzle26b", std::string(c.answer) == "answered no" ? 1 : 0}});
         visit("main3");
         for (int panel = 20; panel <= 24; ++panel) {

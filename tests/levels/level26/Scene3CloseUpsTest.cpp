@@ -37,7 +37,7 @@ protected:
         settle(300);
     }
     void branch(bool yes) {
-        level->dynamicgame = yes;
+        level->presetBranch(yes);
         level->store("dynamicgame", Value(yes));
     }
     // A hotspot of the scene tapped and its panel's first steps run.
@@ -171,7 +171,7 @@ TEST_F(Scene3CloseUps, EitherAnswerIsFinalAndOpensItsOwnWay) {
         EXPECT_EQ(saved("puzzle26a"), c.yes ? 1 : 0);
         EXPECT_EQ(saved("puzzle26b"), c.yes ? 0 : 1);
         EXPECT_EQ(saved("puzzle26c"), 1);
-        EXPECT_EQ(level->dynamicgame, c.yes);
+        EXPECT_EQ(level->mode().dynamicgame, c.yes);
         EXPECT_EQ(level->sharedobj.data.get("dynamicgame").asBool(), c.yes);
         EXPECT_EQ(level->procount, 38);  // the answer is no step
         for (const char* spot : c.shown) EXPECT_TRUE(shownIn(spot)) << spot;
@@ -245,7 +245,7 @@ TEST_F(Scene3CloseUps, ThePostboxLockOpensOnTheCodeOnceTheClueWasSeen) {
     EXPECT_EQ(at(28), "a2");
     EXPECT_FALSE(shownIn(in(28, "hit")));
     EXPECT_TRUE(shownIn("panell.n28.slide4"));
-    EXPECT_EQ(level->hintUI->parent(), gameAt("panell.n28.hintUI2").get());
+    EXPECT_EQ(level->panels().hintUI->parent(), gameAt("panell.n28.hintUI2").get());
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(art::currentFrame(gameAt(in(28, "solvingn28f.s" + std::to_string(k)))), 5);
     // A wheel on 10 steps to 1; wrong codes show nothing.
     turnWheel(1, 10);
@@ -260,7 +260,7 @@ TEST_F(Scene3CloseUps, ThePostboxLockOpensOnTheCodeOnceTheClueWasSeen) {
     EXPECT_EQ(level->procount, progress) << "the lock is no progress step";
     EXPECT_FALSE(inputOn());
     EXPECT_FALSE(shownIn("panell.n28.slide4"));
-    EXPECT_NE(level->hintUI->parent(), gameAt("panell.n28.hintUI2").get());
+    EXPECT_NE(level->panels().hintUI->parent(), gameAt("panell.n28.hintUI2").get());
     loop.runFor(200);
     EXPECT_EQ(at(28), "a2");
     settle();

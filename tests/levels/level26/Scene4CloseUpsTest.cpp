@@ -228,8 +228,8 @@ TEST_F(Scene4CloseUps, BlocksTakeTheSparkPlugThenThePuzzleGivesCoolantAndOil) {
     drop(29, in(38));
     settle();
     ASSERT_EQ(step(38), "a3");
-    EXPECT_EQ(level->hintUI->parent(), gameAt("panell.n38.hintUI2").get());
-    EXPECT_EQ(level->solveUI1->parent(), gameAt("panell.n38.solveUI2").get());
+    EXPECT_EQ(level->panels().hintUI->parent(), gameAt("panell.n38.hintUI2").get());
+    EXPECT_EQ(level->panels().solveUI1->parent(), gameAt("panell.n38.solveUI2").get());
 
     const int before = level->procount;
     pressBlocks("BGBGB");
@@ -237,8 +237,8 @@ TEST_F(Scene4CloseUps, BlocksTakeTheSparkPlugThenThePuzzleGivesCoolantAndOil) {
     pressBlocks("G");
     EXPECT_EQ(saved("puzzle38"), 3);
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(level->hintUI->parent(), nullptr);
-    EXPECT_EQ(level->solveUI1->parent(), nullptr);
+    EXPECT_EQ(level->panels().hintUI->parent(), nullptr);
+    EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
     loop.runFor(AlternationPuzzle::kPlayOnMs - 50);
     EXPECT_EQ(step(38), "a3") << "the blocks open a quarter of a second later";
     settle();
@@ -286,8 +286,8 @@ TEST_F(Scene4CloseUps, ClosingTheBlocksHalfWayStartsThemAfresh) {
     openThePuzzle();
     pressBlocks("BGBG");
     close();
-    EXPECT_EQ(level->hintUI->parent(), nullptr);
-    EXPECT_EQ(level->solveUI1->parent(), nullptr);
+    EXPECT_EQ(level->panels().hintUI->parent(), nullptr);
+    EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
     open(38);
     loop.runFor(kRedrawMs);
     EXPECT_TRUE(shownIn(puzzle("q1")));
@@ -300,31 +300,31 @@ TEST_F(Scene4CloseUps, ClosingTheBlocksHalfWayStartsThemAfresh) {
 TEST_F(Scene4CloseUps, HelpPanelRestartsOffersItsTextFreeAndSellsTheSkip) {
     openThePuzzle();
     pressBlocks("BGB");
-    tapAt(level->solveUI1->find("n2"));
+    tapAt(level->panels().solveUI1->find("n2"));
     EXPECT_TRUE(shownIn(puzzle("q1")));
     EXPECT_EQ(art::currentFrame(gameAt(puzzle("b1"))), 1);
     pressBlocks("G");  // green first after the restart: refused, nothing set
     EXPECT_EQ(art::currentFrame(gameAt(puzzle("g1"))), 1);
 
-    tapAt(level->solveUI1->find("n1"));
+    tapAt(level->panels().solveUI1->find("n1"));
     EXPECT_TRUE(shownIn("mcHintContainer"));
     EXPECT_EQ(art::currentFrame(gameAt("mcHintContainer")), 9);
     EXPECT_TRUE(std::find(host.log.begin(), host.log.end(), "deductHintPuzzleCoins") == host.log.end());
     tap("mcHintContainer.but");
 
     // A declined skip changes nothing; a granted one opens the blocks.
-    tapAt(level->solveUI1->find("n3"));
+    tapAt(level->panels().solveUI1->find("n3"));
     EXPECT_EQ(level->videoID1, AlternationPuzzle::kSkipPuzzle);
     ASSERT_TRUE(host.puzzleSkipAnswer);
     host.puzzleSkipAnswer(false);
     EXPECT_EQ(saved("puzzle38"), 2);
     EXPECT_TRUE(inputOn());
     const int before = level->procount;
-    tapAt(level->solveUI1->find("n3"));
+    tapAt(level->panels().solveUI1->find("n3"));
     host.puzzleSkipAnswer(true);
     EXPECT_EQ(saved("puzzle38"), 3);
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(level->solveUI1->parent(), nullptr);
+    EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
     settle();
     EXPECT_EQ(step(38), "a4");
     EXPECT_TRUE(inputOn());
@@ -333,7 +333,7 @@ TEST_F(Scene4CloseUps, HelpPanelRestartsOffersItsTextFreeAndSellsTheSkip) {
 
 TEST_F(Scene4CloseUps, ASkipAnsweredAfterTheBlocksOpenedLeavesInputOn) {
     openThePuzzle();
-    tapAt(level->solveUI1->find("n3"));
+    tapAt(level->panels().solveUI1->find("n3"));
     ASSERT_TRUE(host.puzzleSkipAnswer);
     auto answer = host.puzzleSkipAnswer;
     pressBlocks("BGBGBG");

@@ -75,7 +75,7 @@ TEST_F(CloseUpSteps, Object21OnTheQuestionCountsAsTheHotAnswerAndTheLevelStaysWi
         SCOPED_TRACE(way.name);
         for (const char* v : {"puzzle16", "ipuzzle9a", "puzzle1l", "ipuzzle9", "puzzle17", "puzzle18"})
             level->setVar(v, 0);
-        level->dynamicgame = false;
+        level->presetBranch(false);
         give(24);
         give(21);
         openCage();
@@ -88,7 +88,7 @@ TEST_F(CloseUpSteps, Object21OnTheQuestionCountsAsTheHotAnswerAndTheLevelStaysWi
         EXPECT_EQ(level->var("puzzle16"), 1);
         EXPECT_EQ(level->var("ipuzzle9a"), 1);
         EXPECT_EQ(level->var("puzzle1l"), 1);
-        EXPECT_TRUE(level->dynamicgame);
+        EXPECT_TRUE(level->mode().dynamicgame);
         EXPECT_TRUE(level->sharedobj.data.get("dynamicgame").asBool());
         EXPECT_FALSE(questionShows());
         EXPECT_EQ(stepLabel(16), "a2");

@@ -194,7 +194,7 @@ TEST_F(DialLockPlay, TheHintButtonShowsOnlyWithTheWholeClue) {
         openIn(c.scene, c.panel);
         auto holder = panels().container(c.panel)->find("hintUI2");
         ASSERT_TRUE(holder);
-        EXPECT_EQ(level->hintUI && level->hintUI->parent() == holder.get(), c.shows);
+        EXPECT_EQ(level->panels().hintUI && level->panels().hintUI->parent() == holder.get(), c.shows);
         panels().closezoom();
         settle(100);
     }
@@ -235,7 +235,7 @@ TEST_F(PanelPuzzles, ASolutionSlideShowsWhileItsFlagIsSetAndThePuzzleIsShut) {
     for (int k : {4, 3, 1, 5, 2}) tap(inSteps(21, "a" + std::to_string(k)));
     settle();
     EXPECT_FALSE(panels().container(21)->find("slide2")->visible());
-    EXPECT_NE(level->hintUI->parent(), panels().container(21)->find("hintUI2").get());
+    EXPECT_NE(level->panels().hintUI->parent(), panels().container(21)->find("hintUI2").get());
 }
 
 class KeySlotPlay : public CloseUpsFixture {

@@ -23,14 +23,14 @@ protected:
     void standAt(const std::string& screen, const Sets& sets) {
         go(screen);
         level->resets();
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         for (const auto& [name, value] : sets) level->setVar(name, value);
         art::clip(at("panell"))->setVisible(false);
         loop.runFor(50);
         play.hints.clear();
     }
     void askAndPay() {
-        press(level->mcGamePlayUI->find("hint_btn"));
+        press(level->panels().mcGamePlayUI->find("hint_btn"));
         loop.runFor(50);
         ASSERT_EQ(play.hints.size(), 1u);
         play.hints[0].answer(true);
@@ -91,7 +91,7 @@ TEST_F(HintGlowPlace, TheGlowSitsOnTheThingTheHintPointsAt) {
         ASSERT_EQ(art::currentFrame(at(c.overlay)), c.frame);
         auto marker = at(std::string(c.overlay) + ".mcHintVis");
         ASSERT_TRUE(marker);
-        ASSERT_EQ(level->hintGlow->parent(), marker.get());
+        ASSERT_EQ(level->panels().hintGlow->parent(), marker.get());
         auto target = at(c.target);
         ASSERT_TRUE(target);
         const Rect spot = marker->getBounds();
@@ -185,11 +185,11 @@ TEST_F(HintGlowPlace, TheWayOutGlowsOnTheOpenCloseUpsCloseButton) {
         layer->setVisible(true);
         layer->gotoAndStop(panel);
         loop.runFor(50);
-        press(level->mcGamePlayUI->find("hint_btn"));
+        press(level->panels().mcGamePlayUI->find("hint_btn"));
         loop.runFor(50);
         auto overlay = at("DownHintpath_mc");
         ASSERT_TRUE(overlay->visible());
-        ASSERT_EQ(level->hintGlow->parent(), overlay.get());
+        ASSERT_EQ(level->panels().hintGlow->parent(), overlay.get());
         const Rect glow = overlay->getBounds();
         const Rect on = at("panell.but")->getBounds();
         const double cx = glow.x + glow.width / 2;

@@ -34,9 +34,9 @@ protected:
         go(screen);
         // Each state starts from a fresh level in hard mode, the mode levels are played in.
         level->resets();
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         for (const auto& [name, value] : sets) level->setVar(name, value);
-        level->dynamicgame = hot;
+        level->presetBranch(hot);
         Clip* layer = art::clip(at("panell"));
         ASSERT_TRUE(layer);
         if (panel.empty()) {
@@ -49,7 +49,7 @@ protected:
         play.hints.clear();
     }
     void askHint() {
-        press(level->mcGamePlayUI->find("hint_btn"));
+        press(level->panels().mcGamePlayUI->find("hint_btn"));
         loop.runFor(50);
     }
     const HintRowInfo* answered() const { return script().hintTable()->lastRow(); }
@@ -294,7 +294,7 @@ TEST_F(HintRowsPlay, EveryPaidHintInTheFireplaceShowsSomething) {
 TEST_F(HintRowsPlay, ThePuzzleScreensTextHintIsPaidOnceAndSharedBetween52And53) {
     // On a puzzle screen the hint button is the puzzle bar's.
     auto askHint = [this] {
-        press(level->puzzle_design->find("hint_btn"));
+        press(level->panels().puzzle_design->find("hint_btn"));
         loop.runFor(50);
     };
     go("zoom51");

@@ -82,7 +82,7 @@ TEST_F(InnerWindows, Iner3HandsObject8BackAndFromThenOnObject8OpensIner5) {
     take(18);
     EXPECT_EQ(window(), "");
     EXPECT_FALSE(holds(16));
-    auto cell = level->invUI_mc->find("cell" + std::to_string(slotOf(8)) + ".mc");
+    auto cell = level->panels().invUI_mc->find("cell" + std::to_string(slotOf(8)) + ".mc");
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->visible()) << "its cell now carries the window mark";
     open(8);
@@ -214,7 +214,7 @@ TEST_F(InnerWindows, Iner8WaitsForTheMazeThenOpensItsBoxAndLeadsToPanel16) {
     loop.runFor(kFrameMs * 2);
     ASSERT_EQ(level->gameMc->currentLabel(), "zoom51");
     EXPECT_EQ(window(), "");
-    EXPECT_TRUE(level->puzzle_design->visible());
+    EXPECT_TRUE(level->panels().puzzle_design->visible());
     // Solved, the maze leads back to main2 with the window open again, and its box opens by
     // itself.
     level->setVar("puzzle48", 1);

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Level1, LevelEndByPlayTime, ::testing::ValuesIn(bandEdg
 TEST_F(LevelEnd, TheRecordIsClearedOnlyAfterTheReportReturns) {
     attachPlaying("main4");
     level->setVar("puzzle28", 3);
-    level->dynamicgame = true;
+    level->presetBranch(true);
     level->timeCount = 700;
     play.stored.clear();
     go("cong");

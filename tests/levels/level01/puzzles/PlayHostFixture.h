@@ -182,7 +182,9 @@ protected:
         loop.runFor(50);
     }
     std::shared_ptr<DisplayObject> at(const std::string& path) const { return level->gameMc->find(path); }
-    std::shared_ptr<DisplayObject> bar(const std::string& path) const { return level->puzzle_design->find(path); }
+    std::shared_ptr<DisplayObject> bar(const std::string& path) const {
+        return level->panels().puzzle_design->find(path);
+    }
     int frameOf(const std::string& path) const { return art::currentFrame(at(path)); }
 
     // A tap as the player makes it: down and up at the middle of the object on the stage, so

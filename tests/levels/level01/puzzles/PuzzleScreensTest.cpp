@@ -52,9 +52,9 @@ TEST_F(PuzzleScreens, TheMazeOpensOnItsStartLayoutInsideTheFrame) {
     EXPECT_EQ(level->hints().zoomID, 20067);
     EXPECT_EQ(level->backFrame, "main1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom51");
-    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(at("mcContent")->visible());
-    EXPECT_TRUE(level->puzzle_design->visible());
+    EXPECT_TRUE(level->panels().puzzle_design->visible());
     EXPECT_TRUE(bar("skipbtn.txt")->visible());
     EXPECT_TRUE(bar("hint_btn.txt")->visible());
     EXPECT_EQ(art::currentFrame(at("puz59.rod")), 1);
@@ -84,7 +84,7 @@ TEST_F(PuzzleScreens, TheShortestSolutionSlidesTheRodAndOpensTheBoxOfIner8) {
     EXPECT_EQ(art::clip(at("panell"))->currentLabel(), "iner8");
     EXPECT_EQ(views, std::vector<std::string>{"iner8"});
     EXPECT_EQ(boxOpened, 1);
-    EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 0.5);
 }
 
 TEST_F(PuzzleScreens, BlocksMoveInTheirOrderAndAPressDuringTheLockIsLost) {
@@ -122,14 +122,14 @@ TEST_F(PuzzleScreens, TheDownButtonLeadsToMain1AndTheCloseButtonToMain2) {
     tap(bar("downbtn"));
     loop.runFor(50);
     EXPECT_EQ(label(), "main1");
-    EXPECT_FALSE(level->puzzle_design->visible());
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().puzzle_design->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
     go("zoom51");
     tapAt("butt");
     loop.runFor(50);
     EXPECT_EQ(label(), "main2");
-    EXPECT_FALSE(level->puzzle_design->visible());
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().puzzle_design->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
 }
 
 TEST_F(PuzzleScreens, HelpShowsTheMazeTextButWritesNoneInArabicOrHebrew) {
@@ -196,7 +196,7 @@ TEST_F(PuzzleScreens, TheSolvedTileBoardPlaysThePuzzleCompleteScreenAndStaysTher
     loop.runFor(tile_swap::play().solvedMs);
     ASSERT_EQ(label(), "zoom58");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom58");
-    EXPECT_FALSE(level->puzzle_design->visible());
+    EXPECT_FALSE(level->panels().puzzle_design->visible());
     auto holder = at("puzzlecompleted");
     ASSERT_EQ(holder->numChildren(), 1u);
     loop.runFor(100);

@@ -80,8 +80,8 @@ TEST_F(Zoom4Screen, EntryHidesTheHudAndShowsTheRoundAsSaved) {
     EXPECT_EQ(level->currentlabel, "zoom4");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom4");
     EXPECT_EQ(level->backFrame, "main3");
-    EXPECT_FALSE(level->mcGamePlayUI->visible());
-    EXPECT_FALSE(level->mcContent->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().mcContent->visible());
     EXPECT_EQ(level->videoID1, 6);
     EXPECT_EQ(misses(), "5");
     EXPECT_FALSE(at("hidenpanel")->visible());
@@ -214,7 +214,7 @@ TEST_F(Zoom4Screen, TheCoveredFindNeedsTwoTapsAndItsOpenedCoverIsKeptAcrossAnEnt
 
     leave();
     EXPECT_EQ(level->gameMc->currentLabel(), "main3");
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
     enter();
     EXPECT_EQ(at("q2")->asClip()->currentLabel(), "a2");
     ASSERT_TRUE(at("q2.obj1"));
@@ -247,7 +247,7 @@ TEST_F(Zoom4Screen, TheSixthFindShowsTheRewardAndCollectingItReturnsToScene3ForG
     tap("hidenpanel.collect");
     EXPECT_EQ(level->var("HidPuzvar"), 2);
     EXPECT_TRUE(locked());
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(at("hidenpanel.collect")->visible());
     EXPECT_EQ(played("tap_1"), 1);
     EXPECT_EQ(level->gameMc->currentLabel(), "zoom4") << "the reward animation plays first";

@@ -83,10 +83,10 @@ protected:
         level->gameMc->gotoAndStop(screen);
         loop.runFor(50);
         level->resets();
-        level->_Hardmode = true;
+        level->presetMode(true, level->mode()._Mediummode);
         level->setVar("cutscene1", 3);  // the intro seen: scene 1 is entered, not the intro
         for (const auto& [name, value] : sets) level->setVar(name, value);
-        level->dynamicgame = hot;
+        level->presetBranch(hot);
         Clip* layer = panell();
         ASSERT_TRUE(layer);
         // Closed first, as the game leaves it: the panel's art is made afresh when it opens.
@@ -522,13 +522,13 @@ TEST_F(Level26HintRowsPlay, TheToolBoxWithSixToolsShowsThePointerThenTheDrawerHi
     EXPECT_TRUE(shows("handmc"));
     // The pointer stands on the bag's button.
     const Rect hand = gameAt("handmc")->getBounds(nullptr);
-    const Rect bag = level->mcGamePlayUI->find("bag")->getBounds(nullptr);
+    const Rect bag = level->panels().mcGamePlayUI->find("bag")->getBounds(nullptr);
     const double x = hand.x + hand.width / 2, y = hand.y + hand.height / 2;
     EXPECT_TRUE(x >= bag.x && x < bag.x + bag.width && y >= bag.y && y < bag.y + bag.height);
     // and leaves it to the finger: a press there reaches the bag.
     DisplayObject* under = stage.objectUnderPoint(x, y);
     ASSERT_TRUE(under);
-    EXPECT_TRUE(level->mcGamePlayUI->find("bag")->contains(under));
+    EXPECT_TRUE(level->panels().mcGamePlayUI->find("bag")->contains(under));
     art::at(level->gameMc, "hiddenbox")->setX(810);
     askHint();
     expectAnswer(9, 1, 1400, true);

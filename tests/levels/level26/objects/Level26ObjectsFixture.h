@@ -32,7 +32,9 @@ protected:
         auto box = gameAt("Mtxt");
         return box && box->visible() ? art::textOf(box->find("lang_box.Txtbox1")) : std::string();
     }
-    std::string nameBox() const { return art::textOf(level->tweenbox ? level->tweenbox->find("txtObject1") : nullptr); }
+    std::string nameBox() const {
+        return art::textOf(level->panels().tweenbox ? level->panels().tweenbox->find("txtObject1") : nullptr);
+    }
 
     Clip* panell() const { return art::clip(gameAt("panell")); }
     // The close-up holder shown at a label ("a14", "iner3"), as an opening leaves it.

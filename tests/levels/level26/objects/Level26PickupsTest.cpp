@@ -100,7 +100,7 @@ TEST_F(Level26Pickups, APressedObjectShowsItsNameAndTheThreeExaminedObjectsOpenT
     level->gameMc->gotoAndStop("main1");
     layer().bar().visibletrue(32);
     pressItem(32);
-    EXPECT_EQ(art::textOf(level->mcGamePlayUI->find("txtobject_mc.txtObject")), "L26_object_32");
+    EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("txtobject_mc.txtObject")), "L26_object_32");
     EXPECT_FALSE(panell()->visible());
     const struct {
         int id;
@@ -115,7 +115,7 @@ TEST_F(Level26Pickups, APressedObjectShowsItsNameAndTheThreeExaminedObjectsOpenT
         EXPECT_TRUE(panell()->visible());
         EXPECT_EQ(panell()->currentLabel(), w.window);
         EXPECT_TRUE(holds(w.id)) << "an examined object stays in the bar";
-        EXPECT_DOUBLE_EQ(level->mcGamePlayUI->find("s_hint")->alpha(), 0.5);
+        EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 0.5);
     }
 }
 

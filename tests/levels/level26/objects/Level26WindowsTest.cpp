@@ -62,8 +62,8 @@ protected:
 TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes) {
     openToolbox();
     EXPECT_EQ(step(), "a1");
-    EXPECT_EQ(level->hintUI->parent(), gameAt("panell.mc.hintUI2").get());
-    EXPECT_EQ(level->solveUI1->parent(), gameAt("panell.mc.solveUI2").get());
+    EXPECT_EQ(level->panels().hintUI->parent(), gameAt("panell.mc.hintUI2").get());
+    EXPECT_EQ(level->panels().solveUI1->parent(), gameAt("panell.mc.solveUI2").get());
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
     const int before = level->procount;
 
@@ -86,8 +86,8 @@ TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes
     EXPECT_EQ(level->var("ipuzzle1"), 0) << "saved when the solve has shown for a moment";
     loop.runFor(ring_swap::play().solvedMs);
     EXPECT_EQ(saved("ipuzzle1"), 1);
-    EXPECT_EQ(level->hintUI->parent(), nullptr);
-    EXPECT_EQ(level->solveUI1->parent(), nullptr);
+    EXPECT_EQ(level->panels().hintUI->parent(), nullptr);
+    EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
     loop.runFor(RingSwapWindow::kRewardMs + 50);
     EXPECT_EQ(step(), "a2");
     EXPECT_EQ(level->procount, before) << "solving the rings is no progress step by itself";
@@ -149,7 +149,7 @@ TEST_F(Level26WindowPlay, HelpPanelRestartsTheRingsAndOffersAFreeTextHint) {
     openToolbox();
     swapRings({2, 3});
     tapRing(6);
-    tapAt(level->solveUI1->find("n2"));
+    tapAt(level->panels().solveUI1->find("n2"));
     for (int n = 1; n <= 8; ++n) {
         EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
         EXPECT_FALSE(glows(n));
@@ -159,7 +159,7 @@ TEST_F(Level26WindowPlay, HelpPanelRestartsTheRingsAndOffersAFreeTextHint) {
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(faceOf(7), rings().puzzle().startFace(7));
 
-    tapAt(level->solveUI1->find("n1"));
+    tapAt(level->panels().solveUI1->find("n1"));
     EXPECT_TRUE(shownIn("mcHintContainer"));
     EXPECT_EQ(art::currentFrame(gameAt("mcHintContainer")), 8);
     EXPECT_TRUE(std::find(host.log.begin(), host.log.end(), "deductHintPuzzleCoins") == host.log.end());
@@ -172,8 +172,8 @@ TEST_F(Level26WindowPlay, ClosedHalfWayTheNextOpeningStartsAfresh) {
     close();
     EXPECT_EQ(window(), "");
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(level->hintUI->parent(), nullptr);
-    EXPECT_EQ(level->solveUI1->parent(), nullptr);
+    EXPECT_EQ(level->panels().hintUI->parent(), nullptr);
+    EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
 
     openToolbox();
     loop.runFor(kRedrawMs);
@@ -195,7 +195,7 @@ TEST_F(Level26WindowPlay, ClosedRightAfterTheSolveTheSolveStillCountsAndTheKeyWa
     loop.runFor(kRedrawMs);
     EXPECT_EQ(step(), "a2");
     EXPECT_TRUE(shownIn("panell.mc.iobj1"));
-    EXPECT_FALSE(level->hintUI->parent());
+    EXPECT_FALSE(level->panels().hintUI->parent());
 }
 
 TEST_F(Level26WindowPlay, LeavingTheLevelDuringTheSolvesDelaysRunsNothingLater) {
@@ -212,14 +212,14 @@ TEST_F(Level26WindowPlay, LeavingTheLevelDuringTheSolvesDelaysRunsNothingLater) 
 TEST_F(Level26WindowPlay, PaidSkipOpensTheToolboxWithItsKeyWaiting) {
     openToolbox();
     const int before = level->procount;
-    tapAt(level->solveUI1->find("n3"));
+    tapAt(level->panels().solveUI1->find("n3"));
     EXPECT_EQ(level->videoID1, qm::Level26Windows::kRingSwapPuzzle);
     ASSERT_TRUE(host.puzzleSkipAnswer);
     host.puzzleSkipAnswer(true);
     EXPECT_EQ(saved("ipuzzle1"), 1);
     EXPECT_EQ(level->procount, before + 1);
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(level->solveUI1->parent(), nullptr);
+    EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
     loop.runFor(500);
     EXPECT_EQ(step(), "a2");
     EXPECT_TRUE(inputOn());

@@ -38,8 +38,8 @@ TEST_F(ButtonPairScreenTest, TheEntryShowsStageOneUnderThePuzzleBar) {
     EXPECT_EQ(level->backFrame, "main2");
     EXPECT_EQ(level->videoID1, 1);
     EXPECT_EQ(level->hints().zoomID, 20067);
-    EXPECT_TRUE(level->puzzle_design->visible());
-    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().puzzle_design->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_EQ(stageShown(), 1);
     EXPECT_FALSE(anyLit());
     EXPECT_TRUE(inputOn());
@@ -71,8 +71,8 @@ TEST_F(ButtonPairScreenTest, TheFivePairsSolveItAndCloseUp16OpensOverSceneTwo) {
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(saved("puzzle51"), 2);
     EXPECT_TRUE(closeUpOpen(16));
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
-    EXPECT_FALSE(level->puzzle_design->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().puzzle_design->visible());
     // The close-up's board opens; its last step gives input back.
     loop.runFor(1000);
     EXPECT_EQ(saved("puzzle16"), 2);

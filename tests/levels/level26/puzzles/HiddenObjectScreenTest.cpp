@@ -71,7 +71,7 @@ TEST_F(HiddenObjectScreenPlay, TheDrawerLeadsToRoundOneWithFiveMissesAndTheSkipO
     EXPECT_EQ(level->videoID1, HiddenObjectScreen::kPuzzleNumber);
     EXPECT_EQ(level->backFrame, "main2");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom3");
-    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(shownIn("mcContent"));
     EXPECT_EQ(art::currentFrame(gameAt("zm3.hintfun")), 1);
     for (int n : {1, 2, 3}) EXPECT_EQ(alphaOf("zm3.hintfun.i" + std::to_string(n)), 0) << n;
@@ -142,7 +142,7 @@ TEST_F(HiddenObjectScreenPlay, ThreeRoundsInAnyOrderWithTheCutGiveTheWrenchAndCl
     EXPECT_TRUE(inputOn());
     EXPECT_TRUE(holds(HiddenObjectScreen::kRewardObject));
     EXPECT_EQ(saved("HidPuzvar2"), 2);
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(shownIn("mc1.zoom3"));
 }
 
@@ -198,7 +198,7 @@ TEST_F(HiddenObjectScreenPlay, LeftMidRoundItResumesOnThatRoundWithTheCutToMakeA
     find(5);
     tap("zm3.downbtn");
     EXPECT_EQ(level->gameMc->currentLabel(), "main2");
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
     // Out of the level and back: the record brings the screen again.
     leaveAndReturn();
     ASSERT_EQ(level->gameMc->currentLabel(), "main2");

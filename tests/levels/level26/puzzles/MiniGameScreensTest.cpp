@@ -65,7 +65,7 @@ TEST_F(MiniGameScreens, ThePondOpensOnTheBankWithItsButtonsAndPuzzleNumber) {
     EXPECT_EQ(level->backFrame, "main1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom7");
     EXPECT_FALSE(shownIn("mcContent"));
-    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_EQ(art::currentFrame(gameAt("mini2")), 1);
     EXPECT_EQ(labelOf("mini2.frog"), "a1");
     EXPECT_FALSE(shownIn("mini2.retry"));

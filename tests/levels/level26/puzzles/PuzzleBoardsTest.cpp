@@ -440,7 +440,7 @@ TEST_F(CloseUpBoards, ThePostboxIsOpenedFromItsBoardWithTheCodeOnTheWall) {
     loop.runFor(LevelTexts::kMessageMs + 100);
     given({{"puzzle26b", 1}, {"puzzle26c", 1}, {"puzzle28", 1}, {"slide4", 1}, {"bird2", 1}});
     // The answer no at the gate: the wall and the postbox are this branch's.
-    level->dynamicgame = false;
+    level->presetBranch(false);
     level->store("dynamicgame", Value(false));
     // Where the card sends the player: the writing on the yard's wall.
     open("main3", 27);

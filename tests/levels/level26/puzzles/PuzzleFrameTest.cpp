@@ -12,7 +12,9 @@ namespace {
 
 class Level26Frame : public PuzzleScreenFixture {
 protected:
-    bool tagShown(const std::string& button) const { return level->puzzle_design->find(button + ".txt")->visible(); }
+    bool tagShown(const std::string& button) const {
+        return level->panels().puzzle_design->find(button + ".txt")->visible();
+    }
     static Value list(std::initializer_list<const char*> keys) {
         Value l = Value::array();
         for (const char* k : keys) l.push(Value(k));
@@ -45,7 +47,7 @@ TEST_F(Level26Frame, ThePriceTagsHideForWhatTheChargesRecordedOfTheLevelAndScree
         host.paidSkips = list(c.paidSkips);
         enter("main1");
         enter(c.screen);
-        ASSERT_TRUE(level->puzzle_design->visible());
+        ASSERT_TRUE(level->panels().puzzle_design->visible());
         EXPECT_EQ(tagShown("hint_btn"), c.hintTag);
         EXPECT_EQ(tagShown("skipbtn"), c.skipTag);
     }
@@ -155,7 +157,7 @@ TEST_F(Level26Frame, TheBoardsHelpTextsSizeThemselvesAboutTheirMiddle) {
         SCOPED_TRACE(c.screen);
         enter("main1");
         enter(c.screen);
-        level->puzzle_design->setVisible(true);
+        level->panels().puzzle_design->setVisible(true);
         tapBar("identy");
         ASSERT_TRUE(shownIn("mcHintContainer"));
         EXPECT_EQ(frameOf("mcHintContainer"), c.page);
@@ -176,8 +178,8 @@ TEST_F(Level26Frame, TheEmptyPuzzleScreenOffersTheBarAndItsSkipChangesNothing) {
     EXPECT_EQ(level->videoID1, 3);
     EXPECT_EQ(level->backFrame, "main5");
     EXPECT_EQ(level->hints().zoomID, zoomID) << "the screen has no hint key of its own";
-    EXPECT_TRUE(level->puzzle_design->visible());
-    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().puzzle_design->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     tapBar("skipbtn");
     ASSERT_TRUE(host.puzzleSkipAnswer);
     host.puzzleSkipAnswer(true);
@@ -188,8 +190,8 @@ TEST_F(Level26Frame, TheEmptyPuzzleScreenOffersTheBarAndItsSkipChangesNothing) {
     ASSERT_TRUE(shownIn("butt"));
     tap("butt");
     EXPECT_EQ(label(), "main4");
-    EXPECT_TRUE(level->mcGamePlayUI->visible());
-    EXPECT_FALSE(level->puzzle_design->visible());
+    EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
+    EXPECT_FALSE(level->panels().puzzle_design->visible());
     EXPECT_TRUE(shownIn("mcContent"));
 }
 
@@ -219,7 +221,7 @@ TEST_F(Level26Frame, ThePuzzleCompleteScreenAppliesAPendingResultWithTheCloseUpA
     EXPECT_EQ(label(), "zoom58");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom58");
     EXPECT_TRUE(inputOn());
-    EXPECT_FALSE(level->puzzle_design->visible());
+    EXPECT_FALSE(level->panels().puzzle_design->visible());
 }
 
 }  // namespace

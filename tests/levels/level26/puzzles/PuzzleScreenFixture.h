@@ -27,7 +27,7 @@ protected:
     }
     // A tap on the bar's button, as a finger does it.
     void tapBar(const std::string& button) {
-        auto o = level->puzzle_design ? level->puzzle_design->find(button) : nullptr;
+        auto o = level->panels().puzzle_design ? level->panels().puzzle_design->find(button) : nullptr;
         ASSERT_TRUE(o) << button;
         const Rect b = o->getBounds();
         stage.pointerMove(b.x + b.width / 2, b.y + b.height / 2);

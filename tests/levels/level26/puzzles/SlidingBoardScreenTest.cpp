@@ -56,8 +56,8 @@ TEST_F(SlidingBoardScreenTest, TheEntryLaysOutTheStartBoardUnderThePuzzleBar) {
     EXPECT_EQ(level->backFrame, "main3");
     EXPECT_EQ(level->videoID1, 2);
     EXPECT_EQ(level->hints().zoomID, 20068);
-    EXPECT_TRUE(level->puzzle_design->visible());
-    EXPECT_FALSE(level->mcGamePlayUI->visible());
+    EXPECT_TRUE(level->panels().puzzle_design->visible());
+    EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_TRUE(atStart());
     EXPECT_TRUE(inputOn());
 }
