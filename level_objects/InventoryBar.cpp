@@ -33,18 +33,32 @@ int InventoryBar::lastFrame() const {
 
 // ---------------------------------------------------------------- slots
 
+std::vector<InventoryBar::SlotArt> InventoryBar::makeSlotArt() {
+    std::vector<SlotArt> slots(kSlots + 1);
+    for (int n = 1; n <= kSlots; ++n) {
+        const std::string item = slotName(n), cell = "cell" + std::to_string(n);
+        slots[static_cast<std::size_t>(n)] =
+            SlotArt{ArtPath(item), ArtPath(item + ".oc"), ArtPath(cell), ArtPath(cell + ".mc")};
+    }
+    return slots;
+}
+
+const InventoryBar::SlotArt* InventoryBar::artOf(int slot) const {
+    return slot >= 1 && slot <= kSlots ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
 std::shared_ptr<DisplayObject> InventoryBar::strip() const {
-    return art::at(level().gameMc, "mcContent.mcContainer");
+    return strip_.from(level().gameMc);
 }
 
 std::shared_ptr<DisplayObject> InventoryBar::item(int slot) const {
-    if (slot < 1 || slot > kSlots) return nullptr;
-    return art::at(strip(), slotName(slot));
+    const SlotArt* a = artOf(slot);
+    return a ? a->item.from(strip()) : nullptr;
 }
 
 std::shared_ptr<DisplayObject> InventoryBar::cell(int slot) const {
-    if (slot < 1 || slot > kSlots) return nullptr;
-    return art::at(level().panels().invUI_mc, "cell" + std::to_string(slot));
+    const SlotArt* a = artOf(slot);
+    return a ? a->cell.from(level().panels().invUI_mc) : nullptr;
 }
 
 bool InventoryBar::placed(int slot) const {
@@ -93,7 +107,8 @@ void InventoryBar::empty(int slot) {
 }
 
 void InventoryBar::plainHighlight(int slot) {
-    auto oc = art::at(item(slot), "oc");
+    const SlotArt* a = artOf(slot);
+    auto oc = a ? a->highlight.from(strip()) : nullptr;
     if (!oc) return;
     oc->setFilters({});
     art::frame(oc, 1);
@@ -270,7 +285,7 @@ void InventoryBar::GetLastBox(int clickBoxFNo) {
 void InventoryBar::Groupinerfun() {
     for (int n = 1; n <= kSlots; ++n) {
         const int id = objectIn(n);
-        art::visible(art::at(cell(n), "mc"), id != 0 && !layer_.innerWindowOf(id).empty());
+        art::visible(artOf(n)->mark.from(level().panels().invUI_mc), id != 0 && !layer_.innerWindowOf(id).empty());
     }
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "level_runtime/ArtPath.h"
 #include "platform/display/DisplayObject.h"
 
 namespace qm {
@@ -99,7 +100,16 @@ private:
     LevelContainer& level() const;
     int lastFrame() const;
 
+    // A slot's art: its item and highlight under the strip, its cell and mark under invUI_mc.
+    struct SlotArt {
+        ArtPath item, highlight, cell, mark;
+    };
+    static std::vector<SlotArt> makeSlotArt();
+    const SlotArt* artOf(int slot) const;
+
     LevelObjectLayer& layer_;
+    ArtPath strip_{"mcContent.mcContainer"};
+    std::vector<SlotArt> slots_ = makeSlotArt();
     std::vector<bool> placed_ = std::vector<bool>(kSlots + 1, false);
     std::vector<double> posX_, posY_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -19,7 +19,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "level_runtime/ArtPath.h"
 #include "platform/display/Event.h"
 #include "platform/loop/EventLoop.h"
 
@@ -97,6 +99,9 @@ private:
     State state_;
     TimerId id_ = 0;
     std::unique_ptr<ScrollBar> scrollBar_;
+    // The inventory strip and its items' highlights (i<n>.oc), slot n at n - 1.
+    ArtPath items_{"mcContent.mcContainer"};
+    std::vector<ArtPath> highlights_;
     // The level-complete clip is the host's cached panel; its frame script looks here first.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

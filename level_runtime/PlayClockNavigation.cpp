@@ -16,9 +16,11 @@ void PlayClock::zoomFun(Event& event) {
 }
 
 void PlayClock::resetItemHighlights() {
-    auto items = art::at(level_.gameMc, "mcContent.mcContainer");
+    auto items = items_.from(level_.gameMc);
+    if (!items) return;
     for (int n = 1; n <= level_.inventaryitemcount; ++n) {
-        auto oc = art::at(items, "i" + std::to_string(n) + ".oc");
+        if (highlights_.size() < static_cast<std::size_t>(n)) highlights_.emplace_back("i" + std::to_string(n) + ".oc");
+        auto oc = highlights_[static_cast<std::size_t>(n - 1)].from(items);
         if (!oc) continue;
         oc->setFilters({});
         art::frame(oc, 1);

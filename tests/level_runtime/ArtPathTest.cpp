@@ -1,0 +1,145 @@
+// Paths into the art kept between lookups: after every kind of change to the tree under the
+// root they answer what a fresh lookup answers, on the stage and off it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level_runtime/ArtPath.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+
+namespace qm {
+namespace {
+
+std::shared_ptr<DisplayObject> named(const std::string& name) {
+    auto o = std::make_shared<DisplayObject>();
+    o->setName(name);
+    return o;
+}
+
+// gameMc > mcContent > mcContainer > i1..i3, each item with its highlight oc; beside them a
+// second holder spare > mcContainer > i2.
+struct Art {
+    std::shared_ptr<DisplayObject> root = named("gameMc");
+    std::shared_ptr<DisplayObject> content = root->addChild(named("mcContent"));
+    std::shared_ptr<DisplayObject> strip = content->addChild(named("mcContainer"));
+    std::shared_ptr<DisplayObject> spare = root->addChild(named("spare"));
+    std::shared_ptr<DisplayObject> spareStrip = spare->addChild(named("mcContainer"));
+    Art() {
+        for (const char* item : {"i1", "i2", "i3"}) strip->addChild(named(item))->addChild(named("oc"));
+        spareStrip->addChild(named("i2"))->addChild(named("oc"));
+    }
+};
+
+struct Change {
+    const char* name;
+    std::function<void(Art&)> apply;
+};
+
+const std::vector<Change>& changes() {
+    static const std::vector<Change> rows{
+        {"nothing", [](Art&) {}},
+        {"the item is replaced by a fresh one",
+         [](Art& a) {
+             a.strip->removeChild(a.strip->find("i2").get());
+             a.strip->addChild(named("i2"))->addChild(named("oc"));
+         }},
+        {"the strip is replaced with its items",
+         [](Art& a) {
+             a.content->removeChild(a.strip.get());
+             a.strip = a.content->addChild(named("mcContainer"));
+             a.strip->addChild(named("i2"))->addChild(named("oc"));
+         }},
+        {"the item is taken out", [](Art& a) { a.strip->removeChild(a.strip->find("i2").get()); }},
+        {"the item is taken out and put back",
+         [](Art& a) {
+             auto item = a.strip->find("i2");
+             a.strip->removeChild(item.get());
+             a.strip->addChild(item);
+         }},
+        {"the item is renamed", [](Art& a) { a.strip->find("i2")->setName("i9"); }},
+        {"another item takes the name after the first is renamed",
+         [](Art& a) {
+             a.strip->find("i2")->setName("i9");
+             a.strip->find("i3")->setName("i2");
+         }},
+        {"the item moves to the spare holder",
+         [](Art& a) {
+             a.spareStrip->removeChildren();
+             a.spareStrip->addChild(a.strip->find("i2"));
+         }},
+        {"the holders swap names",
+         [](Art& a) {
+             a.content->setName("x");
+             a.spare->setName("mcContent");
+             a.content->setName("spare");
+         }},
+        {"the items change order", [](Art& a) { a.strip->setChildIndex(a.strip->find("i2").get(), 0); }},
+        {"the holder is dropped and freed",
+         [](Art& a) {
+             a.root->removeChild(a.content.get());
+             a.content.reset();
+             a.strip.reset();
+             a.content = a.root->addChild(named("mcContent"));
+             a.strip = a.content->addChild(named("mcContainer"));
+             a.strip->addChild(named("i2"))->addChild(named("oc"));
+         }},
+    };
+    return rows;
+}
+
+class ArtPathChange : public ::testing::TestWithParam<std::tuple<std::size_t, bool>> {};
+
+TEST_P(ArtPathChange, AnswersWhatAFreshLookupFinds) {
+    const auto [row, onStage] = GetParam();
+    const Change& change = changes()[row];
+    SCOPED_TRACE(change.name);
+    EventLoop loop{EventLoop::TimeMode::Virtual};
+    Stage stage{loop};
+    Art art;
+    if (onStage) stage.addChild(art.root);
+    const std::vector<std::string> paths{"mcContent.mcContainer.i2.oc", "mcContent.mcContainer.i2",
+                                         "mcContent.mcContainer", "mcContent", ""};
+    std::vector<ArtPath> kept;
+    for (const std::string& p : paths) kept.emplace_back(p);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        ASSERT_TRUE(kept[i].from(art.root)) << paths[i];
+        EXPECT_EQ(kept[i].from(art.root), art.root->find(paths[i])) << paths[i];
+    }
+    change.apply(art);
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(kept[i].from(art.root), art.root->find(paths[i])) << paths[i] << " round " << round;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ArtPathChange,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, changes().size()), ::testing::Bool()));
+
+TEST(ArtPath, FollowsTheRootItIsAskedFrom) {
+    Art first, second;
+    const ArtPath item("mcContent.mcContainer.i2");
+    EXPECT_EQ(item.from(first.root), first.root->find("mcContent.mcContainer.i2"));
+    EXPECT_EQ(item.from(second.root), second.root->find("mcContent.mcContainer.i2"));
+    EXPECT_EQ(item.from(first.root), first.root->find("mcContent.mcContainer.i2"));
+    EXPECT_EQ(item.from(nullptr), nullptr);
+}
+
+TEST(ArtPath, FindsArtThatArrivesLater) {
+    EventLoop loop{EventLoop::TimeMode::Virtual};
+    Stage stage{loop};
+    Art art;
+    stage.addChild(art.root);
+    const ArtPath late("mcContent.mcContainer.i4");
+    const ArtPath broken("mcContent..i1");
+    EXPECT_EQ(late.from(art.root), nullptr);
+    EXPECT_EQ(broken.from(art.root), nullptr);
+    auto item = art.strip->addChild(named("i4"));
+    EXPECT_EQ(late.from(art.root), item);
+    EXPECT_EQ(broken.from(art.root), nullptr);
+}
+
+}  // namespace
+}  // namespace qm
