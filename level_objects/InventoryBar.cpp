@@ -37,8 +37,14 @@ std::vector<InventoryBar::SlotArt> InventoryBar::makeSlotArt() {
     std::vector<SlotArt> slots(kSlots + 1);
     for (int n = 1; n <= kSlots; ++n) {
         const std::string item = slotName(n), cell = "cell" + std::to_string(n);
-        slots[static_cast<std::size_t>(n)] =
-            SlotArt{ArtPath(item), ArtPath(item + ".oc"), ArtPath(cell), ArtPath(cell + ".mc")};
+        SlotArt& a = slots[static_cast<std::size_t>(n)];
+        a.item = ArtPath(item);
+        a.highlight = ArtPath(item + ".oc");
+        a.cell = ArtPath(cell);
+        a.mark = ArtPath(cell + ".mc");
+        a.text = {ArtPath(cell + ".txt_mc.txt_mc1.txtObject"), ArtPath(cell + ".txt_mc.txtObject"),
+                  ArtPath(cell + ".txt_mc.txtmc")};
+        a.plate = {ArtPath(cell + ".txt_mc.txt_mc1.txtmc"), ArtPath(cell + ".txt_mc.txtmc")};
     }
     return slots;
 }
@@ -61,6 +67,28 @@ std::shared_ptr<DisplayObject> InventoryBar::cell(int slot) const {
     return a ? a->cell.from(level().panels().invUI_mc) : nullptr;
 }
 
+std::shared_ptr<DisplayObject> InventoryBar::labelText(int slot) const {
+    const SlotArt* a = artOf(slot);
+    if (!a) return nullptr;
+    for (const ArtPath& p : a->text)
+        if (auto t = p.from(level().panels().invUI_mc)) return t;
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> InventoryBar::labelPlate(int slot) const {
+    const SlotArt* a = artOf(slot);
+    if (!a) return nullptr;
+    for (const ArtPath& p : a->plate)
+        if (auto t = p.from(level().panels().invUI_mc)) return t;
+    return nullptr;
+}
+
+int InventoryBar::objectOn(DisplayObject* item) const {
+    const Clip* c = item ? item->asClip() : nullptr;
+    const int frame = c ? c->currentFrame() : 0;
+    return frame >= 1 && frame < lastFrame() ? frame : 0;
+}
+
 bool InventoryBar::placed(int slot) const {
     return slot >= 1 && slot <= kSlots && placed_[static_cast<std::size_t>(slot)];
 }
@@ -70,8 +98,8 @@ void InventoryBar::setPlaced(int slot, bool placed) {
 }
 
 int InventoryBar::objectIn(int slot) const {
-    const int frame = art::currentFrame(item(slot));
-    return frame >= 1 && frame < lastFrame() ? frame : 0;
+    const SlotArt* a = artOf(slot);
+    return a ? objectOn(a->item.in(strip_.in(level().gameMc.get()))) : 0;
 }
 
 std::vector<int> InventoryBar::held() const {
@@ -164,7 +192,7 @@ void InventoryBar::hideinventary() {
             it->setX(x);
             it->setY(kItemY);
         }
-        if (auto oc = art::at(it, "oc")) oc->setFilters({});
+        if (auto oc = artOf(n)->highlight.from(strip())) oc->setFilters({});
         posX_.push_back(x);
         posY_.push_back(kItemY);
         if (it) l.listen(it, EventType::PointerOut, "mouseOut", [this](Event&) { mouseOut(); });
@@ -283,9 +311,13 @@ void InventoryBar::GetLastBox(int clickBoxFNo) {
 // ---------------------------------------------------------------- marks and labels
 
 void InventoryBar::Groupinerfun() {
+    const DisplayObject* items = strip_.in(level().gameMc.get());
+    const DisplayObject* cells = level().panels().invUI_mc.get();
     for (int n = 1; n <= kSlots; ++n) {
-        const int id = objectIn(n);
-        art::visible(artOf(n)->mark.from(level().panels().invUI_mc), id != 0 && !layer_.innerWindowOf(id).empty());
+        const SlotArt& a = slots_[static_cast<std::size_t>(n)];
+        const int id = objectOn(a.item.in(items));
+        const bool mark = id != 0 && !layer_.innerWindowOf(id).empty();
+        if (DisplayObject* m = a.mark.in(cells)) m->setVisible(mark);
     }
 }
 

@@ -19,6 +19,7 @@
 //
 // Scrolling: the scroll bar control reports 0..1 to update(p); the strip's y tweens to
 // -(height - 580) * p (rounded, halves up) in 0.5 s; ignored while the level is paused.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ public:
     std::shared_ptr<DisplayObject> cell(int slot) const;
     // The strip of items (mcContainer).
     std::shared_ptr<DisplayObject> strip() const;
+    // The cell's name label: its text and its plate. The label art is txt_mc > txt_mc1 >
+    // (txtmc, txtObject); a flatter label (txt_mc > txtmc, a text field) is both at once.
+    std::shared_ptr<DisplayObject> labelText(int slot) const;
+    std::shared_ptr<DisplayObject> labelPlate(int slot) const;
     bool placed(int slot) const;
     // The object a slot shows, 0 when it stands on the empty frame.
     int objectIn(int slot) const;
@@ -103,9 +108,13 @@ private:
     // A slot's art: its item and highlight under the strip, its cell and mark under invUI_mc.
     struct SlotArt {
         ArtPath item, highlight, cell, mark;
+        std::array<ArtPath, 3> text;  // the label's text, in the order tried
+        std::array<ArtPath, 2> plate;
     };
     static std::vector<SlotArt> makeSlotArt();
     const SlotArt* artOf(int slot) const;
+    // The object an item clip shows, 0 for none or the empty frame.
+    int objectOn(DisplayObject* item) const;
 
     LevelObjectLayer& layer_;
     ArtPath strip_{"mcContent.mcContainer"};

@@ -28,19 +28,6 @@ int slotOf(const DisplayObject* item) {
     return n;
 }
 
-// The cell label's text and its plate. The label art is txt_mc > txt_mc1 > (txtmc, txtObject);
-// a flatter label (txt_mc > txtmc, a text field) is both at once.
-std::shared_ptr<DisplayObject> labelText(const std::shared_ptr<DisplayObject>& cell) {
-    if (auto t = art::at(cell, "txt_mc.txt_mc1.txtObject")) return t;
-    if (auto t = art::at(cell, "txt_mc.txtObject")) return t;
-    return art::at(cell, "txt_mc.txtmc");
-}
-
-std::shared_ptr<DisplayObject> labelPlate(const std::shared_ptr<DisplayObject>& cell) {
-    if (auto p = art::at(cell, "txt_mc.txt_mc1.txtmc")) return p;
-    return art::at(cell, "txt_mc.txtmc");
-}
-
 }  // namespace
 
 ItemDrag::ItemDrag(LevelObjectLayer& layer) : layer_(layer) {}
@@ -83,10 +70,9 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
             name = l.Langvalue;
         }
         art::text(art::at(l.panels().mcGamePlayUI, "txtobject_mc.txtObject"), name);
-        auto c = bar.cell(n);
-        art::frame(art::at(c, "txt_mc"), 2);
-        art::visible(labelPlate(c), true);
-        art::text(labelText(c), name);
+        art::frame(art::at(bar.cell(n), "txt_mc"), 2);
+        art::visible(bar.labelPlate(n), true);
+        art::text(bar.labelText(n), name);
     }
     CFrameL = frame;
     layer_.glow.color = 0xFFFF00;
@@ -189,9 +175,8 @@ void ItemDrag::sendHome(const std::shared_ptr<DisplayObject>& item, int slot) {
 void ItemDrag::clearLabels() {
     InventoryBar& bar = layer_.bar();
     for (int k = 1; k <= InventoryBar::kSlots; ++k) {
-        auto c = bar.cell(k);
-        art::text(labelText(c), "");
-        art::visible(labelPlate(c), false);
+        art::text(bar.labelText(k), "");
+        art::visible(bar.labelPlate(k), false);
     }
 }
 

@@ -24,44 +24,41 @@ bool ArtPath::named(const DisplayObject& o, const Step& s) const {
     return name.size() == s.length && std::memcmp(name.data(), path_.data() + s.at, s.length) == 0;
 }
 
-bool ArtPath::stillThere(const DisplayObject& root) const {
-    if (&root != root_) return false;
-    const Stage* stage = root.stage();
-    if (stage && stage == stage_ && stage->treeChangeCount() == treeSeen_) return true;
+void ArtPath::refresh(const DisplayObject& root) const {
+    std::size_t good = 0;
     const DisplayObject* above = &root;
-    for (const Step& s : steps_) {
-        if (s.kept.expired() || s.object->parent() != above || !named(*s.object, s)) return false;
+    if (&root == root_)
+        for (; good < known_; ++good) {
+            const Step& s = steps_[good];
+            if (s.kept.expired() || s.object->parent() != above || !named(*s.object, s)) break;
+            above = s.object;
+        }
+    known_ = good;
+    for (; known_ < steps_.size(); ++known_) {
+        Step& s = steps_[known_];
+        std::shared_ptr<DisplayObject> child = above->getChildByName(std::string_view(path_).substr(s.at, s.length));
+        if (!child) break;
+        s.kept = child;
+        s.object = child.get();
         above = s.object;
     }
-    stage_ = stage;
-    treeSeen_ = stage ? stage->treeChangeCount() : 0;
-    return true;
 }
 
-void ArtPath::lookUp(const DisplayObject& root) const {
-    root_ = nullptr;
-    std::shared_ptr<DisplayObject> found = root.find(path_);
-    if (!found) return;
-    // The objects on the way are the ancestors of the one found, up to the root.
-    const DisplayObject* o = found.get();
-    for (auto s = steps_.rbegin(); s != steps_.rend(); ++s) {
-        s->object = o;
-        s->kept = const_cast<DisplayObject*>(o)->weak_from_this();
-        o = o->parent();
-    }
-    root_ = &root;
-    stage_ = root.stage();
-    treeSeen_ = stage_ ? stage_->treeChangeCount() : 0;
+DisplayObject* ArtPath::in(const DisplayObject* root) const {
+    if (!root) return nullptr;
+    if (steps_.empty()) return const_cast<DisplayObject*>(root);
+    const Stage* stage = root->stage();
+    if (root != root_ || !stage || stage != stage_ || stage->treeChangeCount() != treeSeen_) refresh(*root);
+    root_ = root;
+    stage_ = stage;
+    treeSeen_ = stage ? stage->treeChangeCount() : 0;
+    return known_ == steps_.size() ? const_cast<DisplayObject*>(steps_.back().object) : nullptr;
 }
 
 std::shared_ptr<DisplayObject> ArtPath::from(const std::shared_ptr<DisplayObject>& root) const {
     if (!root) return nullptr;
     if (steps_.empty()) return root;
-    if (!stillThere(*root)) {
-        lookUp(*root);
-        if (!root_) return nullptr;
-    }
-    return steps_.back().kept.lock();
+    return in(root.get()) ? steps_.back().kept.lock() : nullptr;
 }
 
 }  // namespace qm

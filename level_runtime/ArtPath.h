@@ -6,10 +6,11 @@
 //
 // What it answers is what root->find(path) answers. While the root is on the stage and the
 // stage's tree has not changed since the last answer, the answer stands as it was. Else the
-// objects found, kept by weak handle, are checked from the root down: each one still alive,
-// still a child of the one above it and still under its name. A placement the timeline
-// replaced, an object taken out or renamed, or another root fails the check, and the path is
-// looked up again. A path that finds nothing keeps nothing and is looked up at every call.
+// objects found on the way, kept by weak handle, are checked from the root down: each one
+// still alive, still a child of the one above it and still under its name. From the first
+// that fails (a placement the timeline replaced, an object taken out or renamed, another
+// root) the rest of the path is looked up again, and so is the missing rest of a path that
+// found nothing. Two siblings of one name at once are not looked for: no art has them.
 //
 //   ArtPath strip("mcContent.mcContainer");
 //   auto items = strip.from(level.gameMc);
@@ -31,6 +32,9 @@ public:
 
     const std::string& path() const { return path_; }
     std::shared_ptr<DisplayObject> from(const std::shared_ptr<DisplayObject>& root) const;
+    // The same without taking a handle, for a walk over many slots: good until the tree
+    // under root next changes.
+    DisplayObject* in(const DisplayObject* root) const;
 
 private:
     struct Step {
@@ -39,15 +43,17 @@ private:
         const DisplayObject* object = nullptr;  // kept's object, read only while kept lives
     };
     bool named(const DisplayObject& o, const Step& s) const;
-    bool stillThere(const DisplayObject& root) const;
-    void lookUp(const DisplayObject& root) const;
+    // Checks the kept objects and looks the path up from the last that holds.
+    void refresh(const DisplayObject& root) const;
 
     std::string path_;
     mutable std::vector<Step> steps_;
-    mutable const DisplayObject* root_ = nullptr;  // what the kept objects were found under
-    // The stage's tree count when they were last found there (no stage: checked every time).
+    // The root of the last answer, its stage then and the stage's tree count then (without a
+    // stage the answer is checked every time), and how many steps found their object.
+    mutable const DisplayObject* root_ = nullptr;
     mutable const Stage* stage_ = nullptr;
     mutable std::uint64_t treeSeen_ = 0;
+    mutable std::size_t known_ = 0;
 };
 
 }  // namespace qm

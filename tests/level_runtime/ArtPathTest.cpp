@@ -111,8 +111,10 @@ TEST_P(ArtPathChange, AnswersWhatAFreshLookupFinds) {
     }
     change.apply(art);
     for (int round = 0; round < 2; ++round)
-        for (std::size_t i = 0; i < paths.size(); ++i)
+        for (std::size_t i = 0; i < paths.size(); ++i) {
             EXPECT_EQ(kept[i].from(art.root), art.root->find(paths[i])) << paths[i] << " round " << round;
+            EXPECT_EQ(kept[i].in(art.root.get()), art.root->find(paths[i]).get()) << paths[i] << " round " << round;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ArtPathChange,
@@ -127,11 +129,13 @@ TEST(ArtPath, FollowsTheRootItIsAskedFrom) {
     EXPECT_EQ(item.from(nullptr), nullptr);
 }
 
-TEST(ArtPath, FindsArtThatArrivesLater) {
+class ArtPathLate : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ArtPathLate, FindsArtThatArrivesLater) {
     EventLoop loop{EventLoop::TimeMode::Virtual};
     Stage stage{loop};
     Art art;
-    stage.addChild(art.root);
+    if (GetParam()) stage.addChild(art.root);
     const ArtPath late("mcContent.mcContainer.i4");
     const ArtPath broken("mcContent..i1");
     EXPECT_EQ(late.from(art.root), nullptr);
@@ -139,7 +143,11 @@ TEST(ArtPath, FindsArtThatArrivesLater) {
     auto item = art.strip->addChild(named("i4"));
     EXPECT_EQ(late.from(art.root), item);
     EXPECT_EQ(broken.from(art.root), nullptr);
+    art.strip->removeChild(item.get());
+    EXPECT_EQ(late.in(art.root.get()), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnStageAndOff, ArtPathLate, ::testing::Bool());
 
 }  // namespace
 }  // namespace qm
