@@ -126,6 +126,28 @@ TEST_F(InventoryBarTest, TakingWhatIsNotHeldDoesNotRewriteTheOrder) {
     EXPECT_TRUE(level->sharedobj.data.get("invFrameHint").isSameObject(before));
 }
 
+// The level's art may make a slot's item afresh (a placement coming back): the bar shows
+// objects on the item there now, never on the one it found before.
+TEST_F(InventoryBarTest, ObjectsGoOnTheItemTheArtHasNow) {
+    start();
+    give({7});
+    auto before = bar().item(2);
+    auto fresh = host.levelSpace->getClass(before->className());
+    fresh->setName("i2");
+    bar().strip()->removeChild(before.get());
+    bar().strip()->addChild(fresh);
+    give({3});
+    EXPECT_EQ(bar().item(2), fresh);
+    EXPECT_EQ(art::currentFrame(fresh), 3);
+    EXPECT_TRUE(fresh->visible());
+    EXPECT_EQ(art::currentFrame(before), 45);
+    EXPECT_EQ(held(), (std::vector<int>{7, 3}));
+    objects->visiblefalse(7);
+    EXPECT_EQ(art::currentFrame(bar().item(1)), 3);
+    EXPECT_EQ(art::currentFrame(fresh), 45);
+    EXPECT_FALSE(fresh->visible());
+}
+
 struct MarkCase {
     int object;
     int ipuzzle3;
