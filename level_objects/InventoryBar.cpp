@@ -20,6 +20,15 @@ namespace {
 std::string slotName(int slot) {
     return "i" + std::to_string(slot);
 }
+
+// The object at the first of the paths that finds one.
+template <std::size_t N>
+std::shared_ptr<DisplayObject> firstFound(const std::array<ArtPath, N>& paths,
+                                          const std::shared_ptr<DisplayObject>& root) {
+    for (const ArtPath& p : paths)
+        if (auto o = p.from(root)) return o;
+    return nullptr;
+}
 }  // namespace
 
 InventoryBar::InventoryBar(LevelObjectLayer& layer) : layer_(layer) {}
@@ -69,18 +78,12 @@ std::shared_ptr<DisplayObject> InventoryBar::cell(int slot) const {
 
 std::shared_ptr<DisplayObject> InventoryBar::labelText(int slot) const {
     const SlotArt* a = artOf(slot);
-    if (!a) return nullptr;
-    for (const ArtPath& p : a->text)
-        if (auto t = p.from(level().panels().invUI_mc)) return t;
-    return nullptr;
+    return a ? firstFound(a->text, level().panels().invUI_mc) : nullptr;
 }
 
 std::shared_ptr<DisplayObject> InventoryBar::labelPlate(int slot) const {
     const SlotArt* a = artOf(slot);
-    if (!a) return nullptr;
-    for (const ArtPath& p : a->plate)
-        if (auto t = p.from(level().panels().invUI_mc)) return t;
-    return nullptr;
+    return a ? firstFound(a->plate, level().panels().invUI_mc) : nullptr;
 }
 
 int InventoryBar::objectOn(DisplayObject* item) const {
