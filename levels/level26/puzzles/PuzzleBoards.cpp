@@ -64,13 +64,17 @@ constexpr std::array<const char*, 5> kRingLayout{
 }  // namespace
 
 std::string slidingBoard(const SlidingBoardPuzzle& puzzle) {
-    std::string goal;
-    for (int piece = 1; piece <= 8; ++piece)
-        for (int cell = 1; cell <= SlidingBoardPuzzle::kCells; ++cell)
-            if (pieceOfFrame(SlidingBoardPuzzle::goalFrame(cell)) == piece)
-                goal +=
-                    (piece > 1 ? ", piece " : "piece ") + std::to_string(piece) + " to place " + std::to_string(cell);
-    std::string out = "Sliding board of 24 places: bring " + goal + ".\n";
+    // The goal is the same on every board.
+    static const std::string heading = [] {
+        std::string goal;
+        for (int piece = 1; piece <= 8; ++piece)
+            for (int cell = 1; cell <= SlidingBoardPuzzle::kCells; ++cell)
+                if (pieceOfFrame(SlidingBoardPuzzle::goalFrame(cell)) == piece)
+                    goal += (piece > 1 ? ", piece " : "piece ") + std::to_string(piece) + " to place " +
+                            std::to_string(cell);
+        return "Sliding board of 24 places: bring " + goal + ".\n";
+    }();
+    std::string out = heading;
     for (const char* line : kSlidingLayout) {
         std::string row = line;
         for (std::size_t at = row.find('['); at != std::string::npos; at = row.find('[', at + 1)) {
