@@ -35,8 +35,16 @@ DisplayObject::~DisplayObject() {
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::self() {
-    if (auto s = weak_from_this().lock()) return s;
-    // Not owned by a shared_ptr (the stage may live on the stack): a handle that owns nothing.
+    // Objects are made shared, so the owning handle comes with one count taken. A stage that
+    // lives on the stack finds out once that it is not shared.
+    if (!unshared_) {
+        try {
+            return shared_from_this();
+        } catch (const std::bad_weak_ptr&) {
+            if (this == stage_) unshared_ = true;
+        }
+    }
+    // Not owned by a shared_ptr: a handle that owns nothing.
     return std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>(), this);
 }
 

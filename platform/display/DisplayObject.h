@@ -150,8 +150,15 @@ public:
     virtual void setHeight(double h);
 
     // ---- coordinates
-    // The transform from this object's space to its parent's.
-    Matrix localMatrix() const;
+    // The transform from this object's space to its parent's (kept until the place, scale or
+    // rotation is set again).
+    const Matrix& localMatrix() const {
+        if (localStale_) {
+            local_ = Matrix::fromProps(x_, y_, scaleX_, scaleY_, rotation_);
+            localStale_ = false;
+        }
+        return local_;
+    }
     // From this object's space to the root's (the stage when on it).
     Matrix globalMatrix() const;
     // Bounds in the space of targetSpace; null means the root's (the stage's) space.
@@ -237,12 +244,22 @@ private:
     // The bounds of this object and those above it are measured again when next asked. A
     // stale object's ancestors are all stale, so the walk up stops at the first stale one.
     void staleBounds() {
-        for (DisplayObject* o = this; o && !o->boundsStale_; o = o->parent_) o->boundsStale_ = true;
+        for (DisplayObject* o = this; o && !o->boundsStale_; o = o->parent_) {
+            o->boundsStale_ = true;
+            o->placedStale_ = true;
+        }
     }
-    // This object's place in its parent changed (differs): the parent's bounds are stale.
+    // This object's place, scale or rotation was set: its transform is made again when next
+    // asked (every setting counts, since -0 and 0 compare equal), and when the value differs
+    // the parent's bounds are stale.
     void moveBy(bool differs) {
+        localStale_ = true;
+        placedStale_ = true;
         if (differs && parent_) parent_->staleBounds();
     }
+    // contentBounds() through the transform: this object's bounds in its parent's space,
+    // kept while neither changes.
+    const Rect& placedBounds() const;
     // Adds a subtree's work counts to this object and its ancestors (or takes them away).
     void addWorkUp(const std::array<std::uint32_t, kWorkKinds>& counts, bool add);
     bool hasWork() const { return workBelow_[kPlaying] | workBelow_[kEnterFrame] | workBelow_[kBoundScript]; }
@@ -265,7 +282,8 @@ private:
     std::uint64_t mouseSettings_ = 0;
     bool buttonMode_ = false;
     bool placeOnly_ = false;
-    bool leaving_ = false;  // being told it leaves the stage
+    bool leaving_ = false;   // being told it leaves the stage
+    bool unshared_ = false;  // a stage not owned by any shared_ptr (see self())
     std::optional<Rect> box_;
     std::vector<GlowFilter> filters_;
     Captions captions_;
@@ -281,6 +299,13 @@ private:
     bool listenersRemoved_ = false;    // some entries wait to be taken out
     mutable Rect bounds_{};            // contentBounds() while not boundsStale_
     mutable bool boundsStale_ = true;
+    // placedBounds() while not placedStale_, and whether contentBounds() was empty then. A
+    // stale object is stale here too: staleBounds() marks both.
+    mutable bool placedStale_ = true;
+    mutable bool placedEmpty_ = true;
+    mutable Rect placed_{};
+    mutable bool localStale_ = true;  // localMatrix() while not
+    mutable Matrix local_{};
     std::uint8_t work_ = 0;                              // bit per Work kind, this object's own
     std::array<std::uint32_t, kWorkKinds> workBelow_{};  // per kind, in this subtree
 };

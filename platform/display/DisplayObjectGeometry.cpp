@@ -19,10 +19,6 @@ void DisplayObject::clearBox() {
     touch();
 }
 
-Matrix DisplayObject::localMatrix() const {
-    return Matrix::fromProps(x_, y_, scaleX_, scaleY_, rotation_);
-}
-
 Matrix DisplayObject::globalMatrix() const {
     Matrix m = localMatrix();
     for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
@@ -36,10 +32,9 @@ Rect DisplayObject::contentBounds() const {
     Rect r = box_ ? *box_ : Rect{};
     bool any = box_.has_value() && !box_->isEmpty();
     for (const auto& c : children_) {
-        Rect cb = c->contentBounds();
-        if (cb.isEmpty()) continue;
-        Rect mapped = c->localMatrix().mapRect(cb);
-        r = any ? r.united(mapped) : mapped;
+        const Rect& placed = c->placedBounds();
+        if (c->placedEmpty_) continue;  // no bounds of its own to place
+        r = any ? r.united(placed) : placed;
         any = true;
     }
     if (!any) r = Rect{};
@@ -48,11 +43,21 @@ Rect DisplayObject::contentBounds() const {
     return r;
 }
 
+const Rect& DisplayObject::placedBounds() const {
+    if (placedStale_) {
+        const Rect& own = contentBounds();
+        placedEmpty_ = own.isEmpty();
+        placed_ = localMatrix().mapRect(own);
+        placedStale_ = false;
+    }
+    return placed_;
+}
+
 double DisplayObject::width() const {
-    return localMatrix().mapRect(contentBounds()).width;
+    return placedBounds().width;
 }
 double DisplayObject::height() const {
-    return localMatrix().mapRect(contentBounds()).height;
+    return placedBounds().height;
 }
 
 void DisplayObject::setWidth(double w) {

@@ -64,21 +64,33 @@ Matrix Matrix::inverted() const {
     return r;
 }
 
-Rect Matrix::mapRect(const Rect& r) const {
-    const Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
-                        apply({r.right(), r.bottom()})};
-    return pointBounds(p);
-}
+namespace {
 
-Rect pointBounds(std::span<const Point> points) {
+// The box round points taken in order: the first starts it and each (the first again
+// included) widens it, so ties between -0 and 0 fall the same way for every caller. Inline, so
+// that a rectangle's four corners make no call.
+inline Rect boundsOf(const Point* points, std::size_t n) {
     double l = points[0].x, t = points[0].y, r = points[0].x, b = points[0].y;
-    for (const Point& q : points) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& q = points[i];
         l = std::min(l, q.x);
         t = std::min(t, q.y);
         r = std::max(r, q.x);
         b = std::max(b, q.y);
     }
     return {l, t, r - l, b - t};
+}
+
+}  // namespace
+
+Rect Matrix::mapRect(const Rect& r) const {
+    const Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
+                        apply({r.right(), r.bottom()})};
+    return boundsOf(p, 4);
+}
+
+Rect pointBounds(std::span<const Point> points) {
+    return boundsOf(points.data(), points.size());
 }
 
 }  // namespace qm

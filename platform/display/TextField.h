@@ -3,7 +3,9 @@
 // setting its text always gets the same numbers: every character (code point) advances
 // kAdvance * textSize pixels, every line is kLineHeight * textSize high, and the field keeps
 // a gutter of kGutter pixels on each side, as the runtime does.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -51,7 +53,12 @@ public:
     double textHeight() const { return textHeight_; }
 
 private:
+    // Sizes the field to its lines, breaking them again only when what they depend on (the
+    // text, the two line rules, the characters a wrapped line holds) has changed.
     void layout();
+    void breakLines(std::size_t wrapAt);
+    void addParagraph(std::string_view p, std::size_t wrapAt);
+    void addLine(std::string_view bytes, std::size_t chars);
 
     std::string text_;
     bool multiline_ = false;
@@ -61,6 +68,11 @@ private:
     double fieldWidth_ = 100;
     double fieldHeight_ = 100;
     std::vector<std::string> lines_;
+    // The lines stand for the text and rules as they are, wrapped at linesWrapAt_ characters
+    // (0: not wrapped), unless linesStale_.
+    bool linesStale_ = true;
+    std::size_t linesWrapAt_ = 0;
+    std::size_t widestChars_ = 0;
     double textWidth_ = 0;
     double textHeight_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "level_kit/puzzles/SwapBoard.h"
@@ -64,20 +65,29 @@ constexpr std::array<const char*, 5> kRingLayout{
 }  // namespace
 
 std::string slidingBoard(const SlidingBoardPuzzle& puzzle) {
-    std::string goal;
-    for (int piece = 1; piece <= 8; ++piece)
-        for (int cell = 1; cell <= SlidingBoardPuzzle::kCells; ++cell)
-            if (pieceOfFrame(SlidingBoardPuzzle::goalFrame(cell)) == piece)
-                goal +=
-                    (piece > 1 ? ", piece " : "piece ") + std::to_string(piece) + " to place " + std::to_string(cell);
-    std::string out = "Sliding board of 24 places: bring " + goal + ".\n";
-    for (const char* line : kSlidingLayout) {
-        std::string row = line;
-        for (std::size_t at = row.find('['); at != std::string::npos; at = row.find('[', at + 1)) {
-            const int cell = std::stoi(row.substr(at + 1, 2));
-            row.replace(at + 4, 2, slidingToken(puzzle, cell));
+    // The goal is the same on every board.
+    static const std::string heading = [] {
+        std::string goal;
+        for (int piece = 1; piece <= 8; ++piece)
+            for (int cell = 1; cell <= SlidingBoardPuzzle::kCells; ++cell)
+                if (pieceOfFrame(SlidingBoardPuzzle::goalFrame(cell)) == piece)
+                    goal += (piece > 1 ? ", piece " : "piece ") + std::to_string(piece) + " to place " +
+                            std::to_string(cell);
+        return "Sliding board of 24 places: bring " + goal + ".\n";
+    }();
+    std::string out = heading;
+    out.reserve(heading.size() + 1024);
+    for (const std::string_view row : kSlidingLayout) {
+        // Each place's "[NN .." is copied, its ".." written over by what stands there.
+        std::size_t from = 0;
+        for (std::size_t at = row.find('['); at != std::string_view::npos; at = row.find('[', at + 1)) {
+            const int cell = (row[at + 1] - '0') * 10 + (row[at + 2] - '0');
+            out.append(row.substr(from, at + 4 - from));
+            out += slidingToken(puzzle, cell);
+            from = at + 6;
         }
-        out += row + "\n";
+        out.append(row.substr(from));
+        out += '\n';
     }
     out += "P1..P8 pieces, XX blockers (after each move every blocker steps by itself), -- empty places.\n";
     if (puzzle.solved()) return out + "Every piece is on its place: the picture is complete.";

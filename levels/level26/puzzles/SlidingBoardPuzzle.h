@@ -59,6 +59,9 @@ public:
     // The blockers in the order they step.
     static constexpr std::array<int, 4> kBlockers{3, 12, 13, 14};
 
+    // Two boards alike in every cell, selection, move and press count.
+    friend bool operator==(const SlidingBoardPuzzle&, const SlidingBoardPuzzle&) = default;
+
 private:
     int& at(int cell);
     void unlight();

@@ -6,6 +6,7 @@
 #include "levels/level26/puzzles/PuzzleBoards.h"
 #include "levels/level26/puzzles/RingSwapWindow.h"
 #include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
 
 namespace qm {
 
@@ -25,11 +26,31 @@ GlowFilter SlidingBoardScreen::glow1() {
     return RingSwapWindow::selectionGlow();
 }
 
+const SlidingBoardScreen::Found* SlidingBoardScreen::found() const {
+    const std::shared_ptr<DisplayObject>& root = level_.gameMc;
+    const Stage* stage = root ? root->stage() : nullptr;
+    if (!stage) return nullptr;
+    const bool sameRoot = !found_.root.owner_before(root) && !root.owner_before(found_.root);
+    if (sameRoot && !found_.root.expired() && found_.stage == stage && found_.tree == stage->treeChangeCount())
+        return &found_;
+    found_.root = root;
+    found_.stage = stage;
+    found_.tree = stage->treeChangeCount();
+    auto zm52 = std::dynamic_pointer_cast<Clip>(art::at(root, "zm52"));
+    found_.board = zm52;
+    for (int n = 1; n <= SlidingBoardPuzzle::kCells; ++n)
+        found_.cells[static_cast<std::size_t>(n - 1)] = art::at(zm52, "a" + std::to_string(n));
+    return &found_;
+}
+
 std::shared_ptr<Clip> SlidingBoardScreen::board() const {
+    if (const Found* f = found()) return f->board.lock();
     return std::dynamic_pointer_cast<Clip>(art::at(level_.gameMc, "zm52"));
 }
 
 std::shared_ptr<DisplayObject> SlidingBoardScreen::cell(int n) const {
+    if (const Found* f = found(); f && n >= 1 && n <= SlidingBoardPuzzle::kCells)
+        return f->cells[static_cast<std::size_t>(n - 1)].lock();
     return art::at(board(), "a" + std::to_string(n));
 }
 
@@ -99,7 +120,11 @@ void SlidingBoardScreen::draw() {
         if (c->captions() != words) c->setCaptions(words);
         art::frame(c, puzzle_.frame(n));
     }
-    boards::write(board(), boards::slidingBoard(puzzle_));
+    if (worded_ != puzzle_) {
+        words_ = boards::slidingBoard(puzzle_);
+        worded_ = puzzle_;
+    }
+    boards::write(board(), words_);
 }
 
 void SlidingBoardScreen::glowOff() {

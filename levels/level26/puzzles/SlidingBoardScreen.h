@@ -21,8 +21,11 @@
 // (a close, the bar's reset, a skip, the level leaving), so no way out leaves input off. A
 // board solved but left before "a2" keeps puzzle52 = 1: the next entry applies the result.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "level_kit/LevelFwd.h"
@@ -50,6 +53,18 @@ public:
     static GlowFilter glow1();
 
 private:
+    // The board and its cells as found under gameMc, kept while the stage's tree stands still
+    // (every object on it keeps its path meanwhile): a press reaches every cell two or three
+    // times, and the tree changes far less often than that.
+    struct Found {
+        std::weak_ptr<DisplayObject> root;  // gameMc when found
+        const Stage* stage = nullptr;
+        std::uint64_t tree = 0;  // the stage's treeChangeCount() then
+        std::weak_ptr<Clip> board;
+        std::array<std::weak_ptr<DisplayObject>, SlidingBoardPuzzle::kCells> cells;
+    };
+    // Null while gameMc is not on a stage (nothing is kept then).
+    const Found* found() const;
     std::shared_ptr<Clip> board() const;
     std::shared_ptr<DisplayObject> cell(int n) const;
     bool current() const;
@@ -65,6 +80,11 @@ private:
     std::array<std::pair<double, double>, SlidingBoardPuzzle::kCells> home_{};
     // Each place's words for its frames, made once: the board is drawn at every press.
     std::array<DisplayObject::Captions, SlidingBoardPuzzle::kCells> captions_{};
+    mutable Found found_;
+    // The board's words and the board they were written for: a draw that finds the board as
+    // it was writes them again without making them again.
+    std::optional<SlidingBoardPuzzle> worded_;
+    std::string words_;
     int correctCountz21_ = 0;
     InputLockHandle moveLock_;
     InputLockHandle solveLock_;

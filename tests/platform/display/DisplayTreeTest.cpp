@@ -196,6 +196,59 @@ TEST(Geometry, BoundsSizesAndCoordinatesFollowTheTransforms) {
     EXPECT_EQ(b->rotation(), 170);
 }
 
+// Sizes and bounds are kept between readings. Read after every change, a tree must measure
+// exactly as the same tree does when the changes are made without a reading in between.
+TEST(Geometry, ReadingsBetweenChangesMeasureAsATreeReadOnlyAtTheEnd) {
+    struct Tree {
+        std::shared_ptr<DisplayObject> root, mid, left, right;
+        Tree() {
+            root = std::make_shared<DisplayObject>();
+            mid = root->addChild(std::make_shared<DisplayObject>());
+            mid->setX(10);
+            left = mid->addChild(makeBox("left", 0, 0, 10, 10));
+            right = mid->addChild(makeBox("right", 20, 5, 10, 10));
+        }
+        std::vector<Rect> readings() const {
+            std::vector<Rect> out;
+            for (const auto& o : {root, mid, left, right}) {
+                out.push_back(o->contentBounds());
+                out.push_back(o->getBounds(nullptr));
+                out.push_back(o->getBounds(mid.get()));
+                out.push_back(Rect{o->x(), o->y(), o->width(), o->height()});
+                out.push_back(Rect{o->localToGlobal({1, 1}).x, o->localToGlobal({1, 1}).y, 0, 0});
+            }
+            return out;
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void(Tree&)>>> steps = {
+        {"a leaf moved", [](Tree& t) { t.left->setX(-5); }},
+        {"a leaf squashed flat", [](Tree& t) { t.left->setScaleY(0); }},
+        {"the middle scaled", [](Tree& t) { t.mid->setScaleX(3); }},
+        {"a leaf turned", [](Tree& t) { t.right->setRotation(30); }},
+        {"the middle turned", [](Tree& t) { t.mid->setRotation(-45); }},
+        {"a leaf resized",
+         [](Tree& t) {
+             t.right->setBox(Rect{-4, 0, 8, 2});
+         }},
+        {"a leaf given a child", [](Tree& t) { t.left->addChild(makeBox("tip", 0, 40, 2, 2)); }},
+        {"the middle sized by width", [](Tree& t) { t.mid->setWidth(50); }},
+        {"the squashed leaf restored", [](Tree& t) { t.left->setScaleY(1); }},
+        {"a leaf taken away", [](Tree& t) { t.mid->removeChild(t.right.get()); }},
+        {"the middle turned back", [](Tree& t) { t.mid->setRotation(0); }},
+    };
+    Tree read;
+    read.readings();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        steps[i].second(read);
+        Tree once;
+        for (std::size_t k = 0; k <= i; ++k) steps[k].second(once);
+        const auto got = read.readings(), want = once.readings();
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k], want[k]) << "reading " << k;
+    }
+}
+
 TEST(Geometry, HitTestsUseStageSpaceBoxes) {
     auto root = std::make_shared<DisplayObject>();
     auto item = makeBox("item", 100, 100, 50, 50);

@@ -4,10 +4,12 @@
 // entry after the solve.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "level_kit/puzzles/PuzzleFrame.h"
+#include "levels/level26/puzzles/PuzzleBoards.h"
 #include "tests/levels/level26/puzzles/PuzzleScreenFixture.h"
 #include "tests/levels/level26/puzzles/SlidingBoardSolution.h"
 
@@ -96,6 +98,35 @@ TEST_F(SlidingBoardScreenTest, AMoveSlidesThePieceThenTheBlockersStepAndThePiece
     press(2);
     loop.runFor(kMove + kRedrawMs);
     EXPECT_EQ(shows(2), 2) << "the next press on a lit cell moves it on";
+}
+
+// Whatever the step, the cells show the board as it stands and the field `board` says so,
+// on the first board and on the fresh one of every later entry.
+TEST_F(SlidingBoardScreenTest, TheCellsAndTheBoardsWordsFollowEveryStep) {
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"the entry", [&] { enter("zoom52"); }},
+        {"a selection", [&] { press(2); }},
+        {"the selection dropped", [&] { press(7); }},
+        {"selected again", [&] { press(2); }},
+        {"a move under way", [&] { press(1), loop.runFor(100); }},
+        {"the move made", [&] { loop.runFor(kMove); }},
+        {"the board's own reset", [&] { tap("zm52.rst"); }},
+        {"a move made", [&] { move(2, 1); }},
+        {"left for the scene and entered again",
+         [&] {
+             level->gameMc->gotoAndStop("main3");
+             loop.runFor(kRedrawMs);
+             enter("zoom52");
+         }},
+        {"a selection on the fresh board", [&] { press(2); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        const SlidingBoardPuzzle& puzzle = screens().board().puzzle();
+        for (int c = 1; c <= P::kCells; ++c) EXPECT_EQ(shows(c), puzzle.frame(c)) << "cell " << c;
+        EXPECT_EQ(art::textOf(gameAt("zm52.board")), boards::slidingBoard(puzzle));
+    }
 }
 
 TEST_F(SlidingBoardScreenTest, APressThatIsNoMoveClearsTheSelection) {
