@@ -14,6 +14,10 @@ bool sameAim(Point a, Point b) {
     return a.x == b.x && a.y == b.y;
 }
 
+bool samePlace(const Matrix& m, const Matrix& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+
 }  // namespace
 
 void StageListing::addDirty(const Rect& r) {
@@ -47,14 +51,12 @@ bool StageListing::inDirty(Point p) const {
     return false;
 }
 
-// old: the object's entry in the last listing, kNone when it was not listed there. moved: an
-// ancestor changed, so this branch's place on the stage may have too. covered: the bounds of
-// an ancestor, before and after, are already counted as changed, and they hold this branch's.
-void StageListing::visit(DisplayObject& o, std::size_t old, const Matrix& parentGlobal, bool moved, bool covered) {
-    const bool fresh = old == kNone;
+// old: the object's entry in the last listing, kNoEntry when it was not listed there.
+void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
+    const bool fresh = old == kNoEntry;
     const bool own = fresh || o.changedInRound() > round_;
     const bool below = fresh || o.changedBelowInRound() > round_;
-    if (!below && !moved) {
+    if (!below && !walk.moved) {
         // Nothing in the branch changed, nor above it: its entries stand as they are.
         next_.insert(next_.end(), entries_.begin() + static_cast<std::ptrdiff_t>(old),
                      entries_.begin() + static_cast<std::ptrdiff_t>(old + entries_[old].size));
@@ -69,10 +71,17 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Matrix& parent
         e.captioned = o.captions() && !o.captions()->empty();
         e.candidate = mayBeControl(o);
     }
-    const Matrix global = parentGlobal * o.localMatrix();
+    const Matrix local = o.localMatrix();
+    Walk inner;
+    // What lies in the branch stays where it was unless this object or one above it moved.
+    inner.moved = fresh || walk.moved || !samePlace(local, e.local);
+    inner.covered = walk.covered || own;
+    inner.global = walk.global * local;
+    e.local = local;
+    e.mouseChildren = o.mouseChildren();
     const Rect was = e.bounds;
-    e.bounds = global.mapRect(o.contentBounds());
-    if (own && !covered) {
+    e.bounds = inner.global.mapRect(o.contentBounds());
+    if (own && !walk.covered) {
         if (!fresh) addDirty(was);
         addDirty(e.bounds);
     }
@@ -88,67 +97,44 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Matrix& parent
     if (!e.hasAim) e.control = false;
     const bool treeChanged = !fresh && o.treeChangedInRound() > round_;
     const std::size_t begin = fresh ? 0 : old + 1, end = fresh ? 0 : old + entries_[old].size;
-    visitChildren(o, begin, end, global, moved || own, covered || own, treeChanged);
+    visitChildren(o, begin, end, inner, treeChanged);
     next_[at].size = static_cast<std::uint32_t>(next_.size() - at);
 }
 
 // [begin, end): the entries of the parent's shown subtree in the last listing, below its own.
-void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Matrix& global,
-                                 bool moved, bool covered, bool treeChanged) {
-    if (!treeChanged) {
-        // The same children in the same order: those listed before come in their order.
-        std::size_t j = begin;
-        for (const auto& child : parent.children()) {
-            std::size_t match = kNone;
-            if (j < end && entries_[j].object == child.get()) {
-                match = j;
-                j += entries_[j].size;
-            }
-            if (!child->visible()) {
-                if (match != kNone && !covered) addDirty(entries_[match].bounds);
-                continue;
-            }
-            visit(*child, match, global, moved, covered);
-        }
-        return;
-    }
-    // Children joined, left or moved among their siblings: each is found among the old ones.
-    const std::size_t base = oldChildren_.size();
-    for (std::size_t j = begin; j < end; j += entries_[j].size) oldChildren_.push_back({entries_[j].object, j, false});
-    const auto first = oldChildren_.begin() + static_cast<std::ptrdiff_t>(base);
-    std::sort(first, oldChildren_.end(), [](const OldChild& a, const OldChild& b) { return a.object < b.object; });
-    const std::size_t last = oldChildren_.size();
-    std::size_t lastMatch = 0;
-    bool reordered = false;
-    for (const auto& child : parent.children()) {
-        if (!child->visible()) continue;
-        const auto from = oldChildren_.begin() + static_cast<std::ptrdiff_t>(base);
-        const auto to = oldChildren_.begin() + static_cast<std::ptrdiff_t>(last);
-        auto it = std::lower_bound(from, to, child.get(),
-                                   [](const OldChild& a, const DisplayObject* b) { return a.object < b; });
-        std::size_t match = kNone;
-        if (it != to && it->object == child.get()) {
-            it->found = true;
-            match = it->entry;
-            reordered = reordered || match < lastMatch;
-            lastMatch = match;
-        }
-        visit(*child, match, global, moved, covered);
-    }
-    // One that went took away whatever it covered; siblings in a new order cover each other
-    // anew wherever they overlap.
+void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
+                                 bool treeChanged) {
+    const bool reordered = walkAgainstOld(
+        parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return entries_[j].object; },
+        [this](std::size_t j) { return entries_[j].size; },
+        [&](DisplayObject& child, std::size_t match) {
+            if (child.visible())
+                visit(child, match, walk);
+            else if (match != kNoEntry && !walk.covered)
+                addDirty(entries_[match].bounds);  // it hid: what it covered shows
+        },
+        // One that went took away whatever it covered.
+        [&](std::size_t gone) {
+            if (!walk.covered) addDirty(entries_[gone].bounds);
+        });
+    // Siblings in a new order cover each other anew wherever they overlap.
     if (reordered) allDirty_ = true;
-    for (std::size_t k = base; k < last; ++k)
-        if (!oldChildren_[k].found && !covered) addDirty(entries_[oldChildren_[k].entry].bounds);
-    oldChildren_.resize(base);
 }
 
 void StageListing::findVerdicts() {
     aims_.clear();
     picked_.clear();
+    // A press inside an object that keeps its children's presses reaches it, or what lies under
+    // it, and never one of its children: no control below it needs the hit test. The entries
+    // below an object are the `size - 1` after it.
+    std::size_t blockedUntil = stage_->mouseChildren() ? 0 : next_.size();
     for (std::size_t i = 0; i < next_.size(); ++i) {
-        const Entry& e = next_[i];
-        if (e.hasAim && (e.pick || inDirty(e.aim))) {
+        Entry& e = next_[i];
+        const bool blocked = i < blockedUntil;
+        if (!e.mouseChildren) blockedUntil = std::max(blockedUntil, i + e.size);
+        if (blocked) {
+            e.control = false;
+        } else if (e.hasAim && (e.pick || inDirty(e.aim))) {
             picked_.push_back(i);
             aims_.push_back(e.aim);
         }
@@ -179,9 +165,10 @@ void StageListing::update() {
     // A change of the stage's own moves, shows or hides everything on it.
     const bool own = since == 0 || stage.changedInRound() > since;
     allDirty_ = own;
-    if (stage.visible())
-        visitChildren(stage, 0, entries_.size(), stage.localMatrix(), own, own,
-                      own || stage.treeChangedInRound() > since);
+    if (stage.visible()) {
+        const Walk walk{stage.localMatrix(), own, own};
+        visitChildren(stage, 0, entries_.size(), walk, own || stage.treeChangedInRound() > since);
+    }
     findVerdicts();
     entries_.swap(next_);
     round_ = closing;

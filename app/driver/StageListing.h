@@ -9,10 +9,13 @@
 // point reaches, so it is found again when the control itself changed, when its aim point
 // moved, or when its aim point lies where something changed: in the bounds, before or after,
 // of an object that moved, showed, hid, changed its input flags, its listeners, its look or
-// its box, and of one that joined or left the stage.
+// its box, and of one that joined or left the stage. A branch moves only with a change of
+// place of one of its objects: one that changes only its input flags (a level holding its
+// input) leaves what lies in it where it was.
 #include <cstdint>
 #include <vector>
 
+#include "app/driver/OldChildren.h"
 #include "platform/display/Stage.h"
 
 namespace qm {
@@ -29,13 +32,15 @@ public:
         DisplayObject* object = nullptr;
         TextField* text = nullptr;  // the object as a text field, when it is one
         std::uint32_t size = 1;     // the entries of its shown subtree, itself included
+        Matrix local;               // its place in its parent, as last walked
         Rect bounds;                // on the stage
         Point aim;                  // where a press on it aims, when it has an aim
         bool captioned = false;     // the art gives it captions
         bool candidate = false;     // it shows the hand or listens for presses
         bool hasAim = false;
-        bool control = false;  // a press at its aim reaches it: look lists it under press
-        bool pick = false;     // its verdict is to be found again (during an update)
+        bool mouseChildren = true;  // its children may take presses, as last walked
+        bool control = false;       // a press at its aim reaches it: look lists it under press
+        bool pick = false;          // its verdict is to be found again (during an update)
     };
 
     // Brings the listing up to the stage as it stands.
@@ -46,10 +51,15 @@ public:
     const std::vector<DisplayObject*>& controls() const { return controls_; }
 
 private:
-    static constexpr std::size_t kNone = ~std::size_t{0};
-    void visit(DisplayObject& o, std::size_t old, const Matrix& parentGlobal, bool moved, bool covered);
-    void visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Matrix& global,
-                       bool moved, bool covered, bool treeChanged);
+    // What the walk carries down to a branch from above it.
+    struct Walk {
+        Matrix global;         // from the branch's parent's space to the stage's
+        bool moved = false;    // an ancestor moved, so the branch's place on the stage did too
+        bool covered = false;  // an ancestor's bounds, before and after, count as changed
+    };
+    void visit(DisplayObject& o, std::size_t old, const Walk& walk);
+    void visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
+                       bool treeChanged);
     void addDirty(const Rect& r);
     bool inDirty(Point p) const;
     void findVerdicts();
@@ -63,11 +73,6 @@ private:
     std::vector<Rect> dirty_;
     bool allDirty_ = false;
     // The old children of the parents being walked whose children changed, with their entries.
-    struct OldChild {
-        const DisplayObject* object;
-        std::size_t entry;
-        bool found;
-    };
     std::vector<OldChild> oldChildren_;
     std::vector<Point> aims_;
     std::vector<std::size_t> picked_;
