@@ -89,7 +89,8 @@ const PathIndex& Driver::names() const {
 }
 
 ScreenView Driver::view() const {
-    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &names()});
+    if (!listing_) listing_.emplace(*parts_.stage);
+    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &names(), &*listing_});
 }
 
 void Driver::remember(ScreenView now) {

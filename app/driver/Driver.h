@@ -12,6 +12,7 @@
 #include "app/driver/Command.h"
 #include "app/driver/ObjectPaths.h"
 #include "app/driver/ScreenPrinter.h"
+#include "app/driver/StageListing.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 
@@ -97,6 +98,8 @@ private:
     // The stage's short names, kept from screen to screen; refreshed when an object joins,
     // leaves, moves among its siblings or is renamed.
     mutable std::optional<PathIndex> names_;
+    // The stage's shown objects and controls, kept from screen to screen.
+    mutable std::optional<StageListing> listing_;
 };
 
 }  // namespace qm::driver

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/driver/Command.h"
+#include "app/driver/OldChildren.h"
 
 namespace qm::driver {
 
@@ -177,23 +178,17 @@ void PathIndex::refresh() {
 
 void PathIndex::build() {
     madeAt_ = stage_->treeChangeCount();
+    const std::uint32_t closing = stage_->closeMarkRound();
     ++serial_;
+    old_.swap(entries_);
     entries_.clear();
     paths_.clear();
     alike_.clear();
     // A path is hashed as the chain of its labels: the same chain, the same path.
-    pending_.clear();
-    for (auto it = stage_->children().rbegin(); it != stage_->children().rend(); ++it)
-        pending_.push_back({it->get(), 0});
-    while (!pending_.empty()) {
-        const Pending p = pending_.back();
-        pending_.pop_back();
-        const LabelHash label = labelHash(*p.object);
-        const std::uint64_t pathHash = spread(p.parentHash ^ label.whole);
-        entries_.push_back({p.object, label.last, pathHash, kNone});
-        const auto& children = p.object->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) pending_.push_back({it->get(), pathHash});
-    }
+    const bool first = round_ == 0;
+    indexChildren(*stage_, 0, static_cast<std::uint32_t>(old_.size()), 0, first,
+                  first || stage_->treeChangedInRound() > round_);
+    round_ = closing;
     std::size_t size = 16;
     while (size < entries_.size() * 2) size *= 2;
     slots_.assign(size, kNone);
@@ -202,6 +197,36 @@ void PathIndex::build() {
         entries_[i].next = head;
         head = i;
     }
+}
+
+void PathIndex::index(DisplayObject& o, std::uint32_t old, std::uint64_t parentHash, bool rehash) {
+    if (old != kNone && !rehash && o.changedBelowInRound() <= round_) {
+        // Nothing in the branch changed and its parent's path stands: so do its entries.
+        entries_.insert(entries_.end(), old_.begin() + old, old_.begin() + old + old_[old].size);
+        return;
+    }
+    const LabelHash label = labelHash(o);
+    const std::uint64_t pathHash = spread(parentHash ^ label.whole);
+    const auto at = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({&o, label.last, pathHash, kNone, 1});
+    if (old == kNone) {
+        indexChildren(o, 0, 0, pathHash, true, false);
+    } else {
+        indexChildren(o, old + 1, old + old_[old].size, pathHash, rehash || old_[old].pathHash != pathHash,
+                      o.treeChangedInRound() > round_);
+    }
+    entries_[at].size = static_cast<std::uint32_t>(entries_.size() - at);
+}
+
+void PathIndex::indexChildren(const DisplayObject& parent, std::uint32_t begin, std::uint32_t end,
+                              std::uint64_t pathHash, bool rehash, bool treeChanged) {
+    walkAgainstOld(
+        parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return old_[j].object; },
+        [this](std::size_t j) { return old_[j].size; },
+        [&](DisplayObject& child, std::size_t match) {
+            index(child, match == kNoEntry ? kNone : static_cast<std::uint32_t>(match), pathHash, rehash);
+        },
+        [](std::size_t) {});
 }
 
 std::uint64_t PathIndex::alikeOf(const Entry& entry) const {

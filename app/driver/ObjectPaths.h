@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/driver/OldChildren.h"
 #include "platform/display/Stage.h"
 
 namespace qm::driver {
@@ -61,11 +62,19 @@ private:
         std::uint64_t hash;      // of the path's last part
         std::uint64_t pathHash;  // of the whole path
         std::uint32_t next;      // the next entry in the same slot, or kNone
+        std::uint32_t size;      // the entries of its subtree, itself included
     };
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     static std::uint64_t lastPartHash(const DisplayObject& object);
 
     void build();
+    // Indexes one object and its subtree: old is its entry in the index made before (kNone
+    // when it had none), rehash says its parent's path changed. A subtree in which nothing
+    // changed since (by the stage's change marks) keeps its entries as they were.
+    void index(DisplayObject& object, std::uint32_t old, std::uint64_t parentHash, bool rehash);
+    // [begin, end): the parent's subtree below it in the index made before.
+    void indexChildren(const DisplayObject& parent, std::uint32_t begin, std::uint32_t end, std::uint64_t pathHash,
+                       bool rehash, bool treeChanged);
     const Entry* entryOf(const DisplayObject& object) const;
     // A hash of the paths of every entry whose last part is the entry's, itself included.
     std::uint64_t alikeOf(const Entry& entry) const;
@@ -83,11 +92,10 @@ private:
     std::vector<std::uint32_t> slots_;                                // a power of two; the first entry of each slot
     mutable std::vector<std::string> paths_;                          // by entry, made when first compared
     mutable std::unordered_map<std::uint64_t, std::uint64_t> alike_;  // by last part, once asked
-    struct Pending {
-        DisplayObject* object;
-        std::uint64_t parentHash;
-    };
-    std::vector<Pending> pending_;  // the walk's own, kept for its room
+    std::uint32_t round_ = 0;                                         // the stage's mark round closed by the last build
+    std::vector<Entry> old_;  // the entries of the index made before, during a build
+    // The old children of the parents being indexed whose children changed.
+    std::vector<OldChild> oldChildren_;
     mutable std::unordered_map<std::uint64_t, std::size_t> lengths_;
     // An object's name with what it was made from: its path and its length in names.
     struct Named {

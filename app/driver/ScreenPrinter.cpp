@@ -6,6 +6,7 @@
 
 #include "app/driver/LevelView.h"
 #include "app/driver/ObjectPaths.h"
+#include "app/driver/StageListing.h"
 #include "level_runtime/LanguageRules.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -71,20 +72,10 @@ std::optional<Point> aimPoint(const DisplayObject& o) {
 // panels', the scene's close-up hotspots). It counts when a tap at its aim point, through the
 // stage's own hit test, lands on it or inside it and the press meets a listener on the way up:
 // on the hit object, on one between it and the control, on the control or above it.
-namespace {
-
-// Whether o, shown, may be a control at all, and where a tap on it aims.
-std::optional<Point> shownCandidateAim(DisplayObject& o) {
-    if (!(o.buttonMode() || listensForPress(o))) return std::nullopt;
-    return aimPoint(o);
+bool mayBeControl(const DisplayObject& o) {
+    return o.buttonMode() || listensForPress(o);
 }
 
-std::optional<Point> candidateAim(DisplayObject& o) {
-    if (!effectivelyVisible(o)) return std::nullopt;
-    return shownCandidateAim(o);
-}
-
-// Whether a tap on o that the hit test sends to hit makes o a control.
 bool takenAsControl(DisplayObject& o, DisplayObject* hit) {
     if (!hit || !o.contains(hit) || !pressIsTaken(hit)) return false;
     // A container that listens only to tell its children's presses apart by their names (the
@@ -92,6 +83,19 @@ bool takenAsControl(DisplayObject& o, DisplayObject* hit) {
     // art gives it no caption, and a press at its aim point lands on one of its children (a
     // backdrop where nothing else lies there).
     return hit == &o || o.buttonMode() || !o.caption().empty();
+}
+
+namespace {
+
+// Whether o, shown, may be a control at all, and where a tap on it aims.
+std::optional<Point> shownCandidateAim(DisplayObject& o) {
+    if (!mayBeControl(o)) return std::nullopt;
+    return aimPoint(o);
+}
+
+std::optional<Point> candidateAim(DisplayObject& o) {
+    if (!effectivelyVisible(o)) return std::nullopt;
+    return shownCandidateAim(o);
 }
 
 }  // namespace
@@ -174,10 +178,10 @@ ScreenView viewScreen(const ScreenSources& s) {
     if (s.root)
         if (Clip* rootClip = s.root->asClip()) view.root = frameText(*rootClip);
 
-    const std::vector<DisplayObject*> shown = shownObjects(stage);
-    const std::vector<DisplayObject*> controls = pressableAmong(stage, shown);
-    std::vector<const DisplayObject*> controlSet(controls.begin(), controls.end());
-    std::sort(controlSet.begin(), controlSet.end());
+    std::optional<StageListing> ownListing;
+    StageListing& listing = s.listing ? *s.listing : ownListing.emplace(stage);
+    listing.update();
+    const std::vector<DisplayObject*>& controls = listing.controls();
     // The level's dialogue, message and hint texts are told once, in the level's own lines.
     const LevelLook level = levelLook(stage, names, controls);
     view.level = level.screen;
@@ -186,14 +190,14 @@ ScreenView viewScreen(const ScreenSources& s) {
     auto toldByLevel = [&](const DisplayObject* o) {
         return std::find(level.told.begin(), level.told.end(), o) != level.told.end();
     };
-    auto isControl = [&](const DisplayObject* o) {
-        return std::binary_search(controlSet.begin(), controlSet.end(), o);
-    };
     std::vector<std::string> see, texts;
     std::vector<std::pair<std::string, std::vector<std::string>>> boards;
-    for (DisplayObject* o : shown) {
+    for (const StageListing::Entry& e : listing.entries()) {
+        // Only a text or a caption is told.
+        if (!e.text && !e.captioned) continue;
+        DisplayObject* o = e.object;
         if (o == s.root) continue;
-        if (auto* t = dynamic_cast<TextField*>(o); t && !t->text().empty()) {
+        if (TextField* t = e.text; t && !t->text().empty()) {
             if (t->name() == "board")
                 boards.push_back({names.shortName(*o), boardLines(t->text())});
             else if (!toldByLevel(t))
@@ -202,7 +206,7 @@ ScreenView viewScreen(const ScreenSources& s) {
             continue;
         }
         const std::string_view caption = o->caption();
-        if (caption.empty() || isControl(o) || o->name() == "gameMc") continue;
+        if (caption.empty() || e.control || o->name() == "gameMc") continue;
         // What the art shows: a state under see, any other caption a player reads under texts.
         // A button that can't be pressed now (covered, or nothing listens) says nothing.
         if (showsAState(*o) && !o->buttonMode() && !listensForPress(*o))

@@ -32,6 +32,7 @@
 namespace qm::driver {
 
 class PathIndex;
+class StageListing;
 
 struct ScreenSources {
     Stage* stage = nullptr;
@@ -40,6 +41,9 @@ struct ScreenSources {
     std::function<std::vector<std::string>()> extraLines;  // may be empty
     // The stage's names, kept from an earlier screen while they hold; null: made afresh.
     const PathIndex* names = nullptr;
+    // The stage's shown objects and controls, kept from an earlier screen and brought up to
+    // date; null: listed afresh.
+    StageListing* listing = nullptr;
 };
 
 // One section of the screen: a title and its lines (printed indented under it). An inline
@@ -85,5 +89,9 @@ std::vector<DisplayObject*> pressableObjects(Stage& stage);
 std::vector<DisplayObject*> pressableAmong(Stage& stage, const std::vector<DisplayObject*>& shown);
 // Whether one object on the stage is among those.
 bool pressableNow(Stage& stage, DisplayObject& object);
+// Whether o may be a control at all: it shows the hand, or listens for presses.
+bool mayBeControl(const DisplayObject& o);
+// Whether a tap at o's aim point that the hit test sends to hit makes o a control.
+bool takenAsControl(DisplayObject& o, DisplayObject* hit);
 
 }  // namespace qm::driver

@@ -97,11 +97,15 @@ void DisplayObject::setRotation(double deg) {
 
 void DisplayObject::noteChangeOnStage() {
     ++stage_->changes_;
+    changedIn_ = stage_->markRound_;
+    markBelow(changedIn_);
 }
 
 void DisplayObject::noteTreeChangeOnStage() {
     ++stage_->changes_;
     ++stage_->treeChanges_;
+    treeChangedIn_ = stage_->markRound_;
+    markBelow(treeChangedIn_);
 }
 
 bool DisplayObject::setWork(Work kind, bool on) {
@@ -147,6 +151,8 @@ bool DisplayObject::contains(const DisplayObject* other) const {
 
 void DisplayObject::setStageTree(Stage* stage) {
     stage_ = stage;
+    // What joins the stage is new to whoever reads the marks, whatever it was before.
+    if (stage) changedIn_ = changedBelowIn_ = stage->markRound_;
     for (auto& c : children_) c->setStageTree(stage);
 }
 

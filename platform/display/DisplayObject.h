@@ -202,6 +202,15 @@ public:
     // Cheap type test used by the stage's redraw walk.
     virtual Clip* asClip() { return nullptr; }
 
+    // ---- change marks (rounds of Stage::closeMarkRound)
+    // The round in which this object last changed what it shows or how it takes input, or
+    // joined the stage; in which its children or its name changed; in which anything in its
+    // subtree, itself included, changed in either way. A reader that closed round r sees what
+    // changed since in the marks above r.
+    std::uint32_t changedInRound() const { return changedIn_; }
+    std::uint32_t treeChangedInRound() const { return treeChangedIn_; }
+    std::uint32_t changedBelowInRound() const { return changedBelowIn_; }
+
 protected:
     // Called once this object has been linked under a new parent (before the stage is told).
     virtual void onAttached() {}
@@ -306,7 +315,11 @@ private:
     mutable Rect placed_{};
     mutable bool localStale_ = true;  // localMatrix() while not
     mutable Matrix local_{};
-    std::uint8_t work_ = 0;                              // bit per Work kind, this object's own
+    std::uint8_t work_ = 0;  // bit per Work kind, this object's own
+    std::uint32_t changedIn_ = 0, treeChangedIn_ = 0, changedBelowIn_ = 0;
+    void markBelow(std::uint32_t round) {
+        for (DisplayObject* o = this; o && o->changedBelowIn_ != round; o = o->parent_) o->changedBelowIn_ = round;
+    }
     std::array<std::uint32_t, kWorkKinds> workBelow_{};  // per kind, in this subtree
 };
 

@@ -71,6 +71,9 @@ public:
     // and classes: while it stands still, every object keeps its path. Each of these changes
     // moves changeCount() on too.
     std::uint64_t treeChangeCount() const { return treeChanges_; }
+    // Ends the round of change marks running (DisplayObject::changedInRound and the like) and
+    // returns its number: what changes from now on is marked in the next round.
+    std::uint32_t closeMarkRound() { return markRound_++; }
 
 private:
     friend class DisplayObject;
@@ -129,6 +132,7 @@ private:
     std::optional<LastPick> lastPick_;
     std::uint64_t changes_ = 0;
     std::uint64_t treeChanges_ = 0;
+    std::uint32_t markRound_ = 1;
     // Moves on when a branch with work joins, leaves or moves on the stage, or an object on
     // it starts listening for enter-frame: a list of work taken before is then out of date.
     std::uint64_t workSerial_ = 0;

@@ -1,0 +1,177 @@
+#include "app/driver/StageListing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/driver/ScreenPrinter.h"
+#include "platform/display/TextField.h"
+
+namespace qm::driver {
+
+namespace {
+
+bool sameAim(Point a, Point b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+bool samePlace(const Matrix& m, const Matrix& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+
+}  // namespace
+
+void StageListing::addDirty(const Rect& r) {
+    if (allDirty_) return;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
+        allDirty_ = true;
+        return;
+    }
+    // The hit test maps a point down the tree and the bounds are mapped up it: a hair of room
+    // keeps the two ways of rounding from ever disagreeing about a point on an edge.
+    const double slack = 1e-6 * (1 + std::abs(r.x) + std::abs(r.y) + std::abs(r.width) + std::abs(r.height));
+    Rect grown{r.x - slack, r.y - slack, r.width + 2 * slack, r.height + 2 * slack};
+    // Many small changes (a board of squares) are kept as the one box around them.
+    if (dirty_.size() >= 16) {
+        Rect all = grown;
+        for (const Rect& d : dirty_) {
+            const double left = std::min(all.x, d.x), top = std::min(all.y, d.y);
+            const double right = std::max(all.right(), d.right()), bottom = std::max(all.bottom(), d.bottom());
+            all = {left, top, right - left, bottom - top};
+        }
+        dirty_.assign(1, all);
+        return;
+    }
+    dirty_.push_back(grown);
+}
+
+bool StageListing::inDirty(Point p) const {
+    if (allDirty_) return true;
+    for (const Rect& d : dirty_)
+        if (p.x >= d.x && p.y >= d.y && p.x <= d.right() && p.y <= d.bottom()) return true;
+    return false;
+}
+
+// old: the object's entry in the last listing, kNoEntry when it was not listed there.
+void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
+    const bool fresh = old == kNoEntry;
+    const bool own = fresh || o.changedInRound() > round_;
+    const bool below = fresh || o.changedBelowInRound() > round_;
+    if (!below && !walk.moved) {
+        // Nothing in the branch changed, nor above it: its entries stand as they are.
+        next_.insert(next_.end(), entries_.begin() + static_cast<std::ptrdiff_t>(old),
+                     entries_.begin() + static_cast<std::ptrdiff_t>(old + entries_[old].size));
+        return;
+    }
+    const std::size_t at = next_.size();
+    next_.push_back(fresh ? Entry{} : entries_[old]);
+    Entry& e = next_[at];
+    e.object = &o;
+    if (own) {
+        e.text = dynamic_cast<TextField*>(&o);
+        e.captioned = o.captions() && !o.captions()->empty();
+        e.candidate = mayBeControl(o);
+    }
+    const Matrix local = o.localMatrix();
+    Walk inner;
+    // What lies in the branch stays where it was unless this object or one above it moved.
+    inner.moved = fresh || walk.moved || !samePlace(local, e.local);
+    inner.covered = walk.covered || own;
+    inner.global = walk.global * local;
+    e.local = local;
+    e.mouseChildren = o.mouseChildren();
+    const Rect was = e.bounds;
+    e.bounds = inner.global.mapRect(o.contentBounds());
+    if (own && !walk.covered) {
+        if (!fresh) addDirty(was);
+        addDirty(e.bounds);
+    }
+    e.pick = false;
+    if (e.candidate) {
+        const std::optional<Point> aim = aimPoint(o);
+        if (aim) e.pick = own || !e.hasAim || !sameAim(*aim, e.aim);
+        e.hasAim = aim.has_value();
+        if (aim) e.aim = *aim;
+    } else {
+        e.hasAim = false;
+    }
+    if (!e.hasAim) e.control = false;
+    const bool treeChanged = !fresh && o.treeChangedInRound() > round_;
+    const std::size_t begin = fresh ? 0 : old + 1, end = fresh ? 0 : old + entries_[old].size;
+    visitChildren(o, begin, end, inner, treeChanged);
+    next_[at].size = static_cast<std::uint32_t>(next_.size() - at);
+}
+
+// [begin, end): the entries of the parent's shown subtree in the last listing, below its own.
+void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
+                                 bool treeChanged) {
+    const bool reordered = walkAgainstOld(
+        parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return entries_[j].object; },
+        [this](std::size_t j) { return entries_[j].size; },
+        [&](DisplayObject& child, std::size_t match) {
+            if (child.visible())
+                visit(child, match, walk);
+            else if (match != kNoEntry && !walk.covered)
+                addDirty(entries_[match].bounds);  // it hid: what it covered shows
+        },
+        // One that went took away whatever it covered.
+        [&](std::size_t gone) {
+            if (!walk.covered) addDirty(entries_[gone].bounds);
+        });
+    // Siblings in a new order cover each other anew wherever they overlap.
+    if (reordered) allDirty_ = true;
+}
+
+void StageListing::findVerdicts() {
+    aims_.clear();
+    picked_.clear();
+    // A press inside an object that keeps its children's presses reaches it, or what lies under
+    // it, and never one of its children: no control below it needs the hit test. The entries
+    // below an object are the `size - 1` after it.
+    std::size_t blockedUntil = stage_->mouseChildren() ? 0 : next_.size();
+    for (std::size_t i = 0; i < next_.size(); ++i) {
+        Entry& e = next_[i];
+        const bool blocked = i < blockedUntil;
+        if (!e.mouseChildren) blockedUntil = std::max(blockedUntil, i + e.size);
+        if (blocked) {
+            e.control = false;
+        } else if (e.hasAim && (e.pick || inDirty(e.aim))) {
+            picked_.push_back(i);
+            aims_.push_back(e.aim);
+        }
+        next_[i].pick = false;
+    }
+    if (!aims_.empty()) {
+        const std::vector<DisplayObject*> hits = stage_->objectsUnderPoints(aims_);
+        for (std::size_t k = 0; k < picked_.size(); ++k) {
+            Entry& e = next_[picked_[k]];
+            e.control = takenAsControl(*e.object, hits[k]);
+        }
+    }
+    controls_.clear();
+    for (const Entry& e : next_)
+        if (e.control) controls_.push_back(e.object);
+}
+
+void StageListing::update() {
+    const std::uint32_t closing = stage_->closeMarkRound();
+    const std::uint32_t since = round_;
+    round_ = closing;
+    Stage& stage = *stage_;
+    // Nothing on the stage changed: the listing stands.
+    if (since != 0 && stage.changedBelowInRound() <= since) return;
+    round_ = since;
+    next_.clear();
+    dirty_.clear();
+    // A change of the stage's own moves, shows or hides everything on it.
+    const bool own = since == 0 || stage.changedInRound() > since;
+    allDirty_ = own;
+    if (stage.visible()) {
+        const Walk walk{stage.localMatrix(), own, own};
+        visitChildren(stage, 0, entries_.size(), walk, own || stage.treeChangedInRound() > since);
+    }
+    findVerdicts();
+    entries_.swap(next_);
+    round_ = closing;
+}
+
+}  // namespace qm::driver

@@ -1,0 +1,182 @@
+// The screen's listing of shown objects and controls is kept from one command to the next and
+// brought up to date from what changed. After any change it must list exactly what a listing
+// made afresh lists: a control a cover now hides is gone, one a cover no longer hides is back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenPrinter.h"
+#include "app/driver/StageListing.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+
+namespace qm::driver {
+namespace {
+
+std::shared_ptr<DisplayObject> shape(const std::string& name, double x, double y, double w, double h) {
+    auto o = std::make_shared<DisplayObject>();
+    o->setName(name);
+    o->setBox(w, h);
+    o->setX(x);
+    o->setY(y);
+    return o;
+}
+
+std::shared_ptr<DisplayObject> layer(const std::string& name) {
+    auto o = std::make_shared<DisplayObject>();
+    o->setName(name);
+    return o;
+}
+
+// Two buttons in a panel, a layer of covers above the panel, and a cover made but not yet
+// put anywhere.
+struct Scene {
+    EventLoop loop{EventLoop::TimeMode::Virtual};
+    Stage stage{loop};
+    std::shared_ptr<DisplayObject> panel = stage.addChild(layer("panel"));
+    std::shared_ptr<DisplayObject> a = panel->addChild(shape("a", 100, 100, 100, 50));
+    std::shared_ptr<DisplayObject> b = panel->addChild(shape("b", 400, 100, 100, 50));
+    std::shared_ptr<DisplayObject> covers = stage.addChild(layer("covers"));
+    std::shared_ptr<DisplayObject> cover = shape("cover", 90, 90, 150, 80);  // over a when placed
+
+    Scene() {
+        for (auto* button : {a.get(), b.get()})
+            button->addEventListener(EventType::PointerDown, "press", [](Event&) {});
+    }
+    void placeCover() { covers->addChild(cover); }
+};
+
+std::vector<std::string> namesOf(const std::vector<DisplayObject*>& objects) {
+    std::vector<std::string> out;
+    for (const DisplayObject* o : objects) out.push_back(wholePath(*o));
+    return out;
+}
+
+std::vector<std::string> listed(const StageListing& listing) {
+    std::vector<DisplayObject*> objects;
+    for (const StageListing::Entry& e : listing.entries()) objects.push_back(e.object);
+    return namesOf(objects);
+}
+
+struct ListingCase {
+    const char* name;
+    std::function<void(Scene&)> before;  // the scene as the listing first sees it
+    std::function<void(Scene&)> change;
+};
+
+class ListingAfterAChange : public ::testing::TestWithParam<ListingCase> {};
+
+TEST_P(ListingAfterAChange, ListsWhatAFreshListingLists) {
+    Scene scene;
+    if (GetParam().before) GetParam().before(scene);
+    StageListing listing(scene.stage);
+    listing.update();
+    const std::vector<std::string> controlsBefore = namesOf(pressableObjects(scene.stage));
+    ASSERT_EQ(namesOf(listing.controls()), controlsBefore);
+    ASSERT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
+
+    GetParam().change(scene);
+    listing.update();
+    const std::vector<std::string> controlsNow = namesOf(pressableObjects(scene.stage));
+    // Every case changes what a press reaches, so a listing that kept its old verdicts fails.
+    ASSERT_NE(controlsNow, controlsBefore);
+    EXPECT_EQ(namesOf(listing.controls()), controlsNow);
+    EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
+    // And once more with nothing changed: the listing stands.
+    listing.update();
+    EXPECT_EQ(namesOf(listing.controls()), controlsNow);
+}
+
+const auto placed = [](Scene& s) { s.placeCover(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    StageListing, ListingAfterAChange,
+    ::testing::Values(
+        ListingCase{"ACoverAppears", nullptr, placed},
+        ListingCase{"ACoverAppearsInsideAnotherObject", nullptr,
+                    [](Scene& s) { s.covers->addChild(layer("frame"))->addChild(s.cover); }},
+        ListingCase{"ACoverMovesAway", placed, [](Scene& s) { s.cover->setX(1000); }},
+        ListingCase{"ACoverMovesOver", [](Scene& s) { s.placeCover(), s.cover->setY(600); },
+                    [](Scene& s) { s.cover->setY(90); }},
+        ListingCase{"TheLayerOfCoversMovesOver", [](Scene& s) { s.placeCover(), s.covers->setX(1200); },
+                    [](Scene& s) { s.covers->setX(0); }},
+        ListingCase{"ACoverGrowsOver", [](Scene& s) { s.placeCover(), s.cover->setBox(5, 5); },
+                    [](Scene& s) { s.cover->setBox(150, 80); }},
+        ListingCase{"ACoverIsHidden", placed, [](Scene& s) { s.cover->setVisible(false); }},
+        ListingCase{"ACoverIsShown", [](Scene& s) { s.placeCover(), s.cover->setVisible(false); },
+                    [](Scene& s) { s.cover->setVisible(true); }},
+        ListingCase{"ACoverIsTakenAway", placed, [](Scene& s) { s.cover->removeFromParent(); }},
+        ListingCase{"ACoverLetsPressesThrough", [](Scene& s) { s.placeCover(), s.covers->setMouseEnabled(false); },
+                    [](Scene& s) { s.cover->setMouseEnabled(false); }},
+        ListingCase{
+            "ALayerLetsItsCoversTakePressesAgain",
+            [](Scene& s) { s.placeCover(), s.covers->setMouseEnabled(false), s.covers->setMouseChildren(false); },
+            [](Scene& s) { s.covers->setMouseChildren(true); }},
+        ListingCase{"ACoverGoesBelowThePanel", placed, [](Scene& s) { s.stage.setChildIndex(s.covers.get(), 0); }},
+        ListingCase{"AButtonMovesUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(390); },
+                    [](Scene& s) { s.a->setX(400), s.b->setX(100); }},
+        ListingCase{"TheButtonsParentMovesOneUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(700); },
+                    [](Scene& s) { s.panel->setX(300); }},
+        ListingCase{"TheButtonsParentGrowsOneUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(700); },
+                    [](Scene& s) { s.panel->setScaleX(1.75); }},
+        ListingCase{"TheButtonsParentIsHidden", nullptr, [](Scene& s) { s.panel->setVisible(false); }},
+        ListingCase{"TheButtonsParentTakesTheirPresses", nullptr, [](Scene& s) { s.panel->setMouseChildren(false); }},
+        ListingCase{"TheButtonsParentGivesThemTheirPressesBack", [](Scene& s) { s.panel->setMouseChildren(false); },
+                    [](Scene& s) { s.panel->setMouseChildren(true); }},
+        ListingCase{"AButtonStopsListening", nullptr,
+                    [](Scene& s) { s.a->removeEventListener(EventType::PointerDown, "press"); }},
+        ListingCase{"AButtonStopsTakingPresses", nullptr, [](Scene& s) { s.b->setMouseEnabled(false); }},
+        ListingCase{"AButtonLeavesTheScreen", nullptr, [](Scene& s) { s.b->setX(-500); }},
+        ListingCase{"AButtonIsShown", [](Scene& s) { s.b->setVisible(false); },
+                    [](Scene& s) { s.b->setVisible(true); }},
+        ListingCase{"ANewButtonJoins", nullptr,
+                    [](Scene& s) {
+                        s.panel->addChild(shape("c", 700, 100, 60, 60))
+                            ->addEventListener(EventType::Click, "press", [](Event&) {});
+                    }},
+        ListingCase{"APanelOfButtonsIsSwapped", nullptr,
+                    [](Scene& s) {
+                        s.panel->removeFromParent();
+                        auto other = s.stage.addChildAt(layer("panel"), 0);
+                        other->addChild(shape("d", 100, 100, 100, 50))->setButtonMode(true);
+                    }},
+        ListingCase{"TheStageIsHidden", nullptr, [](Scene& s) { s.stage.setVisible(false); }}),
+    [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+// A run of changes, each listed in turn, as a play-through makes them: whatever a change
+// leaves behind in the listing shows in a later one.
+TEST(StageListing, FollowsARunOfChanges) {
+    Scene scene;
+    StageListing listing(scene.stage);
+    const std::vector<std::function<void(Scene&)>> steps = {
+        [](Scene& s) { s.placeCover(); },
+        [](Scene& s) { s.cover->setX(390); },
+        [](Scene& s) { s.covers->setX(-300); },
+        [](Scene& s) { s.panel->setChildIndex(s.b.get(), 0); },
+        [](Scene& s) { s.cover->setVisible(false); },
+        [](Scene& s) { s.panel->setMouseChildren(false); },
+        [](Scene& s) { s.a->setX(250), s.panel->setMouseChildren(true); },
+        [](Scene& s) { s.panel->setVisible(false); },
+        [](Scene& s) { s.a->setX(600); },
+        [](Scene& s) { s.panel->setVisible(true); },
+        [](Scene& s) { s.cover->setVisible(true), s.cover->setX(900); },
+        [](Scene& s) { s.stage.setChildIndex(s.covers.get(), 0); },
+        [](Scene& s) { s.stage.setChildIndex(s.panel.get(), 0); },
+        [](Scene& s) { s.covers->removeFromParent(); },
+        [](Scene& s) { s.panel->addChild(s.covers); },
+    };
+    listing.update();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i](scene);
+        listing.update();
+        EXPECT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage))) << "after step " << i;
+        EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage))) << "after step " << i;
+    }
+}
+
+}  // namespace
+}  // namespace qm::driver
