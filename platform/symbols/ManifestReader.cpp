@@ -1,6 +1,8 @@
 #include "platform/symbols/ManifestReader.h"
 
 #include "platform/symbols/JsonTree.h"
+#include "platform/symbols/ManifestOutline.h"
+#include "platform/symbols/SymbolReader.h"
 
 #include <algorithm>
 #include <array>
@@ -418,9 +420,34 @@ JsonTree treeOf(const Reader& reader, std::string_view text, std::size_t from, s
     }
 }
 
+// The manifest read straight from its text (its outline, then every symbol), or nothing when
+// any of it is not plainly right art.
+std::optional<SymbolManifest> readPlainManifest(std::string_view text, const std::string& source) {
+    std::optional<ManifestOutline> outline = outlineManifest(text);
+    if (!outline) return std::nullopt;
+    SymbolManifest m;
+    m.symbols.reserve(outline->symbols.size());
+    for (const ManifestOutline::Symbol& entry : outline->symbols) {
+        std::optional<SymbolSpec> s = readPlainSymbol(text, entry.from, entry.to);
+        if (!s) return std::nullopt;
+        m.symbols.push_back(std::move(*s));
+    }
+    m.source = source;
+    m.moduleName = std::move(outline->moduleName);
+    m.rootClass = std::move(outline->rootClass);
+    return m;
+}
+
 }  // namespace
 
+// Art read straight from the text where it is plainly right; through the tree otherwise, whose
+// reading names the fault.
 SymbolManifest readManifest(std::string_view text, const std::string& source) {
+    if (std::optional<SymbolManifest> plain = readPlainManifest(text, source)) return std::move(*plain);
+    return readManifestThroughTree(text, source);
+}
+
+SymbolManifest readManifestThroughTree(std::string_view text, const std::string& source) {
     Reader reader(source);
     const JsonTree tree = treeOf(reader, text, 0, text.size(), 0);
     return reader.manifest(tree.root());
@@ -428,6 +455,7 @@ SymbolManifest readManifest(std::string_view text, const std::string& source) {
 
 SymbolSpec readManifestSymbol(std::string_view text, std::size_t from, std::size_t to, std::size_t index,
                               const std::string& source) {
+    if (std::optional<SymbolSpec> plain = readPlainSymbol(text, from, to)) return std::move(*plain);
     Reader reader(source);
     // The list of symbols is a member of the manifest's object: its entries lie two deep.
     const JsonTree tree = treeOf(reader, text, from, to, 2);
