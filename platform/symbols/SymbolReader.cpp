@@ -100,8 +100,10 @@ public:
         // give the count after the labels or the placements.
         for (const auto& label : s.labels)
             if (label.second > s.frames) return false;
-        std::stable_sort(s.labels.begin(), s.labels.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto byFrame = [](const auto& a, const auto& b) { return a.second < b.second; };
+        // The art mostly lists its labels in frame order already.
+        if (!std::is_sorted(s.labels.begin(), s.labels.end(), byFrame))
+            std::stable_sort(s.labels.begin(), s.labels.end(), byFrame);
         for (int stop : s.stops)
             if (stop > s.frames) return false;
         if (captionList && (s.kind != SymbolKind::Clip || s.captions.size() != static_cast<std::size_t>(s.frames)))
@@ -187,7 +189,10 @@ private:
         const bool read = object([&](std::string_view key) {
             unsigned field = 0;
             for (const auto& [n, f] : kFields)
-                if (n == key) field = f;
+                if (n == key) {
+                    field = f;
+                    break;
+                }
             if (field == 0 || (seen & field)) return false;
             seen |= field;
             switch (field) {
