@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
 
 namespace qm {
@@ -56,9 +57,9 @@ inline const char* nextStop(const char* p, const char* end) {
 
 // Walks the text once. Every method answers false where the text is not what a plain
 // manifest has there; the outline is then given up.
-class Skimmer {
+class Skimmer : JsonCursor {
 public:
-    explicit Skimmer(std::string_view text) : t_(text) {}
+    explicit Skimmer(std::string_view text) : JsonCursor(text) {}
 
     bool manifest(ManifestOutline& out) {
         bool module = false, root = false, symbols = false;
@@ -122,23 +123,9 @@ private:
     }
 
     static bool kindOf(std::string_view name, SymbolKind& kind) {
-        for (SymbolKind k : {SymbolKind::Clip, SymbolKind::Text, SymbolKind::Shape, SymbolKind::Sound})
-            if (name == symbolKindName(k)) {
-                kind = k;
-                return true;
-            }
-        return false;
-    }
-
-    void space() {
-        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t' || t_[p_] == '\n' || t_[p_] == '\r')) ++p_;
-    }
-
-    bool eat(char c) {
-        space();
-        if (p_ >= t_.size() || t_[p_] != c) return false;
-        ++p_;
-        return true;
+        const std::optional<SymbolKind> named = symbolKindNamed(name);
+        if (named) kind = *named;
+        return named.has_value();
     }
 
     // A string of printable ASCII without escapes, as every name of our art is.
@@ -282,9 +269,6 @@ private:
     static bool ends(char c) {
         return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
     }
-
-    std::string_view t_;
-    std::size_t p_ = 0;
 };
 
 }  // namespace

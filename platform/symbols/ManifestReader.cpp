@@ -29,6 +29,19 @@ const char* symbolKindName(SymbolKind kind) {
     return "?";
 }
 
+std::optional<SymbolKind> symbolKindNamed(std::string_view name) {
+    for (SymbolKind kind : {SymbolKind::Clip, SymbolKind::Text, SymbolKind::Shape, SymbolKind::Sound})
+        if (name == symbolKindName(kind)) return kind;
+    return std::nullopt;
+}
+
+std::optional<TextAutoSizeSpec> textAutoSizeNamed(std::string_view name) {
+    if (name == "none") return TextAutoSizeSpec::None;
+    if (name == "left") return TextAutoSizeSpec::Left;
+    if (name == "center") return TextAutoSizeSpec::Center;
+    return std::nullopt;
+}
+
 namespace {
 
 // Labels sharing a frame keep the order of the file: the tree keeps every object's members in it.
@@ -175,12 +188,8 @@ public:
         if (const auto& v = f[WordWrap]) t.wordWrap = boolean(*v, field / "wordWrap");
         if (const auto& v = f[AutoSize]) {
             const std::string mode = string(*v, field / "autoSize");
-            if (mode == "none")
-                t.autoSize = TextAutoSizeSpec::None;
-            else if (mode == "left")
-                t.autoSize = TextAutoSizeSpec::Left;
-            else if (mode == "center")
-                t.autoSize = TextAutoSizeSpec::Center;
+            if (const std::optional<TextAutoSizeSpec> named = textAutoSizeNamed(mode))
+                t.autoSize = *named;
             else
                 fail(field / "autoSize", "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
         }
@@ -239,14 +248,8 @@ private:
 
         if (const std::optional<json> kind = find(value, "kind")) {
             const std::string k = string(*kind, top / "kind");
-            if (k == "clip")
-                s.kind = SymbolKind::Clip;
-            else if (k == "text")
-                s.kind = SymbolKind::Text;
-            else if (k == "shape")
-                s.kind = SymbolKind::Shape;
-            else if (k == "sound")
-                s.kind = SymbolKind::Sound;
+            if (const std::optional<SymbolKind> named = symbolKindNamed(k))
+                s.kind = *named;
             else
                 fail("kind", "must be \"clip\", \"text\", \"shape\" or \"sound\", not \"" + k + "\"");
         }

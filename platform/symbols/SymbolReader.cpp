@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
 #include "platform/symbols/ManifestReader.h"
 
@@ -55,9 +56,9 @@ unsigned allowedFor(SymbolKind kind) {
 
 // Reads forward through the text; every method answers false where the text is not plainly
 // right art, and the reading is then given up.
-class PlainReader {
+class PlainReader : JsonCursor {
 public:
-    explicit PlainReader(std::string_view text, std::size_t from) : t_(text), p_(from) {}
+    explicit PlainReader(std::string_view text, std::size_t from) : JsonCursor(text, from) {}
 
     bool symbol(SymbolSpec& s) {
         unsigned seen = 0;
@@ -266,15 +267,9 @@ private:
                 case AutoSize: {
                     std::string_view mode;
                     if (!view(mode)) return false;
-                    if (mode == "none")
-                        t.autoSize = TextAutoSizeSpec::None;
-                    else if (mode == "left")
-                        t.autoSize = TextAutoSizeSpec::Left;
-                    else if (mode == "center")
-                        t.autoSize = TextAutoSizeSpec::Center;
-                    else
-                        return false;
-                    return true;
+                    const std::optional<TextAutoSizeSpec> named = textAutoSizeNamed(mode);
+                    if (named) t.autoSize = *named;
+                    return named.has_value();
                 }
                 case Size:
                     return number(t.size.emplace()) && *t.size > 0;
@@ -320,26 +315,12 @@ private:
     bool kind(SymbolKind& out) {
         std::string_view k;
         if (!view(k)) return false;
-        for (SymbolKind each : {SymbolKind::Clip, SymbolKind::Text, SymbolKind::Shape, SymbolKind::Sound})
-            if (k == symbolKindName(each)) {
-                out = each;
-                return true;
-            }
-        return false;
+        const std::optional<SymbolKind> named = symbolKindNamed(k);
+        if (named) out = *named;
+        return named.has_value();
     }
 
     // ---- JSON, as plain art writes it
-
-    void space() {
-        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t' || t_[p_] == '\n' || t_[p_] == '\r')) ++p_;
-    }
-
-    bool eat(char c) {
-        space();
-        if (p_ >= t_.size() || t_[p_] != c) return false;
-        ++p_;
-        return true;
-    }
 
     // An object's members, each value read by `member(key)`.
     template <typename Member>
@@ -472,9 +453,6 @@ private:
         out = static_cast<int>(n);
         return true;
     }
-
-    std::string_view t_;
-    std::size_t p_;
 };
 
 }  // namespace
