@@ -2,7 +2,9 @@
 // downloaded level's art is checked against its signature, but the reader must stand on its
 // own). It either accepts or refuses with a ManifestError naming the source; nothing else.
 // The same bytes read on demand, as the package's own art is at start-up (the outline, then
-// every symbol), must come to the same verdict and, when accepted, the same symbols.
+// every symbol), must come to the same verdict and, when accepted, the same symbols; and the
+// reading straight from the text must come to what the reading through the JSON tree does,
+// to the letter of its refusal.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,10 +30,30 @@ void checkNamesSource(const qm::ManifestError& e, const char* how) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
     std::shared_ptr<const qm::ModuleArt> whole;
+    std::string refusal;
     try {
         whole = qm::ModuleArt::whole(qm::readManifest(json, "fuzz.json"));
     } catch (const qm::ManifestError& e) {
         checkNamesSource(e, "read whole");
+        refusal = e.what();
+    }
+
+    try {
+        const qm::SymbolManifest tree = qm::readManifestThroughTree(json, "fuzz.json");
+        bool same = whole && whole->size() == tree.symbols.size() && whole->moduleName() == tree.moduleName &&
+                    whole->rootClass() == tree.rootClass;
+        for (std::size_t i = 0; same && i < tree.symbols.size(); ++i) same = whole->symbol(i) == tree.symbols[i];
+        if (!same) {
+            std::fprintf(stderr, "fuzz_manifest: read through the tree it is accepted, read straight %s\n",
+                         whole ? "it gives other symbols" : refusal.c_str());
+            std::abort();
+        }
+    } catch (const qm::ManifestError& e) {
+        if (whole || refusal != e.what()) {
+            std::fprintf(stderr, "fuzz_manifest: read through the tree it is refused (%s), read straight %s\n",
+                         e.what(), whole ? "it is accepted" : refusal.c_str());
+            std::abort();
+        }
     }
 
     std::shared_ptr<const qm::ModuleArt> onDemand;

@@ -24,7 +24,16 @@ bool showsAnotherCaption(const Clip& clip, int from) {
 
 }  // namespace
 
-Clip::Clip() : scripts_(2) {}
+namespace {
+
+const FrameLabels& noLabels() {
+    static const FrameLabels none = std::make_shared<const std::vector<FrameLabel>>();
+    return none;
+}
+
+}  // namespace
+
+Clip::Clip() : labels_(noLabels()), scripts_(2) {}
 Clip::~Clip() = default;
 
 std::string Clip::describe() const {
@@ -69,24 +78,40 @@ void Clip::addLabel(std::string name, int frame) {
         throw std::invalid_argument(describe() + ": label \"" + name + "\" on frame " + std::to_string(frame) +
                                     " outside 1.." + std::to_string(totalFrames_));
     if (hasLabel(name)) throw std::invalid_argument(describe() + ": label \"" + name + "\" given twice");
-    auto at =
-        std::upper_bound(labels_.begin(), labels_.end(), frame, [](int f, const FrameLabel& l) { return f < l.frame; });
-    labels_.insert(at, FrameLabel{std::move(name), frame});
+    auto own = std::make_shared<std::vector<FrameLabel>>(*labels_);
+    auto at = std::upper_bound(own->begin(), own->end(), frame, [](int f, const FrameLabel& l) { return f < l.frame; });
+    own->insert(at, FrameLabel{std::move(name), frame});
+    labels_ = std::move(own);
+}
+
+void Clip::setLabels(FrameLabels labels) {
+    if (!labels) labels = noLabels();
+    int last = 1;
+    for (auto l = labels->begin(); l != labels->end(); ++l) {
+        if (l->frame < last || l->frame > totalFrames_)
+            throw std::invalid_argument(describe() + ": label \"" + l->name + "\" on frame " +
+                                        std::to_string(l->frame) + " out of frame order or outside 1.." +
+                                        std::to_string(totalFrames_));
+        last = l->frame;
+        for (auto m = labels->begin(); m != l; ++m)
+            if (m->name == l->name) throw std::invalid_argument(describe() + ": label \"" + l->name + "\" given twice");
+    }
+    labels_ = std::move(labels);
 }
 
 bool Clip::hasLabel(std::string_view name) const {
-    return std::any_of(labels_.begin(), labels_.end(), [&](const FrameLabel& l) { return l.name == name; });
+    return std::any_of(labels_->begin(), labels_->end(), [&](const FrameLabel& l) { return l.name == name; });
 }
 
 int Clip::frameOfLabel(std::string_view name) const {
-    for (const FrameLabel& l : labels_)
+    for (const FrameLabel& l : *labels_)
         if (l.name == name) return l.frame;
     throw std::invalid_argument(describe() + " has no frame label \"" + std::string(name) + "\"");
 }
 
 std::string Clip::currentLabel() const {
     std::string out;
-    for (const FrameLabel& l : labels_) {
+    for (const FrameLabel& l : *labels_) {
         if (l.frame > currentFrame_) break;
         out = l.name;
     }
@@ -95,7 +120,7 @@ std::string Clip::currentLabel() const {
 
 std::string Clip::currentFrameLabel() const {
     std::string out;
-    for (const FrameLabel& l : labels_)
+    for (const FrameLabel& l : *labels_)
         if (l.frame == currentFrame_) out = l.name;
     return out;
 }
@@ -106,8 +131,11 @@ void Clip::addPlacement(Placement p) {
                                     std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) + " outside 1.." +
                                     std::to_string(totalFrames_));
     if (!p.make) throw std::invalid_argument(describe() + ": placement \"" + p.instanceName + "\" has no maker");
+    for (int edge : {p.firstFrame, p.lastFrame + 1})
+        spanEdges_.insert(std::upper_bound(spanEdges_.begin(), spanEdges_.end(), edge), edge);
     placements_.push_back(std::move(p));
     slots_.emplace_back();
+    syncedFrame_ = 0;
     if (started_) {
         auto keep = weak_from_this().lock();
         syncPlacements();
@@ -228,6 +256,18 @@ void Clip::runFrameEntry(unsigned long serial) {
 bool Clip::syncPlacements() {
     const unsigned long serial = moveSerial_;
     const int f = currentFrame_;
+    const auto edgesUpTo = [&](int frame) { return std::upper_bound(spanEdges_.begin(), spanEdges_.end(), frame); };
+    if (syncedFrame_ != 0 && edgesUpTo(syncedFrame_) == edgesUpTo(f)) {
+        syncedFrame_ = f;  // the same placements on show: no child leaves or enters
+        return true;
+    }
+    syncedFrame_ = 0;
+    // A script moved the clip meanwhile: its move made a pass of its own, but what this pass
+    // did after that is not in it.
+    const auto brokenOff = [this] {
+        syncedFrame_ = 0;
+        return false;
+    };
     auto inSpan = [&](std::size_t i) { return placements_[i].firstFrame <= f && f <= placements_[i].lastFrame; };
     // Leaving first, then entering, as the runtime rebuilds a frame.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -237,7 +277,7 @@ bool Clip::syncPlacements() {
         slots_[i].instance.reset();
         // A child that code moved elsewhere is no longer the timeline's to take away.
         if (child && child->parent() == this) removeChild(child.get());
-        if (moveSerial_ != serial) return false;
+        if (moveSerial_ != serial) return brokenOff();
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].active || !inSpan(i)) continue;
@@ -259,8 +299,9 @@ bool Clip::syncPlacements() {
         slots_[i].active = true;
         slots_[i].instance = child;
         insertPlaced(i, std::move(child));
-        if (moveSerial_ != serial) return false;
+        if (moveSerial_ != serial) return brokenOff();
     }
+    syncedFrame_ = f;
     return true;
 }
 

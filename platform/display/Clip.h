@@ -38,6 +38,9 @@ struct FrameLabel {
     int frame = 1;
 };
 
+// A clip's labels in frame order; the instances of one symbol share one list.
+using FrameLabels = std::shared_ptr<const std::vector<FrameLabel>>;
+
 struct PlacementProps {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
@@ -66,8 +69,12 @@ public:
     int totalFrames() const { return totalFrames_; }
     // Frame in 1..totalFrames and a name not used yet, else std::invalid_argument.
     void addLabel(std::string name, int frame);
+    // Every label at once, as the symbol loader gives a symbol's: in frame order, names not
+    // used twice, frames in 1..totalFrames, else std::invalid_argument. The list is shared, not
+    // copied; a later addLabel gives the clip a list of its own.
+    void setLabels(FrameLabels labels);
     // In frame order (labels on the same frame in the order added).
-    const std::vector<FrameLabel>& labels() const { return labels_; }
+    const std::vector<FrameLabel>& labels() const { return *labels_; }
     bool hasLabel(std::string_view name) const;
     // Throws std::invalid_argument naming the label and the clip when there is no such label.
     int frameOfLabel(std::string_view name) const;
@@ -152,10 +159,17 @@ private:
     unsigned long moveSerial_ = 0;  // counts frame changes, to spot moves made by scripts
     bool boundScriptPending_ = false;
     unsigned long pendingSerial_ = 0;
-    std::vector<FrameLabel> labels_;
+    FrameLabels labels_;
     std::vector<std::function<void()>> scripts_;  // index = frame
     std::vector<Placement> placements_;
     std::vector<Slot> slots_;
+    // The frames where some placement's span starts or ends (its first frame, the frame after
+    // its last), in order: two frames with as many of these at or before them hold the same
+    // placements, so moving between them changes no child.
+    std::vector<int> spanEdges_;
+    // The frame the last whole pass over the slots left them right for (0 for none): a pass a
+    // script broke off, or one that threw, leaves the next move a whole pass of its own.
+    int syncedFrame_ = 0;
 };
 
 }  // namespace qm

@@ -80,10 +80,12 @@ std::shared_ptr<DisplayObject> ClassSpace::instantiate(const std::string& classN
     // Copies, so that a factory that loads or unloads modules can't pull the art from under us.
     const std::shared_ptr<const ModuleArt> art = e->art;
     const SymbolSpec* symbol = art ? &art->symbol(e->symbol) : nullptr;
+    const SymbolParts* parts = art ? &art->parts(e->symbol) : nullptr;
     const Factory behaviour = e->behaviour;
     // Children on the timeline are made from the space that defines the symbol placing them,
     // so a library symbol never picks up a level's class of the same name.
-    return SymbolBuilder::build(className, art, symbol, space->shared_from_this(), behaviour ? &behaviour : nullptr);
+    return SymbolBuilder::build(className, art, symbol, parts, space->shared_from_this(),
+                                behaviour ? &behaviour : nullptr);
 }
 
 void ClassSpace::bindBehaviour(const std::string& className, Factory make) {

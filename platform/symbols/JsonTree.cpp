@@ -23,6 +23,35 @@ constexpr std::array<bool, 256> kPlainInString = [] {
 
 }  // namespace
 
+std::size_t jsonUtf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    std::size_t more = 0;
+    unsigned cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + more >= text.size()) return 0;
+    for (std::size_t i = 1; i <= more; ++i) {
+        const unsigned char c = byte(at + i);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return more + 1;
+}
+
 class JsonTreeParser {
 public:
     JsonTreeParser(JsonTree& tree, std::string_view text, JsonKeys keys)
@@ -284,39 +313,10 @@ private:
         }
     }
 
-    // One UTF-8 character of a string's raw text, checked (overlong forms, surrogates and
-    // values beyond U+10FFFF refused).
     void utf8Character() {
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text_[i]); };
-        const unsigned char lead = byte(pos_);
-        int more = 0;
-        unsigned cp = 0;
-        if (lead < 0x80) {
-            ++pos_;
-            return;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            cp = lead & 0x07;
-        } else {
-            fail("invalid UTF-8 in a string");
-        }
-        if (pos_ + static_cast<std::size_t>(more) >= text_.size()) fail("invalid UTF-8 in a string");
-        for (int i = 1; i <= more; ++i) {
-            const unsigned char c = byte(pos_ + static_cast<std::size_t>(i));
-            if ((c & 0xC0) != 0x80) fail("invalid UTF-8 in a string");
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            fail("invalid UTF-8 in a string");
-        pos_ += static_cast<std::size_t>(more) + 1;
+        const std::size_t length = jsonUtf8Length(text_, pos_);
+        if (length == 0) fail("invalid UTF-8 in a string");
+        pos_ += length;
     }
 
     // The first byte at or after `p` that is not plain ASCII in a string (the end of the text

@@ -31,6 +31,11 @@ public:
 
 class JsonTree;
 
+// The length in bytes of the UTF-8 character at text[at], checked as a string's raw text is
+// (overlong forms, surrogates and values beyond U+10FFFF refused, and a character must leave
+// room for the string's closing quote): 0 when it is not one.
+std::size_t jsonUtf8Length(std::string_view text, std::size_t at);
+
 enum class JsonKeys { Unique, LastCounts };
 
 class JsonValue {

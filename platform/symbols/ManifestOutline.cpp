@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
 
 namespace qm {
@@ -55,9 +57,9 @@ inline const char* nextStop(const char* p, const char* end) {
 
 // Walks the text once. Every method answers false where the text is not what a plain
 // manifest has there; the outline is then given up.
-class Skimmer {
+class Skimmer : JsonCursor {
 public:
-    explicit Skimmer(std::string_view text) : t_(text) {}
+    explicit Skimmer(std::string_view text) : JsonCursor(text) {}
 
     bool manifest(ManifestOutline& out) {
         bool module = false, root = false, symbols = false;
@@ -121,23 +123,9 @@ private:
     }
 
     static bool kindOf(std::string_view name, SymbolKind& kind) {
-        for (SymbolKind k : {SymbolKind::Clip, SymbolKind::Text, SymbolKind::Shape, SymbolKind::Sound})
-            if (name == symbolKindName(k)) {
-                kind = k;
-                return true;
-            }
-        return false;
-    }
-
-    void space() {
-        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t' || t_[p_] == '\n' || t_[p_] == '\r')) ++p_;
-    }
-
-    bool eat(char c) {
-        space();
-        if (p_ >= t_.size() || t_[p_] != c) return false;
-        ++p_;
-        return true;
+        const std::optional<SymbolKind> named = symbolKindNamed(name);
+        if (named) kind = *named;
+        return named.has_value();
     }
 
     // A string of printable ASCII without escapes, as every name of our art is.
@@ -172,9 +160,20 @@ private:
             p_ = static_cast<std::size_t>(p - begin);
             return some;
         }
-        std::array<char, JsonTree::kMaxDepth> closers;
+        Closers closers;
         std::size_t open = 0;
         do {
+            if (open > 0) {
+                bool inString = false;
+                p = pastBlocks(p, end, closers, open, inString);
+                if (!p) return false;
+                if (open == 0 || p >= end) break;
+                if (inString) {
+                    p = pastString(p, end);
+                    if (!p) return false;
+                    continue;
+                }
+            }
             const char c = *p;
             if (c == '"') {
                 p = pastString(p + 1, end);
@@ -196,6 +195,64 @@ private:
         return true;
     }
 
+    using Closers = std::array<char, JsonTree::kMaxDepth>;
+
+    // Inside a container at `p`, over whole blocks of 64 bytes, a block at once: where its
+    // strings lie comes from its quotes (each one opens or closes a string), and only the
+    // brackets outside them are walked. Stops where the outermost container closes, before a
+    // block with a backslash (the walk byte by byte knows escapes) and where fewer than 64
+    // bytes are left; `inString` then says whether it stopped inside a string. Null for
+    // brackets that don't match, as the byte-wise walk refuses them.
+    static const char* pastBlocks(const char* p, const char* end, Closers& closers, std::size_t& open, bool& inString) {
+        std::uint64_t carry = 0;  // all ones from a string that goes on past the block
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i opening = _mm_set1_epi8('{');  // '[' too, once 0x20 is set
+        const __m128i closing = _mm_set1_epi8('}');  // and ']'
+        const __m128i fold = _mm_set1_epi8(0x20);
+        const auto bits = [](__m128i hits, int part) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << (16 * part);
+        };
+        while (end - p >= 64) {
+            std::uint64_t quotes = 0, escapes = 0, brackets = 0;
+            for (int part = 0; part < 4; ++part) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+                const __m128i folded = _mm_or_si128(bytes, fold);
+                quotes |= bits(_mm_cmpeq_epi8(bytes, quote), part);
+                escapes |= bits(_mm_cmpeq_epi8(bytes, backslash), part);
+                brackets |= bits(_mm_or_si128(_mm_cmpeq_epi8(folded, opening), _mm_cmpeq_epi8(folded, closing)), part);
+            }
+            if (escapes) break;
+            // Each byte from an opening quote up to its closing one is inside a string.
+            std::uint64_t inside = quotes;
+            for (int shift = 1; shift < 64; shift *= 2) inside ^= inside << shift;
+            inside ^= carry;
+            for (std::uint64_t walk = brackets & ~inside; walk; walk &= walk - 1) {
+                const char* at = p + __builtin_ctzll(walk);
+                if (*at == '{' || *at == '[') {
+                    if (open >= closers.size()) return nullptr;
+                    closers[open++] = *at == '{' ? '}' : ']';
+                } else {
+                    if (closers[open - 1] != *at) return nullptr;
+                    if (--open == 0) {
+                        inString = false;
+                        return at + 1;
+                    }
+                }
+            }
+            carry = (inside >> 63) ? ~std::uint64_t{0} : 0;
+            p += 64;
+        }
+#else
+        (void)end;
+        (void)closers;
+        (void)open;
+#endif
+        inString = carry != 0;
+        return p;
+    }
+
     // Just past the closing quote of the string whose text starts at `p`, or null when the
     // text ends first.
     static const char* pastString(const char* p, const char* end) {
@@ -212,9 +269,6 @@ private:
     static bool ends(char c) {
         return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
     }
-
-    std::string_view t_;
-    std::size_t p_ = 0;
 };
 
 }  // namespace

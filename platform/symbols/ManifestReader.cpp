@@ -1,6 +1,8 @@
 #include "platform/symbols/ManifestReader.h"
 
 #include "platform/symbols/JsonTree.h"
+#include "platform/symbols/ManifestOutline.h"
+#include "platform/symbols/SymbolReader.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +27,19 @@ const char* symbolKindName(SymbolKind kind) {
             return "sound";
     }
     return "?";
+}
+
+std::optional<SymbolKind> symbolKindNamed(std::string_view name) {
+    for (SymbolKind kind : {SymbolKind::Clip, SymbolKind::Text, SymbolKind::Shape, SymbolKind::Sound})
+        if (name == symbolKindName(kind)) return kind;
+    return std::nullopt;
+}
+
+std::optional<TextAutoSizeSpec> textAutoSizeNamed(std::string_view name) {
+    if (name == "none") return TextAutoSizeSpec::None;
+    if (name == "left") return TextAutoSizeSpec::Left;
+    if (name == "center") return TextAutoSizeSpec::Center;
+    return std::nullopt;
 }
 
 namespace {
@@ -173,12 +188,8 @@ public:
         if (const auto& v = f[WordWrap]) t.wordWrap = boolean(*v, field / "wordWrap");
         if (const auto& v = f[AutoSize]) {
             const std::string mode = string(*v, field / "autoSize");
-            if (mode == "none")
-                t.autoSize = TextAutoSizeSpec::None;
-            else if (mode == "left")
-                t.autoSize = TextAutoSizeSpec::Left;
-            else if (mode == "center")
-                t.autoSize = TextAutoSizeSpec::Center;
+            if (const std::optional<TextAutoSizeSpec> named = textAutoSizeNamed(mode))
+                t.autoSize = *named;
             else
                 fail(field / "autoSize", "must be \"none\", \"left\" or \"center\", not \"" + mode + "\"");
         }
@@ -237,14 +248,8 @@ private:
 
         if (const std::optional<json> kind = find(value, "kind")) {
             const std::string k = string(*kind, top / "kind");
-            if (k == "clip")
-                s.kind = SymbolKind::Clip;
-            else if (k == "text")
-                s.kind = SymbolKind::Text;
-            else if (k == "shape")
-                s.kind = SymbolKind::Shape;
-            else if (k == "sound")
-                s.kind = SymbolKind::Sound;
+            if (const std::optional<SymbolKind> named = symbolKindNamed(k))
+                s.kind = *named;
             else
                 fail("kind", "must be \"clip\", \"text\", \"shape\" or \"sound\", not \"" + k + "\"");
         }
@@ -418,9 +423,34 @@ JsonTree treeOf(const Reader& reader, std::string_view text, std::size_t from, s
     }
 }
 
+// The manifest read straight from its text (its outline, then every symbol), or nothing when
+// any of it is not plainly right art.
+std::optional<SymbolManifest> readPlainManifest(std::string_view text, const std::string& source) {
+    std::optional<ManifestOutline> outline = outlineManifest(text);
+    if (!outline) return std::nullopt;
+    SymbolManifest m;
+    m.symbols.reserve(outline->symbols.size());
+    for (const ManifestOutline::Symbol& entry : outline->symbols) {
+        std::optional<SymbolSpec> s = readPlainSymbol(text, entry.from, entry.to);
+        if (!s) return std::nullopt;
+        m.symbols.push_back(std::move(*s));
+    }
+    m.source = source;
+    m.moduleName = std::move(outline->moduleName);
+    m.rootClass = std::move(outline->rootClass);
+    return m;
+}
+
 }  // namespace
 
+// Art read straight from the text where it is plainly right; through the tree otherwise, whose
+// reading names the fault.
 SymbolManifest readManifest(std::string_view text, const std::string& source) {
+    if (std::optional<SymbolManifest> plain = readPlainManifest(text, source)) return std::move(*plain);
+    return readManifestThroughTree(text, source);
+}
+
+SymbolManifest readManifestThroughTree(std::string_view text, const std::string& source) {
     Reader reader(source);
     const JsonTree tree = treeOf(reader, text, 0, text.size(), 0);
     return reader.manifest(tree.root());
@@ -428,6 +458,7 @@ SymbolManifest readManifest(std::string_view text, const std::string& source) {
 
 SymbolSpec readManifestSymbol(std::string_view text, std::size_t from, std::size_t to, std::size_t index,
                               const std::string& source) {
+    if (std::optional<SymbolSpec> plain = readPlainSymbol(text, from, to)) return std::move(*plain);
     Reader reader(source);
     // The list of symbols is a member of the manifest's object: its entries lie two deep.
     const JsonTree tree = treeOf(reader, text, from, to, 2);

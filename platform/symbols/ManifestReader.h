@@ -17,7 +17,13 @@ namespace qm {
 inline constexpr int kMaxSymbolFrames = 10000;
 
 // `source` names the manifest in errors (a file path, or whatever the caller calls it).
+// Art that is plainly right is read straight from the text (SymbolReader.h); the rest through
+// a JSON tree, whose reading names the fault.
 SymbolManifest readManifest(std::string_view json, const std::string& source);
+// The same reading through the tree alone, whatever the art: the straight reading must come to
+// the same symbols and refuse what this refuses (the tests and the manifest fuzzer hold the two
+// side by side).
+SymbolManifest readManifestThroughTree(std::string_view json, const std::string& source);
 SymbolManifest readManifestFile(const std::filesystem::path& path);
 // The whole text of a manifest file; ManifestError when it can't be opened or read.
 std::string readManifestText(const std::filesystem::path& path);

@@ -45,4 +45,22 @@ const SymbolSpec& ModuleArt::symbol(std::size_t i) const {
     return *e.read;
 }
 
+const SymbolParts& ModuleArt::parts(std::size_t i) const {
+    const Entry& e = entries_.at(i);
+    if (e.parts) return *e.parts;
+    const SymbolSpec& s = symbol(i);
+    auto parts = std::make_unique<SymbolParts>();
+    std::vector<FrameLabel> labels;
+    labels.reserve(s.labels.size());
+    for (const auto& [name, frame] : s.labels) labels.push_back(FrameLabel{name, frame});
+    parts->labels = std::make_shared<const std::vector<FrameLabel>>(std::move(labels));
+    if (!s.captions.empty()) parts->captions = std::make_shared<const std::vector<std::string>>(s.captions);
+    parts->placementCaptions.reserve(s.placements.size());
+    for (const PlacementSpec& p : s.placements)
+        parts->placementCaptions.push_back(p.caption ? std::make_shared<const std::vector<std::string>>(1, *p.caption)
+                                                     : nullptr);
+    e.parts = std::move(parts);
+    return *e.parts;
+}
+
 }  // namespace qm

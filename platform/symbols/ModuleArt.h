@@ -13,9 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Clip.h"
 #include "platform/symbols/SymbolManifest.h"
 
 namespace qm {
+
+// What every instance of one symbol shares rather than copies: made once, with the first
+// instance.
+struct SymbolParts {
+    FrameLabels labels;
+    DisplayObject::Captions captions;                        // null when the art gives none
+    std::vector<DisplayObject::Captions> placementCaptions;  // one a placement, null where none
+};
 
 class ModuleArt {
     struct PassKey {
@@ -41,13 +50,16 @@ public:
     // The symbol's structure, read on the first call; throws ManifestError when its art is
     // wrong (on every call, as the first). The reference stays valid as long as the art.
     const SymbolSpec& symbol(std::size_t i) const;
+    // The parts its instances share; reads the symbol first if need be (so it throws as symbol()).
+    const SymbolParts& parts(std::size_t i) const;
 
 private:
     struct Entry {
         std::string className;
         SymbolKind kind = SymbolKind::Clip;
-        std::size_t from = 0, to = 0;                    // its object in text_, when not read yet
-        mutable std::unique_ptr<const SymbolSpec> read;  // set once read
+        std::size_t from = 0, to = 0;                      // its object in text_, when not read yet
+        mutable std::unique_ptr<const SymbolSpec> read;    // set once read
+        mutable std::unique_ptr<const SymbolParts> parts;  // set with the first instance
     };
 
     std::string source_;

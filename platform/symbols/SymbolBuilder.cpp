@@ -61,7 +61,8 @@ int depthOf(const DisplayObject& object) {
 
 std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className,
                                                     const std::shared_ptr<const ModuleArt>& art,
-                                                    const SymbolSpec* symbol, std::shared_ptr<const ClassSpace> space,
+                                                    const SymbolSpec* symbol, const SymbolParts* parts,
+                                                    std::shared_ptr<const ClassSpace> space,
                                                     const ClassSpace::Factory* behaviour) {
     const std::string& source = art ? art->source() : kNoSource;
     std::shared_ptr<DisplayObject> object;
@@ -89,17 +90,17 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
         Clip* clip = object->asClip();
         if (!clip) mismatch(className, source, *object, symbol->kind);
         clip->setTotalFrames(symbol->frames);
-        for (const auto& [label, frame] : symbol->labels) clip->addLabel(label, frame);
+        clip->setLabels(parts->labels);
         if (symbol->box) clip->setBox(symbol->box->width, symbol->box->height);
-        for (const PlacementSpec& p : symbol->placements) clip->addPlacement(placement(*clip, art, *symbol, p, space));
+        for (std::size_t i = 0; i < symbol->placements.size(); ++i)
+            clip->addPlacement(placement(*clip, art, *symbol, i, *parts, space));
         // The art's own stop actions. The script lives in the clip, so a plain pointer to it
         // can't outlive it.
         for (int frame : symbol->stops)
             if (!clip->hasFrameScript(frame)) clip->addFrameScript(frame, [clip] { clip->stop(); });
     }
 
-    if (symbol && !symbol->captions.empty())
-        object->setCaptions(std::make_shared<const std::vector<std::string>>(symbol->captions));
+    if (parts && parts->captions) object->setCaptions(parts->captions);
     if (symbol && symbol->buttonMode) object->setButtonMode(true);
     if (symbol && symbol->placeOnly) object->setPlaceOnly(true);
 
@@ -108,8 +109,9 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
 }
 
 Placement SymbolBuilder::placement(const Clip& owner, const std::shared_ptr<const ModuleArt>& art,
-                                   const SymbolSpec& symbol, const PlacementSpec& spec,
+                                   const SymbolSpec& symbol, std::size_t index, const SymbolParts& parts,
                                    const std::shared_ptr<const ClassSpace>& space) {
+    const PlacementSpec& spec = symbol.placements[index];
     Placement p;
     p.instanceName = spec.instanceName;
     p.className = spec.className;
@@ -123,8 +125,7 @@ Placement SymbolBuilder::placement(const Clip& owner, const std::shared_ptr<cons
     const Clip* ownerPtr = &owner;
     const SymbolSpec* by = &symbol;
     const PlacementSpec* placed = &spec;
-    DisplayObject::Captions captions;
-    if (spec.caption) captions = std::make_shared<const std::vector<std::string>>(1, *spec.caption);
+    const DisplayObject::Captions& captions = parts.placementCaptions[index];
     p.make = [ownerPtr, space, art, by, placed, captions]() -> std::shared_ptr<DisplayObject> {
         const PlacementSpec& spec = *placed;
         const ClassSpace::PlacedBy placedBy{spec.instanceName, by->className, art->source()};

@@ -17,17 +17,18 @@ public:
     // (through others) places itself on its own first frame.
     static constexpr int kMaxDepth = 200;
 
-    // `symbol` is a symbol of `art`, both null for a bound class without art; `behaviour` null
-    // for art without a class. `space` is the space that defines the symbol: its placements
-    // are resolved from there.
+    // `symbol` is a symbol of `art` and `parts` its shared parts, all null for a bound class
+    // without art; `behaviour` null for art without a class. `space` is the space that defines
+    // the symbol: its placements are resolved from there.
     static std::shared_ptr<DisplayObject> build(const std::string& className,
                                                 const std::shared_ptr<const ModuleArt>& art, const SymbolSpec* symbol,
-                                                std::shared_ptr<const ClassSpace> space,
+                                                const SymbolParts* parts, std::shared_ptr<const ClassSpace> space,
                                                 const ClassSpace::Factory* behaviour);
 
 private:
     static Placement placement(const Clip& owner, const std::shared_ptr<const ModuleArt>& art, const SymbolSpec& symbol,
-                               const PlacementSpec& spec, const std::shared_ptr<const ClassSpace>& space);
+                               std::size_t index, const SymbolParts& parts,
+                               const std::shared_ptr<const ClassSpace>& space);
 };
 
 }  // namespace qm

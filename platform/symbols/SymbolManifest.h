@@ -3,6 +3,7 @@
 // a class space builds instances from. The file format is described in data/README.md.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace qm {
 enum class SymbolKind { Clip, Text, Shape, Sound };
 
 const char* symbolKindName(SymbolKind kind);
+// The kind a manifest spells ("clip", "text", "shape", "sound"), or nothing.
+std::optional<SymbolKind> symbolKindNamed(std::string_view name);
 
 struct BoxSpec {
     double width = 0;
@@ -19,6 +22,9 @@ struct BoxSpec {
 };
 
 enum class TextAutoSizeSpec { None, Left, Center };
+
+// The rule a manifest spells ("none", "left", "center"), or nothing.
+std::optional<TextAutoSizeSpec> textAutoSizeNamed(std::string_view name);
 
 // A text field's content and size rules, for a text symbol or a text field placed inline.
 struct TextSpec {

@@ -110,6 +110,32 @@ TEST_F(PlacementTest, ChildrenOfAFrameAreReadyBeforeItsScriptRuns) {
     EXPECT_TRUE(seen);
 }
 
+// A child whose making moves the clip on is placed after that move has made its own children;
+// the next move, though it changes no span, still takes away what the frame has no room for.
+TEST_F(PlacementTest, AMoveMadeWhileAChildIsMadeLeavesNoChildOutsideItsSpan) {
+    auto mc = makeClip("mc", 4);
+    mc->stop();
+    bool jumped = false;
+    mc->addPlacement({"jumper", "J", 2, 2, {}, [&] {
+                          if (!jumped) {
+                              jumped = true;
+                              mc->gotoAndStop(3);
+                          }
+                          return makeBox("", 0, 0, 1, 1);
+                      }});
+    mc->addPlacement({"rest", "R", 3, 4, {}, [] { return makeBox("", 0, 0, 1, 1); }});
+    stage.addChild(mc);
+    onLoop([&] { mc->gotoAndStop(2); });
+    EXPECT_EQ(mc->currentFrame(), 3);
+    onLoop([&] { mc->gotoAndStop(4); });
+    EXPECT_EQ(mc->getChildByName("jumper"), nullptr);
+    EXPECT_NE(mc->getChildByName("rest"), nullptr);
+    // Within a span nothing is made again.
+    auto rest = mc->getChildByName("rest");
+    onLoop([&] { mc->gotoAndStop(3); });
+    EXPECT_EQ(mc->getChildByName("rest"), rest);
+}
+
 TEST(PlacementErrors, BadSpansAndMissingMakersAreRefused) {
     auto c = makeClip("c", 3);
     auto box = [] { return makeBox("", 0, 0, 1, 1); };

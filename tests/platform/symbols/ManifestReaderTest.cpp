@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "platform/symbols/ManifestOutline.h"
 #include "platform/symbols/ManifestReader.h"
 #include "platform/symbols/ModuleArt.h"
+#include "platform/symbols/SymbolReader.h"
 #include "tests/platform/symbols/SymbolFixtures.h"
 
 namespace qm {
@@ -210,9 +212,33 @@ TEST(ManifestReader, FileErrorsNameThePath) {
     }
 }
 
+// Reading art straight from its text must come to what the reading through the JSON tree
+// comes to: the same symbols, or the very same error.
+void expectSameAsThroughTheTree(const std::optional<SymbolManifest>& whole, const std::optional<ManifestError>& refused,
+                                const std::string& json, const std::string& source) {
+    std::optional<SymbolManifest> tree;
+    std::optional<ManifestError> treeRefused;
+    try {
+        tree = readManifestThroughTree(json, source);
+    } catch (const ManifestError& e) {
+        treeRefused = e;
+    }
+    ASSERT_EQ(refused.has_value(), treeRefused.has_value())
+        << (treeRefused ? treeRefused->what() : "accepted through the tree");
+    if (refused) {
+        EXPECT_STREQ(refused->what(), treeRefused->what());
+        return;
+    }
+    EXPECT_EQ(whole->moduleName, tree->moduleName);
+    EXPECT_EQ(whole->rootClass, tree->rootClass);
+    EXPECT_EQ(whole->source, tree->source);
+    EXPECT_TRUE(whole->symbols == tree->symbols);
+}
+
 // The art read on demand must be the art read whole, and a manifest refused whole must be
 // refused on demand with the very same error: at the load, or when the faulty symbol is first
 // asked for (asking for every symbol in file order meets the fault the whole reading names).
+// Both must agree with the reading through the tree.
 void expectSameOnDemand(const std::string& json, const std::string& source) {
     std::optional<SymbolManifest> whole;
     std::optional<ManifestError> refused;
@@ -221,6 +247,7 @@ void expectSameOnDemand(const std::string& json, const std::string& source) {
     } catch (const ManifestError& e) {
         refused = e;
     }
+    expectSameAsThroughTheTree(whole, refused, json, source);
     std::optional<ManifestError> refusedOnDemand;
     try {
         const std::shared_ptr<const ModuleArt> art = ModuleArt::onDemand(json, source);
@@ -260,30 +287,78 @@ TEST(ManifestReader, OnDemandReadsTheSameArtAndRefusesWithTheSameErrors) {
     }
 }
 
+// Texts the straight reading leaves to the tree (escapes, numbers past 64 bits or a double)
+// and faults it must find on its own (a key twice, fields whose frame count comes later).
+TEST(ManifestReader, TheStraightReadingAgreesWithTheTreeOnItsEdges) {
+    const char* const cases[] = {
+        CLIP(R"(, "caption": ["caf\u00e9", "b", "c", "d", "e"])"),
+        PLACED(R"({"class": "Door", "x": 99999999999999999999})"),
+        PLACED(R"({"class": "Door", "x": 1e400})"),
+        PLACED(R"({"class": "Door", "x": 1e-400, "y": -0, "rotation": -2.5E+1})"),
+        PLACED(R"({"class": "Door", "x": 1, "x": 2})"),
+        PLACED(R"({"text": {"size": 3, "size": 4}})"),
+        PLACED(R"({"class": "Door", "frames": 2.0})"),
+        PLACED(R"({"class": "Door", "caption": "a\tb"})"),
+        CLIP(R"(, "labels": {"a": 1, "a": 2})"),
+        CLIP(R"(, "labels": {"a": 1, "": 2})"),
+        CLIP(R"(, "box": [1, 2], "box": [1, 2])"),
+        R"({"module": "m", "symbols": [{"placements": [{"class": "X", "frames": [2, 3]}], "class": "Late", "frames": 3,
+            "labels": {"b": 3, "a": 1}, "stops": [3, 1, 3]}]})",
+        R"({"module": "m", "symbols": [{"placements": [{"class": "X", "frames": 3}], "class": "Short", "frames": 2}]})",
+        R"({"module": "m", "symbols": [{"caption": ["a", "b"], "class": "Short", "kind": "clip", "frames": 2}]})",
+        R"({"module": "m", "symbols": [{"caption": ["a", "b"], "class": "Square", "kind": "shape"}]})",
+        R"({"module": "m", "symbols": [{"frames": 2, "class": "Sound", "kind": "sound"}]})",
+        R"({"module": "m", "symbols": [{"class": "T", "kind": "text", "text": {"autoSize": "left", "wordWrap": true}}]})",
+        R"({"module": "m", "symbols": [{"class": "T", "kind": "text"}, {"class": "S", "kind": "shape", "box": [0, 0]}]})",
+    };
+    for (const char* json : cases) {
+        SCOPED_TRACE(json);
+        expectSameOnDemand(json, "edge.json");
+    }
+}
+
 // Every text one byte away from a good manifest (each byte dropped, or doubled, or turned into
-// a quote, a bracket or a backslash): the outline must never take a faulty manifest for a
-// sound one nor place a symbol's object where its reading finds another. The long caption
-// and the long run of spaces span many of the outline's sixteen-byte steps, with brackets,
-// escapes and quotes at every place within a step.
+// a quote, a bracket, a backslash or a piece of a number): the outline must never take a
+// faulty manifest for a sound one nor place a symbol's object where its reading finds
+// another, and the straight reading must refuse what the tree refuses. In the first art the
+// long caption and the long run of spaces span many of the outline's sixteen-byte steps, with
+// brackets, escapes and quotes at every place within a step; the second has no escapes, so
+// the straight reading reads every symbol of it, and gives every field the art may give.
 TEST(ManifestReader, OnDemandMatchesTheWholeReadingOneByteAwayFromGoodArt) {
-    const std::string good =
+    const std::string goods[] = {
         R"({"module": "m", "root": "Root", "symbols": [
              {"class": "Root", "frames": 3, "labels": {"a": 1, "b": 3}, "stops": [1],
               "placements": [{"name": "door", "class": "Door", "frames": [1, 2], "x": 5.5},
                              {"name": "sign", "text": {"text": "a \"quoted\" {word}", "size": 12}}]},
              {"class": "Door", "kind": "shape", "box": [10, 20], "caption": "Open [it]"},
              {"class": "Gate", "caption": "A gate [shut] {locked} with \"a sign\" \\ and a long, long name"},                                         
-             {"class": "Knock", "kind": "sound", "lengthMs": 300}]})";
-    expectSameOnDemand(good, "good.json");
-    for (std::size_t i = 0; i < good.size(); ++i) {
-        std::vector<std::string> variants{good.substr(0, i) + good.substr(i + 1),
-                                          good.substr(0, i) + good[i] + good.substr(i)};
-        for (char c : {'"', '{', '}', '[', ']', '\\', ','})
-            variants.push_back(good.substr(0, i) + c + good.substr(i + 1));
-        for (const std::string& variant : variants) {
-            SCOPED_TRACE(variant);
-            expectSameOnDemand(variant, "near.json");
-            if (::testing::Test::HasFailure()) return;
+             {"class": "Knock", "kind": "sound", "lengthMs": 300}]})",
+        R"({"module": "m", "root": "Root", "symbols": [
+             {"class": "Root", "placements": [{"name": "a", "class": "Lid", "frames": 2, "scaleX": -1.5, "scaleY": 2e1,
+                "rotation": -90, "alpha": 0.25, "visible": false, "box": [3, 4], "caption": "Lid", "buttonMode": true},
+               {"text": {"text": "Caf)"
+        "\xC3\xA9"
+        R"(", "multiline": true, "wordWrap": false, "autoSize": "center", "size": 9.5}, "y": 7}],
+              "frames": 2, "labels": {"end": 2}, "caption": ["one", "two"], "buttonMode": false, "placeOnly": true},
+             {"class": "Note", "kind": "text", "box": [50, 10], "text": {"text": "n", "autoSize": "none"}},
+             {"class": "Lid", "kind": "shape", "placeOnly": false}]})",
+    };
+    const std::optional<ManifestOutline> plain = outlineManifest(goods[1]);
+    ASSERT_TRUE(plain);
+    for (const ManifestOutline::Symbol& s : plain->symbols)
+        EXPECT_TRUE(readPlainSymbol(goods[1], s.from, s.to)) << "read straight: " << s.className;
+    for (const std::string& good : goods) {
+        expectSameOnDemand(good, "good.json");
+        for (std::size_t i = 0; i < good.size(); ++i) {
+            std::vector<std::string> variants{good.substr(0, i) + good.substr(i + 1),
+                                              good.substr(0, i) + good[i] + good.substr(i)};
+            for (char c : {'"', '{', '}', '[', ']', '\\', ',', '-', '0', '.'})
+                variants.push_back(good.substr(0, i) + c + good.substr(i + 1));
+            for (const std::string& variant : variants) {
+                SCOPED_TRACE(variant);
+                expectSameOnDemand(variant, "near.json");
+                if (::testing::Test::HasFailure()) return;
+            }
         }
     }
 }
