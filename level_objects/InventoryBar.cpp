@@ -283,7 +283,7 @@ void InventoryBar::mouseOut() {
 
 void InventoryBar::update(double position) {
     LevelContainer& l = level();
-    if (l.pausevar || !std::isfinite(position)) return;
+    if (l.progress().pausevar || !std::isfinite(position)) return;
     auto s = strip();
     if (!s) return;
     // The slots are laid out along x, so the bar scrolls the strip sideways, from its first

@@ -20,7 +20,7 @@ HintEngine::~HintEngine() = default;
 
 void HintEngine::BghintFun() {
     if (level_.detached()) return;
-    level_.pausevar = false;
+    level_.setPaused(false);
     level_.script().HintCountFun1();
 }
 

@@ -290,13 +290,13 @@ void LevelContainer::resets() {
         if (key != "collected1") flags_[key] = false;
     arrShownHint = Value::array();
     anyalearray = Value::array();
-    timeCount = 0;
+    progress_.timeCount = 0;
     currentlabel = "main1";
     mode_.dynamicgame = false;
     mode_._Hardmode = false;
     mode_._Mediummode = false;
-    procount = 0;
-    pcount = 0;
+    progress_.procount = 0;
+    progress_.pcount = 0;
     invFrameHint = Value::array();
     script_->onResets();
 }
@@ -306,9 +306,9 @@ void LevelContainer::sharedfun() {
     for (const std::string& key : engineIntKeys()) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.ints) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.flags) flags_[key] = restoredBool(record.get(key));
-    timeCount = restoredVar(record, "timeCount");
-    procount = restoredVar(record, "procount");
-    pcount = restoredVar(record, "pcount");
+    progress_.timeCount = restoredVar(record, "timeCount");
+    progress_.procount = restoredVar(record, "procount");
+    progress_.pcount = restoredVar(record, "pcount");
     mode_.dynamicgame = restoredBool(record.get("dynamicgame"));
     mode_._Hardmode = restoredBool(record.get("_Hardmode"));
     mode_._Mediummode = restoredBool(record.get("_Mediummode"));
@@ -394,6 +394,28 @@ void LevelContainer::presetMode(bool hard, bool medium) {
 
 void LevelContainer::presetBranch(bool on) {
     mode_.dynamicgame = on;
+}
+
+void LevelContainer::setTimeCount(int seconds) {
+    progress_.timeCount = seconds;
+    store("timeCount", Value(static_cast<std::int32_t>(seconds)));
+}
+
+void LevelContainer::setProcount(int points) {
+    progress_.procount = points;
+    store("procount", Value(static_cast<std::int32_t>(points)));
+}
+
+void LevelContainer::presetTimeCount(int seconds) {
+    progress_.timeCount = seconds;
+}
+
+void LevelContainer::presetProcount(int points) {
+    progress_.procount = points;
+}
+
+void LevelContainer::presetPcount(int count) {
+    progress_.pcount = count;
 }
 
 bool LevelContainer::flag(std::string_view name) const {

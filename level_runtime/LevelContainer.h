@@ -38,10 +38,11 @@
 // The shell (this class) calls, of those: startgame, updateCoins, NProgresscheck1, initStopMcs,
 // hintfuncom, GlowVisFalseFun, playsound, gamesound, clearClock and the language text box rule.
 //
-// Two groups of the fields are the shell's own: the components read them through an accessor
+// These groups of the fields are the shell's own: the components read them through an accessor
 // and write them only through the shell's setters. They are the in-level panels (panels(),
 // LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
-// story branch (mode(), LevelMode.h) and the glitter switch (glitterOn(), set by the host).
+// story branch (mode(), LevelMode.h), the play counters and progress (progress(),
+// LevelProgress.h) and the glitter switch (glitterOn(), set by the host).
 // The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
@@ -60,6 +61,7 @@
 #include "level_runtime/LevelMode.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelPanels.h"
+#include "level_runtime/LevelProgress.h"
 #include "level_runtime/LevelScript.h"
 #include "platform/display/Clip.h"
 #include "platform/loop/EventLoop.h"
@@ -173,6 +175,19 @@ public:
     void presetMode(bool hard, bool medium);
     void presetBranch(bool on);
 
+    // ---- play counters and progress (LevelProgress.h)
+    const LevelProgress& progress() const { return progress_; }
+    // Memory and record together: a tick of the play clock, a progress step.
+    void setTimeCount(int seconds);
+    void setProcount(int points);
+    // In memory only: the record keeps its values.
+    void presetTimeCount(int seconds);
+    void presetProcount(int points);
+    void presetPcount(int count);
+    // Not saved: the puzzle screen showing (its skip and solution video) and the level's score.
+    void setPuzzleNumber(int puzzle) { progress_.videoID1 = puzzle; }
+    void setScore(int score) { progress_.scoreValue = score; }
+
     // ---- input lock (no count: any enabletrue releases it)
     // Every lock says why, in a player's words ("the task panel slides in"), so that a tap it
     // swallows can be explained; "" says nothing. `forMs`: how long it holds, when known.
@@ -228,17 +243,17 @@ public:
     std::shared_ptr<Clip> pauseButton() const override;
     std::int32_t inventorySlots() const override { return inventaryitemcount; }
     std::shared_ptr<DisplayObject> inventoryItem(std::int32_t slot) const override;
-    bool paused() const override { return pausevar; }
-    void setPaused(bool paused) override { pausevar = paused; }
+    bool paused() const override { return progress_.pausevar; }
+    void setPaused(bool paused) override { progress_.pausevar = paused; }
     TimerId clockId() const override;
     void setClockId(TimerId id) override;
-    std::int32_t progressCount() const override { return pcount; }
-    std::int32_t progressPoints() const override { return procount; }
+    std::int32_t progressCount() const override { return progress_.pcount; }
+    std::int32_t progressPoints() const override { return progress_.procount; }
     std::string progressBarText() const override;
     Value stateRecord() const override { return sharedobj.data; }
-    int playSeconds() const override { return timeCount; }
-    int score() const override { return scoreValue; }
-    int puzzleNumber() const override { return videoID1; }
+    int playSeconds() const override { return progress_.timeCount; }
+    int score() const override { return progress_.scoreValue; }
+    int puzzleNumber() const override { return progress_.videoID1; }
     std::shared_ptr<DisplayObject> hud() const override { return panels_.mcGamePlayUI; }
     std::shared_ptr<DisplayObject> congPanel() const override { return mcGameCong; }
     std::shared_ptr<DisplayObject> settingsCheckBox() const override;
@@ -333,21 +348,14 @@ public:
 
     // Play.
     std::string currentlabel = "main1";
-    int timeCount = 0;
-    int procount = 0;
-    int pcount = 0;
-    bool pausevar = false;
     std::string backFrame, lastFrame, lastobj;
     int HID = 0;
     int inventaryitemcount = 34;
     bool reomvFin = false;
-    int videoID1 = 0;
     // The HID values of granted hints and the inventory order, as the record keeps them.
     Value arrShownHint = Value::array();
     Value invFrameHint = Value::array();
     Value anyalearray = Value::array();
-    int OverAllTime = 600;
-    int scoreValue = 0;
 
 private:
     struct OwnedListener;
@@ -371,6 +379,7 @@ private:
     std::unique_ptr<LevelObjects> objects_;
     LevelPanels panels_;
     LevelMode mode_;
+    LevelProgress progress_;
     bool glitter_on_ = false;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;

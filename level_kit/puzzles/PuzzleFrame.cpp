@@ -39,7 +39,7 @@ std::string PuzzleFrame::levelKey(int number) const {
 }
 
 std::string PuzzleFrame::skipKey() const {
-    return levelKey(level_.videoID1);
+    return levelKey(level_.progress().videoID1);
 }
 
 std::string PuzzleFrame::hintKey() const {
@@ -110,7 +110,7 @@ void PuzzleFrame::startpuzzz(int puzzleNumber, std::function<void()> setUp) {
             pack.setAt(static_cast<std::size_t>(number), videos);
         }
     }
-    level_.videoID1 = puzzleNumber;
+    level_.setPuzzleNumber(puzzleNumber);
     setUp_ = std::move(setUp);
     level_.clock().updateCoinsPuzzle();
     hidePlayBar();
@@ -329,16 +329,15 @@ void PuzzleFrame::congHandler() {
     level_.mcGameCong = panelFor("MfgameCong5", "hidden_mcGameCong", 2);
     if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.mcGameCong)
         holder->addChild(level_.mcGameCong);
-    level_.OverAllTime = rows_.parTime;
-    const LevelEndResult end = levelEnd(level_.timeCount, level_.OverAllTime);
-    level_.scoreValue = end.score;
+    const LevelEndResult end = levelEnd(level_.progress().timeCount, rows_.parTime);
+    level_.setScore(end.score);
     art::text(art::at(level_.mcGameCong, "scorepan.score1"), std::to_string(end.score));
     if (level_.hasHost()) {
         LevelHost& host = level_.host();
         LevelRuntimeFields& fields = host.session().levelFields();
         // The host reads stars, play time and score during the report, so they are set first.
         fields.starCount = end.stars;
-        fields.timeValue = level_.timeCount;
+        fields.timeValue = level_.progress().timeCount;
         host.session().setDynamicgame5(level_.mode().dynamicgame);
         host.reports().shared_object(fields.walkNO, end.score);
     }

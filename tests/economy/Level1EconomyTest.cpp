@@ -68,7 +68,7 @@ TEST_F(Level1Economy, HintsPaidRunOutEarnedBackThroughTheStoreThenASkipAndGlitte
 
     // A puzzle skipped on a puzzle screen (2 skips there).
     levelAt("zoom51");
-    level()->videoID1 = 1;
+    level()->setPuzzleNumber(1);
     economy().SkipGet1(1);
     Answer skip;
     root->levelHost().deductSkipPuzzleCoins(skip.fn());

@@ -166,7 +166,7 @@ TEST_F(InventoryBarTest, TheStripScrollsSidewaysToThePositionInHalfASecondExcept
     objects->update(0);
     loop.runFor(600);
     EXPECT_DOUBLE_EQ(bar().strip()->x(), 0);
-    level->pausevar = true;
+    level->setPaused(true);
     objects->update(1);
     loop.runFor(600);
     EXPECT_DOUBLE_EQ(bar().strip()->x(), 0);

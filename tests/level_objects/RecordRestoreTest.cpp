@@ -91,8 +91,8 @@ struct ValueCase {
 class RestoredValues : public RecordRestore, public ::testing::WithParamInterface<ValueCase> {};
 
 int restoredOf(const LevelContainer& level, const std::string& key) {
-    if (key == "timeCount") return level.timeCount;
-    if (key == "procount") return level.procount;
+    if (key == "timeCount") return level.progress().timeCount;
+    if (key == "procount") return level.progress().procount;
     if (key == "dynamicgame") return level.mode().dynamicgame ? 1 : 0;
     if (key == "collected1") return level.flag(key) ? 1 : 0;
     return level.var(key);

@@ -94,10 +94,10 @@ TEST_F(EngineNavigation, TheSettingsSlideLocksInputUntilItEndsAndHoldsTheClock) 
     EXPECT_FALSE(inputLocked());
     EXPECT_TRUE(at("panell")->mouseChildren());
     loop.runFor(3000);
-    EXPECT_EQ(level->timeCount, 0) << "the clock holds while the panel shows";
+    EXPECT_EQ(level->progress().timeCount, 0) << "the clock holds while the panel shows";
     level->panels().settingMc->setVisible(false);
     loop.runFor(1000);
-    EXPECT_EQ(level->timeCount, 1);
+    EXPECT_EQ(level->progress().timeCount, 1);
 }
 
 TEST_F(EngineNavigation, TheLevelCompleteClipEndsPlayAndShowsCong) {

@@ -61,7 +61,7 @@ void Zoom4Screen::zoom4Handler() {
     l.texts().showLanguageFrame(art::at(fhint, "txt"));
     // The screen's own hint button asks the hint table and nothing else.
     onPress(fhint, "freehintzm5", [this] { level_.script().HintCountFun1(); });
-    l.videoID1 = kPuzzleNumber;
+    l.setPuzzleNumber(kPuzzleNumber);
     onPress(art::at(zm3, "skipbtn"), "add_skipfun", [this] {
         if (skipRequest_) skipRequest_();
     });

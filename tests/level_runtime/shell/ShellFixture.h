@@ -202,7 +202,7 @@ public:
     void shared_object(int levelNo, double score) override {
         Report r{levelNo, score, fields.starCount, fields.timeValue, 0, false};
         if (attached) {
-            r.scoreValue = attached->scoreValue;
+            r.scoreValue = attached->progress().scoreValue;
             r.recordHadProgress = attached->sharedobj.data.get("saved").asText() == "saved";
         }
         reports.push_back(r);
