@@ -249,7 +249,7 @@ void InventoryBar::Goreverse() {
         const bool shown = from && from->visible();
         occupy(n + 1, objectIn(n), shown);
         // The hidden item is the one whose object an open window uses: keep naming it.
-        if (!shown) l.lastobj = slotName(n + 1);
+        if (!shown) l.setLastobj(slotName(n + 1));
         plainHighlight(n + 1);
         l.clock().NewClickFun();
         empty(n);
@@ -260,7 +260,7 @@ void InventoryBar::GetLastBox(int clickBoxFNo) {
     for (int n = 1; n <= kSlots; ++n) {
         if (objectIn(n) != clickBoxFNo || clickBoxFNo == 0) continue;
         globalMc = item(n);
-        level().lastobj = slotName(n);
+        level().setLastobj(slotName(n));
         return;
     }
 }
@@ -299,7 +299,7 @@ void InventoryBar::update(double position) {
 }
 
 void InventoryBar::OncompleteFunctionend() {
-    if (level().reomvFin) level().hints().InventoryDisplay();
+    if (level().navigation().reomvFin) level().hints().InventoryDisplay();
 }
 
 }  // namespace qm

@@ -75,7 +75,7 @@ void LevelContainer::bindLabels() {
          [this] {
              if (gameMc->hasLabel("start")) gameMc->gotoAndStop("start");
          }},
-        {"resetHandler", [this] { gameMc->gotoAndStop(currentlabel); }},
+        {"resetHandler", [this] { gameMc->gotoAndStop(navigation_.currentlabel); }},
     };
     for (LabelHandler& handler : script_->handlers()) table[handler.name] = std::move(handler.run);
     // In the order the timeline lists the labels: a later label on the same frame takes the
@@ -291,7 +291,7 @@ void LevelContainer::resets() {
     arrShownHint = Value::array();
     anyalearray = Value::array();
     progress_.timeCount = 0;
-    currentlabel = "main1";
+    navigation_.currentlabel = "main1";
     mode_.dynamicgame = false;
     mode_._Hardmode = false;
     mode_._Mediummode = false;
@@ -315,7 +315,7 @@ void LevelContainer::sharedfun() {
     // A record with progress but no screen (or a screen the timeline doesn't have) resumes on
     // the first scene rather than on a label that isn't there.
     const std::string label = record.get("labelname").asText();
-    currentlabel = !label.empty() && gameMc && gameMc->hasLabel(label) ? label : "main1";
+    navigation_.currentlabel = !label.empty() && gameMc && gameMc->hasLabel(label) ? label : "main1";
     // Lists are shared with the record, so later changes in place reach the band file. A
     // missing list leaves the field as it is; a value that isn't a list reads as an empty one.
     auto restoredList = [&record](std::string_view key, Value& field) {
@@ -394,6 +394,12 @@ void LevelContainer::presetMode(bool hard, bool medium) {
 
 void LevelContainer::presetBranch(bool on) {
     mode_.dynamicgame = on;
+}
+
+void LevelContainer::setCurrentlabel(const std::string& label) {
+    navigation_.currentlabel = label;
+    store("labelname", Value(label));
+    store("saved", Value("saved"));
 }
 
 void LevelContainer::setTimeCount(int seconds) {

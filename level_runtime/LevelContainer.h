@@ -42,7 +42,8 @@
 // and write them only through the shell's setters. They are the in-level panels (panels(),
 // LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
 // story branch (mode(), LevelMode.h), the play counters and progress (progress(),
-// LevelProgress.h) and the glitter switch (glitterOn(), set by the host).
+// LevelProgress.h), the screen and the way back (navigation(), LevelNavigation.h) and the
+// glitter switch (glitterOn(), set by the host).
 // The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
@@ -53,12 +54,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/InputLock.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelMode.h"
+#include "level_runtime/LevelNavigation.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelPanels.h"
 #include "level_runtime/LevelProgress.h"
@@ -187,6 +190,17 @@ public:
     // Not saved: the puzzle screen showing (its skip and solution video) and the level's score.
     void setPuzzleNumber(int puzzle) { progress_.videoID1 = puzzle; }
     void setScore(int score) { progress_.scoreValue = score; }
+
+    // ---- screen and navigation (LevelNavigation.h)
+    const LevelNavigation& navigation() const { return navigation_; }
+    // The screen play resumes on, memory and record together: the record's labelname, and the
+    // record marked as saved.
+    void setCurrentlabel(const std::string& label);
+    void setBackFrame(std::string label) { navigation_.backFrame = std::move(label); }
+    void setLastFrame(std::string label) { navigation_.lastFrame = std::move(label); }
+    void setLastobj(std::string name) { navigation_.lastobj = std::move(name); }
+    void setHID(int hid) { navigation_.HID = hid; }
+    void setReomvFin(bool on) { navigation_.reomvFin = on; }
 
     // ---- input lock (no count: any enabletrue releases it)
     // Every lock says why, in a player's words ("the task panel slides in"), so that a tap it
@@ -347,11 +361,7 @@ public:
     std::shared_ptr<DisplayObject> mcGameCong;
 
     // Play.
-    std::string currentlabel = "main1";
-    std::string backFrame, lastFrame, lastobj;
-    int HID = 0;
     int inventaryitemcount = 34;
-    bool reomvFin = false;
     // The HID values of granted hints and the inventory order, as the record keeps them.
     Value arrShownHint = Value::array();
     Value invFrameHint = Value::array();
@@ -380,6 +390,7 @@ private:
     LevelPanels panels_;
     LevelMode mode_;
     LevelProgress progress_;
+    LevelNavigation navigation_;
     bool glitter_on_ = false;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;

@@ -236,7 +236,7 @@ void LevelContainer::SupFun() {
 
 void LevelContainer::Earn_btnfun() {
     levelHintsOff(*this);
-    reomvFin = false;
+    navigation_.reomvFin = false;
     interfaceSound("Marrowsnd");
     host().menus().EarnPanelFun();
 }

@@ -35,9 +35,9 @@ void PlayClock::makeScrollBar() {
 
 void PlayClock::startgame() {
     makeScrollBar();
-    level_.backFrame.clear();
-    level_.lastFrame.clear();
-    level_.lastobj.clear();
+    level_.setBackFrame({});
+    level_.setLastFrame({});
+    level_.setLastobj({});
     level_.hints().hintfuncom();
     level_.setPaused(false);
     // "game" has no music: the channel stops until the first screen starts its own.
@@ -129,7 +129,7 @@ void PlayClock::countValue1() {
 
 void PlayClock::onclickMenu() {
     level_.hints().GlowVisFalseFun();
-    level_.reomvFin = false;
+    level_.setReomvFin(false);
     level_.sounds().playsound("Marrowsnd");
     auto panel = level_.panels().settingMc;
     if (!panel) return;
@@ -149,7 +149,7 @@ void PlayClock::closeSettings() {
 
 void PlayClock::onclickMenuSET() {
     level_.hints().GlowVisFalseFun();
-    level_.reomvFin = false;
+    level_.setReomvFin(false);
     level_.sounds().playsound("Marrowsnd");
     level_.SupFun();
     art::visible(level_.panels().settingMc, true);

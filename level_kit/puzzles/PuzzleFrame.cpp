@@ -57,9 +57,7 @@ bool PuzzleFrame::hintPaid() const {
 }
 
 void PuzzleFrame::saveScreen(const std::string& screen) {
-    level_.currentlabel = screen;
-    level_.store("labelname", Value(screen));
-    level_.store("saved", Value("saved"));
+    level_.setCurrentlabel(screen);
 }
 
 // The heads-up display, the inventory strip and its scroll bar make way for the puzzle bar.
@@ -82,7 +80,7 @@ void PuzzleFrame::openScreen(const std::string& screen, const std::function<void
     if (!row) return;
     visit_.enter();
     saveScreen(screen);
-    level_.backFrame = row->backFrame;
+    level_.setBackFrame(row->backFrame);
     if (row->releasesInput) level_.enabletrue();
     art::visible(art::at(level_.gameMc, "Mtxt"), false);
     auto panel = art::at(level_.gameMc, "panell");

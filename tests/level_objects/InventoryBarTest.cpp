@@ -71,7 +71,7 @@ TEST_P(InventoryOps, KeepTheBarContiguousAndItsOrderSaved) {
         EXPECT_TRUE(slot.isArray() && slot.size() == 0) << "inven" << n;
     }
     if (!c.lastobj.empty()) {
-        EXPECT_EQ(level->lastobj, c.lastobj);
+        EXPECT_EQ(level->navigation().lastobj, c.lastobj);
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(RecordRestore, ARecordWithOnlyItsScreenRestoresEverythingAsNothing) {
     EXPECT_FALSE(level->flag("collected1"));
     EXPECT_EQ(level->invFrameHint.size(), 0u);
     EXPECT_EQ(level->arrShownHint.size(), 0u);
-    EXPECT_EQ(level->currentlabel, "main2");
+    EXPECT_EQ(level->navigation().currentlabel, "main2");
 }
 
 TEST_F(RecordRestore, AListOfTheWrongKindReadsAsAnEmptyList) {

@@ -86,7 +86,7 @@ TEST_F(EngineHints, GrantedDeclinedOrNeverAnswered) {
         SCOPED_TRACE(c.name);
         SetUp();
         table = {{"main1", {}, HintRow::Action::Hint, {.kind = 3, .DummyNo = 5}}};
-        level->HID = 9;
+        level->setHID(9);
         host.coins = -3;
         press();
         ASSERT_EQ(host.charges.size(), 1u);
@@ -271,14 +271,14 @@ TEST_F(EngineInventoryHint, AnObjectOutOfViewGlowsItsArrowThenItsSlotAfterTheScr
     level->hints().ask({.kind = 1, .invDisNo = 7, .invDrag = false});
     EXPECT_TRUE(at("InvenHintpath_mc")->visible());
     EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 7);
-    EXPECT_TRUE(level->reomvFin);
+    EXPECT_TRUE(level->navigation().reomvFin);
     EXPECT_EQ(level->panels().hintGlow2->parent(), at("InvenHintpath_mc.mcHintVis1").get())
         << "towards the end of the bar";
 
     at("mcContent.mcContainer")->setX(-200);  // the player scrolls the bar
     level->hints().InventoryDisplay();        // the scroll's end looks again, without a charge
     EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 8);
-    EXPECT_FALSE(level->reomvFin);
+    EXPECT_FALSE(level->navigation().reomvFin);
     EXPECT_EQ(level->hints().GetFinNo, 6);
     EXPECT_EQ(level->hints().FHitHHno, 4);
     EXPECT_TRUE(cell(6).isPlaying());

@@ -43,11 +43,9 @@ void Zoom4Screen::showHud() {
 
 void Zoom4Screen::zoom4Handler() {
     LevelContainer& l = level_;
-    l.currentlabel = "zoom4";
-    l.store("labelname", Value("zoom4"));
-    l.store("saved", Value("saved"));
+    l.setCurrentlabel("zoom4");
     l.sounds().gamesound();
-    l.backFrame = "main3";
+    l.setBackFrame("main3");
     hideHud();
     if (auto panel = art::at(l.gameMc, "panell")) {
         panel->setVisible(false);

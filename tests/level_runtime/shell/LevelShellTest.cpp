@@ -262,6 +262,18 @@ TEST_F(LevelShell, TheCounterSettersWriteMemoryAndRecordTogetherWhilePresetsLeav
     }
 }
 
+TEST_F(LevelShell, TheScreenSetterWritesTheLabelAndMarksTheRecordSaved) {
+    attach();
+    level->sharedobj.data = Value::object();
+    level->holdRecord();
+    level->setCurrentlabel("main2");
+    EXPECT_EQ(level->navigation().currentlabel, "main2");
+    EXPECT_FALSE(level->hasSaved()) << "a held record takes the screen when the hold ends";
+    level->releaseRecord();
+    EXPECT_EQ(level->sharedobj.data.get("labelname"), Value("main2"));
+    EXPECT_TRUE(level->hasSaved());
+}
+
 // ---------------------------------------------------------------- the panel cache
 
 TEST_F(LevelShell, ASecondLevelReusesTheCachedPanelsAndNoHandlerOfTheFirstFires) {

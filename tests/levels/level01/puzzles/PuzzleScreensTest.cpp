@@ -50,7 +50,7 @@ TEST_F(PuzzleScreens, TheMazeOpensOnItsStartLayoutInsideTheFrame) {
     EXPECT_EQ(cellFrames(), startFrames());
     EXPECT_EQ(level->progress().videoID1, 1);
     EXPECT_EQ(level->hints().zoomID, 20067);
-    EXPECT_EQ(level->backFrame, "main1");
+    EXPECT_EQ(level->navigation().backFrame, "main1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom51");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(at("mcContent")->visible());

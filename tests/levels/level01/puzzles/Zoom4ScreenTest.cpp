@@ -77,9 +77,9 @@ protected:
 TEST_F(Zoom4Screen, EntryHidesTheHudAndShowsTheRoundAsSaved) {
     level->setVar("puzzle63", 1);
     enter();
-    EXPECT_EQ(level->currentlabel, "zoom4");
+    EXPECT_EQ(level->navigation().currentlabel, "zoom4");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom4");
-    EXPECT_EQ(level->backFrame, "main3");
+    EXPECT_EQ(level->navigation().backFrame, "main3");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(level->panels().mcContent->visible());
     EXPECT_EQ(level->progress().videoID1, 6);

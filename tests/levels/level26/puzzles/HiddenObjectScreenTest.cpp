@@ -69,7 +69,7 @@ protected:
 TEST_F(HiddenObjectScreenPlay, TheDrawerLeadsToRoundOneWithFiveMissesAndTheSkipOfPuzzleTwenty) {
     enterDrawer();
     EXPECT_EQ(level->progress().videoID1, HiddenObjectScreen::kPuzzleNumber);
-    EXPECT_EQ(level->backFrame, "main2");
+    EXPECT_EQ(level->navigation().backFrame, "main2");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom3");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(shownIn("mcContent"));

@@ -62,7 +62,7 @@ protected:
 TEST_F(MiniGameScreens, ThePondOpensOnTheBankWithItsButtonsAndPuzzleNumber) {
     enterPond();
     EXPECT_EQ(level->progress().videoID1, 6);
-    EXPECT_EQ(level->backFrame, "main1");
+    EXPECT_EQ(level->navigation().backFrame, "main1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom7");
     EXPECT_FALSE(shownIn("mcContent"));
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
