@@ -124,7 +124,7 @@ void InventoryBar::hideinventary() {
     const bool saved = l.hasSaved();
     // The order was checked when the record was restored; ids the bar cannot show are
     // passed over here all the same, so a slot never stands on a frame that isn't an object.
-    const Value order = l.invFrameHint;
+    const Value order = l.lists().invFrameHint;
     for (int n = 1; n <= kSlots; ++n) {
         empty(n);
         if (!saved) {
@@ -165,7 +165,7 @@ void InventoryBar::hideinventary() {
 
 void InventoryBar::armInput() {
     LevelContainer& l = level();
-    for (int n = 1; n <= l.inventaryitemcount && n <= kSlots; ++n)
+    for (int n = 1; n <= l.lists().inventaryitemcount && n <= kSlots; ++n)
         l.listen(item(n), EventType::PointerDown, "downFun", [this](Event& e) { layer_.downFun(e); });
     l.listen(l.gameMc, EventType::PointerUp, "upFun", [this](Event& e) { layer_.upFun(e); });
     l.listen(l.gameMc, EventType::PointerLeaveStage, "upFun1", [this](Event& e) { layer_.upFun1(e); });
@@ -234,10 +234,7 @@ void InventoryBar::restore() {
 void InventoryBar::SetFrame() {
     Value order = Value::array();
     for (int id : held()) order.push(Value(static_cast<std::int32_t>(id)));
-    Value copy = Value::array();
-    for (int id : held()) copy.push(Value(static_cast<std::int32_t>(id)));
-    level().invFrameHint = order;
-    level().store("invFrameHint", copy);
+    level().setInvFrameHint(order);
 }
 
 void InventoryBar::Goreverse() {

@@ -67,7 +67,7 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
     l.setReomvFin(false);
     art::visible(art::at(l.panels().mcGamePlayUI, "txtobject_mc.txtObject"), true);
     if (rows.everyPressStopsEffects) l.sounds().stopEffects();
-    for (int k = 1; k <= l.inventaryitemcount; ++k) art::frame(bar.cell(k), 1);
+    for (int k = 1; k <= l.lists().inventaryitemcount; ++k) art::frame(bar.cell(k), 1);
     bar.globalMc = item;
     clicked = true;
     num = lastobj1 = n;
@@ -243,7 +243,7 @@ void ItemDrag::upFun1() {
 
 void ItemDrag::invdis(int id) {
     InventoryBar& bar = layer_.bar();
-    for (int n = 1; n <= level().inventaryitemcount && n <= InventoryBar::kSlots; ++n)
+    for (int n = 1; n <= level().lists().inventaryitemcount && n <= InventoryBar::kSlots; ++n)
         if (bar.objectIn(n) == id) num = n;
 }
 

@@ -152,11 +152,7 @@ void HintEngine::ShowHintCheckzoom() {
 
 void HintEngine::funHintCallBackFunction(bool granted) {
     if (!granted) return;
-    level_.arrShownHint.push(Value(static_cast<std::int32_t>(level_.navigation().HID)));
-    // The record keeps a copy, written at once.
-    Value copy = Value::array();
-    for (std::size_t i = 0; i < level_.arrShownHint.size(); ++i) copy.push(level_.arrShownHint.at(i));
-    level_.store("arrShownHint", copy);
+    level_.addShownHint(level_.navigation().HID);
     hintCountFun();
     level_.clock().updateCoins();
     showHint();
@@ -218,7 +214,7 @@ void HintEngine::GlowVisFalseFun() {
     if (GolwDISINV) {
         GolwDISINV = false;
         cellsToFirstFrame();
-        for (int n = 1; n <= level_.inventaryitemcount; ++n)
+        for (int n = 1; n <= level_.lists().inventaryitemcount; ++n)
             art::visible(art::at(gameMc, "mcContent.mcContainer.i" + std::to_string(n) + ".mj"), false);
     }
     if (LevelObjects* objects = level_.objects()) objects->Groupinerfun();

@@ -29,7 +29,7 @@ bool HintEngine::drawerHandHolds() const {
 }
 
 void HintEngine::cellsToFirstFrame() {
-    for (int n = 1; n <= level_.inventaryitemcount; ++n)
+    for (int n = 1; n <= level_.lists().inventaryitemcount; ++n)
         art::frame(art::at(level_.panels().invUI_mc, numbered("cell", n)), 1);
 }
 
@@ -179,7 +179,7 @@ void HintEngine::InventoryDisplay() {
     } else {
         auto items = art::at(gameMc, "mcContent.mcContainer");
         auto content = art::at(gameMc, "mcContent");
-        for (int n = 1; n <= level_.inventaryitemcount; ++n) {
+        for (int n = 1; n <= level_.lists().inventaryitemcount; ++n) {
             auto item = art::at(items, numbered("i", n));
             if (!item) continue;
             const bool holds = art::currentFrame(item) == invDisNo;

@@ -41,7 +41,7 @@ LevelContainer::LevelContainer(EventLoop& loop, OwnerId owner, std::unique_ptr<L
     }
     script_->attach(*this);
     sharedobj.clear = [this] { clean(); };
-    inventaryitemcount = rows().inventaryitemcount;
+    lists_.inventaryitemcount = rows().inventaryitemcount;
     makeLevelComponents(*this, clock_, sounds_, tasks_, drawer_, hints_, texts_, dialogue_);
 }
 
@@ -224,6 +224,14 @@ bool absent(const Value& v) {
     return v.isUndefined() || v.isNull();
 }
 
+// The record keeps a list of its own, so that the level's list changes in the record only
+// at the next write.
+Value listCopy(const Value& list) {
+    Value copy = Value::array();
+    for (std::size_t i = 0; i < list.size(); ++i) copy.push(list.at(i));
+    return copy;
+}
+
 std::int32_t restoredInt(const Value& v, std::int32_t start, std::int32_t highest) {
     if (absent(v)) return 0;
     if (!v.isNumeric()) return start;
@@ -288,8 +296,7 @@ void LevelContainer::resets() {
     // collected1 is the one saved flag a fresh start leaves as it is.
     for (const std::string& key : rows().record.flags)
         if (key != "collected1") flags_[key] = false;
-    arrShownHint = Value::array();
-    anyalearray = Value::array();
+    lists_.arrShownHint = Value::array();
     progress_.timeCount = 0;
     navigation_.currentlabel = "main1";
     mode_.dynamicgame = false;
@@ -297,7 +304,7 @@ void LevelContainer::resets() {
     mode_._Mediummode = false;
     progress_.procount = 0;
     progress_.pcount = 0;
-    invFrameHint = Value::array();
+    lists_.invFrameHint = Value::array();
     script_->onResets();
 }
 
@@ -323,11 +330,10 @@ void LevelContainer::sharedfun() {
         if (absent(v)) return;
         field = v.isArray() ? v : Value::array();
     };
-    restoredList("arrShownHint", arrShownHint);
-    restoredList("anyalearray", anyalearray);
+    restoredList("arrShownHint", lists_.arrShownHint);
     // The inventory order keeps only objects the bar can show, at most one per slot.
     const Value order = record.get("invFrameHint");
-    if (!absent(order)) invFrameHint = restoredOrder(order, rows().LastFNo, rows().inventaryitemcount);
+    if (!absent(order)) lists_.invFrameHint = restoredOrder(order, rows().LastFNo, rows().inventaryitemcount);
 }
 
 void LevelContainer::clean() {
@@ -400,6 +406,16 @@ void LevelContainer::setCurrentlabel(const std::string& label) {
     navigation_.currentlabel = label;
     store("labelname", Value(label));
     store("saved", Value("saved"));
+}
+
+void LevelContainer::setInvFrameHint(Value order) {
+    lists_.invFrameHint = std::move(order);
+    store("invFrameHint", listCopy(lists_.invFrameHint));
+}
+
+void LevelContainer::addShownHint(int hid) {
+    lists_.arrShownHint.push(Value(static_cast<std::int32_t>(hid)));
+    store("arrShownHint", listCopy(lists_.arrShownHint));
 }
 
 void LevelContainer::setTimeCount(int seconds) {

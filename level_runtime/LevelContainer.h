@@ -42,8 +42,9 @@
 // and write them only through the shell's setters. They are the in-level panels (panels(),
 // LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
 // story branch (mode(), LevelMode.h), the play counters and progress (progress(),
-// LevelProgress.h), the screen and the way back (navigation(), LevelNavigation.h) and the
-// glitter switch (glitterOn(), set by the host).
+// LevelProgress.h), the screen and the way back (navigation(), LevelNavigation.h), the
+// inventory and hint lists (lists(), LevelLists.h) and the glitter switch (glitterOn(), set
+// by the host).
 // The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
@@ -60,6 +61,7 @@
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/InputLock.h"
 #include "level_runtime/LevelHost.h"
+#include "level_runtime/LevelLists.h"
 #include "level_runtime/LevelMode.h"
 #include "level_runtime/LevelNavigation.h"
 #include "level_runtime/LevelObjects.h"
@@ -202,6 +204,14 @@ public:
     void setHID(int hid) { navigation_.HID = hid; }
     void setReomvFin(bool on) { navigation_.reomvFin = on; }
 
+    // ---- the inventory and hint lists (LevelLists.h)
+    const LevelLists& lists() const { return lists_; }
+    // The inventory's order of held ids, in memory; the record gets a copy.
+    void setInvFrameHint(Value order);
+    // A granted hint's location joins the list; the record gets a copy of the whole list.
+    void addShownHint(int hid);
+    void setInventorySlots(int slots) { lists_.inventaryitemcount = slots; }
+
     // ---- input lock (no count: any enabletrue releases it)
     // Every lock says why, in a player's words ("the task panel slides in"), so that a tap it
     // swallows can be explained; "" says nothing. `forMs`: how long it holds, when known.
@@ -255,7 +265,7 @@ public:
     void release() override { detach(); }
     std::shared_ptr<Clip> timeline() const override { return gameMc; }
     std::shared_ptr<Clip> pauseButton() const override;
-    std::int32_t inventorySlots() const override { return inventaryitemcount; }
+    std::int32_t inventorySlots() const override { return lists_.inventaryitemcount; }
     std::shared_ptr<DisplayObject> inventoryItem(std::int32_t slot) const override;
     bool paused() const override { return progress_.pausevar; }
     void setPaused(bool paused) override { progress_.pausevar = paused; }
@@ -361,11 +371,6 @@ public:
     std::shared_ptr<DisplayObject> mcGameCong;
 
     // Play.
-    int inventaryitemcount = 34;
-    // The HID values of granted hints and the inventory order, as the record keeps them.
-    Value arrShownHint = Value::array();
-    Value invFrameHint = Value::array();
-    Value anyalearray = Value::array();
 
 private:
     struct OwnedListener;
@@ -391,6 +396,7 @@ private:
     LevelMode mode_;
     LevelProgress progress_;
     LevelNavigation navigation_;
+    LevelLists lists_;
     bool glitter_on_ = false;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;

@@ -44,7 +44,7 @@ void PlayClock::startgame() {
     level_.sounds().gamesound();
     clearClock();
     interaction();
-    level_.inventaryitemcount = level_.rows().inventaryitemcount;
+    level_.setInventorySlots(level_.rows().inventaryitemcount);
     if (LevelObjects* objects = level_.objects()) objects->hideinventary();
     level_.listen(level_.gameMc, EventType::PointerDown, "zoomFun", [this](Event& e) { zoomFun(e); });
     showScreen(level_.script().firstScreen());

@@ -17,7 +17,7 @@ void PlayClock::zoomFun(Event& event) {
 
 void PlayClock::resetItemHighlights() {
     auto items = art::at(level_.gameMc, "mcContent.mcContainer");
-    for (int n = 1; n <= level_.inventaryitemcount; ++n) {
+    for (int n = 1; n <= level_.lists().inventaryitemcount; ++n) {
         auto oc = art::at(items, "i" + std::to_string(n) + ".oc");
         if (!oc) continue;
         oc->setFilters({});
@@ -78,7 +78,7 @@ void PlayClock::route(const std::string& name) {
             !l.navigation().lastobj.empty())
             art::visible(art::at(gameMc, "mcContent.mcContainer." + l.navigation().lastobj), true);
         closePanel();
-        for (int n = 1; n <= l.inventaryitemcount; ++n)
+        for (int n = 1; n <= l.lists().inventaryitemcount; ++n)
             art::frame(art::at(l.panels().invUI_mc, "cell" + std::to_string(n)), 1);
         if (objects) {
             objects->GroupObjFun();
