@@ -22,8 +22,9 @@
 //
 // How the components plug in. Each component is one class of level_runtime/ made in the
 // constructor with the container (`std::make_unique<PlayClock>(*this)`) and reached through
-// its accessor; it keeps its own private state and reads and writes the shared fields below
-// (they carry the game's names, because the host and the library reach them by those names):
+// its accessor; it keeps its own private state, reads the shell's groups of fields through
+// their accessors and the rest of the fields below as they are (all carry the game's names,
+// because the host and the library reach them by those names):
 //   PlayClock          (PlayClock.h)          startgame(), interaction(), timerfun(), clearClock(),
 //                                             zoomFun(Event&), NProgresscheck(), NProgresscheck1(),
 //                                             updateCoins(), updateCoinsPuzzle(), countValue1(),
@@ -362,7 +363,6 @@ public:
     std::string Langvalue;
 
     std::shared_ptr<Clip> gameMc;
-    std::shared_ptr<DisplayObject> titilepage;
     std::shared_ptr<DisplayObject> btnPlay;
     std::shared_ptr<DisplayObject> btnContinue;
     std::shared_ptr<DisplayObject> MSharepopup;
