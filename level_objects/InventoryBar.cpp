@@ -170,7 +170,7 @@ void InventoryBar::hideinventary() {
     const bool saved = l.hasSaved();
     // The order was checked when the record was restored; ids the bar cannot show are
     // passed over here all the same, so a slot never stands on a frame that isn't an object.
-    const Value order = l.invFrameHint;
+    const Value order = l.lists().invFrameHint;
     for (int n = 1; n <= kSlots; ++n) {
         empty(n);
         if (!saved) {
@@ -211,7 +211,7 @@ void InventoryBar::hideinventary() {
 
 void InventoryBar::armInput() {
     LevelContainer& l = level();
-    for (int n = 1; n <= l.inventaryitemcount && n <= kSlots; ++n)
+    for (int n = 1; n <= l.lists().inventaryitemcount && n <= kSlots; ++n)
         l.listen(item(n), EventType::PointerDown, "downFun", [this](Event& e) { layer_.downFun(e); });
     l.listen(l.gameMc, EventType::PointerUp, "upFun", [this](Event& e) { layer_.upFun(e); });
     l.listen(l.gameMc, EventType::PointerLeaveStage, "upFun1", [this](Event& e) { layer_.upFun1(e); });
@@ -280,10 +280,7 @@ void InventoryBar::restore() {
 void InventoryBar::SetFrame() {
     Value order = Value::array();
     for (int id : held()) order.push(Value(static_cast<std::int32_t>(id)));
-    Value copy = Value::array();
-    for (int id : held()) copy.push(Value(static_cast<std::int32_t>(id)));
-    level().invFrameHint = order;
-    level().store("invFrameHint", copy);
+    level().setInvFrameHint(order);
 }
 
 void InventoryBar::Goreverse() {
@@ -295,7 +292,7 @@ void InventoryBar::Goreverse() {
         const bool shown = from && from->visible();
         occupy(n + 1, objectIn(n), shown);
         // The hidden item is the one whose object an open window uses: keep naming it.
-        if (!shown) l.lastobj = slotName(n + 1);
+        if (!shown) l.setLastobj(slotName(n + 1));
         plainHighlight(n + 1);
         l.clock().NewClickFun();
         empty(n);
@@ -306,7 +303,7 @@ void InventoryBar::GetLastBox(int clickBoxFNo) {
     for (int n = 1; n <= kSlots; ++n) {
         if (objectIn(n) != clickBoxFNo || clickBoxFNo == 0) continue;
         globalMc = item(n);
-        level().lastobj = slotName(n);
+        level().setLastobj(slotName(n));
         return;
     }
 }
@@ -333,7 +330,7 @@ void InventoryBar::mouseOut() {
 
 void InventoryBar::update(double position) {
     LevelContainer& l = level();
-    if (l.pausevar || !std::isfinite(position)) return;
+    if (l.progress().pausevar || !std::isfinite(position)) return;
     auto s = strip();
     if (!s) return;
     // The slots are laid out along x, so the bar scrolls the strip sideways, from its first
@@ -349,7 +346,7 @@ void InventoryBar::update(double position) {
 }
 
 void InventoryBar::OncompleteFunctionend() {
-    if (level().reomvFin) level().hints().InventoryDisplay();
+    if (level().navigation().reomvFin) level().hints().InventoryDisplay();
 }
 
 }  // namespace qm

@@ -51,10 +51,10 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
     const int n = slotOf(item.get());
     if (n == 0 || l.detached()) return;
     l.hints().GlowVisFalseFun();
-    l.reomvFin = false;
+    l.setReomvFin(false);
     art::visible(art::at(l.panels().mcGamePlayUI, "txtobject_mc.txtObject"), true);
     if (rows.everyPressStopsEffects) l.sounds().stopEffects();
-    for (int k = 1; k <= l.inventaryitemcount; ++k) art::frame(bar.cell(k), 1);
+    for (int k = 1; k <= l.lists().inventaryitemcount; ++k) art::frame(bar.cell(k), 1);
     bar.globalMc = item;
     clicked = true;
     num = lastobj1 = n;
@@ -109,8 +109,8 @@ void ItemDrag::openWindow(const std::shared_ptr<DisplayObject>& item, int id, co
     LevelContainer& l = level();
     clicked = false;
     clickBoxFNo = id;
-    l.lastFrame = l.gameMc->currentLabel();
-    l.lastobj = item->name();
+    l.setLastFrame(l.gameMc->currentLabel());
+    l.setLastobj(item->name());
     art::alpha(art::at(l.panels().mcGamePlayUI, "s_hint"), 0.5);
     auto panel = art::at(l.gameMc, "panell");
     art::visible(panel, true);
@@ -228,7 +228,7 @@ void ItemDrag::upFun1() {
 
 void ItemDrag::invdis(int id) {
     InventoryBar& bar = layer_.bar();
-    for (int n = 1; n <= level().inventaryitemcount && n <= InventoryBar::kSlots; ++n)
+    for (int n = 1; n <= level().lists().inventaryitemcount && n <= InventoryBar::kSlots; ++n)
         if (bar.objectIn(n) == id) num = n;
 }
 

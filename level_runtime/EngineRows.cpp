@@ -17,7 +17,7 @@ bool ProgressStepRow::holds(const LevelContainer& level) const {
     if (mode == Mode::NotMedium && level.mode()._Mediummode) return false;
     if (branch == Branch::On && !level.mode().dynamicgame) return false;
     if (branch == Branch::Off && level.mode().dynamicgame) return false;
-    return level.procount >= from && level.procount < below && test.holds(level);
+    return level.progress().procount >= from && level.progress().procount < below && test.holds(level);
 }
 
 void applySets(LevelContainer& level, const VarSets& sets) {

@@ -20,7 +20,7 @@ HintEngine::~HintEngine() = default;
 
 void HintEngine::BghintFun() {
     if (level_.detached()) return;
-    level_.pausevar = false;
+    level_.setPaused(false);
     level_.script().HintCountFun1();
 }
 
@@ -77,7 +77,7 @@ void HintEngine::ask(const HintRequest& r) {
     if (r.invDisNo) invDisNo = *r.invDisNo;
     if (r.invDrag) invDrag = *r.invDrag;
     if (r.dragId) dragId = *r.dragId;
-    if (r.HID) level_.HID = *r.HID;
+    if (r.HID) level_.setHID(*r.HID);
     if (r.backGoLabel) backGoLabel = *r.backGoLabel;
     if (r.DummyNo) DummyNo = *r.DummyNo;
     if (r.hintId) hintId = *r.hintId;
@@ -131,7 +131,7 @@ bool HintEngine::keyPaid(bool hard) const {
 }
 
 void HintEngine::ShowHintCheckzoom() {
-    if (!MultipleDrag) zoomID = keyNumber(ComeId, invDisNo, level_.HID, DummyNo, hintId, zoomID);
+    if (!MultipleDrag) zoomID = keyNumber(ComeId, invDisNo, level_.navigation().HID, DummyNo, hintId, zoomID);
     MultipleDrag = false;
     const bool hard = level_.mode()._Hardmode;
     const bool medium = !hard && level_.mode()._Mediummode;
@@ -152,11 +152,7 @@ void HintEngine::ShowHintCheckzoom() {
 
 void HintEngine::funHintCallBackFunction(bool granted) {
     if (!granted) return;
-    level_.arrShownHint.push(Value(static_cast<std::int32_t>(level_.HID)));
-    // The record keeps a copy, written at once.
-    Value copy = Value::array();
-    for (std::size_t i = 0; i < level_.arrShownHint.size(); ++i) copy.push(level_.arrShownHint.at(i));
-    level_.store("arrShownHint", copy);
+    level_.addShownHint(level_.navigation().HID);
     hintCountFun();
     level_.clock().updateCoins();
     showHint();
@@ -218,7 +214,7 @@ void HintEngine::GlowVisFalseFun() {
     if (GolwDISINV) {
         GolwDISINV = false;
         cellsToFirstFrame();
-        for (int n = 1; n <= level_.inventaryitemcount; ++n)
+        for (int n = 1; n <= level_.lists().inventaryitemcount; ++n)
             art::visible(art::at(gameMc, "mcContent.mcContainer.i" + std::to_string(n) + ".mj"), false);
     }
     if (LevelObjects* objects = level_.objects()) objects->Groupinerfun();

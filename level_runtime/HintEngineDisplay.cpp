@@ -29,7 +29,7 @@ bool HintEngine::drawerHandHolds() const {
 }
 
 void HintEngine::cellsToFirstFrame() {
-    for (int n = 1; n <= level_.inventaryitemcount; ++n)
+    for (int n = 1; n <= level_.lists().inventaryitemcount; ++n)
         art::frame(art::at(level_.panels().invUI_mc, numbered("cell", n)), 1);
 }
 
@@ -45,7 +45,7 @@ HintDisplay HintEngine::display() const {
     auto inventory = art::at(gameMc, "InvenHintpath_mc");
     // Frame 7 is the bar's arrow: the object is out of view, before the first slot in view
     // (kMLL 1) or after the last.
-    if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) == 7 && level_.reomvFin) {
+    if (GolwDISINV && showing(inventory) && art::currentFrame(inventory) == 7 && level_.navigation().reomvFin) {
         shown.offBar = kMLL == 1 ? -1 : 1;
         shown.glows.erase(std::remove(shown.glows.begin(), shown.glows.end(), level_.panels().hintGlow2.get()),
                           shown.glows.end());
@@ -109,8 +109,8 @@ void HintEngine::sceneHint(bool variantZero) {
     auto& gameMc = level_.gameMc;
     auto panel = art::at(gameMc, "panell");
     // An item hidden while its inner window was open comes back; none recorded, none shown.
-    if (!variantZero && gameMc->currentFrame() >= kReshowFromFrame && !level_.lastobj.empty())
-        art::visible(art::at(gameMc, "mcContent.mcContainer." + level_.lastobj), true);
+    if (!variantZero && gameMc->currentFrame() >= kReshowFromFrame && !level_.navigation().lastobj.empty())
+        art::visible(art::at(gameMc, "mcContent.mcContainer." + level_.navigation().lastobj), true);
     if (onSceneScreen()) {
         art::visible(panel, false);
         art::frame(panel, 1);
@@ -139,7 +139,7 @@ void HintEngine::BGHintGlow() {
     if (!overlay) return;
     overlay->setVisible(true);
     art::noInput(overlay, true);
-    art::frame(overlay, level_.HID);
+    art::frame(overlay, level_.navigation().HID);
     auto spot = art::at(overlay, "mcHintVis");
     glowInto(spot);
     art::visible(spot, true);
@@ -179,7 +179,7 @@ void HintEngine::InventoryDisplay() {
     } else {
         auto items = art::at(gameMc, "mcContent.mcContainer");
         auto content = art::at(gameMc, "mcContent");
-        for (int n = 1; n <= level_.inventaryitemcount; ++n) {
+        for (int n = 1; n <= level_.lists().inventaryitemcount; ++n) {
             auto item = art::at(items, numbered("i", n));
             if (!item) continue;
             const bool holds = art::currentFrame(item) == invDisNo;
@@ -215,14 +215,14 @@ void HintEngine::InvenHintVis() {
     GolwDISINV = true;
     if (art::currentFrame(overlay) == 7) {
         // Out of view: the arrow towards it glows until the next scroll of the bar looks again.
-        level_.reomvFin = true;
+        level_.setReomvFin(true);
         auto side = art::at(overlay, kMLL == 1 ? "mcHintVis" : "mcHintVis1");
         if (side && level_.panels().hintGlow2) side->addChild(level_.panels().hintGlow2);
         level_.sounds().playsound("Mglowsnd1");
         tweenanimation(level_.panels().hintGlow2, 2);
         return;
     }
-    level_.reomvFin = false;
+    level_.setReomvFin(false);
     if (invDrag) {
         art::frame(overlay, dragId);
         GlowInventory();
@@ -272,7 +272,7 @@ void HintEngine::GlowInventory() {
 void HintEngine::TYROncompleteFunction() {
     cellsToFirstFrame();
     auto start = handStart_.lock();
-    if (!level_.reomvFin && reomvFin1 && start) {
+    if (!level_.navigation().reomvFin && reomvFin1 && start) {
         art::frame(art::at(level_.panels().invUI_mc, numbered("cell", GetFinNo)), 1);
         start->setVisible(false);
         art::visible(art::at(level_.gameMc, "mcContent.mcContainer." + numbered("i", GetFinNo) + ".mj"), false);

@@ -41,7 +41,7 @@ LevelContainer::LevelContainer(EventLoop& loop, OwnerId owner, std::unique_ptr<L
     }
     script_->attach(*this);
     sharedobj.clear = [this] { clean(); };
-    inventaryitemcount = rows().inventaryitemcount;
+    lists_.inventaryitemcount = rows().inventaryitemcount;
     makeLevelComponents(*this, clock_, sounds_, tasks_, drawer_, hints_, texts_, dialogue_);
 }
 
@@ -75,7 +75,7 @@ void LevelContainer::bindLabels() {
          [this] {
              if (gameMc->hasLabel("start")) gameMc->gotoAndStop("start");
          }},
-        {"resetHandler", [this] { gameMc->gotoAndStop(currentlabel); }},
+        {"resetHandler", [this] { gameMc->gotoAndStop(navigation_.currentlabel); }},
     };
     for (LabelHandler& handler : script_->handlers()) table[handler.name] = std::move(handler.run);
     // In the order the timeline lists the labels: a later label on the same frame takes the
@@ -224,6 +224,14 @@ bool absent(const Value& v) {
     return v.isUndefined() || v.isNull();
 }
 
+// The record keeps a list of its own, so that the level's list changes in the record only
+// at the next write.
+Value listCopy(const Value& list) {
+    Value copy = Value::array();
+    for (std::size_t i = 0; i < list.size(); ++i) copy.push(list.at(i));
+    return copy;
+}
+
 std::int32_t restoredInt(const Value& v, std::int32_t start, std::int32_t highest) {
     if (absent(v)) return 0;
     if (!v.isNumeric()) return start;
@@ -288,16 +296,15 @@ void LevelContainer::resets() {
     // collected1 is the one saved flag a fresh start leaves as it is.
     for (const std::string& key : rows().record.flags)
         if (key != "collected1") flags_[key] = false;
-    arrShownHint = Value::array();
-    anyalearray = Value::array();
-    timeCount = 0;
-    currentlabel = "main1";
+    lists_.arrShownHint = Value::array();
+    progress_.timeCount = 0;
+    navigation_.currentlabel = "main1";
     mode_.dynamicgame = false;
     mode_._Hardmode = false;
     mode_._Mediummode = false;
-    procount = 0;
-    pcount = 0;
-    invFrameHint = Value::array();
+    progress_.procount = 0;
+    progress_.pcount = 0;
+    lists_.invFrameHint = Value::array();
     script_->onResets();
 }
 
@@ -306,16 +313,16 @@ void LevelContainer::sharedfun() {
     for (const std::string& key : engineIntKeys()) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.ints) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.flags) flags_[key] = restoredBool(record.get(key));
-    timeCount = restoredVar(record, "timeCount");
-    procount = restoredVar(record, "procount");
-    pcount = restoredVar(record, "pcount");
+    progress_.timeCount = restoredVar(record, "timeCount");
+    progress_.procount = restoredVar(record, "procount");
+    progress_.pcount = restoredVar(record, "pcount");
     mode_.dynamicgame = restoredBool(record.get("dynamicgame"));
     mode_._Hardmode = restoredBool(record.get("_Hardmode"));
     mode_._Mediummode = restoredBool(record.get("_Mediummode"));
     // A record with progress but no screen (or a screen the timeline doesn't have) resumes on
     // the first scene rather than on a label that isn't there.
     const std::string label = record.get("labelname").asText();
-    currentlabel = !label.empty() && gameMc && gameMc->hasLabel(label) ? label : "main1";
+    navigation_.currentlabel = !label.empty() && gameMc && gameMc->hasLabel(label) ? label : "main1";
     // Lists are shared with the record, so later changes in place reach the band file. A
     // missing list leaves the field as it is; a value that isn't a list reads as an empty one.
     auto restoredList = [&record](std::string_view key, Value& field) {
@@ -323,11 +330,10 @@ void LevelContainer::sharedfun() {
         if (absent(v)) return;
         field = v.isArray() ? v : Value::array();
     };
-    restoredList("arrShownHint", arrShownHint);
-    restoredList("anyalearray", anyalearray);
+    restoredList("arrShownHint", lists_.arrShownHint);
     // The inventory order keeps only objects the bar can show, at most one per slot.
     const Value order = record.get("invFrameHint");
-    if (!absent(order)) invFrameHint = restoredOrder(order, rows().LastFNo, rows().inventaryitemcount);
+    if (!absent(order)) lists_.invFrameHint = restoredOrder(order, rows().LastFNo, rows().inventaryitemcount);
 }
 
 void LevelContainer::clean() {
@@ -394,6 +400,44 @@ void LevelContainer::presetMode(bool hard, bool medium) {
 
 void LevelContainer::presetBranch(bool on) {
     mode_.dynamicgame = on;
+}
+
+void LevelContainer::setCurrentlabel(const std::string& label) {
+    navigation_.currentlabel = label;
+    store("labelname", Value(label));
+    store("saved", Value("saved"));
+}
+
+void LevelContainer::setInvFrameHint(Value order) {
+    lists_.invFrameHint = std::move(order);
+    store("invFrameHint", listCopy(lists_.invFrameHint));
+}
+
+void LevelContainer::addShownHint(int hid) {
+    lists_.arrShownHint.push(Value(static_cast<std::int32_t>(hid)));
+    store("arrShownHint", listCopy(lists_.arrShownHint));
+}
+
+void LevelContainer::setTimeCount(int seconds) {
+    progress_.timeCount = seconds;
+    store("timeCount", Value(static_cast<std::int32_t>(seconds)));
+}
+
+void LevelContainer::setProcount(int points) {
+    progress_.procount = points;
+    store("procount", Value(static_cast<std::int32_t>(points)));
+}
+
+void LevelContainer::presetTimeCount(int seconds) {
+    progress_.timeCount = seconds;
+}
+
+void LevelContainer::presetProcount(int points) {
+    progress_.procount = points;
+}
+
+void LevelContainer::presetPcount(int count) {
+    progress_.pcount = count;
 }
 
 bool LevelContainer::flag(std::string_view name) const {

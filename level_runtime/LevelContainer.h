@@ -22,8 +22,9 @@
 //
 // How the components plug in. Each component is one class of level_runtime/ made in the
 // constructor with the container (`std::make_unique<PlayClock>(*this)`) and reached through
-// its accessor; it keeps its own private state and reads and writes the shared fields below
-// (they carry the game's names, because the host and the library reach them by those names):
+// its accessor; it keeps its own private state, reads the shell's groups of fields through
+// their accessors and the rest of the fields below as they are (all carry the game's names,
+// because the host and the library reach them by those names):
 //   PlayClock          (PlayClock.h)          startgame(), interaction(), timerfun(), clearClock(),
 //                                             zoomFun(Event&), NProgresscheck(), NProgresscheck1(),
 //                                             updateCoins(), updateCoinsPuzzle(), countValue1(),
@@ -38,10 +39,13 @@
 // The shell (this class) calls, of those: startgame, updateCoins, NProgresscheck1, initStopMcs,
 // hintfuncom, GlowVisFalseFun, playsound, gamesound, clearClock and the language text box rule.
 //
-// Two groups of the fields are the shell's own: the components read them through an accessor
+// These groups of the fields are the shell's own: the components read them through an accessor
 // and write them only through the shell's setters. They are the in-level panels (panels(),
 // LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
-// story branch (mode(), LevelMode.h) and the glitter switch (glitterOn(), set by the host).
+// story branch (mode(), LevelMode.h), the play counters and progress (progress(),
+// LevelProgress.h), the screen and the way back (navigation(), LevelNavigation.h), the
+// inventory and hint lists (lists(), LevelLists.h) and the glitter switch (glitterOn(), set
+// by the host).
 // The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
@@ -52,14 +56,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/InputLock.h"
 #include "level_runtime/LevelHost.h"
+#include "level_runtime/LevelLists.h"
 #include "level_runtime/LevelMode.h"
+#include "level_runtime/LevelNavigation.h"
 #include "level_runtime/LevelObjects.h"
 #include "level_runtime/LevelPanels.h"
+#include "level_runtime/LevelProgress.h"
 #include "level_runtime/LevelScript.h"
 #include "platform/display/Clip.h"
 #include "platform/loop/EventLoop.h"
@@ -173,6 +181,38 @@ public:
     void presetMode(bool hard, bool medium);
     void presetBranch(bool on);
 
+    // ---- play counters and progress (LevelProgress.h)
+    const LevelProgress& progress() const { return progress_; }
+    // Memory and record together: a tick of the play clock, a progress step.
+    void setTimeCount(int seconds);
+    void setProcount(int points);
+    // In memory only: the record keeps its values.
+    void presetTimeCount(int seconds);
+    void presetProcount(int points);
+    void presetPcount(int count);
+    // Not saved: the puzzle screen showing (its skip and solution video) and the level's score.
+    void setPuzzleNumber(int puzzle) { progress_.videoID1 = puzzle; }
+    void setScore(int score) { progress_.scoreValue = score; }
+
+    // ---- screen and navigation (LevelNavigation.h)
+    const LevelNavigation& navigation() const { return navigation_; }
+    // The screen play resumes on, memory and record together: the record's labelname, and the
+    // record marked as saved.
+    void setCurrentlabel(const std::string& label);
+    void setBackFrame(std::string label) { navigation_.backFrame = std::move(label); }
+    void setLastFrame(std::string label) { navigation_.lastFrame = std::move(label); }
+    void setLastobj(std::string name) { navigation_.lastobj = std::move(name); }
+    void setHID(int hid) { navigation_.HID = hid; }
+    void setReomvFin(bool on) { navigation_.reomvFin = on; }
+
+    // ---- the inventory and hint lists (LevelLists.h)
+    const LevelLists& lists() const { return lists_; }
+    // The inventory's order of held ids, in memory; the record gets a copy.
+    void setInvFrameHint(Value order);
+    // A granted hint's location joins the list; the record gets a copy of the whole list.
+    void addShownHint(int hid);
+    void setInventorySlots(int slots) { lists_.inventaryitemcount = slots; }
+
     // ---- input lock (no count: any enabletrue releases it)
     // Every lock says why, in a player's words ("the task panel slides in"), so that a tap it
     // swallows can be explained; "" says nothing. `forMs`: how long it holds, when known.
@@ -226,19 +266,19 @@ public:
     void release() override { detach(); }
     std::shared_ptr<Clip> timeline() const override { return gameMc; }
     std::shared_ptr<Clip> pauseButton() const override;
-    std::int32_t inventorySlots() const override { return inventaryitemcount; }
+    std::int32_t inventorySlots() const override { return lists_.inventaryitemcount; }
     std::shared_ptr<DisplayObject> inventoryItem(std::int32_t slot) const override;
-    bool paused() const override { return pausevar; }
-    void setPaused(bool paused) override { pausevar = paused; }
+    bool paused() const override { return progress_.pausevar; }
+    void setPaused(bool paused) override { progress_.pausevar = paused; }
     TimerId clockId() const override;
     void setClockId(TimerId id) override;
-    std::int32_t progressCount() const override { return pcount; }
-    std::int32_t progressPoints() const override { return procount; }
+    std::int32_t progressCount() const override { return progress_.pcount; }
+    std::int32_t progressPoints() const override { return progress_.procount; }
     std::string progressBarText() const override;
     Value stateRecord() const override { return sharedobj.data; }
-    int playSeconds() const override { return timeCount; }
-    int score() const override { return scoreValue; }
-    int puzzleNumber() const override { return videoID1; }
+    int playSeconds() const override { return progress_.timeCount; }
+    int score() const override { return progress_.scoreValue; }
+    int puzzleNumber() const override { return progress_.videoID1; }
     std::shared_ptr<DisplayObject> hud() const override { return panels_.mcGamePlayUI; }
     std::shared_ptr<DisplayObject> congPanel() const override { return mcGameCong; }
     std::shared_ptr<DisplayObject> settingsCheckBox() const override;
@@ -323,7 +363,6 @@ public:
     std::string Langvalue;
 
     std::shared_ptr<Clip> gameMc;
-    std::shared_ptr<DisplayObject> titilepage;
     std::shared_ptr<DisplayObject> btnPlay;
     std::shared_ptr<DisplayObject> btnContinue;
     std::shared_ptr<DisplayObject> MSharepopup;
@@ -332,22 +371,6 @@ public:
     std::shared_ptr<DisplayObject> mcGameCong;
 
     // Play.
-    std::string currentlabel = "main1";
-    int timeCount = 0;
-    int procount = 0;
-    int pcount = 0;
-    bool pausevar = false;
-    std::string backFrame, lastFrame, lastobj;
-    int HID = 0;
-    int inventaryitemcount = 34;
-    bool reomvFin = false;
-    int videoID1 = 0;
-    // The HID values of granted hints and the inventory order, as the record keeps them.
-    Value arrShownHint = Value::array();
-    Value invFrameHint = Value::array();
-    Value anyalearray = Value::array();
-    int OverAllTime = 600;
-    int scoreValue = 0;
 
 private:
     struct OwnedListener;
@@ -371,6 +394,9 @@ private:
     std::unique_ptr<LevelObjects> objects_;
     LevelPanels panels_;
     LevelMode mode_;
+    LevelProgress progress_;
+    LevelNavigation navigation_;
+    LevelLists lists_;
     bool glitter_on_ = false;
     std::vector<std::shared_ptr<OwnedListener>> listeners_;
     std::map<std::string, std::function<void()>, std::less<>> handlerTable_;

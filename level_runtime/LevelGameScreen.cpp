@@ -116,7 +116,7 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
         for (DisplayObject* p = panels_.invUI_mc->parent(); p && p != gameMc.get() && p->name() != "mcContent";
              p = p->parent())
             p->setMouseEnabled(false);
-        for (int n = 1; n <= inventaryitemcount; ++n) {
+        for (int n = 1; n <= lists_.inventaryitemcount; ++n) {
             auto cell = art::at(panels_.invUI_mc, "cell" + std::to_string(n));
             auto label = art::at(cell, "txt_mc");
             art::frame(cell, 1);
@@ -236,7 +236,7 @@ void LevelContainer::SupFun() {
 
 void LevelContainer::Earn_btnfun() {
     levelHintsOff(*this);
-    reomvFin = false;
+    navigation_.reomvFin = false;
     interfaceSound("Marrowsnd");
     host().menus().EarnPanelFun();
 }

@@ -68,7 +68,7 @@ std::shared_ptr<Clip> LevelContainer::pauseButton() const {
 
 std::shared_ptr<DisplayObject> LevelContainer::inventoryItem(std::int32_t slot) const {
     // The strip holds the cells' panel `inventoryUI` beside the items: only i<slot> is a slot.
-    if (slot < 1 || slot > inventaryitemcount) return nullptr;
+    if (slot < 1 || slot > lists_.inventaryitemcount) return nullptr;
     return art::at(gameMc, "mcContent.mcContainer.i" + std::to_string(slot));
 }
 

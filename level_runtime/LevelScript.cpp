@@ -6,7 +6,7 @@
 namespace qm {
 
 std::string LevelScript::firstScreen() {
-    return container().currentlabel;
+    return container().navigation().currentlabel;
 }
 
 void LevelScript::afterFirstScreen() {

@@ -100,7 +100,7 @@ void LevelSoundChannels::playsound(const std::string& name) {
 }
 
 void LevelSoundChannels::soundreset() {
-    level_.pausevar = false;
+    level_.setPaused(false);
 }
 
 }  // namespace qm

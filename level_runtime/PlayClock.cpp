@@ -35,16 +35,16 @@ void PlayClock::makeScrollBar() {
 
 void PlayClock::startgame() {
     makeScrollBar();
-    level_.backFrame.clear();
-    level_.lastFrame.clear();
-    level_.lastobj.clear();
+    level_.setBackFrame({});
+    level_.setLastFrame({});
+    level_.setLastobj({});
     level_.hints().hintfuncom();
-    level_.pausevar = false;
+    level_.setPaused(false);
     // "game" has no music: the channel stops until the first screen starts its own.
     level_.sounds().gamesound();
     clearClock();
     interaction();
-    level_.inventaryitemcount = level_.rows().inventaryitemcount;
+    level_.setInventorySlots(level_.rows().inventaryitemcount);
     if (LevelObjects* objects = level_.objects()) objects->hideinventary();
     level_.listen(level_.gameMc, EventType::PointerDown, "zoomFun", [this](Event& e) { zoomFun(e); });
     showScreen(level_.script().firstScreen());
@@ -71,7 +71,7 @@ void PlayClock::interaction() {
     startClock();
     // The clock reads in its one form from the start: 00:00:00 on a fresh level, the time
     // played so far on a resumed one, never a bare "0:0" until the first tick.
-    art::text(art::at(level_.panels().mcGamePlayUI, "timeText"), clockText(level_.timeCount));
+    art::text(art::at(level_.panels().mcGamePlayUI, "timeText"), clockText(level_.progress().timeCount));
     updateCoins();
 }
 
@@ -94,12 +94,11 @@ std::string PlayClock::clockText(int seconds) {
 }
 
 void PlayClock::timerfun() {
-    if (level_.pausevar || level_.gameMc->currentLabel() == "cong") return;
+    if (level_.progress().pausevar || level_.gameMc->currentLabel() == "cong") return;
     if (level_.panels().settingMc && level_.panels().settingMc->visible()) return;
     level_.sounds().soundcontrolfun();
-    level_.timeCount += 1;
-    level_.store("timeCount", Value(static_cast<std::int32_t>(level_.timeCount)));
-    const std::string text = clockText(level_.timeCount);
+    level_.setTimeCount(level_.progress().timeCount + 1);
+    const std::string text = clockText(level_.progress().timeCount);
     state_.min = text.substr(text.size() - 5, 2);
     state_.sec = text.substr(text.size() - 2);
     art::text(art::at(level_.panels().mcGamePlayUI, "timeText"), text);
@@ -130,7 +129,7 @@ void PlayClock::countValue1() {
 
 void PlayClock::onclickMenu() {
     level_.hints().GlowVisFalseFun();
-    level_.reomvFin = false;
+    level_.setReomvFin(false);
     level_.sounds().playsound("Marrowsnd");
     auto panel = level_.panels().settingMc;
     if (!panel) return;
@@ -150,7 +149,7 @@ void PlayClock::closeSettings() {
 
 void PlayClock::onclickMenuSET() {
     level_.hints().GlowVisFalseFun();
-    level_.reomvFin = false;
+    level_.setReomvFin(false);
     level_.sounds().playsound("Marrowsnd");
     level_.SupFun();
     art::visible(level_.panels().settingMc, true);
@@ -184,7 +183,7 @@ void PlayClock::stoplevel_comps() {
 }
 
 void PlayClock::repausefun() {
-    level_.pausevar = false;
+    level_.setPaused(false);
     level_.sounds().gamesound();
 }
 

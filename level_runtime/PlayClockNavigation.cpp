@@ -18,7 +18,7 @@ void PlayClock::zoomFun(Event& event) {
 void PlayClock::resetItemHighlights() {
     auto items = items_.from(level_.gameMc);
     if (!items) return;
-    for (int n = 1; n <= level_.inventaryitemcount; ++n) {
+    for (int n = 1; n <= level_.lists().inventaryitemcount; ++n) {
         if (highlights_.size() < static_cast<std::size_t>(n)) highlights_.emplace_back("i" + std::to_string(n) + ".oc");
         auto oc = highlights_[static_cast<std::size_t>(n - 1)].from(items);
         if (!oc) continue;
@@ -57,10 +57,10 @@ void PlayClock::route(const std::string& name) {
         art::visible(art::at(gameMc, "mcContent"), true);
         art::visible(art::at(gameMc, "_mcScrollbar"), true);
         art::visible(l.panels().puzzle_design, false);
-        l.reomvFin = false;
+        l.setReomvFin(false);
         l.hints().GlowVisFalseFun();
         art::visible(art::at(gameMc, "Mtxt"), false);
-        if (gameMc->hasLabel(l.backFrame)) gameMc->gotoAndStop(l.backFrame);
+        if (gameMc->hasLabel(l.navigation().backFrame)) gameMc->gotoAndStop(l.navigation().backFrame);
         NewClickFun();
         if (objects) objects->Groupinerfun();
         l.hints().hintfuncom();
@@ -70,16 +70,17 @@ void PlayClock::route(const std::string& name) {
         return;
     }
     if (name == "closeBtn") {
-        l.reomvFin = false;
+        l.setReomvFin(false);
         l.hints().GlowVisFalseFun();
         if (objects) objects->GetLastBox();
         l.sounds().playsound("Mclosebtn");
         const NavigationRows& nav = l.rows().navigation;
         // With no inner window opened since the start, no item is recorded and none shows.
-        if (nav.closeReshowsLastItem && l.lastFrame != nav.reshowExceptFrom && !l.lastobj.empty())
-            art::visible(art::at(gameMc, "mcContent.mcContainer." + l.lastobj), true);
+        if (nav.closeReshowsLastItem && l.navigation().lastFrame != nav.reshowExceptFrom &&
+            !l.navigation().lastobj.empty())
+            art::visible(art::at(gameMc, "mcContent.mcContainer." + l.navigation().lastobj), true);
         closePanel();
-        for (int n = 1; n <= l.inventaryitemcount; ++n)
+        for (int n = 1; n <= l.lists().inventaryitemcount; ++n)
             art::frame(art::at(l.panels().invUI_mc, "cell" + std::to_string(n)), 1);
         if (objects) {
             objects->GroupObjFun();
@@ -106,8 +107,8 @@ void PlayClock::route(const std::string& name) {
         l.hints().GlowVisFalseFun();
         const auto& places = l.rows().hintLocations;
         if (auto it = std::find(places.begin(), places.end(), name); it != places.end())
-            l.HID = static_cast<int>(it - places.begin()) + 1;
-        l.reomvFin = false;
+            l.setHID(static_cast<int>(it - places.begin()) + 1);
+        l.setReomvFin(false);
         l.sounds().playsound("Marrowsnd");
         closePanel();
         if (gameMc->hasLabel(name)) gameMc->gotoAndStop(name);

@@ -14,11 +14,10 @@ int roundHalfUp(double v) {
 }  // namespace
 
 void PlayClock::NProgresscheck() {
-    const int points = level_.script().progressPoints(level_.procount);
+    const int points = level_.script().progressPoints(level_.progress().procount);
     // A rule that gives nothing at this point (a story branch not chosen yet) changes nothing.
     if (points <= 0) return;
-    level_.procount += points;
-    level_.store("procount", Value(static_cast<std::int32_t>(level_.procount)));
+    level_.setProcount(level_.progress().procount + points);
     NProgresscheck1();
 }
 
@@ -40,8 +39,8 @@ void PlayClock::NProgresscheck1() {
     if (level_.hasHost() && level_.host().session().hasProperty("databaseprogress"))
         level_.host().reports().level_progress();
     Clip* clip = art::clip(bar);
-    if (level_.procount < 1 || !clip) return;
-    const int frame = barFrame(level_.procount, clip->totalFrames(), level_.script().progressFinished());
+    if (level_.progress().procount < 1 || !clip) return;
+    const int frame = barFrame(level_.progress().procount, clip->totalFrames(), level_.script().progressFinished());
     clip->gotoAndStop(frame);
     art::text(art::at(bar, "Txt"), std::to_string(barPercent(clip->currentFrame(), clip->totalFrames())));
 }

@@ -47,7 +47,7 @@ void PuzzleHelp::press(const std::string& button) {
         } else if (button == "n2" && row.restart) {
             row.restart(level_);
         } else if (button == "n3" && row.skipVideoId > 0) {
-            level_.videoID1 = row.skipVideoId;
+            level_.setPuzzleNumber(row.skipVideoId);
             if (row.skip) row.skip(level_);
         }
         return;

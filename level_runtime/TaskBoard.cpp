@@ -177,7 +177,7 @@ void TaskBoard::watchBreak() {
     level_.after(kBreakWaitMs, [this] {
         if (!awaitingBreak_) return;
         // An advert on the screen pauses the level; its close answers the break.
-        if (level_.pausevar) {
+        if (level_.progress().pausevar) {
             watchBreak();
             return;
         }

@@ -227,7 +227,7 @@ void CloseUpPanels::closezoom() {
     if (range && panel && range->close.holds(panel->currentFrame())) {
         art::visible(art::at(panel, "but"), false);
         panelcomplete();
-        level_.reomvFin = false;
+        level_.setReomvFin(false);
         level_.hints().GlowVisFalseFun();
         if (clearLastItem_) clearLastItem_();
         level_.script().updatecheckFun();
@@ -242,7 +242,7 @@ void CloseUpPanels::closezoom() {
             panel->setVisible(false);
             panel->gotoAndStop(1);
         }
-        level_.reomvFin = false;
+        level_.setReomvFin(false);
         level_.hints().GlowVisFalseFun();
         if (clearLastItem_) clearLastItem_();
         hideHintAndHand();

@@ -39,7 +39,7 @@ std::string PuzzleFrame::levelKey(int number) const {
 }
 
 std::string PuzzleFrame::skipKey() const {
-    return levelKey(level_.videoID1);
+    return levelKey(level_.progress().videoID1);
 }
 
 std::string PuzzleFrame::hintKey() const {
@@ -57,9 +57,7 @@ bool PuzzleFrame::hintPaid() const {
 }
 
 void PuzzleFrame::saveScreen(const std::string& screen) {
-    level_.currentlabel = screen;
-    level_.store("labelname", Value(screen));
-    level_.store("saved", Value("saved"));
+    level_.setCurrentlabel(screen);
 }
 
 // The heads-up display, the inventory strip and its scroll bar make way for the puzzle bar.
@@ -82,7 +80,7 @@ void PuzzleFrame::openScreen(const std::string& screen, const std::function<void
     if (!row) return;
     visit_.enter();
     saveScreen(screen);
-    level_.backFrame = row->backFrame;
+    level_.setBackFrame(row->backFrame);
     if (row->releasesInput) level_.enabletrue();
     art::visible(art::at(level_.gameMc, "Mtxt"), false);
     auto panel = art::at(level_.gameMc, "panell");
@@ -110,7 +108,7 @@ void PuzzleFrame::startpuzzz(int puzzleNumber, std::function<void()> setUp) {
             pack.setAt(static_cast<std::size_t>(number), videos);
         }
     }
-    level_.videoID1 = puzzleNumber;
+    level_.setPuzzleNumber(puzzleNumber);
     setUp_ = std::move(setUp);
     level_.clock().updateCoinsPuzzle();
     hidePlayBar();
@@ -329,16 +327,15 @@ void PuzzleFrame::congHandler() {
     level_.mcGameCong = panelFor("MfgameCong5", "hidden_mcGameCong", 2);
     if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.mcGameCong)
         holder->addChild(level_.mcGameCong);
-    level_.OverAllTime = rows_.parTime;
-    const LevelEndResult end = levelEnd(level_.timeCount, level_.OverAllTime);
-    level_.scoreValue = end.score;
+    const LevelEndResult end = levelEnd(level_.progress().timeCount, rows_.parTime);
+    level_.setScore(end.score);
     art::text(art::at(level_.mcGameCong, "scorepan.score1"), std::to_string(end.score));
     if (level_.hasHost()) {
         LevelHost& host = level_.host();
         LevelRuntimeFields& fields = host.session().levelFields();
         // The host reads stars, play time and score during the report, so they are set first.
         fields.starCount = end.stars;
-        fields.timeValue = level_.timeCount;
+        fields.timeValue = level_.progress().timeCount;
         host.session().setDynamicgame5(level_.mode().dynamicgame);
         host.reports().shared_object(fields.walkNO, end.score);
     }

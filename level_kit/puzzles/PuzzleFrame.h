@@ -77,7 +77,7 @@ struct PuzzleFrameRows {
     std::vector<PuzzleCompletionRow> completeScreenCompletions;
     // Solution videos by puzzle number; entry 0 empty.
     std::vector<std::string> solutionVideos;
-    int parTime = 600;  // OverAllTime, seconds
+    int parTime = 600;  // seconds: the level's end scores and gives stars against it
     // A caching host keeps the puzzle-complete panel (hidden_puzzlecompleted) and the
     // level-complete panel (hidden_mcGameCong) of the first use for the rest of the run.
     bool hostKeepsPanels = false;

@@ -10,9 +10,7 @@ namespace qm {
 
 void recordScreen(LevelContainer& level, CloseUpPanels& panels, const std::string& label) {
     panels.dropPendingOpen();
-    level.currentlabel = label;
-    level.store("labelname", Value(label));
-    level.store("saved", Value("saved"));
+    level.setCurrentlabel(label);
 }
 
 void showPlayBars(LevelContainer& level) {

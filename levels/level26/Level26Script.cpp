@@ -204,7 +204,7 @@ void Level26Script::enterZoom(const ScreenEntry& entry) {
     cutScenes().screenEntered();
     recordScreen(container(), panels(), entry.label);
     hints().clips().bindScreen(entry.label);
-    if (!entry.backFrame.empty()) level.backFrame = entry.backFrame;
+    if (!entry.backFrame.empty()) level.setBackFrame(entry.backFrame);
     if (entry.music == ScreenEntry::Music::Restart)
         level.sounds().gamesound();
     else if (entry.music == ScreenEntry::Music::Stop)

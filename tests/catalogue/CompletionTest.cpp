@@ -171,8 +171,8 @@ TEST_F(CompletionTest, LeavingLevelOneSendsItsExitBand) {
         ASSERT_TRUE(runUntilAttached());
         auto level = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel());
         level->gameMc->gotoAndStop(row.label);
-        level->procount = row.procount;
-        level->pcount = 7;
+        level->presetProcount(row.procount);
+        level->presetPcount(7);
         const auto before = game->events("LEVEL_1_ANALYSTICS");
         root->MainMenu();
         auto after = game->events("LEVEL_1_ANALYSTICS");

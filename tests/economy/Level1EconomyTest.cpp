@@ -38,12 +38,12 @@ TEST_F(Level1Economy, HintsPaidRunOutEarnedBackThroughTheStoreThenASkipAndGlitte
     balancesAgree();
 
     // A hint, paid.
-    const std::size_t shownBefore = level()->arrShownHint.size();
+    const std::size_t shownBefore = level()->lists().arrShownHint.size();
     askTextHint(3);
     ASSERT_EQ(spendFrame(*root, SpendKind::Hint), 1);
     pressSpend(game, SpendKind::Hint, "btnConfirm");
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 0);
-    EXPECT_EQ(level()->arrShownHint.size(), shownBefore + 1);  // the level showed it
+    EXPECT_EQ(level()->lists().arrShownHint.size(), shownBefore + 1);  // the level showed it
     balancesAgree();
 
     // None left: the store page, a rewarded advert on its hints tab, the claim.
@@ -63,12 +63,12 @@ TEST_F(Level1Economy, HintsPaidRunOutEarnedBackThroughTheStoreThenASkipAndGlitte
     askTextHint(4);
     pressSpend(game, SpendKind::Hint, "btnConfirm");
     EXPECT_DOUBLE_EQ(root->NewTotalHintCount, 0);
-    EXPECT_EQ(level()->arrShownHint.size(), shownBefore + 2);
+    EXPECT_EQ(level()->lists().arrShownHint.size(), shownBefore + 2);
     balancesAgree();
 
     // A puzzle skipped on a puzzle screen (2 skips there).
     levelAt("zoom51");
-    level()->videoID1 = 1;
+    level()->setPuzzleNumber(1);
     economy().SkipGet1(1);
     Answer skip;
     root->levelHost().deductSkipPuzzleCoins(skip.fn());

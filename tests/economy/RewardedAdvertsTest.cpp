@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, OfflineVideos,
                                                            openLevel1(game, root, "zoom51");
                                                            auto* level = dynamic_cast<LevelContainer*>(
                                                                root.levelHost().attachedLevel());
-                                                           level->videoID1 = 1;
+                                                           level->setPuzzleNumber(1);
                                                            root.dontshow_puzzlevideovar = true;
                                                            root.levelHost().PuzzleVideoFun();
                                                        }}),

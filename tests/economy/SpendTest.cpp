@@ -271,7 +271,7 @@ TEST_F(EconomyGame, PaidOnceListsFollowTheDifficultyRule) {
     levelAt("zoom51");
     root->dontshow_hintvar2 = root->dontshow_skipvar = true;
     root->NewTotalSkipCount = 10;
-    level()->videoID1 = 3;
+    level()->setPuzzleNumber(3);
     Answer hint, skip;
     root->levelHost().deductHintPuzzleCoins(hint.fn(), 1, 1203, 4);
     root->levelHost().deductSkipPuzzleCoins(skip.fn());
@@ -286,7 +286,7 @@ TEST_F(EconomyGame, PaidOnceListsFollowTheDifficultyRule) {
 TEST_F(EconomyGame, ASkippedPuzzleIsFreeTheNextTimeInItsDifficulty) {
     openLevel();
     levelAt("zoom51");
-    level()->videoID1 = 2;
+    level()->setPuzzleNumber(2);
     root->NewTotalSkipCount = 4;
     root->dontshow_skipvar = true;
     Answer first, second;
@@ -340,7 +340,7 @@ TEST_P(PuzzleVideoLinks, AreSoldOnlyToTheVideoHost) {
     const LinkCase& c = GetParam();
     openLevel();
     levelAt("zoom51");
-    level()->videoID1 = 1;
+    level()->setPuzzleNumber(1);
     Value row = root->arrskipvideoUrl.at(1).at(1);
     row.setAt(1, Value(c.link));
     root->dontshow_puzzlevideovar = true;

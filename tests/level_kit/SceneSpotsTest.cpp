@@ -60,10 +60,10 @@ TEST_F(SceneSpotsTest, ATapPlaysTheStepWithInputLockedUntilTheNextRest) {
     gameMc->gotoAndStop("main1");
     spots->refresh();
     redraw();
-    const int before = level->procount;
+    const int before = level->progress().procount;
     press(lamp);
     EXPECT_EQ(level->var("v"), 1);
-    EXPECT_EQ(level->procount, before + 1);
+    EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_EQ(heard("click"), 1);
     EXPECT_TRUE(inputLocked());
     redraw();

@@ -43,7 +43,7 @@ TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
     const bool hit = *c.raised != 0;
     const std::string var = hit ? c.raised : "ipuzzle1";
     level->setVar(var, 2);
-    const int points = level->procount;
+    const int points = level->progress().procount;
     // A shown hint goes whenever a row's place and step hold.
     level->gameMc->find("mcHintContainer")->setVisible(true);
 
@@ -54,7 +54,7 @@ TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
         EXPECT_EQ(savedOrder(), (std::vector<int>{2, 9}));
         EXPECT_EQ(level->var(var), 3);
         EXPECT_EQ(level->sharedobj.data.get(var).asInt(), 3);
-        EXPECT_EQ(level->procount, points + 1);
+        EXPECT_EQ(level->progress().procount, points + 1);
         EXPECT_TRUE(target->asClip()->isPlaying());
         EXPECT_EQ(target->asClip()->currentLabel(), c.step);
         EXPECT_FALSE(inputOn());  // until the target's next step script
@@ -66,7 +66,7 @@ TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
     } else {
         EXPECT_EQ(held(), (std::vector<int>{2, c.object, 9}));
         EXPECT_EQ(level->var(var), 2);
-        EXPECT_EQ(level->procount, points);
+        EXPECT_EQ(level->progress().procount, points);
         EXPECT_TRUE(inputOn());
         EXPECT_EQ(objects->drops().lastMatches(), 0);
     }

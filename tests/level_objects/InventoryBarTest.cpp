@@ -61,17 +61,18 @@ TEST_P(InventoryOps, KeepTheBarContiguousAndItsOrderSaved) {
         }
     }
     std::vector<int> order;
-    for (std::size_t i = 0; i < level->invFrameHint.size(); ++i) order.push_back(level->invFrameHint.at(i).asInt());
+    for (std::size_t i = 0; i < level->lists().invFrameHint.size(); ++i)
+        order.push_back(level->lists().invFrameHint.at(i).asInt());
     EXPECT_EQ(order, c.order);
     EXPECT_EQ(savedOrder(), c.order);
     // The record keeps a copy, never the container's own list.
-    EXPECT_FALSE(level->sharedobj.data.get("invFrameHint").isSameObject(level->invFrameHint));
+    EXPECT_FALSE(level->sharedobj.data.get("invFrameHint").isSameObject(level->lists().invFrameHint));
     for (int n = static_cast<int>(c.order.size()) + 1; n <= InventoryBar::kSlots; ++n) {
         const Value slot = level->sharedobj.data.get("inven" + std::to_string(n));
         EXPECT_TRUE(slot.isArray() && slot.size() == 0) << "inven" << n;
     }
     if (!c.lastobj.empty()) {
-        EXPECT_EQ(level->lastobj, c.lastobj);
+        EXPECT_EQ(level->navigation().lastobj, c.lastobj);
     }
 }
 
@@ -188,7 +189,7 @@ TEST_F(InventoryBarTest, TheStripScrollsSidewaysToThePositionInHalfASecondExcept
     objects->update(0);
     loop.runFor(600);
     EXPECT_DOUBLE_EQ(bar().strip()->x(), 0);
-    level->pausevar = true;
+    level->setPaused(true);
     objects->update(1);
     loop.runFor(600);
     EXPECT_DOUBLE_EQ(bar().strip()->x(), 0);

@@ -145,7 +145,7 @@ TEST_P(WindowPresses, OpenTheObjectsWindowInsteadOfMovingIt) {
         EXPECT_TRUE(panel()->visible());
         EXPECT_EQ(panel()->asClip()->currentLabel(), c.opens);
         EXPECT_EQ(std::count(ran1.begin(), ran1.end(), std::string(c.opens) + "Handler"), 1);
-        EXPECT_EQ(level->lastobj, "i2");
+        EXPECT_EQ(level->navigation().lastobj, "i2");
         EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 0.5);
         EXPECT_TRUE(item->visible());
         loop.runFor(500);

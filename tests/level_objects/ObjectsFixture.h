@@ -42,9 +42,7 @@ public:
         auto screen = [this, &level](std::string label) {
             return [this, &level, label] {
                 ran_.push_back(label);
-                level.currentlabel = label;
-                level.store("labelname", Value(label));
-                level.store("saved", Value("saved"));
+                level.setCurrentlabel(label);
             };
         };
         // "empty" and "reset" are the engine's own.

@@ -25,7 +25,7 @@ TEST_F(PickupFlightTest, ATapFliesTheObjectIntoSlotOneAndTheLandingSavesItsStep)
     auto clip = sceneObject();
     level->setVar("puzzle5", 1);
     objects->object_takenfun(2, clip, 6, "puzzle5", level->var("puzzle5"));
-    const int points = level->procount;
+    const int points = level->progress().procount;
     tap(clip);
 
     // In flight: the clip is gone, input is off under the cover, slot 1 waits empty and the
@@ -57,7 +57,7 @@ TEST_F(PickupFlightTest, ATapFliesTheObjectIntoSlotOneAndTheLandingSavesItsStep)
     EXPECT_EQ(level->sharedobj.data.get("puzzle5").asInt(), 2);
     EXPECT_EQ(level->sharedobj.data.get("saved").asText(), "saved");
     EXPECT_EQ(level->sharedobj.data.get("inven1"), landed(6));
-    EXPECT_EQ(level->procount, points + 1);
+    EXPECT_EQ(level->progress().procount, points + 1);
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(level->gameMc->find("ss")->visible());
     EXPECT_FALSE(level->panels()._tween->visible());

@@ -33,7 +33,7 @@ TEST_F(RecordRestore, TheSavedOrderFillsTheBarAndStaysTheRecordsList) {
     record.set("invFrameHint", ids({Value(3), Value(7)}));
     start(record, "main2");
     EXPECT_EQ(held(), (std::vector<int>{3, 7}));
-    EXPECT_TRUE(level->invFrameHint.isSameObject(record.get("invFrameHint")));
+    EXPECT_TRUE(level->lists().invFrameHint.isSameObject(record.get("invFrameHint")));
     for (int n = 3; n <= InventoryBar::kSlots; ++n) EXPECT_FALSE(bar().item(n)->visible()) << n;
 }
 
@@ -51,7 +51,8 @@ TEST_P(RestoredOrder, KeepsOnlyObjectsTheBarCanShowAndAtMostOnePerSlot) {
     start(record, "main2");
     EXPECT_EQ(held(), GetParam().bar);
     std::vector<int> field;
-    for (std::size_t i = 0; i < level->invFrameHint.size(); ++i) field.push_back(level->invFrameHint.at(i).asInt());
+    for (std::size_t i = 0; i < level->lists().invFrameHint.size(); ++i)
+        field.push_back(level->lists().invFrameHint.at(i).asInt());
     EXPECT_EQ(field, GetParam().bar);
     // The first change of the bar saves the checked order.
     objects->visiblefalse(GetParam().bar.front());
@@ -91,8 +92,8 @@ struct ValueCase {
 class RestoredValues : public RecordRestore, public ::testing::WithParamInterface<ValueCase> {};
 
 int restoredOf(const LevelContainer& level, const std::string& key) {
-    if (key == "timeCount") return level.timeCount;
-    if (key == "procount") return level.procount;
+    if (key == "timeCount") return level.progress().timeCount;
+    if (key == "procount") return level.progress().procount;
     if (key == "dynamicgame") return level.mode().dynamicgame ? 1 : 0;
     if (key == "collected1") return level.flag(key) ? 1 : 0;
     return level.var(key);
@@ -127,9 +128,9 @@ TEST_F(RecordRestore, ARecordWithOnlyItsScreenRestoresEverythingAsNothing) {
     for (const std::string& key : objectsTestRecordKeys().ints) EXPECT_EQ(level->var(key), 0) << key;
     for (const std::string& key : LevelContainer::engineIntKeys()) EXPECT_EQ(level->var(key), 0) << key;
     EXPECT_FALSE(level->flag("collected1"));
-    EXPECT_EQ(level->invFrameHint.size(), 0u);
-    EXPECT_EQ(level->arrShownHint.size(), 0u);
-    EXPECT_EQ(level->currentlabel, "main2");
+    EXPECT_EQ(level->lists().invFrameHint.size(), 0u);
+    EXPECT_EQ(level->lists().arrShownHint.size(), 0u);
+    EXPECT_EQ(level->navigation().currentlabel, "main2");
 }
 
 TEST_F(RecordRestore, AListOfTheWrongKindReadsAsAnEmptyList) {
@@ -137,8 +138,8 @@ TEST_F(RecordRestore, AListOfTheWrongKindReadsAsAnEmptyList) {
     record.set("arrShownHint", Value("3,4"));
     record.set("invFrameHint", Value(12));
     start(record, "main2");
-    EXPECT_TRUE(level->arrShownHint.isArray());
-    EXPECT_EQ(level->arrShownHint.size(), 0u);
+    EXPECT_TRUE(level->lists().arrShownHint.isArray());
+    EXPECT_EQ(level->lists().arrShownHint.size(), 0u);
     EXPECT_TRUE(held().empty());
 }
 

@@ -12,14 +12,14 @@ TEST_F(Triggers, ATriggerRaisesItsVariablePlaysOnAndCannotBePressedAgain) {
     start(Value::object(), "main1");
     openPanel("a21");
     auto mc = level->gameMc->find("panell.n21.mc21.mc21a");
-    const int points = level->procount;
+    const int points = level->progress().procount;
     objects->Click_Movefun(mc, mc, "puzzle21", "a1", "leafcup", 0);
     EXPECT_TRUE(mc->buttonMode());
     tap(mc);
     EXPECT_EQ(level->var("puzzle21"), 1);
     EXPECT_EQ(level->sharedobj.data.get("puzzle21").asInt(), 1);
     EXPECT_TRUE(mc->asClip()->isPlaying());
-    EXPECT_EQ(level->procount, points + 1);
+    EXPECT_EQ(level->progress().procount, points + 1);
     EXPECT_EQ(plays("leafcup_1"), 1);
     EXPECT_FALSE(inputOn());
     level->enabletrue();
@@ -63,11 +63,11 @@ TEST_F(Triggers, TheInputLockHasNoCount) {
 
 TEST_F(Triggers, SavesharedobjSetsTheValueAndTakesAStep) {
     start(Value::object(), "main1");
-    const int points = level->procount;
+    const int points = level->progress().procount;
     objects->savesharedobj("puzzle12", 4);
     EXPECT_EQ(level->var("puzzle12"), 4);
     EXPECT_EQ(level->sharedobj.data.get("puzzle12").asInt(), 4);
-    EXPECT_EQ(level->procount, points + 1);
+    EXPECT_EQ(level->progress().procount, points + 1);
 }
 
 }  // namespace

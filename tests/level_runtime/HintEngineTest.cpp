@@ -86,7 +86,7 @@ TEST_F(EngineHints, GrantedDeclinedOrNeverAnswered) {
         SCOPED_TRACE(c.name);
         SetUp();
         table = {{"main1", {}, HintRow::Action::Hint, {.kind = 3, .DummyNo = 5}}};
-        level->HID = 9;
+        level->setHID(9);
         host.coins = -3;
         press();
         ASSERT_EQ(host.charges.size(), 1u);
@@ -101,12 +101,13 @@ TEST_F(EngineHints, GrantedDeclinedOrNeverAnswered) {
         if (c.shows) {
             EXPECT_EQ(art::currentFrame(at("FreeZoomHintpath_mc")), 5);
             EXPECT_EQ(level->panels().hintGlow->parent(), at("FreeZoomHintpath_mc.mcHintVis").get());
-            EXPECT_EQ(level->arrShownHint.dump(), "[9]");
-            EXPECT_EQ(level->sharedobj.data.get("arrShownHint"), level->arrShownHint);
-            EXPECT_FALSE(level->sharedobj.data.get("arrShownHint").isSameObject(level->arrShownHint)) << "a copy";
+            EXPECT_EQ(level->lists().arrShownHint.dump(), "[9]");
+            EXPECT_EQ(level->sharedobj.data.get("arrShownHint"), level->lists().arrShownHint);
+            EXPECT_FALSE(level->sharedobj.data.get("arrShownHint").isSameObject(level->lists().arrShownHint))
+                << "a copy";
             EXPECT_EQ(host.coins, 0) << "the legacy balance is raised to 0";
         } else {
-            EXPECT_EQ(level->arrShownHint.size(), 0u);
+            EXPECT_EQ(level->lists().arrShownHint.size(), 0u);
             EXPECT_FALSE(level->sharedobj.data.has("arrShownHint"));
             EXPECT_EQ(host.coins, -3);
         }
@@ -218,7 +219,7 @@ TEST_F(EngineHints, AnAnswerAfterTheLevelLeftDoesNothing) {
     level->detach();
     host.charges[0].answer(true);
     EXPECT_FALSE(spotShows());
-    EXPECT_EQ(level->arrShownHint.size(), 0u);
+    EXPECT_EQ(level->lists().arrShownHint.size(), 0u);
 }
 
 }  // namespace
@@ -252,7 +253,7 @@ public:
         gameMc->addChild(content);
         level->setPanel("invUI_mc", makeClip("invUI_mc"));
         for (int n = 1; n <= 6; ++n) level->panels().invUI_mc->addChild(makeClip("cell" + std::to_string(n), 5));
-        level->inventaryitemcount = 6;
+        level->setInventorySlots(6);
         auto overlay = makeClip("InvenHintpath_mc", 10);
         for (const char* name : {"mcHintVis", "mcHintVis1", "ImcHintVis1", "ImcHintVis2", "ImcHintVis3", "ImcHintVis4"})
             overlay->addChild(makeClip(name));
@@ -271,14 +272,14 @@ TEST_F(EngineInventoryHint, AnObjectOutOfViewGlowsItsArrowThenItsSlotAfterTheScr
     level->hints().ask({.kind = 1, .invDisNo = 7, .invDrag = false});
     EXPECT_TRUE(at("InvenHintpath_mc")->visible());
     EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 7);
-    EXPECT_TRUE(level->reomvFin);
+    EXPECT_TRUE(level->navigation().reomvFin);
     EXPECT_EQ(level->panels().hintGlow2->parent(), at("InvenHintpath_mc.mcHintVis1").get())
         << "towards the end of the bar";
 
     at("mcContent.mcContainer")->setX(-200);  // the player scrolls the bar
     level->hints().InventoryDisplay();        // the scroll's end looks again, without a charge
     EXPECT_EQ(art::currentFrame(at("InvenHintpath_mc")), 8);
-    EXPECT_FALSE(level->reomvFin);
+    EXPECT_FALSE(level->navigation().reomvFin);
     EXPECT_EQ(level->hints().GetFinNo, 6);
     EXPECT_EQ(level->hints().FHitHHno, 4);
     EXPECT_TRUE(cell(6).isPlaying());

@@ -31,10 +31,10 @@ TEST_F(EngineNavigation, ZoomNamesOpenTheirScreenAndSetTheHintLocation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gameMc->gotoAndStop("main1");
-        level->HID = 42;
+        level->setHID(42);
         level->clock().route(c.name);
         EXPECT_EQ(gameMc->currentLabel(), c.screen);
-        EXPECT_EQ(level->HID, c.hid);
+        EXPECT_EQ(level->navigation().HID, c.hid);
     }
 }
 
@@ -69,8 +69,8 @@ TEST_F(EngineNavigation, ClosingACloseUpShowsTheExaminedItemAgainUnlessItCameFro
         auto panel = art::clip(at("panell"));
         panel->setVisible(true);
         panel->gotoAndStop("a6");
-        level->lastFrame = c.lastFrame;
-        level->lastobj = c.lastobj;
+        level->setLastFrame(c.lastFrame);
+        level->setLastobj(c.lastobj);
         const int refreshes = script->sceneRefreshes;
         level->clock().route("closeBtn");
         EXPECT_EQ(item->visible(), c.shown);
@@ -94,10 +94,10 @@ TEST_F(EngineNavigation, TheSettingsSlideLocksInputUntilItEndsAndHoldsTheClock) 
     EXPECT_FALSE(inputLocked());
     EXPECT_TRUE(at("panell")->mouseChildren());
     loop.runFor(3000);
-    EXPECT_EQ(level->timeCount, 0) << "the clock holds while the panel shows";
+    EXPECT_EQ(level->progress().timeCount, 0) << "the clock holds while the panel shows";
     level->panels().settingMc->setVisible(false);
     loop.runFor(1000);
-    EXPECT_EQ(level->timeCount, 1);
+    EXPECT_EQ(level->progress().timeCount, 1);
 }
 
 TEST_F(EngineNavigation, TheLevelCompleteClipEndsPlayAndShowsCong) {

@@ -23,7 +23,7 @@ TEST_F(EnginePlayClock, FreshLevelShowsZeroUntilTheFirstTickThenCountsAndSaves) 
     loop.runFor(1);
     EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:00:01");
     loop.runFor(64000);
-    EXPECT_EQ(level->timeCount, 65);
+    EXPECT_EQ(level->progress().timeCount, 65);
     EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:01:05");
     EXPECT_EQ(level->sharedobj.data.get("timeCount").asInt(), 65);
     EXPECT_EQ(level->clock().state().min, "01");
@@ -32,7 +32,7 @@ TEST_F(EnginePlayClock, FreshLevelShowsZeroUntilTheFirstTickThenCountsAndSaves) 
 
 // A resumed level shows the time played so far at once, in the clock's own form.
 TEST_F(EnginePlayClock, AResumedLevelShowsItsTimeFromTheStart) {
-    level->timeCount = 65;
+    level->presetTimeCount(65);
     level->clock().interaction();
     EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:01:05");
 }
@@ -42,8 +42,8 @@ TEST_F(EnginePlayClock, StandsStillWhilePausedWhileSettingsShowAndAtCong) {
         const char* name;
         std::function<void(EngineFixture&)> hold, release;
     } holds[] = {
-        {"paused", [](EngineFixture& f) { f.level->pausevar = true; },
-         [](EngineFixture& f) { f.level->pausevar = false; }},
+        {"paused", [](EngineFixture& f) { f.level->setPaused(true); },
+         [](EngineFixture& f) { f.level->setPaused(false); }},
         {"settings showing", [](EngineFixture& f) { f.level->panels().settingMc->setVisible(true); },
          [](EngineFixture& f) { f.level->panels().settingMc->setVisible(false); }},
         {"at cong", [](EngineFixture& f) { f.level->gameMc->gotoAndStop("cong"); },
@@ -51,17 +51,17 @@ TEST_F(EnginePlayClock, StandsStillWhilePausedWhileSettingsShowAndAtCong) {
     };
     for (const auto& h : holds) {
         SCOPED_TRACE(h.name);
-        level->timeCount = 10;
+        level->presetTimeCount(10);
         level->clock().interaction();
         loop.runFor(1000);
-        ASSERT_EQ(level->timeCount, 11);
+        ASSERT_EQ(level->progress().timeCount, 11);
         h.hold(*this);
         loop.runFor(5000);
-        EXPECT_EQ(level->timeCount, 11);
+        EXPECT_EQ(level->progress().timeCount, 11);
         EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:00:11");
         h.release(*this);
         loop.runFor(2000);
-        EXPECT_EQ(level->timeCount, 13);
+        EXPECT_EQ(level->progress().timeCount, 13);
         level->clock().clearClock();
     }
 }
@@ -71,13 +71,13 @@ TEST_F(EnginePlayClock, AtMostOneClockRunsAndDetachStopsIt) {
     level->clock().startgame();
     level->clock().interaction();
     loop.runFor(3000);
-    EXPECT_EQ(level->timeCount, 3);
+    EXPECT_EQ(level->progress().timeCount, 3);
     const TimerId id = level->clock().id();
     ASSERT_TRUE(loop.timerPending(id));
     level->detach();
     EXPECT_FALSE(loop.timerPending(id));
     loop.runFor(3000);
-    EXPECT_EQ(level->timeCount, 3);
+    EXPECT_EQ(level->progress().timeCount, 3);
 }
 
 TEST_F(EnginePlayClock, EachCountingTickAppliesTheVolumeRule) {
@@ -89,7 +89,7 @@ TEST_F(EnginePlayClock, EachCountingTickAppliesTheVolumeRule) {
     level->clock().interaction();
     loop.runFor(1000);
     EXPECT_DOUBLE_EQ(sound.playing().at(0).volume, 0.5);
-    level->pausevar = true;
+    level->setPaused(true);
     at("panell")->setVisible(true);
     loop.runFor(1000);
     EXPECT_DOUBLE_EQ(sound.playing().at(0).volume, 0.5) << "a tick that does not count changes nothing";
@@ -130,10 +130,10 @@ TEST_F(EngineProgress, AStepAddsTheLevelsPointsSavesAndRedrawsTheBar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + (c.medium ? " medium" : " hard"));
         level->presetMode(level->mode()._Hardmode, c.medium);
-        level->procount = c.before;
+        level->presetProcount(c.before);
         const int reports = host.progressReports;
         level->clock().NProgresscheck();
-        EXPECT_EQ(level->procount, c.after);
+        EXPECT_EQ(level->progress().procount, c.after);
         EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), c.after);
         EXPECT_EQ(host.progressReports, reports + 1);
         const int frame = std::min(c.after, 100);
@@ -144,9 +144,9 @@ TEST_F(EngineProgress, AStepAddsTheLevelsPointsSavesAndRedrawsTheBar) {
 
 TEST_F(EngineProgress, AStepWorthNothingChangesNothing) {
     script->points = [](int) { return 0; };
-    level->procount = 38;
+    level->presetProcount(38);
     level->clock().NProgresscheck();
-    EXPECT_EQ(level->procount, 38);
+    EXPECT_EQ(level->progress().procount, 38);
     EXPECT_FALSE(level->sharedobj.data.has("procount"));
     EXPECT_EQ(host.progressReports, 0);
 }
@@ -171,7 +171,7 @@ TEST_F(EngineProgress, BarFramesAndTexts) {
 TEST_F(EngineProgress, NoProgressKeepsTheBarWhereItStandsWithTextZero) {
     auto bar = at("mcGamePlayUI.progressbar");
     art::frame(bar, 7);
-    level->procount = 0;
+    level->presetProcount(0);
     level->clock().NProgresscheck1();
     EXPECT_EQ(art::currentFrame(bar), 7);
     EXPECT_EQ(textAt("mcGamePlayUI.progressbar.Txt"), "0");
@@ -182,7 +182,7 @@ TEST_F(EngineProgress, NoProgressKeepsTheBarWhereItStandsWithTextZero) {
 
 TEST_F(EngineProgress, FinishedLevelShowsAFullBar) {
     script->finished = [] { return true; };
-    level->procount = 12;
+    level->presetProcount(12);
     level->clock().NProgresscheck1();
     EXPECT_EQ(art::currentFrame(at("mcGamePlayUI.progressbar")), 100);
     EXPECT_EQ(textAt("mcGamePlayUI.progressbar.Txt"), "100");

@@ -23,12 +23,12 @@ TEST_F(EngineRowsOptions, TheFirstProgressRowThatHoldsGivesTheStepAndNoneHolding
         level->presetMode(level->mode()._Hardmode, c.medium);
         level->presetBranch(c.branch);
         level->setVar("answer", c.answer);
-        level->procount = c.before;
+        level->presetProcount(c.before);
         level->clock().NProgresscheck();
-        EXPECT_EQ(level->procount, c.after);
+        EXPECT_EQ(level->progress().procount, c.after);
     }
     rows().progressFullWhen = VarTest{{ge("done", 1)}};
-    level->procount = 12;
+    level->presetProcount(12);
     level->setVar("done", 1);
     level->clock().NProgresscheck1();
     EXPECT_EQ(art::currentFrame(at("mcGamePlayUI.progressbar")), 100);

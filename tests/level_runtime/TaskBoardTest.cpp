@@ -105,9 +105,9 @@ TEST_F(EngineTasks, TheBreakAnsweredAtOnceLaterOrNeverNeverLeavesInputLocked) {
         level->tasks().taskappearfun();
         if (c.pausedUntil > 0) {
             loop.runFor(2000);
-            level->pausevar = true;
+            level->setPaused(true);
             loop.runFor(start + c.pausedUntil - loop.now());
-            level->pausevar = false;
+            level->setPaused(false);
         }
         if (c.answerAt > 0) {
             loop.runFor(start + c.answerAt - loop.now());

@@ -23,7 +23,7 @@ bool dialsShow(const LevelContainer& level, const char* lock, const std::array<i
 
 int level1BarPick(const LevelContainer& level) {
     auto items = art::at(level.gameMc, "mcContent.mcContainer");
-    for (int n = 1; n <= level.inventaryitemcount; ++n) {
+    for (int n = 1; n <= level.lists().inventaryitemcount; ++n) {
         auto item = art::at(items, "i" + std::to_string(n));
         if (!item || !item->visible()) continue;
         const int object = art::currentFrame(item);

@@ -43,11 +43,9 @@ void Zoom4Screen::showHud() {
 
 void Zoom4Screen::zoom4Handler() {
     LevelContainer& l = level_;
-    l.currentlabel = "zoom4";
-    l.store("labelname", Value("zoom4"));
-    l.store("saved", Value("saved"));
+    l.setCurrentlabel("zoom4");
     l.sounds().gamesound();
-    l.backFrame = "main3";
+    l.setBackFrame("main3");
     hideHud();
     if (auto panel = art::at(l.gameMc, "panell")) {
         panel->setVisible(false);
@@ -61,7 +59,7 @@ void Zoom4Screen::zoom4Handler() {
     l.texts().showLanguageFrame(art::at(fhint, "txt"));
     // The screen's own hint button asks the hint table and nothing else.
     onPress(fhint, "freehintzm5", [this] { level_.script().HintCountFun1(); });
-    l.videoID1 = kPuzzleNumber;
+    l.setPuzzleNumber(kPuzzleNumber);
     onPress(art::at(zm3, "skipbtn"), "add_skipfun", [this] {
         if (skipRequest_) skipRequest_();
     });

@@ -85,7 +85,7 @@ void Level1Scenes::enterCutScene(const std::string& label) {
     LevelContainer& l = level_;
     auto& gameMc = l.gameMc;
     recordScreen(l, panels_, label);
-    l.backFrame = "main1";
+    l.setBackFrame("main1");
     l.sounds().gamesound();
     art::visible(art::at(gameMc, "taskcompl"), false);
     auto panel = art::at(gameMc, "panell");
@@ -140,7 +140,7 @@ void Level1Scenes::GlitterFun() {
 std::string Level1Scenes::firstScreen() const {
     for (const FirstScreenRow& row : level1FirstScreens())
         if (row.test.holds(level_)) return row.label;
-    return level_.currentlabel;
+    return level_.navigation().currentlabel;
 }
 
 }  // namespace qm

@@ -13,7 +13,7 @@ void GameButtons::arm(LevelContainer& level, const std::shared_ptr<DisplayObject
     art::onPress(art::at(screen, "freehint"), "identyFun1", [help = help] {
         if (help) help();
     });
-    level.videoID1 = puzzleNumber;
+    level.setPuzzleNumber(puzzleNumber);
     art::onPress(art::at(screen, "skipbtn"), "add_skipfun", [askSkip = askSkip] {
         if (askSkip) askSkip();
     });

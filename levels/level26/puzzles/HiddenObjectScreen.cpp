@@ -52,7 +52,7 @@ void HiddenObjectScreen::zoom3Handler() {
     art::frame(zm3, 1);
     level_.texts().showLanguageFrame(at("fhint.txt"));
     art::onPress(at("fhint"), "BghintFun", [this] { level_.hints().BghintFun(); });
-    level_.videoID1 = kPuzzleNumber;
+    level_.setPuzzleNumber(kPuzzleNumber);
     art::onPress(at("skipbtn"), "add_skipfun", [askSkip = buttons_.askSkip] {
         if (askSkip) askSkip();
     });

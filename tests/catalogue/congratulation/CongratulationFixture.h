@@ -48,7 +48,7 @@ protected:
     // Level 1 ends after `seconds` of play.
     void complete(int seconds) {
         ASSERT_TRUE(level());
-        level()->timeCount = seconds;
+        level()->presetTimeCount(seconds);
         level()->gameMc->gotoAndStop("cong");
         panel = level()->mcGameCong;
         ASSERT_TRUE(panel) << "no level-complete panel";

@@ -256,7 +256,7 @@ TEST_F(CongratulationTest, ReplayRestartsTheLevelWithAnEmptyRecord) {
     EXPECT_TRUE(band.get("Game1").keys().empty());
     ASSERT_TRUE(game->loop.runUntil([this] { return level() != nullptr; }, 10000));
     EXPECT_NE(level()->gameMc->currentLabel(), "cong");
-    EXPECT_EQ(level()->timeCount, 0);
+    EXPECT_EQ(level()->progress().timeCount, 0);
 }
 
 TEST_F(CongratulationTest, SkippedLevelShowsZeroAndNoStarsButStillRefunds) {

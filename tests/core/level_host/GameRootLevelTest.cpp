@@ -54,7 +54,7 @@ TEST_F(GameRootLevel, TheGamePageAttachesLevelOneWhichStartsItsIntroWithTheHeads
     EXPECT_EQ(root->hostedLevel()->screenLabel(), "zoom3");
     // The play clock counts.
     game.loop.runFor(3000);
-    EXPECT_EQ(level()->timeCount, 3);
+    EXPECT_EQ(level()->progress().timeCount, 3);
 }
 
 TEST_F(GameRootLevel, MainMenuLeavesTheLevelWithNothingOfItRunningAndItsModuleUnloaded) {
@@ -64,7 +64,7 @@ TEST_F(GameRootLevel, MainMenuLeavesTheLevelWithNothingOfItRunningAndItsModuleUn
     auto hud = level()->panels().mcGamePlayUI;
     auto bar = level()->panels().puzzle_design;
     game.loop.runFor(2000);
-    const int played = level()->timeCount;
+    const int played = level()->progress().timeCount;
 
     root->MainMenu();
     game.loop.runFor(0);

@@ -97,13 +97,13 @@ TEST_P(AttachWithRecord, KeepsProgressMadeInTheHostsModeAndRestartsOtherwise) {
     attach();
     if (c.keeps) {
         EXPECT_EQ(level->var("puzzle1"), 3);
-        EXPECT_EQ(level->timeCount, 125);
+        EXPECT_EQ(level->progress().timeCount, 125);
         EXPECT_EQ(label(), "main2");
         EXPECT_TRUE(level->sharedobj.data.isSameObject(record));
         EXPECT_EQ(host.count("storeData1"), 0);
     } else {
         EXPECT_EQ(level->var("puzzle1"), 0);
-        EXPECT_EQ(level->timeCount, 0);
+        EXPECT_EQ(level->progress().timeCount, 0);
         EXPECT_EQ(label(), "main1");
         EXPECT_FALSE(level->sharedobj.data.isSameObject(record));
         // A new record went to the band file; the old progress is not in it.
@@ -230,6 +230,48 @@ TEST_F(LevelShell, TheBranchAndModeSettersWriteMemoryAndRecordTogetherWhilePrese
     EXPECT_EQ(recorded("dynamicgame"), Value(true));
     level->releaseRecord();
     EXPECT_EQ(recorded("dynamicgame"), Value(false));
+}
+
+TEST_F(LevelShell, TheCounterSettersWriteMemoryAndRecordTogetherWhilePresetsLeaveTheRecord) {
+    attach();
+    const struct {
+        const char* key;
+        void (LevelContainer::*set)(int);
+        void (LevelContainer::*preset)(int);
+        int LevelProgress::*field;
+    } counters[] = {
+        {"timeCount", &LevelContainer::setTimeCount, &LevelContainer::presetTimeCount, &LevelProgress::timeCount},
+        {"procount", &LevelContainer::setProcount, &LevelContainer::presetProcount, &LevelProgress::procount},
+    };
+    for (const auto& c : counters) {
+        SCOPED_TRACE(c.key);
+        auto recorded = [&] { return level->sharedobj.data.get(c.key); };
+        (*level.*c.set)(5);
+        EXPECT_EQ(level->progress().*c.field, 5);
+        EXPECT_EQ(recorded(), Value(5));
+        (*level.*c.preset)(9);
+        EXPECT_EQ(level->progress().*c.field, 9);
+        EXPECT_EQ(recorded(), Value(5));
+        // A held record takes the count when the hold ends; memory has it at once.
+        level->holdRecord();
+        (*level.*c.set)(7);
+        EXPECT_EQ(level->progress().*c.field, 7);
+        EXPECT_EQ(recorded(), Value(5));
+        level->releaseRecord();
+        EXPECT_EQ(recorded(), Value(7));
+    }
+}
+
+TEST_F(LevelShell, TheScreenSetterWritesTheLabelAndMarksTheRecordSaved) {
+    attach();
+    level->sharedobj.data = Value::object();
+    level->holdRecord();
+    level->setCurrentlabel("main2");
+    EXPECT_EQ(level->navigation().currentlabel, "main2");
+    EXPECT_FALSE(level->hasSaved()) << "a held record takes the screen when the hold ends";
+    level->releaseRecord();
+    EXPECT_EQ(level->sharedobj.data.get("labelname"), Value("main2"));
+    EXPECT_TRUE(level->hasSaved());
 }
 
 // ---------------------------------------------------------------- the panel cache

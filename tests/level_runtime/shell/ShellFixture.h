@@ -45,9 +45,7 @@ public:
         auto screen = [this, &level](std::string label) {
             return [this, &level, label] {
                 ran_.push_back(label);
-                level.currentlabel = label;
-                level.store("labelname", Value(label));
-                level.store("saved", Value("saved"));
+                level.setCurrentlabel(label);
             };
         };
         return {
@@ -59,7 +57,7 @@ public:
             {"resetHandler",
              [this, &level] {
                  ran_.push_back("reset");
-                 level.gameMc->gotoAndStop(level.currentlabel);
+                 level.gameMc->gotoAndStop(level.navigation().currentlabel);
              }},
             {"main1Handler", screen("main1")},
             {"main2Handler", screen("main2")},
@@ -202,7 +200,7 @@ public:
     void shared_object(int levelNo, double score) override {
         Report r{levelNo, score, fields.starCount, fields.timeValue, 0, false};
         if (attached) {
-            r.scoreValue = attached->scoreValue;
+            r.scoreValue = attached->progress().scoreValue;
             r.recordHadProgress = attached->sharedobj.data.get("saved").asText() == "saved";
         }
         reports.push_back(r);

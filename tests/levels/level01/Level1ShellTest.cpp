@@ -26,7 +26,7 @@ TEST_F(Level1Shell, ItsTimelineCarriesEveryScreenLabelInOrder) {
 TEST_F(Level1Shell, AFreshLevelStartsWithTheIntroCutSceneAndItsMusic) {
     attach1();
     EXPECT_EQ(label(), "zoom3");
-    EXPECT_EQ(level->currentlabel, "zoom3");
+    EXPECT_EQ(level->navigation().currentlabel, "zoom3");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom3");
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(1).asText(),
               "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold");

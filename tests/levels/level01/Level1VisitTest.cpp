@@ -114,7 +114,7 @@ TEST_F(Level1Visit, AnObjectPickedUpCarriedIntoACloseUpAndUsedIsAllTheBandFileHo
     EXPECT_EQ(record.get("puzzle1g").asInt(), 1);
     EXPECT_EQ(record.get("puzzle24").asInt(), 1);
     EXPECT_EQ(record.get("puzzle25").asInt(), 1);
-    EXPECT_EQ(record.get("procount").asInt(), level->procount);
+    EXPECT_EQ(record.get("procount").asInt(), level->progress().procount);
     EXPECT_EQ(record.get("invFrameHint").size(), 0u);
     EXPECT_EQ(record.get("labelname").asText(), "main3");
 }

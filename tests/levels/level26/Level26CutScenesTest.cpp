@@ -73,7 +73,7 @@ TEST_F(Level26CutScenes, TheIntroStopsForItsTwoDialoguesAndEndsInSceneOneWithThe
     EXPECT_EQ(dialogue().page(), 1);
     EXPECT_EQ(art::textOf(gameAt("stxt.lang_box.Txtbox1")), "page 1");
     EXPECT_TRUE(played("text1_26"));
-    EXPECT_EQ(level->backFrame, "main1");
+    EXPECT_EQ(level->navigation().backFrame, "main1");
 
     dialogue().press("closetextbtn");
     EXPECT_EQ(level->var("panel1"), 1);
@@ -165,7 +165,7 @@ TEST_F(Level26CutScenes, AReplayedWalkLeftByAnotherScreenGivesInputBack) {
 TEST_F(Level26CutScenes, TheThrowScenePlaysOnceEndsInSceneFourAndHandsObject33Over) {
     start(hardRecord("zoom2"));
     ASSERT_EQ(label(), "zoom2");
-    EXPECT_EQ(level->backFrame, "main3");
+    EXPECT_EQ(level->navigation().backFrame, "main3");
     EXPECT_FALSE(gameAt("taskcompl")->visible());
     loop.runUntil([&] { return label() == "main4"; }, 10000);
     EXPECT_EQ(label(), "main4");

@@ -43,12 +43,12 @@ TEST_F(Level26Rows, ProgressStandsAt38UntilTheStoryAnswerThenStepsByTwoUpToItsBr
                  {85, false, true, 87},  {86, false, true, 87},  {120, false, false, 120}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + (c.yes ? " yes" : c.no ? " no" : " unanswered"));
-        level->procount = c.before;
+        level->presetProcount(c.before);
         level->presetBranch(c.yes);
         level->setVar("puzzle26a", c.yes ? 1 : 0);
         level->setVar("puzzle26b", c.no ? 1 : 0);
         level->clock().NProgresscheck();
-        EXPECT_EQ(level->procount, c.after);
+        EXPECT_EQ(level->progress().procount, c.after);
         if (c.after != c.before) {
             EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), c.after);
         }

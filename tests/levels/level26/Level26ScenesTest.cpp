@@ -313,24 +313,24 @@ TEST_F(Level26Scenes, ProgressStallsAt38UntilTheAnswerThenClimbsByTwoTo86AfterNo
         for (int i = 0; i < n; ++i) level->clock().NProgresscheck();
     };
     steps(60);
-    EXPECT_EQ(level->procount, 38);
+    EXPECT_EQ(level->progress().procount, 38);
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "yes" : "no");
-        level->procount = 38;
+        level->presetProcount(38);
         level->presetBranch(yes);
         level->setVar(yes ? "puzzle26a" : "puzzle26b", 1);
         level->setVar(yes ? "puzzle26b" : "puzzle26a", 0);
         const int end = yes ? 76 : 86;
         steps((end - 38) / 2);
-        EXPECT_EQ(level->procount, end);
+        EXPECT_EQ(level->progress().procount, end);
         steps(1);
-        EXPECT_EQ(level->procount, end + 1);
+        EXPECT_EQ(level->progress().procount, end + 1);
     }
 }
 
 TEST_F(Level26Scenes, AnObjectLyingInASceneIsPickedUpOnceAndStaysTakenAfterTheNextEntry) {
     attach26();
-    const int before = level->procount;
+    const int before = level->progress().procount;
     press(gameAt("mc5"));
     loop.runFor(3000);
     auto* objects = LevelObjectLayer::in(*level);
@@ -339,7 +339,7 @@ TEST_F(Level26Scenes, AnObjectLyingInASceneIsPickedUpOnceAndStaysTakenAfterTheNe
     EXPECT_NE(std::find(held.begin(), held.end(), 7), held.end());
     EXPECT_EQ(level->var("puzzle10"), 1);
     EXPECT_EQ(level->sharedobj.data.get("puzzle10").asInt(), 1);
-    EXPECT_EQ(level->procount, before + 1);
+    EXPECT_EQ(level->progress().procount, before + 1);
     enter("main2");
     enter("main1");
     EXPECT_FALSE(shows("mc5"));

@@ -33,7 +33,7 @@ TEST_F(Level26Shell, AFreshLevelOpensOnItsIntroWithTheHudClockProgressAndHintBut
     EXPECT_TRUE(level->panels().mcGamePlayUI->find("bag")->hasEventListener(EventType::PointerDown, "hiddenboxfun"));
     // A progress step shows on the bar.
     level->clock().NProgresscheck();
-    EXPECT_EQ(level->procount, 1);
+    EXPECT_EQ(level->progress().procount, 1);
     EXPECT_EQ(art::textOf(level->panels().mcGamePlayUI->find("progressbar.Txt")), "1");
 }
 

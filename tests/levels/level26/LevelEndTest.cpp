@@ -57,18 +57,18 @@ TEST_F(Level26End, TheRecordIsEmptiedOnlyAfterTheReportAndTheNextStartShowsTheIn
     EXPECT_TRUE(stored.get("saved").isUndefined());
     EXPECT_TRUE(stored.get("tasvar2").isUndefined() || stored.get("tasvar2").asInt() == 0);
     EXPECT_EQ(level->var("tasvar2"), 0);
-    EXPECT_EQ(level->timeCount, 0);
+    EXPECT_EQ(level->progress().timeCount, 0);
     // The clock stands still on the end screen and nothing writes progress into the record.
     const std::size_t writes = host.stored.size();
     loop.runFor(5000);
-    EXPECT_EQ(level->timeCount, 0);
+    EXPECT_EQ(level->progress().timeCount, 0);
     EXPECT_EQ(host.reports.size(), 1u);
     for (std::size_t i = writes; i < host.stored.size(); ++i) EXPECT_TRUE(host.stored[i].get("saved").isUndefined());
     // The next start of the level begins afresh, on its intro, at 0 s.
     introSeen = false;
     reattach(host.games[26]);
     EXPECT_EQ(label(), "zoom1");
-    EXPECT_EQ(level->timeCount, 0);
+    EXPECT_EQ(level->progress().timeCount, 0);
 }
 
 TEST_F(Level26End, TheLastTaskAcknowledgedEndsTheLevelWithOneReport) {
@@ -129,12 +129,12 @@ TEST_F(Level26End, ATeardownBeforeTheClockStartedOrTwiceInPlayTakesOnlyTheClockA
     level->enterPlay();
     loop.runFor(100);
     ASSERT_TRUE(loop.timerPending(level->clockId()));
-    const int seconds = level->timeCount;
+    const int seconds = level->progress().timeCount;
     const bool input = inputOn();
     level->removel();
     level->removel();
     loop.runFor(3000);
-    EXPECT_EQ(level->timeCount, seconds);
+    EXPECT_EQ(level->progress().timeCount, seconds);
     EXPECT_EQ(inputOn(), input);
 }
 

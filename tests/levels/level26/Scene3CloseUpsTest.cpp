@@ -160,7 +160,7 @@ TEST_F(Scene3CloseUps, EitherAnswerIsFinalAndOpensItsOwnWay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         restart();
-        level->procount = 38;
+        level->presetProcount(38);
         enter("main3");
         open(26);
         settle(300);
@@ -173,7 +173,7 @@ TEST_F(Scene3CloseUps, EitherAnswerIsFinalAndOpensItsOwnWay) {
         EXPECT_EQ(saved("puzzle26c"), 1);
         EXPECT_EQ(level->mode().dynamicgame, c.yes);
         EXPECT_EQ(level->sharedobj.data.get("dynamicgame").asBool(), c.yes);
-        EXPECT_EQ(level->procount, 38);  // the answer is no step
+        EXPECT_EQ(level->progress().procount, 38);  // the answer is no step
         for (const char* spot : c.shown) EXPECT_TRUE(shownIn(spot)) << spot;
         for (const char* spot : c.hidden) EXPECT_FALSE(shownIn(spot)) << spot;
         if (c.yes) {
@@ -254,10 +254,10 @@ TEST_F(Scene3CloseUps, ThePostboxLockOpensOnTheCodeOnceTheClueWasSeen) {
     setCode({1, 8, 8, 1, 6});
     EXPECT_EQ(message(), 0);
     EXPECT_EQ(level->var("puzzle28"), 1);
-    const int progress = level->procount;
+    const int progress = level->progress().procount;
     tap(in(28, "solvingn28f.s5"));
     EXPECT_EQ(saved("puzzle28"), 2);
-    EXPECT_EQ(level->procount, progress) << "the lock is no progress step";
+    EXPECT_EQ(level->progress().procount, progress) << "the lock is no progress step";
     EXPECT_FALSE(inputOn());
     EXPECT_FALSE(shownIn("panell.n28.slide4"));
     EXPECT_NE(level->panels().hintUI->parent(), gameAt("panell.n28.hintUI2").get());
@@ -272,7 +272,7 @@ TEST_F(Scene3CloseUps, ThePostboxLockOpensOnTheCodeOnceTheClueWasSeen) {
     tap("panell.n28.mc28");
     settle();
     EXPECT_EQ(at(28), "a5");
-    EXPECT_EQ(level->procount, progress + 2) << "a step each tap";
+    EXPECT_EQ(level->progress().procount, progress + 2) << "a step each tap";
     EXPECT_EQ(plays("letteropen"), 1);
     tap(in(28, "obj28"));
     settle(1500);
@@ -328,14 +328,14 @@ TEST_F(Scene3CloseUps, TheFuseBoxWaitsForTheBoardThenItsLeverSwitchesTheCurrentO
     EXPECT_TRUE(panelShows(29));
     EXPECT_EQ(at(29), "a4");
     EXPECT_EQ(saved("puzzle29"), 3);
-    const int progress = level->procount;
+    const int progress = level->progress().procount;
     EXPECT_FALSE(shownIn(in(29, "zoom52")));
     EXPECT_TRUE(inputOn());
     const int current = plays("current");
     tap("panell.n29.mc29");
     settle();
     EXPECT_EQ(saved("puzzle29"), 4);
-    EXPECT_EQ(level->procount, progress + 1) << "the lever is a step, its readiness none";
+    EXPECT_EQ(level->progress().procount, progress + 1) << "the lever is a step, its readiness none";
     EXPECT_EQ(plays("liveroff"), 1);
     EXPECT_TRUE(panelShows(30));
     EXPECT_EQ(art::currentFrame(gameAt("panell.n30.mc30")), 2);

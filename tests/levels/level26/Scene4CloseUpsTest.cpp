@@ -138,7 +138,7 @@ protected:
 TEST_F(Scene4CloseUps, ShelfLiftsItsClothOnATapAndGivesTheJackHandle) {
     open(34);
     EXPECT_EQ(step(34), "a1");
-    const int before = level->procount;
+    const int before = level->progress().procount;
     tap(in(34));
     EXPECT_EQ(saved("puzzle34"), 1);
     EXPECT_FALSE(inputOn());
@@ -149,7 +149,7 @@ TEST_F(Scene4CloseUps, ShelfLiftsItsClothOnATapAndGivesTheJackHandle) {
     take(in(34, "obj34"));
     EXPECT_TRUE(holds(26));
     EXPECT_EQ(saved("puzzle34"), 2);
-    EXPECT_EQ(level->procount, before + 2) << "the tap and the pick-up are two steps";
+    EXPECT_EQ(level->progress().procount, before + 2) << "the tap and the pick-up are two steps";
     close();
     EXPECT_FALSE(shownIn("mov34"));
     EXPECT_FALSE(shownIn("st"));
@@ -231,7 +231,7 @@ TEST_F(Scene4CloseUps, BlocksTakeTheSparkPlugThenThePuzzleGivesCoolantAndOil) {
     EXPECT_EQ(level->panels().hintUI->parent(), gameAt("panell.n38.hintUI2").get());
     EXPECT_EQ(level->panels().solveUI1->parent(), gameAt("panell.n38.solveUI2").get());
 
-    const int before = level->procount;
+    const int before = level->progress().procount;
     pressBlocks("BGBGB");
     EXPECT_EQ(saved("puzzle38"), 2);
     pressBlocks("G");
@@ -244,7 +244,7 @@ TEST_F(Scene4CloseUps, BlocksTakeTheSparkPlugThenThePuzzleGivesCoolantAndOil) {
     settle();
     EXPECT_EQ(step(38), "a4");
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(level->procount, before) << "the puzzle is no progress step";
+    EXPECT_EQ(level->progress().procount, before) << "the puzzle is no progress step";
 
     take(in(38, "obj38"));
     EXPECT_TRUE(holds(31));
@@ -314,12 +314,12 @@ TEST_F(Scene4CloseUps, HelpPanelRestartsOffersItsTextFreeAndSellsTheSkip) {
 
     // A declined skip changes nothing; a granted one opens the blocks.
     tapAt(level->panels().solveUI1->find("n3"));
-    EXPECT_EQ(level->videoID1, AlternationPuzzle::kSkipPuzzle);
+    EXPECT_EQ(level->progress().videoID1, AlternationPuzzle::kSkipPuzzle);
     ASSERT_TRUE(host.puzzleSkipAnswer);
     host.puzzleSkipAnswer(false);
     EXPECT_EQ(saved("puzzle38"), 2);
     EXPECT_TRUE(inputOn());
-    const int before = level->procount;
+    const int before = level->progress().procount;
     tapAt(level->panels().solveUI1->find("n3"));
     host.puzzleSkipAnswer(true);
     EXPECT_EQ(saved("puzzle38"), 3);
@@ -328,7 +328,7 @@ TEST_F(Scene4CloseUps, HelpPanelRestartsOffersItsTextFreeAndSellsTheSkip) {
     settle();
     EXPECT_EQ(step(38), "a4");
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(level->procount, before) << "the skip is no progress step";
+    EXPECT_EQ(level->progress().procount, before) << "the skip is no progress step";
 }
 
 TEST_F(Scene4CloseUps, ASkipAnsweredAfterTheBlocksOpenedLeavesInputOn) {

@@ -118,7 +118,7 @@ TEST_F(DialLockPlay, TheRightDialsOpenOnlyOnceTheClueIsFound) {
         SCOPED_TRACE(c.name);
         const DialLockRow& row = c.panel == 15 ? panel15Lock() : panel25Lock();
         const std::string prize = c.panel == 15 ? "obj24" : "obj40";
-        const int opened = played(row.sound + "_1"), locks = played("locks_1"), progress = level->procount;
+        const int opened = played(row.sound + "_1"), locks = played("locks_1"), progress = level->progress().procount;
         play(c, row);
         EXPECT_EQ(message(), c.message);
         settle();
@@ -126,7 +126,7 @@ TEST_F(DialLockPlay, TheRightDialsOpenOnlyOnceTheClueIsFound) {
             EXPECT_EQ(level->var(row.variable), 2);
             EXPECT_EQ(played("locks_1"), locks + 1);
             EXPECT_EQ(played(row.sound + "_1"), opened + 1);
-            EXPECT_GT(level->procount, progress);
+            EXPECT_GT(level->progress().procount, progress);
             EXPECT_EQ(stepLabel(c.panel), "a3");
             ASSERT_TRUE(inSteps(c.panel, prize));
             EXPECT_TRUE(inSteps(c.panel, prize)->visible());
@@ -365,7 +365,7 @@ TEST_F(FitPlay, Panel28TakesItsTwoPartsInEitherOrder) {
         ASSERT_EQ(stepLabel(28), "a2");
         EXPECT_FALSE(inSteps(28, "l1")->visible());
         EXPECT_FALSE(inSteps(28, "l2")->visible());
-        const int progress = level->procount, boxSounds = played("boxopen_1");
+        const int progress = level->progress().procount, boxSounds = played("boxopen_1");
         drag(o.first, steps(28));
         settle(300);
         EXPECT_EQ(level->var(o.firstFlag), 1);
@@ -376,7 +376,7 @@ TEST_F(FitPlay, Panel28TakesItsTwoPartsInEitherOrder) {
         drag(o.second, steps(28));
         settle();
         EXPECT_EQ(level->var("puzzle28"), 2);
-        EXPECT_EQ(level->procount, progress + 2);
+        EXPECT_EQ(level->progress().procount, progress + 2);
         EXPECT_EQ(stepLabel(28), "a3");
         EXPECT_EQ(played("boxopen_1"), boxSounds + 1);
         EXPECT_TRUE(inSteps(28, "obj42")->visible());

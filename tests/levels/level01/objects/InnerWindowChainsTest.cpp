@@ -14,7 +14,7 @@ TEST_F(InnerWindows, Iner1OpensByATapTakesObject5AndClosesWithObject15TakingObje
     ASSERT_EQ(window(), "iner1");
     EXPECT_EQ(step(), "a1");
     EXPECT_TRUE(holds(4)) << "the examined object stays in its slot";
-    const int before = level->procount;
+    const int before = level->progress().procount;
 
     tapAt(content());
     EXPECT_EQ(level->var("ipuzzle1"), 1);
@@ -35,7 +35,7 @@ TEST_F(InnerWindows, Iner1OpensByATapTakesObject5AndClosesWithObject15TakingObje
     EXPECT_TRUE(holds(15));
     EXPECT_FALSE(holds(4));
     EXPECT_EQ(window(), "") << "finished, the window closes by itself";
-    EXPECT_EQ(level->procount, before + 3) << "the tap, the drop and the flight";
+    EXPECT_EQ(level->progress().procount, before + 3) << "the tap, the drop and the flight";
 }
 
 TEST_F(InnerWindows, Iner2KeepsItsWindowUntilBothObjectsAreTaken) {

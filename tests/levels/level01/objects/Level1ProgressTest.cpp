@@ -16,13 +16,13 @@ class Level1ProgressPlay : public InnerWindowFixture {
 protected:
     // procount is at `expected`, in memory and in the record.
     void expectProcount(int expected) {
-        EXPECT_EQ(level->procount, expected);
+        EXPECT_EQ(level->progress().procount, expected);
         EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), expected);
     }
 };
 
 TEST_F(Level1ProgressPlay, EachActionAddsItsStepFrom67On) {
-    level->procount = 67;
+    level->presetProcount(67);
     give({4, 5});
     open(4);
     tapAt(content());  // the click trigger of iner1: one point below 68

@@ -16,7 +16,7 @@ TEST_P(LevelEndByPlayTime, StarsAndScoreFollowThePlayTime) {
     const PlayTime c = GetParam();
     attachPlaying("main4");
     level->setVar("puzzle28", 3);
-    level->timeCount = c.seconds;
+    level->presetTimeCount(c.seconds);
     go("cong");
     ASSERT_EQ(play.reports.size(), 1u);
     EXPECT_EQ(play.reports[0].timeCount, c.seconds);
@@ -32,7 +32,7 @@ TEST_F(LevelEnd, TheRecordIsClearedOnlyAfterTheReportReturns) {
     attachPlaying("main4");
     level->setVar("puzzle28", 3);
     level->presetBranch(true);
-    level->timeCount = 700;
+    level->presetTimeCount(700);
     play.stored.clear();
     go("cong");
     ASSERT_EQ(play.reports.size(), 1u);
@@ -45,7 +45,7 @@ TEST_F(LevelEnd, TheRecordIsClearedOnlyAfterTheReportReturns) {
     EXPECT_TRUE(play.stored.back().get("saved").isUndefined());
     EXPECT_EQ(play.stored.back().get("puzzle28").asInt(), 0);
     EXPECT_EQ(level->var("puzzle28"), 0);
-    EXPECT_EQ(level->timeCount, 0);
+    EXPECT_EQ(level->progress().timeCount, 0);
     EXPECT_TRUE(play.fields.dynamicgame5);
     EXPECT_EQ(label(), "cong");
 }

@@ -92,8 +92,8 @@ public:
     void shared_object(int level, double score) override {
         Report r{level, score, fields.starCount, fields.timeValue, 0, 0, false};
         if (attached) {
-            r.timeCount = attached->timeCount;
-            r.scoreValue = attached->scoreValue;
+            r.timeCount = attached->progress().timeCount;
+            r.scoreValue = attached->progress().scoreValue;
             r.recordHadProgress = attached->sharedobj.data.get("saved").asText() == "saved";
         }
         reports.push_back(r);

@@ -48,9 +48,9 @@ protected:
 TEST_F(PuzzleScreens, TheMazeOpensOnItsStartLayoutInsideTheFrame) {
     go("zoom51");
     EXPECT_EQ(cellFrames(), startFrames());
-    EXPECT_EQ(level->videoID1, 1);
+    EXPECT_EQ(level->progress().videoID1, 1);
     EXPECT_EQ(level->hints().zoomID, 20067);
-    EXPECT_EQ(level->backFrame, "main1");
+    EXPECT_EQ(level->navigation().backFrame, "main1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom51");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(at("mcContent")->visible());
@@ -156,7 +156,7 @@ TEST_F(PuzzleScreens, HelpShowsTheMazeTextButWritesNoneInArabicOrHebrew) {
 TEST_F(PuzzleScreens, TwoNeighbouringTilesExchangeTheirPicturesAndStayInPlace) {
     go("zoom52");
     EXPECT_EQ(level->hints().hintId, 13);
-    EXPECT_EQ(level->videoID1, 2);
+    EXPECT_EQ(level->progress().videoID1, 2);
     const double x1 = at("puz44.q1")->x(), x2 = at("puz44.q2")->x();
     tapAt("puz44.q1");
     EXPECT_EQ(at("puz44.q1")->filters(), std::vector<GlowFilter>{TileSwapScreen::selectionGlow()});

@@ -27,7 +27,7 @@ protected:
 TEST_F(PuzzleSkip, AGrantedSkipSolvesTheMazeAndOpensIner8InMain2) {
     askSkip();
     ASSERT_EQ(play.skips.size(), 1u);
-    EXPECT_EQ(level->videoID1, 1);  // the host prices and remembers it under this number
+    EXPECT_EQ(level->progress().videoID1, 1);  // the host prices and remembers it under this number
     play.skips[0](true);
     EXPECT_EQ(level->var("puzzle48"), 2);
     EXPECT_EQ(level->sharedobj.data.get("puzzle48").asInt(), 2);
@@ -114,7 +114,7 @@ TEST_F(PuzzleSkip, ASkipOfTheTileSwapOpensPanel6InMain2) {
     go("zoom52");
     askSkip();
     ASSERT_FALSE(play.skips.empty());
-    EXPECT_EQ(level->videoID1, 2);
+    EXPECT_EQ(level->progress().videoID1, 2);
     play.skips.back()(true);
     EXPECT_EQ(level->var("puzzle52"), 1);
     loop.runFor(PuzzleFrame::kSkipContinueMs + 10);
@@ -127,12 +127,12 @@ TEST_F(PuzzleSkip, ASkipOfTheHiddenObjectGameCountsItFoundAndShowsItsReward) {
     int rewards = 0;
     puzzles().hooks().showHogReward = [&rewards] { ++rewards; };
     go("zoom4");
-    const int before = level->procount;
+    const int before = level->progress().procount;
     puzzles().frame().add_skipfun();  // the screen's own skip button asks the frame
     ASSERT_FALSE(play.skips.empty());
     play.skips.back()(true);
     EXPECT_EQ(level->var("HidPuzvar"), 1);
-    EXPECT_GT(level->procount, before);
+    EXPECT_GT(level->progress().procount, before);
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(label(), "zoom4");

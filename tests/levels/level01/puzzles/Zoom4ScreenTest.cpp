@@ -77,12 +77,12 @@ protected:
 TEST_F(Zoom4Screen, EntryHidesTheHudAndShowsTheRoundAsSaved) {
     level->setVar("puzzle63", 1);
     enter();
-    EXPECT_EQ(level->currentlabel, "zoom4");
+    EXPECT_EQ(level->navigation().currentlabel, "zoom4");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom4");
-    EXPECT_EQ(level->backFrame, "main3");
+    EXPECT_EQ(level->navigation().backFrame, "main3");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(level->panels().mcContent->visible());
-    EXPECT_EQ(level->videoID1, 6);
+    EXPECT_EQ(level->progress().videoID1, 6);
     EXPECT_EQ(misses(), "5");
     EXPECT_FALSE(at("hidenpanel")->visible());
     EXPECT_FALSE(at("tt")->visible());
@@ -272,7 +272,7 @@ TEST_F(Zoom4Screen, AResumeShowsTheWaitingRewardAgainOrGoesOnToScene3OnceCollect
 }
 
 TEST_F(Zoom4Screen, ASkipShowsTheRewardAtOnceButLeavingBeforeCollectingBringsTheUnfoundObjectsBack) {
-    level->procount = 67;
+    level->presetProcount(67);
     level->setVar("puzzle65", 1);
     enter();
     tap("skipbtn");
@@ -280,7 +280,7 @@ TEST_F(Zoom4Screen, ASkipShowsTheRewardAtOnceButLeavingBeforeCollectingBringsThe
     // The host's spend panel grants it.
     Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
     EXPECT_EQ(level->var("HidPuzvar"), 1);
-    EXPECT_EQ(level->procount, 68);
+    EXPECT_EQ(level->progress().procount, 68);
     EXPECT_FALSE(locked());
     EXPECT_TRUE(at("hidenpanel")->visible());
     EXPECT_EQ(level->var("puzzle60"), 0);

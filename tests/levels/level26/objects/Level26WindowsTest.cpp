@@ -65,7 +65,7 @@ TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes
     EXPECT_EQ(level->panels().hintUI->parent(), gameAt("panell.mc.hintUI2").get());
     EXPECT_EQ(level->panels().solveUI1->parent(), gameAt("panell.mc.solveUI2").get());
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(faceOf(n), rings().puzzle().startFace(n));
-    const int before = level->procount;
+    const int before = level->progress().procount;
 
     tapRing(1);
     EXPECT_TRUE(glows(1));
@@ -90,7 +90,7 @@ TEST_F(Level26WindowPlay, ToolboxSolvedByTheShortestSwapsGivesTheSmallKeyAndGoes
     EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
     loop.runFor(RingSwapWindow::kRewardMs + 50);
     EXPECT_EQ(step(), "a2");
-    EXPECT_EQ(level->procount, before) << "solving the rings is no progress step by itself";
+    EXPECT_EQ(level->progress().procount, before) << "solving the rings is no progress step by itself";
 
     take("iobj1");
     EXPECT_TRUE(holds(8));
@@ -211,13 +211,13 @@ TEST_F(Level26WindowPlay, LeavingTheLevelDuringTheSolvesDelaysRunsNothingLater) 
 
 TEST_F(Level26WindowPlay, PaidSkipOpensTheToolboxWithItsKeyWaiting) {
     openToolbox();
-    const int before = level->procount;
+    const int before = level->progress().procount;
     tapAt(level->panels().solveUI1->find("n3"));
-    EXPECT_EQ(level->videoID1, qm::Level26Windows::kRingSwapPuzzle);
+    EXPECT_EQ(level->progress().videoID1, qm::Level26Windows::kRingSwapPuzzle);
     ASSERT_TRUE(host.puzzleSkipAnswer);
     host.puzzleSkipAnswer(true);
     EXPECT_EQ(saved("ipuzzle1"), 1);
-    EXPECT_EQ(level->procount, before + 1);
+    EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(level->panels().solveUI1->parent(), nullptr);
     loop.runFor(500);

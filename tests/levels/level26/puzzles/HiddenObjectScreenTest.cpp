@@ -68,8 +68,8 @@ protected:
 
 TEST_F(HiddenObjectScreenPlay, TheDrawerLeadsToRoundOneWithFiveMissesAndTheSkipOfPuzzleTwenty) {
     enterDrawer();
-    EXPECT_EQ(level->videoID1, HiddenObjectScreen::kPuzzleNumber);
-    EXPECT_EQ(level->backFrame, "main2");
+    EXPECT_EQ(level->progress().videoID1, HiddenObjectScreen::kPuzzleNumber);
+    EXPECT_EQ(level->navigation().backFrame, "main2");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom3");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(shownIn("mcContent"));
@@ -89,7 +89,7 @@ TEST_F(HiddenObjectScreenPlay, TheDrawerLeadsToRoundOneWithFiveMissesAndTheSkipO
 
 TEST_F(HiddenObjectScreenPlay, ThreeRoundsInAnyOrderWithTheCutGiveTheWrenchAndCloseTheDrawersWay) {
     enterDrawer();
-    const int before = level->procount;
+    const int before = level->progress().procount;
     // A find of a later round neither flies nor counts as a miss.
     tap(q(8));
     loop.runFor(600);
@@ -132,7 +132,7 @@ TEST_F(HiddenObjectScreenPlay, ThreeRoundsInAnyOrderWithTheCutGiveTheWrenchAndCl
     find(8);
     EXPECT_EQ(saved("scountf1"), 3);
     EXPECT_EQ(saved("HidPuzvar2"), 1);
-    EXPECT_EQ(level->procount, before + 1);
+    EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_TRUE(shownIn("zm3.hidenpanel.collect"));
 
     tap("zm3.hidenpanel.collect");
@@ -231,11 +231,11 @@ TEST_F(HiddenObjectScreenPlay, LeftMidRoundItResumesOnThatRoundWithTheCutToMakeA
 TEST_F(HiddenObjectScreenPlay, ASkipDeclinedOrUnansweredChangesNothingAndGrantedMakesTheRewardWaitOnce) {
     enterDrawer();
     find(1);
-    const int before = level->procount;
+    const int before = level->progress().procount;
     auto askSkip = [this] {
         host.puzzleSkipAnswer = nullptr;
         tap("zm3.skipbtn");
-        EXPECT_EQ(level->videoID1, HiddenObjectScreen::kPuzzleNumber);
+        EXPECT_EQ(level->progress().videoID1, HiddenObjectScreen::kPuzzleNumber);
         EXPECT_TRUE(host.puzzleSkipAnswer) << "the host was asked";
         return std::exchange(host.puzzleSkipAnswer, nullptr);
     };
@@ -255,12 +255,12 @@ TEST_F(HiddenObjectScreenPlay, ASkipDeclinedOrUnansweredChangesNothingAndGranted
     EXPECT_TRUE(shownIn("zm3.hidenpanel.collect"));
     EXPECT_EQ(saved("scountf1"), 3);
     EXPECT_EQ(saved("HidPuzvar2"), 1);
-    EXPECT_EQ(level->procount, before + 1);
+    EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_EQ(saved("puzzle62"), 1);
     EXPECT_EQ(saved("puzzle63"), 0);
     // A second answer while the reward waits makes no second progress step.
     askSkip()(true);
-    EXPECT_EQ(level->procount, before + 1);
+    EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_TRUE(inputOn());
     collect();
     EXPECT_TRUE(holds(HiddenObjectScreen::kRewardObject));

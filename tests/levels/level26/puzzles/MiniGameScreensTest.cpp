@@ -61,8 +61,8 @@ protected:
 
 TEST_F(MiniGameScreens, ThePondOpensOnTheBankWithItsButtonsAndPuzzleNumber) {
     enterPond();
-    EXPECT_EQ(level->videoID1, 6);
-    EXPECT_EQ(level->backFrame, "main1");
+    EXPECT_EQ(level->progress().videoID1, 6);
+    EXPECT_EQ(level->navigation().backFrame, "main1");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom7");
     EXPECT_FALSE(shownIn("mcContent"));
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
@@ -190,7 +190,7 @@ TEST_F(MiniGameScreens, ASkipAnsweredWhileTheFrogFallsKeepsTheRewardView) {
 
 TEST_F(MiniGameScreens, TheGardenWaitsForItsToolAndGreetsAFirstVisitWithAMessage) {
     enterGarden();
-    EXPECT_EQ(level->videoID1, 5);
+    EXPECT_EQ(level->progress().videoID1, 5);
     EXPECT_EQ(message(), 24);
     EXPECT_FALSE(shownIn("puz1.hidenpanel"));
     EXPECT_EQ(labelOf("puz1"), "a1");
@@ -250,9 +250,9 @@ TEST_F(MiniGameScreens, LeavingDuringTheClosingLosesTheStagesAndTheRewardDueIsOf
     games().frame().funskip1Puzzle(true);
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(saved("HidPuzvar"), 1);
-    const int progress = level->procount;
+    const int progress = level->progress().procount;
     games().frame().funskip1Puzzle(true);
-    EXPECT_EQ(level->procount, progress);
+    EXPECT_EQ(level->progress().procount, progress);
     tap("puz1.downbtn");
     loop.runFor(4000);
     tap("zoom6");
@@ -271,11 +271,11 @@ TEST_F(MiniGameScreens, ASkipGrantedDuringTheRewardFlightLeavesTheFlightAlone) {
     tap("puz1.hidenpanel.collect");
     loop.runFor(2 * kRedrawMs);
     ASSERT_EQ(level->gameMc->currentLabel(), "zoom6");
-    const int progress = level->procount;
+    const int progress = level->progress().procount;
     games().frame().funskip1Puzzle(true);
     EXPECT_FALSE(shownIn("puz1.hidenpanel.collect"));
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(level->procount, progress);
+    EXPECT_EQ(level->progress().procount, progress);
     ASSERT_TRUE(loop.runUntil([&] { return level->gameMc->currentLabel() == "main1"; }, 3000));
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(saved("HidPuzvar"), 2);

@@ -175,8 +175,8 @@ TEST_F(Level26Frame, TheEmptyPuzzleScreenOffersTheBarAndItsSkipChangesNothing) {
     const int zoomID = level->hints().zoomID;
     enter("zoom53");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom53");
-    EXPECT_EQ(level->videoID1, 3);
-    EXPECT_EQ(level->backFrame, "main5");
+    EXPECT_EQ(level->progress().videoID1, 3);
+    EXPECT_EQ(level->navigation().backFrame, "main5");
     EXPECT_EQ(level->hints().zoomID, zoomID) << "the screen has no hint key of its own";
     EXPECT_TRUE(level->panels().puzzle_design->visible());
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());

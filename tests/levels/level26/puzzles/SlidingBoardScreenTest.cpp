@@ -55,8 +55,8 @@ protected:
 TEST_F(SlidingBoardScreenTest, TheEntryLaysOutTheStartBoardUnderThePuzzleBar) {
     enter("zoom52");
     EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom52");
-    EXPECT_EQ(level->backFrame, "main3");
-    EXPECT_EQ(level->videoID1, 2);
+    EXPECT_EQ(level->navigation().backFrame, "main3");
+    EXPECT_EQ(level->progress().videoID1, 2);
     EXPECT_EQ(level->hints().zoomID, 20068);
     EXPECT_TRUE(level->panels().puzzle_design->visible());
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());

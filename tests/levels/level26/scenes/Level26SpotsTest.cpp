@@ -197,11 +197,11 @@ TEST_F(Level26SpotPlay, BirdFliesOffOnTheFirstVisitWithInputLockedAndIsGoneLater
 
 TEST_F(Level26SpotPlay, OpeningTheDrawerIsAProgressStepAndItsCluttersWayGoesWithTheRoundsReward) {
     visit("main2");
-    const int before = level->procount;
+    const int before = level->progress().procount;
     tap("mc1");
     EXPECT_FALSE(inputOn());
     loop.runFor(1000);
-    EXPECT_EQ(level->procount, before + 1);
+    EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_TRUE(shownIn("mc1.zoom3"));
     tap("mc1.zoom3");
     EXPECT_EQ(level->gameMc->currentLabel(), "zoom3");
