@@ -6,22 +6,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/symbols/JsonCursor.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace qm {
-
-namespace {
-
-// The bytes a string may hold as they are: printable ASCII but for the quote and the backslash.
-constexpr std::array<bool, 256> kPlainInString = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-    return plain;
-}();
-
-}  // namespace
 
 std::size_t jsonUtf8Length(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

@@ -14,14 +14,6 @@ namespace qm {
 
 namespace {
 
-// The bytes a plain string holds as they are: printable ASCII but for the quote and the
-// backslash. Bytes from 0x80 up start a UTF-8 character, checked as the tree checks it.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-    return plain;
-}();
-
 // The fields of a symbol, one bit each, so that a field given twice or not allowed for the
 // symbol's kind is one test of a mask.
 enum SymbolField : unsigned {
@@ -350,7 +342,7 @@ private:
         const std::size_t from = p_;
         while (p_ < t_.size()) {
             const auto c = static_cast<unsigned char>(t_[p_]);
-            if (kPlain[c]) {
+            if (kPlainInString[c]) {
                 ++p_;
             } else if (c == '"') {
                 out = t_.substr(from, p_ - from);
