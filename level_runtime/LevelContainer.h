@@ -370,8 +370,6 @@ public:
     std::shared_ptr<DisplayObject> voicemc;
     std::shared_ptr<DisplayObject> mcGameCong;
 
-    // Play.
-
 private:
     struct OwnedListener;
     void bindLabels();
