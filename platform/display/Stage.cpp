@@ -142,12 +142,14 @@ void Stage::redraw() {
         } done{advancing_};
         for (std::size_t i = 0; i < work.size(); ++i) {
             advancing.at = i;
-            std::shared_ptr<DisplayObject> o = work[i];  // the list may grow under the advance
-            if (o->stage_ != this || !(o->work_ & kPlayingBit)) continue;
-            Clip* c = o->asClip();
+            // The list may grow under the advance, but only past this entry (startedPlaying puts
+            // a clip after the one whose turn it is), so work[i] still holds this object after it.
+            DisplayObject& o = *work[i];
+            if (o.stage_ != this || !(o.work_ & kPlayingBit)) continue;
+            Clip* c = o.asClip();
             unsigned long serial = 0;
             guarded([&] { serial = c->advanceOneFrame(); });
-            if (serial) entered.push_back({std::move(o), c, serial});
+            if (serial) entered.push_back({work[i], c, serial});
         }
     }
 
