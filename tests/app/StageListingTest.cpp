@@ -116,6 +116,27 @@ INSTANTIATE_TEST_SUITE_P(
             "ALayerLetsItsCoversTakePressesAgain",
             [](Scene& s) { s.placeCover(), s.covers->setMouseEnabled(false), s.covers->setMouseChildren(false); },
             [](Scene& s) { s.covers->setMouseChildren(true); }},
+        // A level holding its input turns a layer's flags off and back on around a move: what
+        // moved still counts, though the flags end as they were.
+        ListingCase{"ACoverMovesOverWhileItsLayerHoldsItsInput", [](Scene& s) { s.placeCover(), s.cover->setY(600); },
+                    [](Scene& s) {
+                        s.covers->setMouseEnabled(false), s.covers->setMouseChildren(false);
+                        s.cover->setY(90);
+                        s.covers->setMouseEnabled(true), s.covers->setMouseChildren(true);
+                    }},
+        ListingCase{"ACoverGrowsOverWhileItsOwnFlagsFlip", [](Scene& s) { s.placeCover(), s.cover->setBox(5, 5); },
+                    [](Scene& s) {
+                        s.cover->setMouseEnabled(false);
+                        s.cover->setBox(150, 80);
+                        s.cover->setMouseEnabled(true);
+                    }},
+        ListingCase{"ACoverLetsPressesThroughAfterFlippingBack",
+                    [](Scene& s) { s.placeCover(), s.covers->setMouseEnabled(false); },
+                    [](Scene& s) {
+                        s.cover->setMouseEnabled(false), s.cover->setMouseEnabled(true);
+                        s.cover->setMouseEnabled(false);
+                    }},
+        ListingCase{"TheStageTakesItsChildrensPresses", nullptr, [](Scene& s) { s.stage.setMouseChildren(false); }},
         ListingCase{"ACoverGoesBelowThePanel", placed, [](Scene& s) { s.stage.setChildIndex(s.covers.get(), 0); }},
         ListingCase{"AButtonMovesUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(390); },
                     [](Scene& s) { s.a->setX(400), s.b->setX(100); }},
@@ -168,6 +189,9 @@ TEST(StageListing, FollowsARunOfChanges) {
         [](Scene& s) { s.stage.setChildIndex(s.panel.get(), 0); },
         [](Scene& s) { s.covers->removeFromParent(); },
         [](Scene& s) { s.panel->addChild(s.covers); },
+        [](Scene& s) { s.panel->setMouseChildren(false), s.panel->setMouseChildren(true); },
+        [](Scene& s) { s.covers->setMouseEnabled(false), s.covers->setMouseChildren(false); },
+        [](Scene& s) { s.covers->setMouseChildren(true), s.covers->setMouseEnabled(true), s.cover->setX(90); },
     };
     listing.update();
     for (std::size_t i = 0; i < steps.size(); ++i) {
