@@ -53,13 +53,22 @@ public:
     explicit PlainReader(std::string_view text, std::size_t from) : JsonCursor(text, from) {}
 
     bool symbol(SymbolSpec& s) {
+        static constexpr std::array<std::pair<std::string_view, unsigned>, 12> kFields{{{"class", kClass},
+                                                                                        {"kind", kKind},
+                                                                                        {"frames", kFrames},
+                                                                                        {"labels", kLabels},
+                                                                                        {"stops", kStops},
+                                                                                        {"box", kBox},
+                                                                                        {"placements", kPlacements},
+                                                                                        {"caption", kCaption},
+                                                                                        {"buttonMode", kButtonMode},
+                                                                                        {"placeOnly", kPlaceOnly},
+                                                                                        {"text", kText},
+                                                                                        {"lengthMs", kLengthMs}}};
         unsigned seen = 0;
         bool captionList = false;
         const bool read = object([&](std::string_view key) {
-            const unsigned field = symbolField(key);
-            if (field == 0 || (seen & field)) return false;
-            seen |= field;
-            switch (field) {
+            switch (newField(kFields, key, seen)) {
                 case kClass:
                     return name(s.className);
                 case kKind:
@@ -126,21 +135,17 @@ public:
     }
 
 private:
-    static unsigned symbolField(std::string_view key) {
-        static constexpr std::array<std::pair<std::string_view, unsigned>, 12> kFields{{{"class", kClass},
-                                                                                        {"kind", kKind},
-                                                                                        {"frames", kFrames},
-                                                                                        {"labels", kLabels},
-                                                                                        {"stops", kStops},
-                                                                                        {"box", kBox},
-                                                                                        {"placements", kPlacements},
-                                                                                        {"caption", kCaption},
-                                                                                        {"buttonMode", kButtonMode},
-                                                                                        {"placeOnly", kPlaceOnly},
-                                                                                        {"text", kText},
-                                                                                        {"lengthMs", kLengthMs}}};
-        for (const auto& [name, field] : kFields)
-            if (name == key) return field;
+    // The field of an object that a key names, from the object's table of keys, marked as
+    // seen; 0 for a key the table lacks and for one given twice.
+    template <std::size_t N>
+    static unsigned newField(const std::array<std::pair<std::string_view, unsigned>, N>& fields, std::string_view key,
+                             unsigned& seen) {
+        for (const auto& [name, field] : fields)
+            if (name == key) {
+                if (seen & field) return 0;
+                seen |= field;
+                return field;
+            }
         return 0;
     }
 
@@ -180,15 +185,7 @@ private:
         p.firstFrame = p.lastFrame = 0;
         unsigned seen = 0;
         const bool read = object([&](std::string_view key) {
-            unsigned field = 0;
-            for (const auto& [n, f] : kFields)
-                if (n == key) {
-                    field = f;
-                    break;
-                }
-            if (field == 0 || (seen & field)) return false;
-            seen |= field;
-            switch (field) {
+            switch (newField(kFields, key, seen)) {
                 case Name:
                     return string(p.instanceName);
                 case Class:
@@ -239,17 +236,11 @@ private:
 
     bool text(TextSpec& t) {
         enum : unsigned { Text = 1u << 0, Multiline = 1u << 1, WordWrap = 1u << 2, AutoSize = 1u << 3, Size = 1u << 4 };
+        static constexpr std::array<std::pair<std::string_view, unsigned>, 5> kFields{
+            {{"text", Text}, {"multiline", Multiline}, {"wordWrap", WordWrap}, {"autoSize", AutoSize}, {"size", Size}}};
         unsigned seen = 0;
         return object([&](std::string_view key) {
-            const unsigned field = key == "text"        ? Text
-                                   : key == "multiline" ? Multiline
-                                   : key == "wordWrap"  ? WordWrap
-                                   : key == "autoSize"  ? AutoSize
-                                   : key == "size"      ? Size
-                                                        : 0u;
-            if (field == 0 || (seen & field)) return false;
-            seen |= field;
-            switch (field) {
+            switch (newField(kFields, key, seen)) {
                 case Text:
                     return string(t.text);
                 case Multiline:
