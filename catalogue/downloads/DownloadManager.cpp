@@ -16,12 +16,6 @@
 
 namespace qm {
 
-namespace {
-
-constexpr int kSecondChapterFirst = 26;
-
-}  // namespace
-
 DownloadManager::DownloadManager(RootHost& root, LevelModuleStore& store, std::string signingKeyHex)
     : root_(root), store_(store), signingKeyHex_(std::move(signingKeyHex)), single_(root.http()), group_(root.http()) {}
 
