@@ -65,7 +65,8 @@ void OutboundLinks::wireRow(const std::shared_ptr<DisplayObject>& row, const cha
                                                       {"instavek", Target::PhotoProfile},
                                                       {"tweetvek", Target::MessageProfile},
                                                       {chatButton, chatTarget}};
-    for (const auto& [name, target] : buttons) art::onPress(art::at(row, name), name, [this, target] { open(target); });
+    for (const auto& [name, target] : buttons)
+        art::onPress(art::at(row, name), name, [this, to = target] { open(to); });
 }
 
 void OutboundLinks::Ratingfun1() {

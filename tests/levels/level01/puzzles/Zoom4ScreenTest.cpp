@@ -16,8 +16,6 @@
 namespace qm::shell_test {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 24;
-
 class Zoom4Screen : public Level1Fixture {
 protected:
     void SetUp() override {
