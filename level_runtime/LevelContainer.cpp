@@ -128,14 +128,14 @@ void LevelContainer::LanguageFunobjectname(const std::string& key) {
 void LevelContainer::addHandler() {}
 
 void LevelContainer::startHandler() {
-    MSharepopup = getClass("MSharepop");
-    if (auto holder = art::at(gameMc, "sharebtn")) holder->addChild(MSharepopup);
-    btnPlay = getClass("Mplaybtn");
-    if (auto holder = art::at(gameMc, "playbt")) holder->addChild(btnPlay);
-    listen(btnPlay, EventType::PointerDown, "btnPlayclickfun", [this](Event&) { btnPlayclickfun(); });
-    MSharepopup->setVisible(false);
-    btnContinue = getClass("MbtnContinue");
-    if (auto holder = art::at(gameMc, "btnCon")) holder->addChild(btnContinue);
+    pages_.MSharepopup = getClass("MSharepop");
+    if (auto holder = art::at(gameMc, "sharebtn")) holder->addChild(pages_.MSharepopup);
+    pages_.btnPlay = getClass("Mplaybtn");
+    if (auto holder = art::at(gameMc, "playbt")) holder->addChild(pages_.btnPlay);
+    listen(pages_.btnPlay, EventType::PointerDown, "btnPlayclickfun", [this](Event&) { btnPlayclickfun(); });
+    pages_.MSharepopup->setVisible(false);
+    pages_.btnContinue = getClass("MbtnContinue");
+    if (auto holder = art::at(gameMc, "btnCon")) holder->addChild(pages_.btnContinue);
     fcall();
     host().menus().outerfalse();
     host().menus().levelplaycontxy();
@@ -143,23 +143,23 @@ void LevelContainer::startHandler() {
 
 void LevelContainer::btnPlayclickfun() {
     interfaceSound("Marrowsnd");
-    art::visible(MSharepopup, false);
+    art::visible(pages_.MSharepopup, false);
     if (!hasSaved()) {
         resetAndClear();
         gameMc->gotoAndStop("game");
         return;
     }
     // Saved progress: ask whether to start over or go on.
-    art::visible(MSharepopup, true);
-    listen(art::at(MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1",
+    art::visible(pages_.MSharepopup, true);
+    listen(art::at(pages_.MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1",
            [this](Event&) { btnPlayclickfun1(); });
-    listen(art::at(MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun",
+    listen(art::at(pages_.MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun",
            [this](Event&) { btnContinueclickfun(); });
 }
 
 void LevelContainer::btnPlayclickfun1() {
-    unlisten(art::at(MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1");
-    art::visible(MSharepopup, false);
+    unlisten(art::at(pages_.MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1");
+    art::visible(pages_.MSharepopup, false);
     interfaceSound("Marrowsnd");
     resetAndClear();
     gameMc->gotoAndStop("game");
@@ -167,20 +167,21 @@ void LevelContainer::btnPlayclickfun1() {
 
 void LevelContainer::btnContinueclickfun() {
     interfaceSound("Marrowsnd");
-    unlisten(btnContinue, EventType::PointerDown, "btnContinueclickfun");
-    unlisten(art::at(MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun");
+    unlisten(pages_.btnContinue, EventType::PointerDown, "btnContinueclickfun");
+    unlisten(art::at(pages_.MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun");
     gameMc->gotoAndStop("game");
 }
 
 void LevelContainer::stopbtnContinue() {
-    listen(btnContinue, EventType::PointerDown, "btnContinueclickfun", [this](Event&) { btnContinueclickfun(); });
+    listen(pages_.btnContinue, EventType::PointerDown, "btnContinueclickfun",
+           [this](Event&) { btnContinueclickfun(); });
 }
 
 // ---------------------------------------------------------------- instructions page
 
 void LevelContainer::instHandler() {
-    instmc = getClass("instUI5");
-    if (auto holder = art::at(gameMc, "imc")) holder->addChild(instmc);
+    pages_.instmc = getClass("instUI5");
+    if (auto holder = art::at(gameMc, "imc")) holder->addChild(pages_.instmc);
     col = host().session().strlanguageno();
     csvDatafinal = host().session().csvData();
     setUpInstructionBox("intstbox1", 1);
@@ -188,7 +189,7 @@ void LevelContainer::instHandler() {
     auto title = art::at(gameMc, "Ttxt1");
     art::label(title, Language);
     art::noInput(title, true);
-    listen(art::at(instmc, "nxtbtn"), EventType::PointerDown, "nextbtnfun", [this](Event&) { nextbtnfun(); });
+    listen(art::at(pages_.instmc, "nxtbtn"), EventType::PointerDown, "nextbtnfun", [this](Event&) { nextbtnfun(); });
 }
 
 void LevelContainer::setUpInstructionBox(const std::string& boxName, int k) {
@@ -283,7 +284,7 @@ void LevelContainer::fcall() {
     sharedobj.data = bbj.isObject() ? bbj : Value::object();
     if (!hasSaved()) {
         resets();
-        art::alpha(btnContinue, 0.5);
+        art::alpha(pages_.btnContinue, 0.5);
         return;
     }
     sharedfun();

@@ -44,8 +44,8 @@
 // LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
 // story branch (mode(), LevelMode.h), the play counters and progress (progress(),
 // LevelProgress.h), the screen and the way back (navigation(), LevelNavigation.h), the
-// inventory and hint lists (lists(), LevelLists.h) and the glitter switch (glitterOn(), set
-// by the host).
+// inventory and hint lists (lists(), LevelLists.h), the title, instruction and level-complete
+// pages (pages(), LevelPages.h) and the glitter switch (glitterOn(), set by the host).
 // The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
@@ -66,6 +66,7 @@
 #include "level_runtime/LevelMode.h"
 #include "level_runtime/LevelNavigation.h"
 #include "level_runtime/LevelObjects.h"
+#include "level_runtime/LevelPages.h"
 #include "level_runtime/LevelPanels.h"
 #include "level_runtime/LevelProgress.h"
 #include "level_runtime/LevelScript.h"
@@ -205,6 +206,11 @@ public:
     void setHID(int hid) { navigation_.HID = hid; }
     void setReomvFin(bool on) { navigation_.reomvFin = on; }
 
+    // ---- the title, instruction and level-complete pages (LevelPages.h)
+    const LevelPages& pages() const { return pages_; }
+    // The level-complete panel, put up by the puzzle frame at the level's end.
+    void setMcGameCong(std::shared_ptr<DisplayObject> panel) { pages_.mcGameCong = std::move(panel); }
+
     // ---- the inventory and hint lists (LevelLists.h)
     const LevelLists& lists() const { return lists_; }
     // The inventory's order of held ids, in memory; the record gets a copy.
@@ -280,7 +286,7 @@ public:
     int score() const override { return progress_.scoreValue; }
     int puzzleNumber() const override { return progress_.videoID1; }
     std::shared_ptr<DisplayObject> hud() const override { return panels_.mcGamePlayUI; }
-    std::shared_ptr<DisplayObject> congPanel() const override { return mcGameCong; }
+    std::shared_ptr<DisplayObject> congPanel() const override { return pages_.mcGameCong; }
     std::shared_ptr<DisplayObject> settingsCheckBox() const override;
     std::shared_ptr<DisplayObject> puzzleBar() const override { return panels_.puzzle_design; }
     void timerfun() override;
@@ -363,12 +369,6 @@ public:
     std::string Langvalue;
 
     std::shared_ptr<Clip> gameMc;
-    std::shared_ptr<DisplayObject> btnPlay;
-    std::shared_ptr<DisplayObject> btnContinue;
-    std::shared_ptr<DisplayObject> MSharepopup;
-    std::shared_ptr<DisplayObject> instmc;
-    std::shared_ptr<DisplayObject> voicemc;
-    std::shared_ptr<DisplayObject> mcGameCong;
 
 private:
     struct OwnedListener;
@@ -391,6 +391,7 @@ private:
     std::unique_ptr<LevelScript> script_;
     std::unique_ptr<LevelObjects> objects_;
     LevelPanels panels_;
+    LevelPages pages_;
     LevelMode mode_;
     LevelProgress progress_;
     LevelNavigation navigation_;

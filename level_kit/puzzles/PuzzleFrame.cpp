@@ -324,12 +324,12 @@ LevelEndResult PuzzleFrame::levelEnd(int t, int par) {
 
 void PuzzleFrame::congHandler() {
     level_.enabletrue();
-    level_.mcGameCong = panelFor("MfgameCong5", "hidden_mcGameCong", 2);
-    if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.mcGameCong)
-        holder->addChild(level_.mcGameCong);
+    level_.setMcGameCong(panelFor("MfgameCong5", "hidden_mcGameCong", 2));
+    if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.pages().mcGameCong)
+        holder->addChild(level_.pages().mcGameCong);
     const LevelEndResult end = levelEnd(level_.progress().timeCount, rows_.parTime);
     level_.setScore(end.score);
-    art::text(art::at(level_.mcGameCong, "scorepan.score1"), std::to_string(end.score));
+    art::text(art::at(level_.pages().mcGameCong, "scorepan.score1"), std::to_string(end.score));
     if (level_.hasHost()) {
         LevelHost& host = level_.host();
         LevelRuntimeFields& fields = host.session().levelFields();

@@ -55,10 +55,10 @@ TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTh
     // The title page: Play armed, Continue dimmed and not armed.
     EXPECT_EQ(label(), "start");
     EXPECT_EQ(ran, (std::vector<std::string>{"empty"}));
-    ASSERT_TRUE(level->btnContinue);
-    EXPECT_DOUBLE_EQ(level->btnContinue->alpha(), 0.5);
-    EXPECT_FALSE(level->btnContinue->hasEventListener(EventType::PointerDown));
-    EXPECT_TRUE(level->btnPlay->hasEventListener(EventType::PointerDown, "btnPlayclickfun"));
+    ASSERT_TRUE(level->pages().btnContinue);
+    EXPECT_DOUBLE_EQ(level->pages().btnContinue->alpha(), 0.5);
+    EXPECT_FALSE(level->pages().btnContinue->hasEventListener(EventType::PointerDown));
+    EXPECT_TRUE(level->pages().btnPlay->hasEventListener(EventType::PointerDown, "btnPlayclickfun"));
     // Without progress the record was replaced by an empty one and written.
     ASSERT_EQ(host.count("storeData1"), 1);
     EXPECT_TRUE(host.stored.back().keys().empty());
@@ -128,12 +128,12 @@ TEST_F(LevelShell, AtTheTitleASavedRecordArmsContinueWhichResumesTheSavedScreen)
     host.games[7] = savedRecord(true, false, "main2");
     attach(7, false);
     ASSERT_EQ(label(), "start");
-    EXPECT_DOUBLE_EQ(level->btnContinue->alpha(), 1);
-    press(level->btnContinue);
+    EXPECT_DOUBLE_EQ(level->pages().btnContinue->alpha(), 1);
+    press(level->pages().btnContinue);
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle1"), 3);
     // Continue disarms itself.
-    EXPECT_FALSE(level->btnContinue->hasEventListener(EventType::PointerDown, "btnContinueclickfun"));
+    EXPECT_FALSE(level->pages().btnContinue->hasEventListener(EventType::PointerDown, "btnContinueclickfun"));
 }
 
 // ---------------------------------------------------------------- instructions page
@@ -160,7 +160,7 @@ TEST_P(InstructionsPage, FillsItsBoxesFromTheLevelsTableExceptWhereTheArtCarries
     EXPECT_EQ(art::textOf(box->find("Txtbox1")), GetParam().text);
     EXPECT_FALSE(level->gameMc->find("Ttxt1")->mouseEnabled());
     // Its next button goes on to play.
-    press(level->instmc->find("nxtbtn"));
+    press(level->pages().instmc->find("nxtbtn"));
     EXPECT_EQ(label(), "main1");
 }
 
@@ -183,16 +183,16 @@ TEST_F(LevelShell, ALanguageChangeReturnsToTheTitleWhereContinueKeepsAndStartOve
     EXPECT_EQ(label(), "start");
     EXPECT_EQ(bridge->Language, "french");
     // The new Play button came in the new language.
-    ASSERT_TRUE(level->btnPlay->asClip());
-    EXPECT_EQ(level->btnPlay->asClip()->currentLabel(), "french");
+    ASSERT_TRUE(level->pages().btnPlay->asClip());
+    EXPECT_EQ(level->pages().btnPlay->asClip()->currentLabel(), "french");
     EXPECT_EQ(level->var("puzzle2"), 4);
 
     // Play with progress asks first; its start over resets.
-    press(level->btnPlay);
-    EXPECT_TRUE(level->MSharepopup->visible());
+    press(level->pages().btnPlay);
+    EXPECT_TRUE(level->pages().MSharepopup->visible());
     EXPECT_EQ(label(), "start");
-    press(level->MSharepopup->find("btnPlay"));
-    EXPECT_FALSE(level->MSharepopup->visible());
+    press(level->pages().MSharepopup->find("btnPlay"));
+    EXPECT_FALSE(level->pages().MSharepopup->visible());
     EXPECT_EQ(label(), "main1");
     EXPECT_EQ(level->var("puzzle2"), 0);
     EXPECT_FALSE(level->sharedobj.data.has("puzzle2"));
@@ -204,7 +204,7 @@ TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
     level->setVar("puzzle2", 4);
     host.language = "german";
     level->changeLanguage(host, bridge);
-    press(level->btnContinue);
+    press(level->pages().btnContinue);
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle2"), 4);
     EXPECT_EQ(level->sharedobj.data.get("puzzle2").asInt(), 4);
