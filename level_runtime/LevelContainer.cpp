@@ -40,7 +40,7 @@ LevelContainer::LevelContainer(EventLoop& loop, OwnerId owner, std::unique_ptr<L
         ownsOwner_ = true;
     }
     script_->attach(*this);
-    sharedobj.clear = [this] { clean(); };
+    attachment_.sharedobj.clear = [this] { clean(); };
     lists_.inventaryitemcount = rows().inventaryitemcount;
     makeLevelComponents(*this, clock_, sounds_, tasks_, drawer_, hints_, texts_, dialogue_);
 }
@@ -99,13 +99,11 @@ bool LevelContainer::runHandler(std::string_view name) {
 
 // ---------------------------------------------------------------- attach
 
-void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject> objRef, const std::string& language,
-                               int level) {
+void LevelContainer::getAccess(LevelHost& hostRef, const std::string& language, int level) {
     Language = language;
-    parentContainer = &hostRef;
-    obj = std::move(objRef);
-    WalkThrough_url_no = level;
-    bbj = hostRef.reports().Game(level);
+    attachment_.parentContainer = &hostRef;
+    attachment_.WalkThrough_url_no = level;
+    attachment_.bbj = hostRef.reports().Game(level);
     if (hostRef.session().hasProperty("glitter_on")) glitter_on_ = hostRef.charges().glitter_on();
     // "empty" hands on to "start" at once; the record is restored before this returns.
     gameMc->gotoAndStop("empty");
@@ -204,7 +202,7 @@ void LevelContainer::nextbtnfun() {
 // ---------------------------------------------------------------- the state record
 
 bool LevelContainer::hasSaved() const {
-    const Value& record = sharedobj.data.isObject() ? sharedobj.data : bbj;
+    const Value& record = attachment_.sharedobj.data.isObject() ? attachment_.sharedobj.data : attachment_.bbj;
     if (!record.isObject()) return false;
     const Value saved = record.get("saved");
     return !saved.isUndefined() && !saved.isNull();
@@ -281,7 +279,7 @@ Value LevelContainer::restoredOrder(const Value& order, int lastFrame, int slots
 }
 
 void LevelContainer::fcall() {
-    sharedobj.data = bbj.isObject() ? bbj : Value::object();
+    attachment_.sharedobj.data = attachment_.bbj.isObject() ? attachment_.bbj : Value::object();
     if (!hasSaved()) {
         resets();
         art::alpha(pages_.btnContinue, 0.5);
@@ -310,7 +308,7 @@ void LevelContainer::resets() {
 }
 
 void LevelContainer::sharedfun() {
-    const Value& record = sharedobj.data;
+    const Value& record = attachment_.sharedobj.data;
     for (const std::string& key : engineIntKeys()) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.ints) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.flags) flags_[key] = restoredBool(record.get(key));
@@ -338,9 +336,9 @@ void LevelContainer::sharedfun() {
 }
 
 void LevelContainer::clean() {
-    sharedobj.data = Value::object();
-    bbj = sharedobj.data;
-    if (hasHost()) host().reports().storeData1(sharedobj.data);
+    attachment_.sharedobj.data = Value::object();
+    attachment_.bbj = attachment_.sharedobj.data;
+    if (hasHost()) host().reports().storeData1(attachment_.sharedobj.data);
 }
 
 void LevelContainer::saveCloud() {
@@ -349,7 +347,7 @@ void LevelContainer::saveCloud() {
 
 void LevelContainer::resetAndClear() {
     resets();
-    sharedobj.clear();
+    attachment_.sharedobj.clear();
 }
 
 void LevelContainer::store(std::string_view key, const Value& value) {
@@ -358,7 +356,7 @@ void LevelContainer::store(std::string_view key, const Value& value) {
         return;
     }
     // After the completion has handed the record back, the level has none to write into.
-    if (sharedobj.data.isObject()) sharedobj.data.set(key, value);
+    if (attachment_.sharedobj.data.isObject()) attachment_.sharedobj.data.set(key, value);
 }
 
 void LevelContainer::holdRecord() {

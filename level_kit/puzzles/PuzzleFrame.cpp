@@ -33,8 +33,8 @@ bool holds(const Value& list, const std::string& key) {
 }  // namespace
 
 std::string PuzzleFrame::levelKey(int number) const {
-    const int level =
-        level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
+    const int level = level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no
+                                       : level_.attachment().WalkThrough_url_no;
     return std::to_string(level) + std::to_string(number);
 }
 
@@ -341,13 +341,13 @@ void PuzzleFrame::congHandler() {
     }
     // Only after the report: the level starts anew next time.
     level_.resets();
-    level_.sharedobj.clear();
+    level_.clearRecord();
 }
 
 void PuzzleFrame::playagnfn() {
     level_.sounds().playsound("Marrowsnd");
     level_.resets();
-    level_.sharedobj.clear();
+    level_.clearRecord();
     if (level_.gameMc->hasLabel("start")) level_.gameMc->gotoAndStop("start");
 }
 

@@ -67,7 +67,7 @@ TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTh
     EXPECT_EQ(label(), "main1");
     EXPECT_TRUE(level->mode()._Hardmode);
     EXPECT_FALSE(level->mode()._Mediummode);
-    EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
+    EXPECT_TRUE(level->stateRecord().get("_Hardmode").asBool());
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(7).asText(), "hard-off");
     // The heads-up display and the settings panel sit in their holders.
     EXPECT_EQ(level->find("gameMc.gamebtn")->getChildAt(0), level->panels().mcGamePlayUI);
@@ -99,16 +99,16 @@ TEST_P(AttachWithRecord, KeepsProgressMadeInTheHostsModeAndRestartsOtherwise) {
         EXPECT_EQ(level->var("puzzle1"), 3);
         EXPECT_EQ(level->progress().timeCount, 125);
         EXPECT_EQ(label(), "main2");
-        EXPECT_TRUE(level->sharedobj.data.isSameObject(record));
+        EXPECT_TRUE(level->stateRecord().isSameObject(record));
         EXPECT_EQ(host.count("storeData1"), 0);
     } else {
         EXPECT_EQ(level->var("puzzle1"), 0);
         EXPECT_EQ(level->progress().timeCount, 0);
         EXPECT_EQ(label(), "main1");
-        EXPECT_FALSE(level->sharedobj.data.isSameObject(record));
+        EXPECT_FALSE(level->stateRecord().isSameObject(record));
         // A new record went to the band file; the old progress is not in it.
         ASSERT_GE(host.count("storeData1"), 1);
-        EXPECT_TRUE(host.stored.back().isSameObject(level->sharedobj.data));
+        EXPECT_TRUE(host.stored.back().isSameObject(level->stateRecord()));
         EXPECT_FALSE(host.stored.back().has("puzzle1"));
         EXPECT_FALSE(host.stored.back().has("timeCount") && host.stored.back().get("timeCount").asInt() == 125);
     }
@@ -195,7 +195,7 @@ TEST_F(LevelShell, ALanguageChangeReturnsToTheTitleWhereContinueKeepsAndStartOve
     EXPECT_FALSE(level->pages().MSharepopup->visible());
     EXPECT_EQ(label(), "main1");
     EXPECT_EQ(level->var("puzzle2"), 0);
-    EXPECT_FALSE(level->sharedobj.data.has("puzzle2"));
+    EXPECT_FALSE(level->stateRecord().has("puzzle2"));
 }
 
 TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
@@ -207,12 +207,12 @@ TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
     press(level->pages().btnContinue);
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle2"), 4);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle2").asInt(), 4);
+    EXPECT_EQ(level->stateRecord().get("puzzle2").asInt(), 4);
 }
 
 TEST_F(LevelShell, TheBranchAndModeSettersWriteMemoryAndRecordTogetherWhilePresetsLeaveTheRecord) {
     attach();
-    auto recorded = [&](const char* key) { return level->sharedobj.data.get(key); };
+    auto recorded = [&](const char* key) { return level->stateRecord().get(key); };
     level->setBranch(true);
     EXPECT_TRUE(level->mode().dynamicgame);
     EXPECT_EQ(recorded("dynamicgame"), Value(true));
@@ -245,7 +245,7 @@ TEST_F(LevelShell, TheCounterSettersWriteMemoryAndRecordTogetherWhilePresetsLeav
     };
     for (const auto& c : counters) {
         SCOPED_TRACE(c.key);
-        auto recorded = [&] { return level->sharedobj.data.get(c.key); };
+        auto recorded = [&] { return level->stateRecord().get(c.key); };
         (*level.*c.set)(5);
         EXPECT_EQ(level->progress().*c.field, 5);
         EXPECT_EQ(recorded(), Value(5));
@@ -264,13 +264,13 @@ TEST_F(LevelShell, TheCounterSettersWriteMemoryAndRecordTogetherWhilePresetsLeav
 
 TEST_F(LevelShell, TheScreenSetterWritesTheLabelAndMarksTheRecordSaved) {
     attach();
-    level->sharedobj.data = Value::object();
+    level->setRecord(Value::object());
     level->holdRecord();
     level->setCurrentlabel("main2");
     EXPECT_EQ(level->navigation().currentlabel, "main2");
     EXPECT_FALSE(level->hasSaved()) << "a held record takes the screen when the hold ends";
     level->releaseRecord();
-    EXPECT_EQ(level->sharedobj.data.get("labelname"), Value("main2"));
+    EXPECT_EQ(level->stateRecord().get("labelname"), Value("main2"));
     EXPECT_TRUE(level->hasSaved());
 }
 
