@@ -114,7 +114,8 @@ bool HintEngine::needsCharge(int kind, int DummyNo, bool hard, bool medium, bool
 }
 
 int HintEngine::levelNumber() const {
-    return level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
+    return level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no
+                            : level_.attachment().WalkThrough_url_no;
 }
 
 std::string HintEngine::hintKey() const {

@@ -31,11 +31,10 @@ public:
     virtual ~HostedLevel();
 
     // ================================================================ attaching and leaving
-    // After the level's root went into MC1: the bridge gets the host and its language and
-    // becomes the level's objCommon; the host's walkthrough numbers become the level; the level
-    // runs its title page; then it takes the host's sound switches, the play buttons go down
-    // (levelplaycontxy), all sound stops, and a level without saved progress is reset with a
-    // cleared record.
+    // After the level's root went into MC1: the bridge gets the host and its language; the
+    // host's walkthrough numbers become the level; the level runs its title page; then it takes
+    // the host's sound switches, the play buttons go down (levelplaycontxy), all sound stops,
+    // and a level without saved progress is reset with a cleared record.
     virtual void attach(LevelHost& host, const std::shared_ptr<CommonCode>& bridge, int levelNumber) = 0;
     // displayToStartGame's part on the level: the timeline at full alpha, moved to "game".
     virtual void enterPlay() = 0;

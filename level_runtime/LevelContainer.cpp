@@ -40,7 +40,7 @@ LevelContainer::LevelContainer(EventLoop& loop, OwnerId owner, std::unique_ptr<L
         ownsOwner_ = true;
     }
     script_->attach(*this);
-    sharedobj.clear = [this] { clean(); };
+    attachment_.sharedobj.clear = [this] { clean(); };
     lists_.inventaryitemcount = rows().inventaryitemcount;
     makeLevelComponents(*this, clock_, sounds_, tasks_, drawer_, hints_, texts_, dialogue_);
 }
@@ -99,13 +99,11 @@ bool LevelContainer::runHandler(std::string_view name) {
 
 // ---------------------------------------------------------------- attach
 
-void LevelContainer::getAccess(LevelHost& hostRef, std::shared_ptr<DisplayObject> objRef, const std::string& language,
-                               int level) {
+void LevelContainer::getAccess(LevelHost& hostRef, const std::string& language, int level) {
     Language = language;
-    parentContainer = &hostRef;
-    obj = std::move(objRef);
-    WalkThrough_url_no = level;
-    bbj = hostRef.reports().Game(level);
+    attachment_.parentContainer = &hostRef;
+    attachment_.WalkThrough_url_no = level;
+    attachment_.bbj = hostRef.reports().Game(level);
     if (hostRef.session().hasProperty("glitter_on")) glitter_on_ = hostRef.charges().glitter_on();
     // "empty" hands on to "start" at once; the record is restored before this returns.
     gameMc->gotoAndStop("empty");
@@ -128,14 +126,14 @@ void LevelContainer::LanguageFunobjectname(const std::string& key) {
 void LevelContainer::addHandler() {}
 
 void LevelContainer::startHandler() {
-    MSharepopup = getClass("MSharepop");
-    if (auto holder = art::at(gameMc, "sharebtn")) holder->addChild(MSharepopup);
-    btnPlay = getClass("Mplaybtn");
-    if (auto holder = art::at(gameMc, "playbt")) holder->addChild(btnPlay);
-    listen(btnPlay, EventType::PointerDown, "btnPlayclickfun", [this](Event&) { btnPlayclickfun(); });
-    MSharepopup->setVisible(false);
-    btnContinue = getClass("MbtnContinue");
-    if (auto holder = art::at(gameMc, "btnCon")) holder->addChild(btnContinue);
+    pages_.MSharepopup = getClass("MSharepop");
+    if (auto holder = art::at(gameMc, "sharebtn")) holder->addChild(pages_.MSharepopup);
+    pages_.btnPlay = getClass("Mplaybtn");
+    if (auto holder = art::at(gameMc, "playbt")) holder->addChild(pages_.btnPlay);
+    listen(pages_.btnPlay, EventType::PointerDown, "btnPlayclickfun", [this](Event&) { btnPlayclickfun(); });
+    pages_.MSharepopup->setVisible(false);
+    pages_.btnContinue = getClass("MbtnContinue");
+    if (auto holder = art::at(gameMc, "btnCon")) holder->addChild(pages_.btnContinue);
     fcall();
     host().menus().outerfalse();
     host().menus().levelplaycontxy();
@@ -143,23 +141,23 @@ void LevelContainer::startHandler() {
 
 void LevelContainer::btnPlayclickfun() {
     interfaceSound("Marrowsnd");
-    art::visible(MSharepopup, false);
+    art::visible(pages_.MSharepopup, false);
     if (!hasSaved()) {
         resetAndClear();
         gameMc->gotoAndStop("game");
         return;
     }
     // Saved progress: ask whether to start over or go on.
-    art::visible(MSharepopup, true);
-    listen(art::at(MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1",
+    art::visible(pages_.MSharepopup, true);
+    listen(art::at(pages_.MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1",
            [this](Event&) { btnPlayclickfun1(); });
-    listen(art::at(MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun",
+    listen(art::at(pages_.MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun",
            [this](Event&) { btnContinueclickfun(); });
 }
 
 void LevelContainer::btnPlayclickfun1() {
-    unlisten(art::at(MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1");
-    art::visible(MSharepopup, false);
+    unlisten(art::at(pages_.MSharepopup, "btnPlay"), EventType::PointerDown, "btnPlayclickfun1");
+    art::visible(pages_.MSharepopup, false);
     interfaceSound("Marrowsnd");
     resetAndClear();
     gameMc->gotoAndStop("game");
@@ -167,20 +165,21 @@ void LevelContainer::btnPlayclickfun1() {
 
 void LevelContainer::btnContinueclickfun() {
     interfaceSound("Marrowsnd");
-    unlisten(btnContinue, EventType::PointerDown, "btnContinueclickfun");
-    unlisten(art::at(MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun");
+    unlisten(pages_.btnContinue, EventType::PointerDown, "btnContinueclickfun");
+    unlisten(art::at(pages_.MSharepopup, "btnContinue"), EventType::PointerDown, "btnContinueclickfun");
     gameMc->gotoAndStop("game");
 }
 
 void LevelContainer::stopbtnContinue() {
-    listen(btnContinue, EventType::PointerDown, "btnContinueclickfun", [this](Event&) { btnContinueclickfun(); });
+    listen(pages_.btnContinue, EventType::PointerDown, "btnContinueclickfun",
+           [this](Event&) { btnContinueclickfun(); });
 }
 
 // ---------------------------------------------------------------- instructions page
 
 void LevelContainer::instHandler() {
-    instmc = getClass("instUI5");
-    if (auto holder = art::at(gameMc, "imc")) holder->addChild(instmc);
+    pages_.instmc = getClass("instUI5");
+    if (auto holder = art::at(gameMc, "imc")) holder->addChild(pages_.instmc);
     col = host().session().strlanguageno();
     csvDatafinal = host().session().csvData();
     setUpInstructionBox("intstbox1", 1);
@@ -188,7 +187,7 @@ void LevelContainer::instHandler() {
     auto title = art::at(gameMc, "Ttxt1");
     art::label(title, Language);
     art::noInput(title, true);
-    listen(art::at(instmc, "nxtbtn"), EventType::PointerDown, "nextbtnfun", [this](Event&) { nextbtnfun(); });
+    listen(art::at(pages_.instmc, "nxtbtn"), EventType::PointerDown, "nextbtnfun", [this](Event&) { nextbtnfun(); });
 }
 
 void LevelContainer::setUpInstructionBox(const std::string& boxName, int k) {
@@ -203,7 +202,7 @@ void LevelContainer::nextbtnfun() {
 // ---------------------------------------------------------------- the state record
 
 bool LevelContainer::hasSaved() const {
-    const Value& record = sharedobj.data.isObject() ? sharedobj.data : bbj;
+    const Value& record = attachment_.sharedobj.data.isObject() ? attachment_.sharedobj.data : attachment_.bbj;
     if (!record.isObject()) return false;
     const Value saved = record.get("saved");
     return !saved.isUndefined() && !saved.isNull();
@@ -280,10 +279,10 @@ Value LevelContainer::restoredOrder(const Value& order, int lastFrame, int slots
 }
 
 void LevelContainer::fcall() {
-    sharedobj.data = bbj.isObject() ? bbj : Value::object();
+    attachment_.sharedobj.data = attachment_.bbj.isObject() ? attachment_.bbj : Value::object();
     if (!hasSaved()) {
         resets();
-        art::alpha(btnContinue, 0.5);
+        art::alpha(pages_.btnContinue, 0.5);
         return;
     }
     sharedfun();
@@ -309,7 +308,7 @@ void LevelContainer::resets() {
 }
 
 void LevelContainer::sharedfun() {
-    const Value& record = sharedobj.data;
+    const Value& record = attachment_.sharedobj.data;
     for (const std::string& key : engineIntKeys()) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.ints) vars_[key] = restoredVar(record, key);
     for (const std::string& key : rows().record.flags) flags_[key] = restoredBool(record.get(key));
@@ -337,9 +336,9 @@ void LevelContainer::sharedfun() {
 }
 
 void LevelContainer::clean() {
-    sharedobj.data = Value::object();
-    bbj = sharedobj.data;
-    if (hasHost()) host().reports().storeData1(sharedobj.data);
+    attachment_.sharedobj.data = Value::object();
+    attachment_.bbj = attachment_.sharedobj.data;
+    if (hasHost()) host().reports().storeData1(attachment_.sharedobj.data);
 }
 
 void LevelContainer::saveCloud() {
@@ -348,7 +347,7 @@ void LevelContainer::saveCloud() {
 
 void LevelContainer::resetAndClear() {
     resets();
-    sharedobj.clear();
+    attachment_.sharedobj.clear();
 }
 
 void LevelContainer::store(std::string_view key, const Value& value) {
@@ -357,7 +356,7 @@ void LevelContainer::store(std::string_view key, const Value& value) {
         return;
     }
     // After the completion has handed the record back, the level has none to write into.
-    if (sharedobj.data.isObject()) sharedobj.data.set(key, value);
+    if (attachment_.sharedobj.data.isObject()) attachment_.sharedobj.data.set(key, value);
 }
 
 void LevelContainer::holdRecord() {

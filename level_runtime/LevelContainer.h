@@ -7,7 +7,7 @@
 //
 // Life of a level:
 //   made by the level module's class space  ->  onSymbolBuilt: gameMc stopped, labels bound
-//   host: objCommon, bridge, getAccess(host, obj, language, level)  ->  "empty" -> "start"
+//   host: bridge, getAccess(host, language, level)  ->  "empty" -> "start"
 //   host: reset when the record has no "saved", then gameMc to "game"  ->  gameHandler
 //   ... play (PlayClock, LevelSoundChannels, TaskBoard, SecretDrawer, HintEngine, LevelTexts,
 //   Dialogue) ...
@@ -44,8 +44,9 @@
 // LevelPanels.h, with the one table from a panel's library name to its slot), the mode and
 // story branch (mode(), LevelMode.h), the play counters and progress (progress(),
 // LevelProgress.h), the screen and the way back (navigation(), LevelNavigation.h), the
-// inventory and hint lists (lists(), LevelLists.h) and the glitter switch (glitterOn(), set
-// by the host).
+// inventory and hint lists (lists(), LevelLists.h), the title, instruction and level-complete
+// pages (pages(), LevelPages.h), the host and the state record (attachment(),
+// LevelAttachment.h) and the glitter switch (glitterOn(), set by the host).
 // The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
@@ -61,11 +62,13 @@
 
 #include "level_runtime/HostedLevel.h"
 #include "level_runtime/InputLock.h"
+#include "level_runtime/LevelAttachment.h"
 #include "level_runtime/LevelHost.h"
 #include "level_runtime/LevelLists.h"
 #include "level_runtime/LevelMode.h"
 #include "level_runtime/LevelNavigation.h"
 #include "level_runtime/LevelObjects.h"
+#include "level_runtime/LevelPages.h"
 #include "level_runtime/LevelPanels.h"
 #include "level_runtime/LevelProgress.h"
 #include "level_runtime/LevelScript.h"
@@ -85,14 +88,6 @@ class HintEngine;
 class LevelTexts;
 class Dialogue;
 
-// The container's handle of its state record (sharedobj): `data` is the LevelStateRecord the
-// host holds as Game<n>, one shared map that the level changes in place.
-struct LevelRecordHandle {
-    Value data;
-    // clean(): a new empty map becomes the record and goes to the host's storeData1.
-    std::function<void()> clear;
-};
-
 class LevelContainer : public Clip, public SymbolBehaviour, public HostedLevel {
 public:
     // loop and owner: the level module's (everything the level starts runs under that owner);
@@ -109,7 +104,7 @@ public:
     // ================================================================ shell
     // Attach; the host calls it after loading the module and again after a language change.
     // Runs "empty" -> "start" before it returns.
-    void getAccess(LevelHost& host, std::shared_ptr<DisplayObject> obj, const std::string& language, int level);
+    void getAccess(LevelHost& host, const std::string& language, int level);
     // A fresh interface symbol through the host.
     std::shared_ptr<DisplayObject> getClass(const std::string& name);
     // The object name box shows the level text of key.
@@ -129,6 +124,12 @@ public:
     void Earn_btnfun();
     // The walkthrough link of the current mode and branch into the host's list.
     void chooseWalkthroughLink();
+
+    // ---- the host and the state record (LevelAttachment.h)
+    const LevelAttachment& attachment() const { return attachment_; }
+    // A host and a record handed in without the title pages' attach (the tests' hosts).
+    void setHost(LevelHost& host) { attachment_.parentContainer = &host; }
+    void setRecord(Value record) { attachment_.sharedobj.data = std::move(record); }
 
     // ---- the state record (level objects' contract, kept by the engine)
     void fcall();
@@ -205,6 +206,11 @@ public:
     void setHID(int hid) { navigation_.HID = hid; }
     void setReomvFin(bool on) { navigation_.reomvFin = on; }
 
+    // ---- the title, instruction and level-complete pages (LevelPages.h)
+    const LevelPages& pages() const { return pages_; }
+    // The level-complete panel, put up by the puzzle frame at the level's end.
+    void setMcGameCong(std::shared_ptr<DisplayObject> panel) { pages_.mcGameCong = std::move(panel); }
+
     // ---- the inventory and hint lists (LevelLists.h)
     const LevelLists& lists() const { return lists_; }
     // The inventory's order of held ids, in memory; the record gets a copy.
@@ -275,12 +281,12 @@ public:
     std::int32_t progressCount() const override { return progress_.pcount; }
     std::int32_t progressPoints() const override { return progress_.procount; }
     std::string progressBarText() const override;
-    Value stateRecord() const override { return sharedobj.data; }
+    Value stateRecord() const override { return attachment_.sharedobj.data; }
     int playSeconds() const override { return progress_.timeCount; }
     int score() const override { return progress_.scoreValue; }
     int puzzleNumber() const override { return progress_.videoID1; }
     std::shared_ptr<DisplayObject> hud() const override { return panels_.mcGamePlayUI; }
-    std::shared_ptr<DisplayObject> congPanel() const override { return mcGameCong; }
+    std::shared_ptr<DisplayObject> congPanel() const override { return pages_.mcGameCong; }
     std::shared_ptr<DisplayObject> settingsCheckBox() const override;
     std::shared_ptr<DisplayObject> puzzleBar() const override { return panels_.puzzle_design; }
     void timerfun() override;
@@ -302,7 +308,7 @@ public:
     bool glitterOn() const { return glitter_on_; }
     void tweenPanel(const std::shared_ptr<DisplayObject>& target, double ms, double y, double alpha,
                     std::function<void()> done) override;
-    void letGoOfRecord() override { sharedobj.data = Value(); }
+    void letGoOfRecord() override { attachment_.sharedobj.data = Value(); }
     void clearRecord() override;
 
     // ================================================================ owned work
@@ -323,8 +329,8 @@ public:
     LevelScript& script() { return *script_; }
     const LevelScript& script() const { return *script_; }
     const LevelRows& rows() const { return script_->rows(); }
-    LevelHost& host() const { return *parentContainer; }
-    bool hasHost() const { return parentContainer != nullptr; }
+    LevelHost& host() const { return *attachment_.parentContainer; }
+    bool hasHost() const { return attachment_.parentContainer != nullptr; }
     void setObjects(std::unique_ptr<LevelObjects> objects);
     LevelObjects* objects() const { return objects_.get(); }
     PlayClock& clock() { return *clock_; }
@@ -351,24 +357,12 @@ public:
 
     // ================================================================ fields
     // (the game's names: the host and the interface library reach them by these)
-    LevelHost* parentContainer = nullptr;
-    std::shared_ptr<DisplayObject> objCommon;
-    std::shared_ptr<DisplayObject> obj;
     std::string Language = "english";
-    int WalkThrough_url_no = 1;
-    Value bbj;
-    LevelRecordHandle sharedobj;
     int col = 1;
     Value csvDatafinal;
     std::string Langvalue;
 
     std::shared_ptr<Clip> gameMc;
-    std::shared_ptr<DisplayObject> btnPlay;
-    std::shared_ptr<DisplayObject> btnContinue;
-    std::shared_ptr<DisplayObject> MSharepopup;
-    std::shared_ptr<DisplayObject> instmc;
-    std::shared_ptr<DisplayObject> voicemc;
-    std::shared_ptr<DisplayObject> mcGameCong;
 
 private:
     struct OwnedListener;
@@ -390,7 +384,9 @@ private:
     bool detached_ = false;
     std::unique_ptr<LevelScript> script_;
     std::unique_ptr<LevelObjects> objects_;
+    LevelAttachment attachment_;
     LevelPanels panels_;
+    LevelPages pages_;
     LevelMode mode_;
     LevelProgress progress_;
     LevelNavigation navigation_;

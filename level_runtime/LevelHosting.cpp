@@ -15,7 +15,6 @@ HostedLevel::~HostedLevel() = default;
 // ---------------------------------------------------------------- attaching and leaving
 
 void LevelContainer::attach(LevelHost& host, const std::shared_ptr<CommonCode>& bridge, int levelNumber) {
-    objCommon = bridge;
     if (bridge) {
         bridge->rootAccess = &host;
         bridge->Language = host.session().Language();
@@ -24,12 +23,12 @@ void LevelContainer::attach(LevelHost& host, const std::shared_ptr<CommonCode>& 
     LevelRuntimeFields& fields = host.session().levelFields();
     fields.WalkThrough_url_no = levelNumber;
     fields.walkNO = levelNumber;
-    getAccess(host, bridge, host.session().Language(), fields.walkNO);
+    getAccess(host, host.session().Language(), fields.walkNO);
     host.menus().levelplaycontxy();
     host.sounds().stopAllSounds();
     if (!hasSaved()) {
         resets();
-        sharedobj.clear();
+        attachment_.sharedobj.clear();
     }
 }
 
@@ -43,7 +42,7 @@ void LevelContainer::changeLanguage(LevelHost& host, const std::shared_ptr<Commo
         bridge->Language = host.session().Language();
         bridge->Langstr = host.session().Langstr();
     }
-    getAccess(host, bridge, host.session().Language(), host.session().levelFields().walkNO);
+    getAccess(host, host.session().Language(), host.session().levelFields().walkNO);
 }
 
 void LevelContainer::armTitlePage() {
@@ -152,7 +151,7 @@ void LevelContainer::tweenPanel(const std::shared_ptr<DisplayObject>& target, do
 }
 
 void LevelContainer::clearRecord() {
-    if (sharedobj.clear) sharedobj.clear();
+    if (attachment_.sharedobj.clear) attachment_.sharedobj.clear();
 }
 
 }  // namespace qm

@@ -172,8 +172,6 @@ public:
     // The glitter marks of the scene after the glitter help was switched (default: the
     // glitter rows).
     virtual void GlitterFun();
-    // A level's own voice switch was flipped (default: nothing to apply).
-    virtual void vccheck() {}
 
 private:
     LevelContainer* container_ = nullptr;

@@ -33,8 +33,8 @@ bool holds(const Value& list, const std::string& key) {
 }  // namespace
 
 std::string PuzzleFrame::levelKey(int number) const {
-    const int level =
-        level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no : level_.WalkThrough_url_no;
+    const int level = level_.hasHost() ? level_.host().session().levelFields().WalkThrough_url_no
+                                       : level_.attachment().WalkThrough_url_no;
     return std::to_string(level) + std::to_string(number);
 }
 
@@ -324,12 +324,12 @@ LevelEndResult PuzzleFrame::levelEnd(int t, int par) {
 
 void PuzzleFrame::congHandler() {
     level_.enabletrue();
-    level_.mcGameCong = panelFor("MfgameCong5", "hidden_mcGameCong", 2);
-    if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.mcGameCong)
-        holder->addChild(level_.mcGameCong);
+    level_.setMcGameCong(panelFor("MfgameCong5", "hidden_mcGameCong", 2));
+    if (auto holder = art::at(level_.gameMc, "congUI"); holder && level_.pages().mcGameCong)
+        holder->addChild(level_.pages().mcGameCong);
     const LevelEndResult end = levelEnd(level_.progress().timeCount, rows_.parTime);
     level_.setScore(end.score);
-    art::text(art::at(level_.mcGameCong, "scorepan.score1"), std::to_string(end.score));
+    art::text(art::at(level_.pages().mcGameCong, "scorepan.score1"), std::to_string(end.score));
     if (level_.hasHost()) {
         LevelHost& host = level_.host();
         LevelRuntimeFields& fields = host.session().levelFields();
@@ -341,13 +341,13 @@ void PuzzleFrame::congHandler() {
     }
     // Only after the report: the level starts anew next time.
     level_.resets();
-    level_.sharedobj.clear();
+    level_.clearRecord();
 }
 
 void PuzzleFrame::playagnfn() {
     level_.sounds().playsound("Marrowsnd");
     level_.resets();
-    level_.sharedobj.clear();
+    level_.clearRecord();
     if (level_.gameMc->hasLabel("start")) level_.gameMc->gotoAndStop("start");
 }
 

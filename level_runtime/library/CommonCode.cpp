@@ -287,7 +287,7 @@ void CommonCode::modeInfo(int frame) {
     LevelContainer* l = level();
     if (!l) return;
     art::visible(art::at(l->gameMc, "Ttxt1"), false);
-    auto info = art::at(l->instmc, "infopanel");
+    auto info = art::at(l->pages().instmc, "infopanel");
     art::visible(info, true);
     art::frame(info, frame);
 }
@@ -304,7 +304,7 @@ void CommonCode::btncloseinst() {
     LevelContainer* l = level();
     if (!l) return;
     art::visible(art::at(l->gameMc, "Ttxt1"), true);
-    auto info = art::at(l->instmc, "infopanel");
+    auto info = art::at(l->pages().instmc, "infopanel");
     art::visible(info, false);
     art::frame(info, 1);
 }
@@ -315,10 +315,10 @@ void CommonCode::pickMode(const char* pressed, const char* other, bool hard) {
     click();
     LevelContainer* l = level();
     if (!l) return;
-    auto button = art::at(l->instmc, pressed);
+    auto button = art::at(l->pages().instmc, pressed);
     if (art::currentFrame(button) != 1) return;
     art::frame(button, 2);
-    art::frame(art::at(l->instmc, other), 1);
+    art::frame(art::at(l->pages().instmc, other), 1);
     if (hard)
         named(*rootAccess).hmodecheck();
     else
@@ -338,16 +338,6 @@ void CommonCode::voicemutefun2() {
     click();
     if (!rootAccess) return;
     named(*rootAccess).voicesoundvarcheck();
-    LevelContainer* l = level();
-    if (!l || !l->voicemc) return;
-    const int frame = art::currentFrame(l->voicemc);
-    if (frame == 1)
-        art::frame(l->voicemc, 2);
-    else if (frame == 2)
-        art::frame(l->voicemc, 1);
-    else
-        return;
-    l->script().vccheck();
 }
 
 }  // namespace qm

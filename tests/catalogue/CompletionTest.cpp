@@ -191,8 +191,8 @@ TEST_F(CompletionTest, InLevelResetStartsTheSameLevelAgainWithAnEmptyRecord) {
     game->openLevel(1);
     ASSERT_TRUE(runUntilAttached());
     auto first = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel());
-    first->sharedobj.data.set("saved", Value(true));
-    first->sharedobj.data.set("procount", Value(12));
+    first->stateRecord().set("saved", Value(true));
+    first->stateRecord().set("procount", Value(12));
     root->ResetClicked = true;
     root->MainMenu();
     EXPECT_EQ(root->currentLabel(), "game page") << "the level page started the level again at once";
@@ -200,7 +200,7 @@ TEST_F(CompletionTest, InLevelResetStartsTheSameLevelAgainWithAnEmptyRecord) {
     first.reset();
     ASSERT_TRUE(runUntilAttached());
     auto again = std::dynamic_pointer_cast<LevelContainer>(game->road().attachedLevel());
-    EXPECT_FALSE(again->sharedobj.data.has("procount"));
+    EXPECT_FALSE(again->stateRecord().has("procount"));
     EXPECT_EQ(root->ssst, 1);
 }
 

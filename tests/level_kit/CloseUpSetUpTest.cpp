@@ -97,7 +97,7 @@ TEST_F(CloseUpSetUp, ClueCardsFollowTheirFlagsAndSeenFlagsAreSavedAtEverySetUp) 
         setUpWith(std::move(p));
         EXPECT_EQ(inPanel("slide1")->visible(), seen == 1);
         EXPECT_EQ(level->var("puzzle8"), 1);
-        EXPECT_EQ(level->sharedobj.data.get("puzzle8").asInt(), 1);
+        EXPECT_EQ(level->stateRecord().get("puzzle8").asInt(), 1);
     }
 }
 

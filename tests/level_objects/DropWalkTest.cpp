@@ -53,7 +53,7 @@ TEST_P(TableDrops, TheRowWhosePlaceObjectAndStepHoldTakesTheObject) {
         EXPECT_EQ(held(), (std::vector<int>{2, 9}));
         EXPECT_EQ(savedOrder(), (std::vector<int>{2, 9}));
         EXPECT_EQ(level->var(var), 3);
-        EXPECT_EQ(level->sharedobj.data.get(var).asInt(), 3);
+        EXPECT_EQ(level->stateRecord().get(var).asInt(), 3);
         EXPECT_EQ(level->progress().procount, points + 1);
         EXPECT_TRUE(target->asClip()->isPlaying());
         EXPECT_EQ(target->asClip()->currentLabel(), c.step);
@@ -144,7 +144,7 @@ TEST_P(MultiPart, TakesItsPartsInEitherOrderAndPlaysOnOnceBothAreIn) {
     const char* firstFlag = order[0] == 41 ? "puzzle28a" : "puzzle28b";
     const char* firstClip = order[0] == 41 ? "l1" : "l2";
     EXPECT_EQ(level->var(firstFlag), 1);
-    EXPECT_EQ(level->sharedobj.data.get(firstFlag).asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get(firstFlag).asInt(), 1);
     EXPECT_TRUE(target->find(firstClip)->visible());
     EXPECT_EQ(plays("fixing_1"), 1);
     EXPECT_EQ(level->var("puzzle28"), 0);
@@ -157,7 +157,7 @@ TEST_P(MultiPart, TakesItsPartsInEitherOrderAndPlaysOnOnceBothAreIn) {
     EXPECT_TRUE(target->find("l2")->visible());
     EXPECT_EQ(plays("fixing_1"), 2);
     EXPECT_EQ(level->var("puzzle28"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle28").asInt(), 2);
+    EXPECT_EQ(level->stateRecord().get("puzzle28").asInt(), 2);
     EXPECT_TRUE(target->asClip()->isPlaying());
     EXPECT_FALSE(inputOn());
     EXPECT_TRUE(held().empty());
@@ -239,7 +239,7 @@ TEST_F(Level26Forms, PartsSoundFirstAndCompleteAfterTheirDelay) {
     EXPECT_TRUE(inputOn());
     loop.runFor(200);
     EXPECT_EQ(level->var("ipuzzle2"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("ipuzzle2").asInt(), 2);
+    EXPECT_EQ(level->stateRecord().get("ipuzzle2").asInt(), 2);
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(target->asClip()->currentLabel(), "a3");  // played on from a2 to its next step
 }
@@ -252,7 +252,7 @@ TEST_F(Level26Forms, AOnceRowIsSpentByTryingItMatchOrMiss) {
     auto target = level->gameMc->find("panell.n11.mc11.mc11a.h6");
     dragOnto(1, target);  // the wrong object: a miss that spends the row
     EXPECT_EQ(level->var("puzzle11c"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle11c").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle11c").asInt(), 1);
     dragOnto(2, target);
     EXPECT_EQ(level->var("puzzle11"), 0);
     EXPECT_EQ(held(), (std::vector<int>{36, 35}));

@@ -66,9 +66,9 @@ TEST_P(InventoryOps, KeepTheBarContiguousAndItsOrderSaved) {
     EXPECT_EQ(order, c.order);
     EXPECT_EQ(savedOrder(), c.order);
     // The record keeps a copy, never the container's own list.
-    EXPECT_FALSE(level->sharedobj.data.get("invFrameHint").isSameObject(level->lists().invFrameHint));
+    EXPECT_FALSE(level->stateRecord().get("invFrameHint").isSameObject(level->lists().invFrameHint));
     for (int n = static_cast<int>(c.order.size()) + 1; n <= InventoryBar::kSlots; ++n) {
-        const Value slot = level->sharedobj.data.get("inven" + std::to_string(n));
+        const Value slot = level->stateRecord().get("inven" + std::to_string(n));
         EXPECT_TRUE(slot.isArray() && slot.size() == 0) << "inven" << n;
     }
     if (!c.lastobj.empty()) {
@@ -110,7 +110,7 @@ TEST_F(InventoryBarTest, AFreshLevelHasAnEmptyBarAndEmptySlotRecords) {
         EXPECT_FALSE(bar().placed(n));
         EXPECT_FALSE(bar().item(n)->visible());
         EXPECT_EQ(art::currentFrame(bar().item(n)), 45);
-        const Value slot = level->sharedobj.data.get("inven" + std::to_string(n));
+        const Value slot = level->stateRecord().get("inven" + std::to_string(n));
         EXPECT_TRUE(slot.isArray() && slot.size() == 0) << n;
         EXPECT_FALSE(bar().cell(n)->find("mc")->visible());
         EXPECT_DOUBLE_EQ(bar().item(n)->x(), -16 + 95 * n);
@@ -122,9 +122,9 @@ TEST_F(InventoryBarTest, AFreshLevelHasAnEmptyBarAndEmptySlotRecords) {
 TEST_F(InventoryBarTest, TakingWhatIsNotHeldDoesNotRewriteTheOrder) {
     start();
     give({7, 3});
-    const Value before = level->sharedobj.data.get("invFrameHint");
+    const Value before = level->stateRecord().get("invFrameHint");
     objects->visiblefalse(9);
-    EXPECT_TRUE(level->sharedobj.data.get("invFrameHint").isSameObject(before));
+    EXPECT_TRUE(level->stateRecord().get("invFrameHint").isSameObject(before));
 }
 
 // The level's art may make a slot's item afresh (a placement coming back): the bar shows

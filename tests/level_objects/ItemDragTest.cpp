@@ -40,7 +40,7 @@ TEST_F(ItemDragTest, APressShowsTheNameAndHighlightAndTheDragKeepsTheGrabOffset)
     EXPECT_DOUBLE_EQ(item->y(), y0 - 300);
 
     // Let go over nothing: home at once, labels gone, nothing saved, the box keeps the object.
-    const Value before = level->sharedobj.data.get("invFrameHint");
+    const Value before = level->stateRecord().get("invFrameHint");
     release();
     EXPECT_DOUBLE_EQ(item->x(), x0);
     EXPECT_DOUBLE_EQ(item->y(), y0);
@@ -50,7 +50,7 @@ TEST_F(ItemDragTest, APressShowsTheNameAndHighlightAndTheDragKeepsTheGrabOffset)
     EXPECT_TRUE(oc->filters().empty());
     EXPECT_EQ(art::currentFrame(level->panels().Invbox), 7);
     EXPECT_EQ(held(), (std::vector<int>{3, 7}));
-    EXPECT_TRUE(level->sharedobj.data.get("invFrameHint").isSameObject(before));
+    EXPECT_TRUE(level->stateRecord().get("invFrameHint").isSameObject(before));
     EXPECT_FALSE(level->gameMc->hasEventListener(EventType::EnterFrame, "hitchecksfun"));
 }
 

@@ -179,7 +179,7 @@ protected:
     std::vector<int> held() { return bar().held(); }
     std::vector<int> savedOrder() const {
         std::vector<int> ids;
-        const Value order = level->sharedobj.data.get("invFrameHint");
+        const Value order = level->stateRecord().get("invFrameHint");
         for (std::size_t i = 0; i < order.size(); ++i) ids.push_back(order.at(i).asInt());
         return ids;
     }

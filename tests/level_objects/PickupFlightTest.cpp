@@ -37,7 +37,7 @@ TEST_F(PickupFlightTest, ATapFliesTheObjectIntoSlotOneAndTheLandingSavesItsStep)
     EXPECT_EQ(bar().objectIn(2), 12);
     EXPECT_EQ(bar().objectIn(3), 3);
     EXPECT_EQ(savedOrder(), (std::vector<int>{12, 3}));
-    EXPECT_EQ(level->sharedobj.data.get("puzzle5").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle5").asInt(), 1);
     EXPECT_EQ(plays("Minventory"), 1);
     EXPECT_EQ(plays("Mobjnappear"), 1);
     EXPECT_TRUE(level->panels().tweenbox->visible());
@@ -54,9 +54,9 @@ TEST_F(PickupFlightTest, ATapFliesTheObjectIntoSlotOneAndTheLandingSavesItsStep)
     EXPECT_EQ(held(), (std::vector<int>{6, 12, 3}));
     EXPECT_EQ(savedOrder(), (std::vector<int>{6, 12, 3}));
     EXPECT_EQ(level->var("puzzle5"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle5").asInt(), 2);
-    EXPECT_EQ(level->sharedobj.data.get("saved").asText(), "saved");
-    EXPECT_EQ(level->sharedobj.data.get("inven1"), landed(6));
+    EXPECT_EQ(level->stateRecord().get("puzzle5").asInt(), 2);
+    EXPECT_EQ(level->stateRecord().get("saved").asText(), "saved");
+    EXPECT_EQ(level->stateRecord().get("inven1"), landed(6));
     EXPECT_EQ(level->progress().procount, points + 1);
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(level->gameMc->find("ss")->visible());
@@ -95,7 +95,7 @@ TEST_F(PickupFlightTest, QuietMembersShowNoSparkleAndPlayNoSoundAndMarkCollected
     EXPECT_FALSE(level->flag("collected1"));
     objects->object_takenfun(5, clip, 2, "puzzle2", 0);
     EXPECT_TRUE(level->flag("collected1"));
-    EXPECT_TRUE(level->sharedobj.data.get("collected1").asBool());
+    EXPECT_TRUE(level->stateRecord().get("collected1").asBool());
     tap(clip);
     EXPECT_FALSE(level->panels().GlowObjMc && level->panels().GlowObjMc->visible());
     EXPECT_EQ(plays("Minventory"), 0);
@@ -141,7 +141,7 @@ TEST_F(PickupFlightTest, LeavingTheLevelMidFlightEndsTheFlight) {
     objects->clickFunction(6, "puzzle5", 0);
     loop.runFor(300);
     level->removel();
-    host.storeData1(level->sharedobj.data);
+    host.storeData1(level->stateRecord());
     level->release();
     EXPECT_EQ(tweener.count(), 0u);
     loop.runFor(2000);
@@ -173,7 +173,7 @@ TEST_P(PickupEnds, RunTheEndRows) {
     EXPECT_EQ(held(), c.after);
     for (const auto& [k, v] : c.values) {
         EXPECT_EQ(level->var(k), v) << k;
-        EXPECT_EQ(level->sharedobj.data.get(k).asInt(), v) << k << " saved";
+        EXPECT_EQ(level->stateRecord().get(k).asInt(), v) << k << " saved";
     }
     EXPECT_EQ(std::count(ran1.begin(), ran1.end(), "closezoom"), c.closes ? 1 : 0);
     EXPECT_EQ(plays("taskopen"), c.banners);

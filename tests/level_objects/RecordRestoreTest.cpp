@@ -105,7 +105,7 @@ TEST_P(RestoredValues, ReadAsTheirStartValueWhenOfTheWrongKindOrOutOfReach) {
     start(record, "main2");
     EXPECT_EQ(restoredOf(*level, GetParam().key), GetParam().restored);
     // The record itself keeps what it held: restoring writes nothing.
-    EXPECT_EQ(level->sharedobj.data.get(GetParam().key), GetParam().stored);
+    EXPECT_EQ(level->stateRecord().get(GetParam().key), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +157,7 @@ TEST_F(RecordRestore, TheHiddenObjectCounterStaysInTheRecordUnrestored) {
     record.set("countt51", Value(3));
     start(record, "main2");
     EXPECT_EQ(level->var("countt51"), 0);
-    EXPECT_EQ(level->sharedobj.data.get("countt51").asInt(), 3);
+    EXPECT_EQ(level->stateRecord().get("countt51").asInt(), 3);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST_F(Triggers, ATriggerRaisesItsVariablePlaysOnAndCannotBePressedAgain) {
     EXPECT_TRUE(mc->buttonMode());
     tap(mc);
     EXPECT_EQ(level->var("puzzle21"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle21").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle21").asInt(), 1);
     EXPECT_TRUE(mc->asClip()->isPlaying());
     EXPECT_EQ(level->progress().procount, points + 1);
     EXPECT_EQ(plays("leafcup_1"), 1);
@@ -66,7 +66,7 @@ TEST_F(Triggers, SavesharedobjSetsTheValueAndTakesAStep) {
     const int points = level->progress().procount;
     objects->savesharedobj("puzzle12", 4);
     EXPECT_EQ(level->var("puzzle12"), 4);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle12").asInt(), 4);
+    EXPECT_EQ(level->stateRecord().get("puzzle12").asInt(), 4);
     EXPECT_EQ(level->progress().procount, points + 1);
 }
 

@@ -96,7 +96,7 @@ TEST_F(EngineDialogue, EndingsSaveTheStoryStepAndLetTheSceneGoOn) {
     dialogue().press("closetextbtn");
     EXPECT_FALSE(box()->visible());
     EXPECT_FALSE(box()->hasEventListener(EventType::PointerDown, "stxtfun"));
-    EXPECT_EQ(level->sharedobj.data.get("panel6").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("panel6").asInt(), 1);
     EXPECT_EQ(level->var("puzzle40"), 2);
     EXPECT_EQ(art::currentFrame(at("zm3")), 3);
     EXPECT_TRUE(art::clip(at("zm3"))->isPlaying());

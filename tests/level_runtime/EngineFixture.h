@@ -233,9 +233,9 @@ public:
         level->addChild(gameMc);
         level->onSymbolBuilt();
         stage.addChild(level);
-        level->parentContainer = &host;
+        level->setHost(host);
         host.level = level.get();
-        level->sharedobj.data = Value::object();
+        level->setRecord(Value::object());
         level->setPanel("mcGamePlayUI", makeClip("mcGamePlayUI"));
         gameMc->addChild(level->panels().mcGamePlayUI);
         level->panels().mcGamePlayUI->addChild(makeText("timeText"));

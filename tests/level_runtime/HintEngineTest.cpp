@@ -102,13 +102,13 @@ TEST_F(EngineHints, GrantedDeclinedOrNeverAnswered) {
             EXPECT_EQ(art::currentFrame(at("FreeZoomHintpath_mc")), 5);
             EXPECT_EQ(level->panels().hintGlow->parent(), at("FreeZoomHintpath_mc.mcHintVis").get());
             EXPECT_EQ(level->lists().arrShownHint.dump(), "[9]");
-            EXPECT_EQ(level->sharedobj.data.get("arrShownHint"), level->lists().arrShownHint);
-            EXPECT_FALSE(level->sharedobj.data.get("arrShownHint").isSameObject(level->lists().arrShownHint))
+            EXPECT_EQ(level->stateRecord().get("arrShownHint"), level->lists().arrShownHint);
+            EXPECT_FALSE(level->stateRecord().get("arrShownHint").isSameObject(level->lists().arrShownHint))
                 << "a copy";
             EXPECT_EQ(host.coins, 0) << "the legacy balance is raised to 0";
         } else {
             EXPECT_EQ(level->lists().arrShownHint.size(), 0u);
-            EXPECT_FALSE(level->sharedobj.data.has("arrShownHint"));
+            EXPECT_FALSE(level->stateRecord().has("arrShownHint"));
             EXPECT_EQ(host.coins, -3);
         }
         // The button is never disarmed while the host decides: the next press asks again.

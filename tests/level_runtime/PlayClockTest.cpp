@@ -25,7 +25,7 @@ TEST_F(EnginePlayClock, FreshLevelShowsZeroUntilTheFirstTickThenCountsAndSaves) 
     loop.runFor(64000);
     EXPECT_EQ(level->progress().timeCount, 65);
     EXPECT_EQ(textAt("mcGamePlayUI.timeText"), "00:01:05");
-    EXPECT_EQ(level->sharedobj.data.get("timeCount").asInt(), 65);
+    EXPECT_EQ(level->stateRecord().get("timeCount").asInt(), 65);
     EXPECT_EQ(level->clock().state().min, "01");
     EXPECT_EQ(level->clock().state().sec, "05");
 }
@@ -134,7 +134,7 @@ TEST_F(EngineProgress, AStepAddsTheLevelsPointsSavesAndRedrawsTheBar) {
         const int reports = host.progressReports;
         level->clock().NProgresscheck();
         EXPECT_EQ(level->progress().procount, c.after);
-        EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), c.after);
+        EXPECT_EQ(level->stateRecord().get("procount").asInt(), c.after);
         EXPECT_EQ(host.progressReports, reports + 1);
         const int frame = std::min(c.after, 100);
         EXPECT_EQ(art::currentFrame(at("mcGamePlayUI.progressbar")), frame);
@@ -147,7 +147,7 @@ TEST_F(EngineProgress, AStepWorthNothingChangesNothing) {
     level->presetProcount(38);
     level->clock().NProgresscheck();
     EXPECT_EQ(level->progress().procount, 38);
-    EXPECT_FALSE(level->sharedobj.data.has("procount"));
+    EXPECT_FALSE(level->stateRecord().has("procount"));
     EXPECT_EQ(host.progressReports, 0);
 }
 

@@ -119,7 +119,7 @@ TEST_F(EngineDrawer, OpensOverItsPanelThenADropUsesTheItemAndAGuardSendsItHome) 
     stage.pointerUp(450, 450);
     EXPECT_FALSE(item(3)->visible());
     EXPECT_EQ(level->var("puzzle73"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle73").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle73").asInt(), 1);
     EXPECT_EQ(host.played.back(), "keymelting_1");
     EXPECT_TRUE(art::clip(at("panell.n27.mc27.mc27a.a3"))->isPlaying());
     EXPECT_TRUE(inputLocked()) << "the panel's animation releases input";

@@ -47,7 +47,7 @@ TEST_F(EngineRowsOptions, AFinishedLevelGoesToItsEndAndMediumPresetsAreMadeInMem
     level->setVar("last", 1);
     script->afterFirstScreen();
     EXPECT_EQ(gameMc->currentLabel(), "cong");
-    EXPECT_EQ(level->sharedobj.data.get("last").asInt(), 2);
+    EXPECT_EQ(level->stateRecord().get("last").asInt(), 2);
     EXPECT_FALSE(inputLocked());
 
     level->presetMode(level->mode()._Hardmode, true);
@@ -56,7 +56,7 @@ TEST_F(EngineRowsOptions, AFinishedLevelGoesToItsEndAndMediumPresetsAreMadeInMem
     EXPECT_EQ(level->var("a"), 2);
     EXPECT_EQ(level->var("b"), 2);
     EXPECT_EQ(level->var("d"), 0);
-    EXPECT_FALSE(level->sharedobj.data.has("a"));
+    EXPECT_FALSE(level->stateRecord().has("a"));
     EXPECT_FALSE(level->mode().dynamicgame);
 }
 

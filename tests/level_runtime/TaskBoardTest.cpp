@@ -70,7 +70,7 @@ TEST_F(EngineTasks, AnAchievedTaskIsTickedAcknowledgedAfterTheBreakAndFollowedUp
     loop.runFor(1);
     EXPECT_EQ(host.breaksAsked, 1);
     EXPECT_EQ(level->var("tasvar1"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("tasvar1").asInt(), 2);
+    EXPECT_EQ(level->stateRecord().get("tasvar1").asInt(), 2);
     EXPECT_EQ(heading(), 2);
     EXPECT_EQ(bannerText(), "task 2");
     EXPECT_FALSE(level->panels().taskpan->find("a1")->visible());

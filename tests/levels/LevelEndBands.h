@@ -39,9 +39,9 @@ void expectEndOf(const Report& r, int number, const PlayTime& c, const LevelCont
     EXPECT_EQ(r.score, c.score);
     EXPECT_EQ(r.scoreValue, c.score);
     EXPECT_EQ(r.timeValue, c.seconds);
-    ASSERT_TRUE(level.mcGameCong);
-    EXPECT_EQ(level.mcGameCong->parent(), congUI.get());
-    EXPECT_EQ(art::textOf(level.mcGameCong->find("scorepan.score1")), std::to_string(c.score));
+    ASSERT_TRUE(level.pages().mcGameCong);
+    EXPECT_EQ(level.pages().mcGameCong->parent(), congUI.get());
+    EXPECT_EQ(art::textOf(level.pages().mcGameCong->find("scorepan.score1")), std::to_string(c.score));
 }
 
 }  // namespace qm::shell_test

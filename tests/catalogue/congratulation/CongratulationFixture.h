@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(level());
         level()->presetTimeCount(seconds);
         level()->gameMc->gotoAndStop("cong");
-        panel = level()->mcGameCong;
+        panel = level()->pages().mcGameCong;
         ASSERT_TRUE(panel) << "no level-complete panel";
     }
 

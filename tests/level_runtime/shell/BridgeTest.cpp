@@ -87,9 +87,9 @@ TEST_F(Bridge, TheSettingsPanelTakesItsSwitchesFromTheHostAtEveryLevelStart) {
 TEST_F(Bridge, TheModeButtonsAreARadioPairThatNeverChangesTheHostsMode) {
     attach(7, false);
     level->gameMc->gotoAndStop("inst");
-    ASSERT_TRUE(level->instmc);
-    auto medium = level->instmc->find("medium");
-    auto hard = level->instmc->find("hard");
+    ASSERT_TRUE(level->pages().instmc);
+    auto medium = level->pages().instmc->find("medium");
+    auto hard = level->pages().instmc->find("hard");
     // A fresh install plays hard.
     EXPECT_EQ(art::currentFrame(hard), 2);
     EXPECT_EQ(art::currentFrame(medium), 1);
@@ -108,7 +108,7 @@ TEST_F(Bridge, TheModeButtonsAreARadioPairThatNeverChangesTheHostsMode) {
 TEST_F(Bridge, TheInformationPanelHidesTheTitleUntilItIsClosed) {
     attach(7, false);
     level->gameMc->gotoAndStop("inst");
-    auto info = level->instmc->find("infopanel");
+    auto info = level->pages().instmc->find("infopanel");
     EXPECT_FALSE(info->visible());
     bridge->hbtnclk();
     EXPECT_TRUE(info->visible());

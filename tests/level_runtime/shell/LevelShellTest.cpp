@@ -55,10 +55,10 @@ TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTh
     // The title page: Play armed, Continue dimmed and not armed.
     EXPECT_EQ(label(), "start");
     EXPECT_EQ(ran, (std::vector<std::string>{"empty"}));
-    ASSERT_TRUE(level->btnContinue);
-    EXPECT_DOUBLE_EQ(level->btnContinue->alpha(), 0.5);
-    EXPECT_FALSE(level->btnContinue->hasEventListener(EventType::PointerDown));
-    EXPECT_TRUE(level->btnPlay->hasEventListener(EventType::PointerDown, "btnPlayclickfun"));
+    ASSERT_TRUE(level->pages().btnContinue);
+    EXPECT_DOUBLE_EQ(level->pages().btnContinue->alpha(), 0.5);
+    EXPECT_FALSE(level->pages().btnContinue->hasEventListener(EventType::PointerDown));
+    EXPECT_TRUE(level->pages().btnPlay->hasEventListener(EventType::PointerDown, "btnPlayclickfun"));
     // Without progress the record was replaced by an empty one and written.
     ASSERT_EQ(host.count("storeData1"), 1);
     EXPECT_TRUE(host.stored.back().keys().empty());
@@ -67,7 +67,7 @@ TEST_F(LevelShell, FirstAttachWithoutARecordGoesFromTheTitleStraightIntoPlayInTh
     EXPECT_EQ(label(), "main1");
     EXPECT_TRUE(level->mode()._Hardmode);
     EXPECT_FALSE(level->mode()._Mediummode);
-    EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
+    EXPECT_TRUE(level->stateRecord().get("_Hardmode").asBool());
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(7).asText(), "hard-off");
     // The heads-up display and the settings panel sit in their holders.
     EXPECT_EQ(level->find("gameMc.gamebtn")->getChildAt(0), level->panels().mcGamePlayUI);
@@ -99,16 +99,16 @@ TEST_P(AttachWithRecord, KeepsProgressMadeInTheHostsModeAndRestartsOtherwise) {
         EXPECT_EQ(level->var("puzzle1"), 3);
         EXPECT_EQ(level->progress().timeCount, 125);
         EXPECT_EQ(label(), "main2");
-        EXPECT_TRUE(level->sharedobj.data.isSameObject(record));
+        EXPECT_TRUE(level->stateRecord().isSameObject(record));
         EXPECT_EQ(host.count("storeData1"), 0);
     } else {
         EXPECT_EQ(level->var("puzzle1"), 0);
         EXPECT_EQ(level->progress().timeCount, 0);
         EXPECT_EQ(label(), "main1");
-        EXPECT_FALSE(level->sharedobj.data.isSameObject(record));
+        EXPECT_FALSE(level->stateRecord().isSameObject(record));
         // A new record went to the band file; the old progress is not in it.
         ASSERT_GE(host.count("storeData1"), 1);
-        EXPECT_TRUE(host.stored.back().isSameObject(level->sharedobj.data));
+        EXPECT_TRUE(host.stored.back().isSameObject(level->stateRecord()));
         EXPECT_FALSE(host.stored.back().has("puzzle1"));
         EXPECT_FALSE(host.stored.back().has("timeCount") && host.stored.back().get("timeCount").asInt() == 125);
     }
@@ -128,12 +128,12 @@ TEST_F(LevelShell, AtTheTitleASavedRecordArmsContinueWhichResumesTheSavedScreen)
     host.games[7] = savedRecord(true, false, "main2");
     attach(7, false);
     ASSERT_EQ(label(), "start");
-    EXPECT_DOUBLE_EQ(level->btnContinue->alpha(), 1);
-    press(level->btnContinue);
+    EXPECT_DOUBLE_EQ(level->pages().btnContinue->alpha(), 1);
+    press(level->pages().btnContinue);
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle1"), 3);
     // Continue disarms itself.
-    EXPECT_FALSE(level->btnContinue->hasEventListener(EventType::PointerDown, "btnContinueclickfun"));
+    EXPECT_FALSE(level->pages().btnContinue->hasEventListener(EventType::PointerDown, "btnContinueclickfun"));
 }
 
 // ---------------------------------------------------------------- instructions page
@@ -160,7 +160,7 @@ TEST_P(InstructionsPage, FillsItsBoxesFromTheLevelsTableExceptWhereTheArtCarries
     EXPECT_EQ(art::textOf(box->find("Txtbox1")), GetParam().text);
     EXPECT_FALSE(level->gameMc->find("Ttxt1")->mouseEnabled());
     // Its next button goes on to play.
-    press(level->instmc->find("nxtbtn"));
+    press(level->pages().instmc->find("nxtbtn"));
     EXPECT_EQ(label(), "main1");
 }
 
@@ -183,19 +183,19 @@ TEST_F(LevelShell, ALanguageChangeReturnsToTheTitleWhereContinueKeepsAndStartOve
     EXPECT_EQ(label(), "start");
     EXPECT_EQ(bridge->Language, "french");
     // The new Play button came in the new language.
-    ASSERT_TRUE(level->btnPlay->asClip());
-    EXPECT_EQ(level->btnPlay->asClip()->currentLabel(), "french");
+    ASSERT_TRUE(level->pages().btnPlay->asClip());
+    EXPECT_EQ(level->pages().btnPlay->asClip()->currentLabel(), "french");
     EXPECT_EQ(level->var("puzzle2"), 4);
 
     // Play with progress asks first; its start over resets.
-    press(level->btnPlay);
-    EXPECT_TRUE(level->MSharepopup->visible());
+    press(level->pages().btnPlay);
+    EXPECT_TRUE(level->pages().MSharepopup->visible());
     EXPECT_EQ(label(), "start");
-    press(level->MSharepopup->find("btnPlay"));
-    EXPECT_FALSE(level->MSharepopup->visible());
+    press(level->pages().MSharepopup->find("btnPlay"));
+    EXPECT_FALSE(level->pages().MSharepopup->visible());
     EXPECT_EQ(label(), "main1");
     EXPECT_EQ(level->var("puzzle2"), 0);
-    EXPECT_FALSE(level->sharedobj.data.has("puzzle2"));
+    EXPECT_FALSE(level->stateRecord().has("puzzle2"));
 }
 
 TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
@@ -204,15 +204,15 @@ TEST_F(LevelShell, ContinueAfterALanguageChangeResumesWithTheSameProgress) {
     level->setVar("puzzle2", 4);
     host.language = "german";
     level->changeLanguage(host, bridge);
-    press(level->btnContinue);
+    press(level->pages().btnContinue);
     EXPECT_EQ(label(), "main2");
     EXPECT_EQ(level->var("puzzle2"), 4);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle2").asInt(), 4);
+    EXPECT_EQ(level->stateRecord().get("puzzle2").asInt(), 4);
 }
 
 TEST_F(LevelShell, TheBranchAndModeSettersWriteMemoryAndRecordTogetherWhilePresetsLeaveTheRecord) {
     attach();
-    auto recorded = [&](const char* key) { return level->sharedobj.data.get(key); };
+    auto recorded = [&](const char* key) { return level->stateRecord().get(key); };
     level->setBranch(true);
     EXPECT_TRUE(level->mode().dynamicgame);
     EXPECT_EQ(recorded("dynamicgame"), Value(true));
@@ -245,7 +245,7 @@ TEST_F(LevelShell, TheCounterSettersWriteMemoryAndRecordTogetherWhilePresetsLeav
     };
     for (const auto& c : counters) {
         SCOPED_TRACE(c.key);
-        auto recorded = [&] { return level->sharedobj.data.get(c.key); };
+        auto recorded = [&] { return level->stateRecord().get(c.key); };
         (*level.*c.set)(5);
         EXPECT_EQ(level->progress().*c.field, 5);
         EXPECT_EQ(recorded(), Value(5));
@@ -264,13 +264,13 @@ TEST_F(LevelShell, TheCounterSettersWriteMemoryAndRecordTogetherWhilePresetsLeav
 
 TEST_F(LevelShell, TheScreenSetterWritesTheLabelAndMarksTheRecordSaved) {
     attach();
-    level->sharedobj.data = Value::object();
+    level->setRecord(Value::object());
     level->holdRecord();
     level->setCurrentlabel("main2");
     EXPECT_EQ(level->navigation().currentlabel, "main2");
     EXPECT_FALSE(level->hasSaved()) << "a held record takes the screen when the hold ends";
     level->releaseRecord();
-    EXPECT_EQ(level->sharedobj.data.get("labelname"), Value("main2"));
+    EXPECT_EQ(level->stateRecord().get("labelname"), Value("main2"));
     EXPECT_TRUE(level->hasSaved());
 }
 

@@ -201,7 +201,7 @@ public:
         Report r{levelNo, score, fields.starCount, fields.timeValue, 0, false};
         if (attached) {
             r.scoreValue = attached->progress().scoreValue;
-            r.recordHadProgress = attached->sharedobj.data.get("saved").asText() == "saved";
+            r.recordHadProgress = attached->stateRecord().get("saved").asText() == "saved";
         }
         reports.push_back(r);
     }
@@ -290,7 +290,7 @@ protected:
     void leave() {
         if (!level) return;
         if (isPlaying()) level->removel();
-        host.storeData1(level->sharedobj.data);
+        host.storeData1(level->stateRecord());
         level->release();
         holder->removeChildren();
         host.attached = nullptr;

@@ -47,7 +47,7 @@ protected:
     void leaveLevel() {
         ASSERT_TRUE(level);
         if (isPlaying()) level->removel();
-        host.storeData1(level->sharedobj.data);
+        host.storeData1(level->stateRecord());
         level->release();
         holder->removeChildren();
         host.attached = nullptr;

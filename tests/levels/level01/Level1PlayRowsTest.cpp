@@ -129,7 +129,7 @@ TEST_F(Level1PlayRows, ADialogueEndsInItsStoryStepOnlyFromItsEndingPages) {
         level->dialogue().press(c.button);
         for (const auto& [var, value] : c.after) {
             EXPECT_EQ(level->var(var), value) << var;
-            EXPECT_EQ(level->sharedobj.data.get(var).asInt(), value) << var << " saved";
+            EXPECT_EQ(level->stateRecord().get(var).asInt(), value) << var << " saved";
         }
         EXPECT_EQ(level->dialogue().showing(), !c.hides);
         level->dialogue().close();
@@ -142,7 +142,7 @@ TEST_F(Level1PlayRows, TheLastTalkOnTheHubEndsTheLevel) {
         level->gameMc->gotoAndStop("main4");
         level->setVar("panel5", 0);
         // The record the ending writes into; the level's end then starts a new, empty one.
-        Value record = level->sharedobj.data;
+        Value record = level->stateRecord();
         level->dialogue().open(std::string(button) == "skipbtn" ? 14 : 17);
         level->dialogue().press(button);
         EXPECT_EQ(record.get("panel5").asInt(), 1);

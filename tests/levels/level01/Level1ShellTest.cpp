@@ -27,7 +27,7 @@ TEST_F(Level1Shell, AFreshLevelStartsWithTheIntroCutSceneAndItsMusic) {
     attach1();
     EXPECT_EQ(label(), "zoom3");
     EXPECT_EQ(level->navigation().currentlabel, "zoom3");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom3");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom3");
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(1).asText(),
               "https://video.example.invalid/quellmere/walkthrough/level-1-hard-cold");
     const auto playing = sound.playing();
@@ -50,9 +50,9 @@ TEST_F(Level1Shell, AfterTaskThreeItsFollowUpIsDoneAndMediumModeIsNeverKept) {
     host.games[1] = record;
     attach1();
     EXPECT_EQ(level->var("tasvar3"), 3);
-    EXPECT_EQ(level->sharedobj.data.get("tasvar3").asInt(), 3);
+    EXPECT_EQ(level->stateRecord().get("tasvar3").asInt(), 3);
     EXPECT_FALSE(level->mode()._Mediummode);
-    EXPECT_FALSE(level->sharedobj.data.get("_Mediummode").asBool());
+    EXPECT_FALSE(level->stateRecord().get("_Mediummode").asBool());
 }
 
 struct PointsCase {

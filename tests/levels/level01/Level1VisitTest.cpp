@@ -96,7 +96,7 @@ TEST_F(Level1Visit, AnObjectPickedUpCarriedIntoACloseUpAndUsedIsAllTheBandFileHo
     test::TempFolder folder;
     PrivateStorage storage(folder.path());
     level->removel();
-    host.storeData1(level->sharedobj.data);
+    host.storeData1(level->stateRecord());
     Value band = Value::object();
     band.set("Game1", host.games[1]);
     ASSERT_TRUE(storage.writeValue("File1to10.conf", band));

@@ -51,7 +51,7 @@ TEST_F(OpeningChain, FromANewLevelToTheCrowsLineWithInputLockedThroughTheAnimati
     EXPECT_EQ(level->var("panel1"), 1);
     runUntilLabel("main1");
     EXPECT_EQ(level->var("puzzle41"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "main1");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "main1");
 
     // 300 ms after the arrival panel 1 opens by itself, with input locked while the chain's
     // animations run: 600 ms, panel 1's animation, 150 ms, panel 2's, 150 ms, panel 3's.

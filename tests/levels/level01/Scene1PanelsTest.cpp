@@ -64,7 +64,7 @@ TEST_F(Scene1Panels, AHotspotOpensItsPanelWhoseObjectIsTakenByOnePress) {
     EXPECT_EQ(played("Mclosebtn"), closed + 1);
     EXPECT_EQ(panelFrame(), 0);
     EXPECT_FALSE(shows("mov5")) << "the refresh hides an exhausted hotspot at once";
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "main1");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "main1");
 }
 
 TEST_F(Scene1Panels, TheWellTakesObject15AndThenGivesObject6) {

@@ -222,7 +222,7 @@ TEST_F(Story, TheHotAnswerTurnsTheBranchOnAndBringsHotspots17And18) {
     tap("atxt.hot");
     EXPECT_FALSE(shows("atxt"));
     EXPECT_TRUE(level->mode().dynamicgame);
-    EXPECT_TRUE(level->sharedobj.data.get("dynamicgame").asBool());
+    EXPECT_TRUE(level->stateRecord().get("dynamicgame").asBool());
     EXPECT_EQ(level->var("puzzle1l"), 1);
     EXPECT_EQ(level->var("puzzle16"), 1);
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(1).asText(),

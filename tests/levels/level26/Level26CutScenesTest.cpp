@@ -68,7 +68,7 @@ TEST_F(Level26CutScenes, TheIntroStopsForItsTwoDialoguesAndEndsInSceneOneWithThe
     EXPECT_TRUE(played("Footsteps_26"));
     EXPECT_TRUE(played("clothwipe_26"));
     EXPECT_TRUE(played("MsoundBg5"));
-    EXPECT_EQ(level->sharedobj.data.get("cutscene1").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("cutscene1").asInt(), 1);
     ASSERT_TRUE(dialogue().showing());
     EXPECT_EQ(dialogue().page(), 1);
     EXPECT_EQ(art::textOf(gameAt("stxt.lang_box.Txtbox1")), "page 1");
@@ -91,8 +91,8 @@ TEST_F(Level26CutScenes, TheIntroStopsForItsTwoDialoguesAndEndsInSceneOneWithThe
     EXPECT_EQ(label(), "main1");
     EXPECT_TRUE(played("paperdown_26"));
     EXPECT_TRUE(played("bootwalk_26"));
-    EXPECT_EQ(level->sharedobj.data.get("cutscene1").asInt(), 3);
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "main1");
+    EXPECT_EQ(level->stateRecord().get("cutscene1").asInt(), 3);
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "main1");
     loop.runFor(500);
     EXPECT_TRUE(gameAt("taskcompl")->visible()) << "the first task shows";
     loop.runFor(10000);
@@ -139,7 +139,7 @@ TEST_F(Level26CutScenes, SkippingTheDialogueOrTheIntroKeepsTheStoryFlagsTheTaskP
     EXPECT_EQ(level->var("panel1"), 0);
     tapSkip("cutscene1");
     EXPECT_EQ(label(), "main1");
-    EXPECT_EQ(level->sharedobj.data.get("cutscene1").asInt(), 3);
+    EXPECT_EQ(level->stateRecord().get("cutscene1").asInt(), 3);
     EXPECT_EQ(level->var("panel1"), 0);
 
     // A skip on page 5 ends the second dialogue: the intro plays on to its end, the music off.
@@ -147,7 +147,7 @@ TEST_F(Level26CutScenes, SkippingTheDialogueOrTheIntroKeepsTheStoryFlagsTheTaskP
     settle();
     for (int page = 3; page <= 5; ++page) dialogue().press("nextbtn");
     dialogue().press("skipbtn");
-    EXPECT_EQ(level->sharedobj.data.get("panel2").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("panel2").asInt(), 1);
     loop.runUntil([&] { return label() == "main1"; }, 10000);
     EXPECT_EQ(label(), "main1");
     EXPECT_EQ(level->var("cutscene1"), 3);
@@ -172,7 +172,7 @@ TEST_F(Level26CutScenes, TheThrowScenePlaysOnceEndsInSceneFourAndHandsObject33Ov
     EXPECT_TRUE(played("swoosh_26"));
     EXPECT_TRUE(played("throw_26"));
     EXPECT_TRUE(played("swim_26"));
-    EXPECT_EQ(level->sharedobj.data.get("puzzle39").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle39").asInt(), 1);
     const auto held = LevelObjectLayer::of(*level).bar().held();
     EXPECT_EQ(held, std::vector<int>{33}) << "close-up 39 no longer offers it";
     EXPECT_FALSE(locked());

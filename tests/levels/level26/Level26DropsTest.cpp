@@ -51,7 +51,7 @@ TEST_F(Level26Drops, WindowTwoTakesItsObjectOnItsDropAreaOnly) {
     EXPECT_EQ(level->var("ipuzzle2"), 0);
     dropFirstOnto(window->find("hit"));
     EXPECT_EQ(level->var("ipuzzle2"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("ipuzzle2").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("ipuzzle2").asInt(), 1);
     EXPECT_TRUE(objects->bar().held().empty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(Level26Drops, WindowTwosFourPartsSoundFirstAndCompleteAfterTheLast) {
     }
     loop.runFor(50);
     EXPECT_EQ(level->var("ipuzzle2"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("ipuzzle2d").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("ipuzzle2d").asInt(), 1);
     EXPECT_FALSE(level->gameMc->mouseChildren());
     EXPECT_TRUE(objects->bar().held().empty());
 }

@@ -69,7 +69,7 @@ protected:
     }
     // The level left as the host's MainMenu leaves it and entered again from what it saved.
     void leaveAndReturn() {
-        const Value record = level->sharedobj.data;  // the record outlives the level
+        const Value record = level->stateRecord();  // the record outlives the level
         reattach(record);
     }
 };

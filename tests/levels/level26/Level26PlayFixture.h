@@ -106,7 +106,7 @@ protected:
             if (p.name == name + "_26") ++n;
         return n;
     }
-    int saved(const std::string& key) const { return level->sharedobj.data.get(key).asInt(); }
+    int saved(const std::string& key) const { return level->stateRecord().get(key).asInt(); }
 };
 
 }  // namespace qm::shell_test

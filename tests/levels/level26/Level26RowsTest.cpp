@@ -50,7 +50,7 @@ TEST_F(Level26Rows, ProgressStandsAt38UntilTheStoryAnswerThenStepsByTwoUpToItsBr
         level->clock().NProgresscheck();
         EXPECT_EQ(level->progress().procount, c.after);
         if (c.after != c.before) {
-            EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), c.after);
+            EXPECT_EQ(level->stateRecord().get("procount").asInt(), c.after);
         }
     }
 }
@@ -76,7 +76,7 @@ TEST_F(Level26Rows, TaskOneLeadsToTaskTwoAndTaskTwosAcknowledgementEndsTheLevel)
     EXPECT_EQ(label(), "cong");
     // The end has reported the level and emptied its record.
     EXPECT_EQ(host.reports.size(), 1u);
-    EXPECT_TRUE(level->sharedobj.data.get("saved").isUndefined());
+    EXPECT_TRUE(level->stateRecord().get("saved").isUndefined());
     // The task button does nothing any more, and a second acknowledgement changes nothing.
     level->tasks().funActionTaskCompleted();
     EXPECT_EQ(label(), "cong");
@@ -164,7 +164,7 @@ TEST_F(Level26Rows, TheIntroDialogueHasTwelvePagesEndedByClosingOrSkipping) {
     EXPECT_EQ(level->var("panel2"), 0);
     dialogue.press("skipbtn");  // from page 11: the second dialogue is done
     EXPECT_FALSE(dialogue.showing());
-    EXPECT_EQ(level->sharedobj.data.get("panel2").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("panel2").asInt(), 1);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(Level26Scenes, EnteringSceneFourAchievesTaskTwoOnceAndItsAcknowledgementE
     const int opened = played("taskopen");
     enter("main4");
     EXPECT_EQ(level->var("tasvar2"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("tasvar2").asInt(), 1);
     // The refresh of the same entry found it achieved: one banner.
     EXPECT_EQ(played("taskopen"), opened + 1);
     script().updatecheckFun();
@@ -221,13 +221,13 @@ TEST_F(Level26Scenes, AClosedCloseUpRefreshesItsSceneWithoutEnteringItAndAnArrow
     EXPECT_FALSE(shows("mov7"));
     EXPECT_EQ(played("Mclosebtn"), 1);
     EXPECT_DOUBLE_EQ(level->panels().mcGamePlayUI->find("s_hint")->alpha(), 1);
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "probe");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "probe");
     EXPECT_EQ(played("MsoundBg1"), music);
     EXPECT_TRUE(level->gameMc->mouseChildren());
 
     press(gameAt("main2"));
     EXPECT_EQ(label(), "main2");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "main2");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "main2");
     EXPECT_EQ(level->var("labclose"), 2);
     // The arrow's two seconds of quiet, then the scene's music again.
     const int before = played("MsoundBg2");
@@ -338,7 +338,7 @@ TEST_F(Level26Scenes, AnObjectLyingInASceneIsPickedUpOnceAndStaysTakenAfterTheNe
     const auto held = objects->bar().held();
     EXPECT_NE(std::find(held.begin(), held.end(), 7), held.end());
     EXPECT_EQ(level->var("puzzle10"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle10").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle10").asInt(), 1);
     EXPECT_EQ(level->progress().procount, before + 1);
     enter("main2");
     enter("main1");
@@ -353,7 +353,7 @@ TEST_F(Level26Scenes, AResumeWithTaskTwoAchievedRunsTheSavedScenesEntryThenEndsT
     EXPECT_EQ(played("MsoundBg3"), 1) << "scene 3's entry ran first";
     EXPECT_EQ(label(), "cong");
     EXPECT_EQ(host.reports.size(), 1u);
-    EXPECT_TRUE(level->sharedobj.data.get("saved").isUndefined());
+    EXPECT_TRUE(level->stateRecord().get("saved").isUndefined());
 }
 
 TEST_F(Level26Scenes, GlitterMarksFollowTheGlitterHelpInScenesOneToFourButNeverInFive) {

@@ -18,8 +18,8 @@ TEST_F(Level26Shell, AFreshLevelOpensOnItsIntroWithTheHudClockProgressAndHintBut
     attach26();
     // Scene 1 is entered first and shows the intro instead.
     EXPECT_EQ(label(), "zoom1");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom1");
-    EXPECT_EQ(level->sharedobj.data.get("labclose").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom1");
+    EXPECT_EQ(level->stateRecord().get("labclose").asInt(), 1);
     EXPECT_TRUE(level->mode()._Hardmode);
     EXPECT_EQ(host.fields.arrWalkthroughUrl.at(26).asText(),
               "https://video.example.invalid/quellmere/walkthrough/level-26-hard-no");
@@ -58,9 +58,9 @@ TEST_F(Level26Shell, ResumesOnTheSavedScreenAndAFinishedLevelOnItsEnd) {
         // A finished level is reported once; its end empties the record.
         EXPECT_EQ(host.reports.size(), c.reports);
         if (c.reports) {
-            EXPECT_TRUE(level->sharedobj.data.get("saved").isUndefined());
+            EXPECT_TRUE(level->stateRecord().get("saved").isUndefined());
         } else {
-            EXPECT_EQ(level->sharedobj.data.get("tasvar2").asInt(), c.tasvar2);
+            EXPECT_EQ(level->stateRecord().get("tasvar2").asInt(), c.tasvar2);
         }
         EXPECT_TRUE(level->gameMc->mouseChildren());
         TearDown();
@@ -74,7 +74,7 @@ TEST_F(Level26Shell, ARecordOfAnotherModeIsDiscardedAndStartsAfresh) {
     introSeen = false;
     attach26();
     EXPECT_EQ(label(), "zoom1");
-    EXPECT_TRUE(level->sharedobj.data.get("_Hardmode").asBool());
+    EXPECT_TRUE(level->stateRecord().get("_Hardmode").asBool());
     EXPECT_EQ(level->var("puzzle1"), 0);
 }
 

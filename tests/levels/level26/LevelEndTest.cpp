@@ -93,17 +93,17 @@ TEST_F(Level26End, TheLastTaskAcknowledgedEndsTheLevelWithOneReport) {
 
 TEST_F(Level26End, ACachingHostKeepsOnePanelForEveryCompletionOfTheRun) {
     resumeFinished(100);
-    const auto first = level->mcGameCong;
+    const auto first = level->pages().mcGameCong;
     ASSERT_TRUE(first);
     EXPECT_EQ(host.fields.panelCache.get("hidden_mcGameCong"), first);
     resumeFinished(200);
-    EXPECT_EQ(level->mcGameCong, first);
+    EXPECT_EQ(level->pages().mcGameCong, first);
     EXPECT_EQ(first->parent(), gameAt("congUI").get());
     // A host that keeps no panels gets a new one each time.
     host.caching = false;
     resumeFinished(300);
-    EXPECT_NE(level->mcGameCong, first);
-    ASSERT_TRUE(level->mcGameCong);
+    EXPECT_NE(level->pages().mcGameCong, first);
+    ASSERT_TRUE(level->pages().mcGameCong);
     EXPECT_EQ(host.reports.size(), 3u);
 }
 

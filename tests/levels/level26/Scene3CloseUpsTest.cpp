@@ -172,7 +172,7 @@ TEST_F(Scene3CloseUps, EitherAnswerIsFinalAndOpensItsOwnWay) {
         EXPECT_EQ(saved("puzzle26b"), c.yes ? 0 : 1);
         EXPECT_EQ(saved("puzzle26c"), 1);
         EXPECT_EQ(level->mode().dynamicgame, c.yes);
-        EXPECT_EQ(level->sharedobj.data.get("dynamicgame").asBool(), c.yes);
+        EXPECT_EQ(level->stateRecord().get("dynamicgame").asBool(), c.yes);
         EXPECT_EQ(level->progress().procount, 38);  // the answer is no step
         for (const char* spot : c.shown) EXPECT_TRUE(shownIn(spot)) << spot;
         for (const char* spot : c.hidden) EXPECT_FALSE(shownIn(spot)) << spot;

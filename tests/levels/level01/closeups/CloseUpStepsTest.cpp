@@ -21,9 +21,9 @@ protected:
         settle();
     }
     bool questionShows() const { return at("atxt") && at("atxt")->visible(); }
-    int saved(const char* key) const { return level->sharedobj.data.get(key).asInt(); }
+    int saved(const char* key) const { return level->stateRecord().get(key).asInt(); }
     bool savedHolds(int id) const {
-        const Value order = level->sharedobj.data.get("invFrameHint");
+        const Value order = level->stateRecord().get("invFrameHint");
         for (std::size_t i = 0; order.isArray() && i < order.size(); ++i)
             if (order.at(i).asInt() == id) return true;
         return false;
@@ -89,7 +89,7 @@ TEST_F(CloseUpSteps, Object21OnTheQuestionCountsAsTheHotAnswerAndTheLevelStaysWi
         EXPECT_EQ(level->var("ipuzzle9a"), 1);
         EXPECT_EQ(level->var("puzzle1l"), 1);
         EXPECT_TRUE(level->mode().dynamicgame);
-        EXPECT_TRUE(level->sharedobj.data.get("dynamicgame").asBool());
+        EXPECT_TRUE(level->stateRecord().get("dynamicgame").asBool());
         EXPECT_FALSE(questionShows());
         EXPECT_EQ(stepLabel(16), "a2");
         EXPECT_EQ(message(), "L1_interacttext_4");

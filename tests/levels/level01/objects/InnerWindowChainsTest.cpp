@@ -183,7 +183,7 @@ TEST_F(InnerWindows, Iner6KnowsThePanel15ClueOnlyOncePanel14WasSeenToo) {
     open(23);
     loop.runFor(kFrameMs * 3);
     EXPECT_EQ(level->var("puzzle14a"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle14a").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle14a").asInt(), 1);
 }
 
 TEST_F(InnerWindows, Iner7TakesObject27AndGives34) {

@@ -17,7 +17,7 @@ protected:
     // procount is at `expected`, in memory and in the record.
     void expectProcount(int expected) {
         EXPECT_EQ(level->progress().procount, expected);
-        EXPECT_EQ(level->sharedobj.data.get("procount").asInt(), expected);
+        EXPECT_EQ(level->stateRecord().get("procount").asInt(), expected);
     }
 };
 

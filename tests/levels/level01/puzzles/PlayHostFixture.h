@@ -94,7 +94,7 @@ public:
         if (attached) {
             r.timeCount = attached->progress().timeCount;
             r.scoreValue = attached->progress().scoreValue;
-            r.recordHadProgress = attached->sharedobj.data.get("saved").asText() == "saved";
+            r.recordHadProgress = attached->stateRecord().get("saved").asText() == "saved";
         }
         reports.push_back(r);
     }

@@ -51,7 +51,7 @@ TEST_F(PuzzleScreens, TheMazeOpensOnItsStartLayoutInsideTheFrame) {
     EXPECT_EQ(level->progress().videoID1, 1);
     EXPECT_EQ(level->hints().zoomID, 20067);
     EXPECT_EQ(level->navigation().backFrame, "main1");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom51");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom51");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(at("mcContent")->visible());
     EXPECT_TRUE(level->panels().puzzle_design->visible());
@@ -72,7 +72,7 @@ TEST_F(PuzzleScreens, TheShortestSolutionSlidesTheRodAndOpensTheBoxOfIner8) {
     EXPECT_TRUE(puzzles().maze().board().isSolved());
     loop.runFor(MazeScreen::kFinishMs);
     EXPECT_EQ(level->var("puzzle48"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle48").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle48").asInt(), 1);
     // The buttons answer no more.
     const auto before = cellFrames();
     push(3);
@@ -112,7 +112,7 @@ TEST_F(PuzzleScreens, ResetBuildsTheBoardAfreshAndKeepsTheResultAndTheSavedScree
     EXPECT_EQ(label(), "zoom51");
     EXPECT_EQ(cellFrames(), startFrames());
     EXPECT_EQ(level->var("puzzle48"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom51");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom51");
     push(1);  // the fresh buttons answer
     EXPECT_EQ(puzzles().maze().board().blockCell(1), 3);
 }
@@ -195,7 +195,7 @@ TEST_F(PuzzleScreens, TheSolvedTileBoardPlaysThePuzzleCompleteScreenAndStaysTher
     for (auto [a, b] : solution) swap(a, b);
     loop.runFor(tile_swap::play().solvedMs);
     ASSERT_EQ(label(), "zoom58");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom58");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom58");
     EXPECT_FALSE(level->panels().puzzle_design->visible());
     auto holder = at("puzzlecompleted");
     ASSERT_EQ(holder->numChildren(), 1u);

@@ -30,7 +30,7 @@ TEST_F(PuzzleSkip, AGrantedSkipSolvesTheMazeAndOpensIner8InMain2) {
     EXPECT_EQ(level->progress().videoID1, 1);  // the host prices and remembers it under this number
     play.skips[0](true);
     EXPECT_EQ(level->var("puzzle48"), 2);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle48").asInt(), 2);
+    EXPECT_EQ(level->stateRecord().get("puzzle48").asInt(), 2);
     EXPECT_FALSE(bar("skipbtn.txt")->visible());
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(label(), "zoom51");

@@ -76,7 +76,7 @@ TEST_F(Zoom4Screen, EntryHidesTheHudAndShowsTheRoundAsSaved) {
     level->setVar("puzzle63", 1);
     enter();
     EXPECT_EQ(level->navigation().currentlabel, "zoom4");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom4");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom4");
     EXPECT_EQ(level->navigation().backFrame, "main3");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(level->panels().mcContent->visible());
@@ -100,7 +100,7 @@ TEST_F(Zoom4Screen, AFindFliesToItsIconAndATapOnItsPlaceAfterwardsIsNoMiss) {
     EXPECT_EQ(level->var("puzzle61"), 0) << "counted only when it lands";
     loop.runFor(qm::kFindFlightMs + 2 * kFrameMs);
     EXPECT_EQ(level->var("puzzle61"), 1);
-    EXPECT_EQ(level->sharedobj.data.get("puzzle61").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("puzzle61").asInt(), 1);
     EXPECT_EQ(at("i1")->alpha(), 1);
     EXPECT_EQ(at("q1")->alpha(), 0);
     EXPECT_DOUBLE_EQ(at("q1")->x(), 97.7);

@@ -27,7 +27,7 @@ protected:
             addText("L26_interacttext_" + std::to_string(k), "L26_interacttext_" + std::to_string(k));
     }
 
-    int saved(const std::string& key) const { return level->sharedobj.data.get(key).asInt(); }
+    int saved(const std::string& key) const { return level->stateRecord().get(key).asInt(); }
     std::string message() const {
         auto box = gameAt("Mtxt");
         return box && box->visible() ? art::textOf(box->find("lang_box.Txtbox1")) : std::string();

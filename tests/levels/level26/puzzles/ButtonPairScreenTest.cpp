@@ -34,7 +34,7 @@ protected:
 TEST_F(ButtonPairScreenTest, TheEntryShowsStageOneUnderThePuzzleBar) {
     enter("zoom51");
     EXPECT_EQ(saved("puzzle51"), 0);
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom51");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom51");
     EXPECT_EQ(level->navigation().backFrame, "main2");
     EXPECT_EQ(level->progress().videoID1, 1);
     EXPECT_EQ(level->hints().zoomID, 20067);

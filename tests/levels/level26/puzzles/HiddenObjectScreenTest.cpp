@@ -70,7 +70,7 @@ TEST_F(HiddenObjectScreenPlay, TheDrawerLeadsToRoundOneWithFiveMissesAndTheSkipO
     enterDrawer();
     EXPECT_EQ(level->progress().videoID1, HiddenObjectScreen::kPuzzleNumber);
     EXPECT_EQ(level->navigation().backFrame, "main2");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom3");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom3");
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_FALSE(shownIn("mcContent"));
     EXPECT_EQ(art::currentFrame(gameAt("zm3.hintfun")), 1);

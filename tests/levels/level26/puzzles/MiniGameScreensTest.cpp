@@ -63,7 +63,7 @@ TEST_F(MiniGameScreens, ThePondOpensOnTheBankWithItsButtonsAndPuzzleNumber) {
     enterPond();
     EXPECT_EQ(level->progress().videoID1, 6);
     EXPECT_EQ(level->navigation().backFrame, "main1");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom7");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom7");
     EXPECT_FALSE(shownIn("mcContent"));
     EXPECT_FALSE(level->panels().mcGamePlayUI->visible());
     EXPECT_EQ(art::currentFrame(gameAt("mini2")), 1);
@@ -292,7 +292,7 @@ TEST_F(MiniGameScreens, ALevelLeftDuringTheRewardFlightComesBackWithTheRewardDue
     EXPECT_EQ(level->var("HidPuzvar"), 2);
     level->removel();
     level->release();
-    EXPECT_EQ(level->sharedobj.data.get("HidPuzvar").asInt(), 1);
+    EXPECT_EQ(level->stateRecord().get("HidPuzvar").asInt(), 1);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(Level26Frame, AGrantAnsweredAfterTheLevelHasGoneIsDropped) {
     enter("zoom52");
     tapBar("skipbtn");
     ASSERT_TRUE(host.puzzleSkipAnswer);
-    const Value record = level->sharedobj.data;
+    const Value record = level->stateRecord();
     level->removel();
     level->release();
     host.puzzleSkipAnswer(true);
@@ -174,7 +174,7 @@ TEST_F(Level26Frame, TheEmptyPuzzleScreenOffersTheBarAndItsSkipChangesNothing) {
     enter("zoom52");
     const int zoomID = level->hints().zoomID;
     enter("zoom53");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom53");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom53");
     EXPECT_EQ(level->progress().videoID1, 3);
     EXPECT_EQ(level->navigation().backFrame, "main5");
     EXPECT_EQ(level->hints().zoomID, zoomID) << "the screen has no hint key of its own";
@@ -219,7 +219,7 @@ TEST_F(Level26Frame, ThePuzzleCompleteScreenAppliesAPendingResultWithTheCloseUpA
     // Nothing pending: the screen stays, with input.
     enter("zoom58");
     EXPECT_EQ(label(), "zoom58");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom58");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom58");
     EXPECT_TRUE(inputOn());
     EXPECT_FALSE(level->panels().puzzle_design->visible());
 }

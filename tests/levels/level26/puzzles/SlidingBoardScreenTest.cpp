@@ -54,7 +54,7 @@ protected:
 
 TEST_F(SlidingBoardScreenTest, TheEntryLaysOutTheStartBoardUnderThePuzzleBar) {
     enter("zoom52");
-    EXPECT_EQ(level->sharedobj.data.get("labelname").asText(), "zoom52");
+    EXPECT_EQ(level->stateRecord().get("labelname").asText(), "zoom52");
     EXPECT_EQ(level->navigation().backFrame, "main3");
     EXPECT_EQ(level->progress().videoID1, 2);
     EXPECT_EQ(level->hints().zoomID, 20068);
