@@ -174,6 +174,24 @@ void PathIndex::refresh() {
     if (lengths_.size() > 4 * entries_.size() + 1024) lengths_.clear();
     if (names_.size() > 4 * entries_.size() + 1024) names_.clear();
     if (setLengths_.size() > entries_.size() + 1024) setLengths_.clear();
+    if (touched_.size() > 4 * entries_.size() + 1024) {
+        // Forgetting the notes counts everything as touched now.
+        touched_.clear();
+        touchedFloor_ = serial_;
+    }
+}
+
+void PathIndex::touch(std::uint64_t key) {
+    if (noting_) touched_.insert_or_assign(key, serial_);
+}
+
+std::uint64_t PathIndex::lastTouched(std::uint64_t key) const {
+    const auto it = touched_.find(key);
+    return it == touched_.end() ? touchedFloor_ : std::max(touchedFloor_, it->second);
+}
+
+std::uint64_t PathIndex::childrenKey(const DisplayObject* parent) {
+    return spread(reinterpret_cast<std::uintptr_t>(parent) ^ 0x5bd1e995u);
 }
 
 void PathIndex::build() {
@@ -186,6 +204,9 @@ void PathIndex::build() {
     alike_.clear();
     // A path is hashed as the chain of its labels: the same chain, the same path.
     const bool first = round_ == 0;
+    // The first index names everything afresh: nothing from before to note against.
+    noting_ = !first;
+    if (first) touchedFloor_ = serial_;
     indexChildren(*stage_, 0, static_cast<std::uint32_t>(old_.size()), 0, first,
                   first || stage_->treeChangedInRound() > round_);
     round_ = closing;
@@ -209,6 +230,13 @@ void PathIndex::index(DisplayObject& o, std::uint32_t old, std::uint64_t parentH
     const std::uint64_t pathHash = spread(parentHash ^ label.whole);
     const auto at = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({&o, label.last, pathHash, kNone, 1});
+    if (old == kNone || old_[old].pathHash != pathHash) {
+        // A path joined or changed: the names of its look-alikes, old and new, and of its
+        // numbered set may change with it.
+        touch(label.last);
+        if (old != kNone) touch(old_[old].hash);
+        touch(childrenKey(o.parent()));
+    }
     if (old == kNone) {
         indexChildren(o, 0, 0, pathHash, true, false);
     } else {
@@ -220,13 +248,24 @@ void PathIndex::index(DisplayObject& o, std::uint32_t old, std::uint64_t parentH
 
 void PathIndex::indexChildren(const DisplayObject& parent, std::uint32_t begin, std::uint32_t end,
                               std::uint64_t pathHash, bool rehash, bool treeChanged) {
+    // A branch that went takes its paths from among their look-alikes.
+    auto gone = [&](std::size_t from, std::size_t to) {
+        touch(childrenKey(&parent));
+        for (std::size_t j = from; j < to; ++j) touch(old_[j].hash);
+    };
+    // The old children met in order, while the parent's children stand.
+    std::size_t met = begin;
     walkAgainstOld(
         parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return old_[j].object; },
         [this](std::size_t j) { return old_[j].size; },
         [&](DisplayObject& child, std::size_t match) {
+            if (match != kNoEntry) met = match + old_[match].size;
             index(child, match == kNoEntry ? kNone : static_cast<std::uint32_t>(match), pathHash, rehash);
         },
-        [](std::size_t) {});
+        [&](std::size_t entry) { gone(entry, entry + old_[entry].size); });
+    // A new object made where a gone one lived is met as that one, with none of its children:
+    // those it had are gone too.
+    if (!treeChanged && met < end) gone(met, end);
 }
 
 std::uint64_t PathIndex::alikeOf(const Entry& entry) const {
@@ -394,12 +433,47 @@ std::string_view numberedStem(std::string_view name) {
 
 }  // namespace
 
+const PathIndex::SetLength& PathIndex::setLength(const DisplayObject& object, std::string_view stem) const {
+    const DisplayObject& parent = *object.parent();
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(&parent) * 256 + std::uint8_t(stem[0]);
+    SetLength& set = setLengths_[key];
+    if (set.serial == serial_) return set;
+    // The set's length stands while no member joined, went or was renamed, and no member's
+    // look-alikes changed.
+    bool stands = set.serial != 0 && lastTouched(childrenKey(&parent)) <= set.serial;
+    for (const auto& sibling : parent.children()) {
+        if (!stands) break;
+        if (numberedStem(sibling->name()) == stem) stands = lastTouched(lastPartHash(*sibling)) <= set.serial;
+    }
+    if (!stands) {
+        std::size_t length = 0;
+        for (const auto& sibling : parent.children())
+            if (numberedStem(sibling->name()) == stem)
+                if (const Entry* member = entryOf(*sibling)) length = std::max(length, uniqueLength(*member));
+        if (set.serial == 0 || length != set.length) set.changedAt = serial_;
+        set.length = length;
+    }
+    set.serial = serial_;
+    return set;
+}
+
 std::string PathIndex::shortName(const DisplayObject& object) const {
     // An object off the stage may change its path without the stage knowing: it is named
     // afresh each time.
     if (object.stage() != stage_) return makeShortName(object);
     auto known = names_.find(&object);
-    if (known != names_.end() && known->second.serial == serial_) return known->second.name;
+    if (known != names_.end()) {
+        Named& named = known->second;
+        if (named.serial == serial_) return named.name;
+        // Nothing that names it was touched since it was named: its path, its look-alikes
+        // and its numbered set stand, and so does its name.
+        const std::string_view stem = numberedStem(object.name());
+        if (lastTouched(lastPartHash(object)) <= named.serial &&
+            (stem.empty() || !object.parent() || setLength(object, stem).changedAt <= named.serial)) {
+            named.serial = serial_;
+            return named.name;
+        }
+    }
     const Entry* entry = entryOf(object);
     if (!entry) return makeShortName(object);
     std::size_t length = uniqueLength(*entry);
@@ -407,18 +481,7 @@ std::string PathIndex::shortName(const DisplayObject& object) const {
     // the one of them that needs the most of its path, so one set reads as one. The set's
     // length is worked out once an index, for all of its members.
     const std::string_view stem = numberedStem(object.name());
-    if (!stem.empty() && object.parent()) {
-        const std::uint64_t set = reinterpret_cast<std::uintptr_t>(object.parent()) * 256 + std::uint8_t(stem[0]);
-        SetLength& known = setLengths_[set];
-        if (known.serial != serial_) {
-            known = {serial_, 0};
-            for (const auto& sibling : object.parent()->children())
-                if (numberedStem(sibling->name()) == stem)
-                    if (const Entry* member = entryOf(*sibling))
-                        known.length = std::max(known.length, uniqueLength(*member));
-        }
-        length = std::max(length, known.length);
-    }
+    if (!stem.empty() && object.parent()) length = std::max(length, setLength(object, stem).length);
     if (known == names_.end() || known->second.pathHash != entry->pathHash || known->second.length != length) {
         const std::string path = wholePath(object);
         const std::vector<std::string_view> tails = tailsOf(path);

@@ -20,7 +20,7 @@ bool toldWhole(const std::string& title) {
 
 // What a line is about: the control (press), the clip or field (see, texts), the object
 // whatever its slot (inventory), the whole line (the host's own lines).
-std::string_view keyOf(const std::string& title, std::string_view line) {
+std::string_view keyOf(std::string_view title, std::string_view line) {
     if (title == "press") return line.substr(0, line.find(' '));
     if (title == "see" || title == "texts") return line.substr(0, line.find(": "));
     if (title == "inventory") {
@@ -32,22 +32,34 @@ std::string_view keyOf(const std::string& title, std::string_view line) {
 
 using Lines = std::vector<std::string_view>;
 
-// The lines of a section as they are compared: the level's clock is left out.
-Lines linesOf(const ScreenView& view, const std::string& title) {
-    Lines lines;
+// Whether a texts line is about the object keyed `key`: a line's key begins it, so only a
+// line that begins so is looked at further.
+bool isAbout(std::string_view line, std::string_view key) {
+    return line.starts_with(key) && keyOf("texts", line) == key;
+}
+
+// The lines of a section as they are compared, into `lines`: the level's clock is left out.
+void linesOf(const ScreenView& view, const std::string& title, Lines& lines) {
+    lines.clear();
     const ScreenSection* s = view.section(title);
-    if (!s) return lines;
+    if (!s) return;
     const bool clock = title == "texts" && !view.clockKey.empty();
     lines.reserve(s->lines.size());
     for (const std::string& l : s->lines)
-        if (!clock || keyOf(title, l) != view.clockKey) lines.push_back(l);
-    return lines;
+        if (!clock || !isAbout(l, view.clockKey)) lines.push_back(l);
 }
 
-// The titles look prints, in its order.
-const std::vector<std::string>& titleOrder() {
-    static const std::vector<std::string> kOrder = {"see",  "press",    "texts",   "board",  "inventory",
-                                                    "hint", "dialogue", "message", "sounds", ""};
+// The titles look prints, in its order, and how each is told.
+enum class Told { ByLine, Whole, Not };
+struct Title {
+    std::string name;
+    Told told;
+};
+const std::vector<Title>& titleOrder() {
+    static const std::vector<Title> kOrder = {
+        {"see", Told::ByLine},       {"press", Told::ByLine}, {"texts", Told::ByLine},   {"board", Told::Whole},
+        {"inventory", Told::ByLine}, {"hint", Told::Whole},   {"dialogue", Told::Whole}, {"message", Told::Whole},
+        {"sounds", Told::Not},       {"", Told::ByLine}};
     return kOrder;
 }
 
@@ -55,31 +67,63 @@ void addLine(std::string& out, std::string_view a, std::string_view b = {}, std:
     out.append(a).append(b).append(c).push_back('\n');
 }
 
+// The first line of each key among a section's lines, in a table kept from call to call: a
+// screen with hundreds of texts changes a few, and what they are compared with is looked up
+// without a node made a line.
+class FirstByKey {
+public:
+    void fill(const std::string& title, const Lines& lines) {
+        std::size_t size = 16;
+        while (size < lines.size() * 2) size *= 2;
+        slots_.assign(size, Slot{});
+        for (const std::string_view l : lines) {
+            const std::string_view key = keyOf(title, l);
+            Slot& slot = slotOf(key);
+            if (!slot.used) slot = {key, l, true};
+        }
+    }
+    // The first line with that key, or null.
+    const std::string_view* find(std::string_view key) const {
+        const Slot& slot = const_cast<FirstByKey*>(this)->slotOf(key);
+        return slot.used ? &slot.line : nullptr;
+    }
+
+private:
+    struct Slot {
+        std::string_view key, line;
+        bool used = false;
+    };
+    Slot& slotOf(std::string_view key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = std::hash<std::string_view>{}(key)&mask;; i = (i + 1) & mask)
+            if (!slots_[i].used || slots_[i].key == key) return slots_[i];
+    }
+    std::vector<Slot> slots_;
+};
+
 // On a new screen what the old one showed went with it: only what the new one brings is told.
 void lineChanges(std::string& out, const std::string& title, const Lines& was, const Lines& is, bool newScreen) {
     if (was == is) return;  // most sections of most screens
-    // By key, the first line of each (the lines outlive the maps).
-    std::unordered_map<std::string_view, std::string_view> before, after;
-    before.reserve(was.size());
-    after.reserve(is.size());
-    for (const std::string_view l : was) before.emplace(keyOf(title, l), l);
-    for (const std::string_view l : is) after.emplace(keyOf(title, l), l);
+    // By key, the first line of each (the lines outlive the tables).
+    thread_local FirstByKey before, after;
+    before.fill(title, was);
+    after.fill(title, is);
     std::vector<std::pair<const char*, std::string_view>> told;
     for (const std::string_view l : was)
-        if (!after.contains(keyOf(title, l)) && (!newScreen || title == "inventory")) told.push_back({"- ", l});
+        if (!after.find(keyOf(title, l)) && (!newScreen || title == "inventory")) told.push_back({"- ", l});
     for (const std::string_view l : is) {
-        auto it = before.find(keyOf(title, l));
-        if (it == before.end()) told.push_back({"+ ", l});
+        const std::string_view* first = before.find(keyOf(title, l));
+        if (!first) told.push_back({"+ ", l});
         // An object that moved along the bar is the same object in the bag, now in another
         // slot: told with its new slot, so what goes later is named where it was last told.
-        else if (it->second != l)
+        else if (*first != l)
             told.push_back({"~ ", l});
     }
     if (told.empty()) return;
     if (title.empty()) {
         // The host's own lines read as they stand; only the new ones are news.
         for (const std::string_view l : is)
-            if (!before.contains(keyOf(title, l))) addLine(out, l);
+            if (!before.find(keyOf(title, l))) addLine(out, l);
         return;
     }
     addLine(out, title, ":");
@@ -108,20 +152,22 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
     if (now.level != before.level) addLine(out, "level: ", now.level.empty() ? "none" : now.level);
     if (!now.wait.empty() && now.waitReason != before.waitReason) addLine(out, now.wait);
     const bool newScreen = now.root != before.root || now.level != before.level;
-    for (const std::string& title : titleOrder()) {
-        const ScreenSection* section = now.section(title);
-        if (!section) section = before.section(title);
+    thread_local Lines was, is;
+    for (const Title& title : titleOrder()) {
+        // The sounds are left to look.
+        if (title.told == Told::Not) continue;
+        const ScreenSection* section = now.section(title.name);
+        if (!section) section = before.section(title.name);
         if (!section) continue;
         // While a lock holds the level's input its controls take no press; the wait line says
         // so, and what is offered is told again once input is back (Driver keeps the list).
-        if (title == "press" && !now.wait.empty()) continue;
-        if (!toldByLine(title) && !toldWhole(title)) continue;  // the sounds are left to look
-        const Lines was = linesOf(before, title);
-        const Lines is = linesOf(now, title);
-        if (toldByLine(title))
-            lineChanges(out, title, was, is, newScreen);
-        else if (toldWhole(title))
-            wholeChanges(out, title, was, is, section->inlined);
+        if (title.name == "press" && !now.wait.empty()) continue;
+        linesOf(before, title.name, was);
+        linesOf(now, title.name, is);
+        if (title.told == Told::ByLine)
+            lineChanges(out, title.name, was, is, newScreen);
+        else
+            wholeChanges(out, title.name, was, is, section->inlined);
     }
     return out;
 }
@@ -129,10 +175,12 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
 std::string comparableScreen(const ScreenView& view) {
     std::ostringstream out;
     out << view.root << "\n" << view.level << "\n" << view.waitReason << "\n";
+    Lines lines;
     for (const ScreenSection& s : view.sections) {
         if (!toldByLine(s.title) && !toldWhole(s.title)) continue;
         out << s.title << ":\n";
-        for (const std::string_view l : linesOf(view, s.title)) out << "  " << l << "\n";
+        linesOf(view, s.title, lines);
+        for (const std::string_view l : lines) out << "  " << l << "\n";
     }
     return out.str();
 }
