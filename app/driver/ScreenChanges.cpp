@@ -1,6 +1,7 @@
 #include "app/driver/ScreenChanges.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -75,30 +76,36 @@ public:
     void fill(const std::string& title, const Lines& lines) {
         std::size_t size = 16;
         while (size < lines.size() * 2) size *= 2;
-        slots_.assign(size, Slot{});
+        // A slot is filled in this round when it carries the round's stamp: the table is
+        // cleared by moving the stamp on, and made anew only to grow.
+        if (slots_.size() < size || ++stamp_ == 0) {
+            slots_.assign(size, Slot{});
+            stamp_ = 1;
+        }
         for (const std::string_view l : lines) {
             const std::string_view key = keyOf(title, l);
             Slot& slot = slotOf(key);
-            if (!slot.used) slot = {key, l, true};
+            if (slot.stamp != stamp_) slot = {key, l, stamp_};
         }
     }
     // The first line with that key, or null.
     const std::string_view* find(std::string_view key) const {
         const Slot& slot = const_cast<FirstByKey*>(this)->slotOf(key);
-        return slot.used ? &slot.line : nullptr;
+        return slot.stamp == stamp_ ? &slot.line : nullptr;
     }
 
 private:
     struct Slot {
         std::string_view key, line;
-        bool used = false;
+        std::uint32_t stamp = 0;
     };
     Slot& slotOf(std::string_view key) {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = std::hash<std::string_view>{}(key)&mask;; i = (i + 1) & mask)
-            if (!slots_[i].used || slots_[i].key == key) return slots_[i];
+            if (slots_[i].stamp != stamp_ || slots_[i].key == key) return slots_[i];
     }
     std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 0;
 };
 
 // On a new screen what the old one showed went with it: only what the new one brings is told.
