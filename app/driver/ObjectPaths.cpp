@@ -102,6 +102,18 @@ std::vector<std::string_view> tailsOf(std::string_view path) {
     return out;
 }
 
+// How many whole names the two paths end with alike ("a.b.c" and "x.b.c": 2).
+std::size_t sharedNames(std::string_view a, std::string_view b) {
+    std::size_t i = a.size(), j = b.size(), names = 0;
+    while (i > 0 && j > 0 && a[i - 1] == b[j - 1]) {
+        --i, --j;
+        if (a[i] == '.') ++names;
+    }
+    // The name the walk stopped in is shared whole when both paths begin a name there.
+    if ((i == 0 || a[i - 1] == '.') && (j == 0 || b[j - 1] == '.')) ++names;
+    return names;
+}
+
 bool endsWithTail(std::string_view path, std::string_view tail) {
     if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
     return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '.';
@@ -412,8 +424,15 @@ std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
         else if (e.hash == hash)
             alike.push_back(i);
     }
+    if (indexed) {
+        // A tail of k names is the object's alone when no look-alike's path ends with the same
+        // k names: the name is one longer than the most that any of them shares.
+        std::size_t shared = 0;
+        for (const std::uint32_t other : alike) shared = std::max(shared, sharedNames(path, pathOf(other)));
+        return std::min(shared + 1, tails.size());
+    }
     for (std::size_t k = 0; k < tails.size(); ++k) {
-        int count = indexed ? 1 : 0;
+        int count = 0;
         for (const std::uint32_t other : alike) count += endsWithTail(pathOf(other), tails[k]) ? 1 : 0;
         if (count == 1) return k + 1;
     }
@@ -438,18 +457,19 @@ const PathIndex::SetLength& PathIndex::setLength(const DisplayObject& object, st
     const std::uint64_t key = reinterpret_cast<std::uintptr_t>(&parent) * 256 + std::uint8_t(stem[0]);
     SetLength& set = setLengths_[key];
     if (set.serial == serial_) return set;
-    // The set's length stands while no member joined, went or was renamed, and no member's
-    // look-alikes changed.
+    // The set's length stands while no member joined, went or was renamed (each of which is
+    // noted on the parent), and no member's look-alikes changed.
     bool stands = set.serial != 0 && lastTouched(childrenKey(&parent)) <= set.serial;
-    for (const auto& sibling : parent.children()) {
-        if (!stands) break;
-        if (numberedStem(sibling->name()) == stem) stands = lastTouched(lastPartHash(*sibling)) <= set.serial;
-    }
+    for (std::size_t i = 0; stands && i < set.members.size(); ++i) stands = lastTouched(set.members[i]) <= set.serial;
     if (!stands) {
         std::size_t length = 0;
+        set.members.clear();
         for (const auto& sibling : parent.children())
             if (numberedStem(sibling->name()) == stem)
-                if (const Entry* member = entryOf(*sibling)) length = std::max(length, uniqueLength(*member));
+                if (const Entry* member = entryOf(*sibling)) {
+                    length = std::max(length, uniqueLength(*member));
+                    set.members.push_back(member->hash);
+                }
         if (set.serial == 0 || length != set.length) set.changedAt = serial_;
         set.length = length;
     }
