@@ -102,18 +102,6 @@ std::vector<std::string_view> tailsOf(std::string_view path) {
     return out;
 }
 
-// How many whole names the two paths end with alike ("a.b.c" and "x.b.c": 2).
-std::size_t sharedNames(std::string_view a, std::string_view b) {
-    std::size_t i = a.size(), j = b.size(), names = 0;
-    while (i > 0 && j > 0 && a[i - 1] == b[j - 1]) {
-        --i, --j;
-        if (a[i] == '.') ++names;
-    }
-    // The name the walk stopped in is shared whole when both paths begin a name there.
-    if ((i == 0 || a[i - 1] == '.') && (j == 0 || b[j - 1] == '.')) ++names;
-    return names;
-}
-
 bool endsWithTail(std::string_view path, std::string_view tail) {
     if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
     return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '.';
@@ -319,6 +307,64 @@ bool pathFits(const DisplayObject& object, std::string_view tail, bool whole, st
     return false;
 }
 
+// An object's path below the stage read from its end, one character at a time, without the
+// path being made: its label, a dot, its parent's label, and so on up to the stage's child.
+class PathFromEnd {
+public:
+    explicit PathFromEnd(const DisplayObject& o) : object_(o.parent() ? &o : nullptr) {
+        if (object_) take();
+    }
+    bool ended() const { return !object_; }
+    // The character read next; with the label read whole, the dot before it.
+    char at() const { return left_ > 0 ? label_[left_ - 1] : '.'; }
+    void next() {
+        if (left_ > 0) {
+            // A label of the stage's child is the first of the path: nothing comes before it.
+            if (--left_ == 0 && !object_->parent()->parent()) object_ = nullptr;
+        } else {
+            object_ = object_->parent();
+            take();
+        }
+    }
+    // Whether a name of the path begins right after what was read.
+    bool atNameStart() const { return ended() || at() == '.'; }
+
+private:
+    void take() {
+        label_ = label(*object_, scratch_);
+        left_ = label_.size();
+    }
+    const DisplayObject* object_;
+    std::string scratch_;
+    std::string_view label_;
+    std::size_t left_ = 0;
+};
+
+// How many whole names the paths of two objects on the stage end with alike, as sharedNames
+// counts them for the paths written out.
+std::size_t sharedNames(const DisplayObject& a, const DisplayObject& b) {
+    PathFromEnd x(a), y(b);
+    std::size_t names = 0;
+    while (!x.ended() && !y.ended() && x.at() == y.at()) {
+        if (x.at() == '.') ++names;
+        x.next();
+        y.next();
+    }
+    if (x.atNameStart() && y.atNameStart()) ++names;
+    return names;
+}
+
+// The names of an object's path below the stage (its labels, each dot in one counting too).
+std::size_t namesInPath(const DisplayObject& object) {
+    std::size_t names = 0;
+    std::string scratch;
+    for (const DisplayObject* o = &object; o && o->parent(); o = o->parent()) {
+        const std::string_view l = label(*o, scratch);
+        names += 1 + static_cast<std::size_t>(std::count(l.begin(), l.end(), '.'));
+    }
+    return names;
+}
+
 void collectFitting(DisplayObject& o, std::string_view tail, bool whole, std::string& scratch,
                     std::vector<DisplayObject*>& out) {
     for (const auto& child : o.children()) {
@@ -411,9 +457,7 @@ const std::string& PathIndex::pathOf(std::uint32_t entry) const {
 }
 
 std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
-    const std::string path = wholePath(object);
-    const std::vector<std::string_view> tails = tailsOf(path);
-    // The paths of the other objects whose last part is the same: only they can share a tail.
+    // The other objects whose last part is the same: only they can share a tail.
     std::vector<std::uint32_t> alike;
     bool indexed = false;  // an object off the stage counts for none of its tails
     const std::uint64_t hash = lastPartHash(object);
@@ -424,15 +468,18 @@ std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
         else if (e.hash == hash)
             alike.push_back(i);
     }
-    if (indexed) {
+    // (A stage with a name of its own begins every path with it: the paths are written out.)
+    if (indexed && stage_->name().empty()) {
         // A tail of k names is the object's alone when no look-alike's path ends with the same
         // k names: the name is one longer than the most that any of them shares.
         std::size_t shared = 0;
-        for (const std::uint32_t other : alike) shared = std::max(shared, sharedNames(path, pathOf(other)));
-        return std::min(shared + 1, tails.size());
+        for (const std::uint32_t other : alike) shared = std::max(shared, sharedNames(object, *entries_[other].object));
+        return std::min(shared + 1, namesInPath(object));
     }
+    const std::string path = wholePath(object);
+    const std::vector<std::string_view> tails = tailsOf(path);
     for (std::size_t k = 0; k < tails.size(); ++k) {
-        int count = 0;
+        int count = indexed ? 1 : 0;
         for (const std::uint32_t other : alike) count += endsWithTail(pathOf(other), tails[k]) ? 1 : 0;
         if (count == 1) return k + 1;
     }
