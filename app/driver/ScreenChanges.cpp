@@ -21,12 +21,27 @@ bool toldWhole(const std::string& title) {
 
 // What a line is about: the control (press), the clip or field (see, texts), the object
 // whatever its slot (inventory), the whole line (the host's own lines).
-std::string_view keyOf(std::string_view title, std::string_view line) {
-    if (title == "press") return line.substr(0, line.find(' '));
-    if (title == "see" || title == "texts") return line.substr(0, line.find(": "));
-    if (title == "inventory") {
-        const std::size_t at = line.find(": ");
-        return at == std::string_view::npos ? line : line.substr(at + 2);
+enum class KeyBy { Control, Field, Object, Line };
+
+KeyBy keyByOf(std::string_view title) {
+    if (title == "press") return KeyBy::Control;
+    if (title == "see" || title == "texts") return KeyBy::Field;
+    if (title == "inventory") return KeyBy::Object;
+    return KeyBy::Line;
+}
+
+std::string_view keyOf(KeyBy by, std::string_view line) {
+    switch (by) {
+        case KeyBy::Control:
+            return line.substr(0, line.find(' '));
+        case KeyBy::Field:
+            return line.substr(0, line.find(": "));
+        case KeyBy::Object: {
+            const std::size_t at = line.find(": ");
+            return at == std::string_view::npos ? line : line.substr(at + 2);
+        }
+        case KeyBy::Line:
+            break;
     }
     return line;
 }
@@ -36,7 +51,7 @@ using Lines = std::vector<std::string_view>;
 // Whether a texts line is about the object keyed `key`: a line's key begins it, so only a
 // line that begins so is looked at further.
 bool isAbout(std::string_view line, std::string_view key) {
-    return line.starts_with(key) && keyOf("texts", line) == key;
+    return line.starts_with(key) && keyOf(KeyBy::Field, line) == key;
 }
 
 // The lines of a section as they are compared, into `lines`: the level's clock is left out.
@@ -73,7 +88,7 @@ void addLine(std::string& out, std::string_view a, std::string_view b = {}, std:
 // without a node made a line.
 class FirstByKey {
 public:
-    void fill(const std::string& title, const Lines& lines) {
+    void fill(KeyBy by, const Lines& lines) {
         std::size_t size = 16;
         while (size < lines.size() * 2) size *= 2;
         // A slot is filled in this round when it carries the round's stamp: the table is
@@ -82,12 +97,15 @@ public:
             slots_.assign(size, Slot{});
             stamp_ = 1;
         }
+        keys_.clear();
         for (const std::string_view l : lines) {
-            const std::string_view key = keyOf(title, l);
+            const std::string_view key = keys_.emplace_back(keyOf(by, l));
             Slot& slot = slotOf(key);
             if (slot.stamp != stamp_) slot = {key, l, stamp_};
         }
     }
+    // The key of each line filled, in their order.
+    std::string_view key(std::size_t line) const { return keys_[line]; }
     // The first line with that key, or null.
     const std::string_view* find(std::string_view key) const {
         const Slot& slot = const_cast<FirstByKey*>(this)->slotOf(key);
@@ -106,6 +124,7 @@ private:
     }
     std::vector<Slot> slots_;
     std::uint32_t stamp_ = 0;
+    std::vector<std::string_view> keys_;
 };
 
 // On a new screen what the old one showed went with it: only what the new one brings is told.
@@ -113,24 +132,26 @@ void lineChanges(std::string& out, const std::string& title, const Lines& was, c
     if (was == is) return;  // most sections of most screens
     // By key, the first line of each (the lines outlive the tables).
     thread_local FirstByKey before, after;
-    before.fill(title, was);
-    after.fill(title, is);
+    const KeyBy by = keyByOf(title);
+    before.fill(by, was);
+    after.fill(by, is);
     std::vector<std::pair<const char*, std::string_view>> told;
-    for (const std::string_view l : was)
-        if (!after.find(keyOf(title, l)) && (!newScreen || title == "inventory")) told.push_back({"- ", l});
-    for (const std::string_view l : is) {
-        const std::string_view* first = before.find(keyOf(title, l));
-        if (!first) told.push_back({"+ ", l});
+    if (!newScreen || by == KeyBy::Object)
+        for (std::size_t i = 0; i < was.size(); ++i)
+            if (!after.find(before.key(i))) told.push_back({"- ", was[i]});
+    for (std::size_t i = 0; i < is.size(); ++i) {
+        const std::string_view* first = before.find(after.key(i));
+        if (!first) told.push_back({"+ ", is[i]});
         // An object that moved along the bar is the same object in the bag, now in another
         // slot: told with its new slot, so what goes later is named where it was last told.
-        else if (*first != l)
-            told.push_back({"~ ", l});
+        else if (*first != is[i])
+            told.push_back({"~ ", is[i]});
     }
     if (told.empty()) return;
     if (title.empty()) {
         // The host's own lines read as they stand; only the new ones are news.
-        for (const std::string_view l : is)
-            if (!before.find(keyOf(title, l))) addLine(out, l);
+        for (std::size_t i = 0; i < is.size(); ++i)
+            if (!before.find(after.key(i))) addLine(out, is[i]);
         return;
     }
     addLine(out, title, ":");
