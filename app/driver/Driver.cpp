@@ -90,7 +90,7 @@ const PathIndex& Driver::names() const {
 
 ScreenView Driver::view() const {
     if (!listing_) listing_.emplace(*parts_.stage);
-    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &names(), &*listing_});
+    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &names(), &*listing_, &lines_});
 }
 
 void Driver::remember(ScreenView now) {
@@ -99,10 +99,14 @@ void Driver::remember(ScreenView now) {
     if (shown_ && !now.wait.empty()) {
         std::vector<ScreenSection>& sections = now.sections;
         std::erase_if(sections, [](const ScreenSection& s) { return s.title == "press"; });
-        if (const ScreenSection* offered = shown_->section("press")) {
+        auto& was = shown_->sections;
+        // The screen shown before goes: its list moves over rather than being copied.
+        if (auto offered =
+                std::find_if(was.begin(), was.end(), [](const ScreenSection& s) { return s.title == "press"; });
+            offered != was.end()) {
             auto at =
                 std::find_if(sections.begin(), sections.end(), [](const ScreenSection& s) { return s.title != "see"; });
-            sections.insert(at, *offered);
+            sections.insert(at, std::move(*offered));
         }
     }
     shown_ = std::move(now);

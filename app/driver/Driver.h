@@ -11,6 +11,7 @@
 
 #include "app/driver/Command.h"
 #include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenLines.h"
 #include "app/driver/ScreenPrinter.h"
 #include "app/driver/StageListing.h"
 #include "platform/display/Stage.h"
@@ -100,6 +101,8 @@ private:
     mutable std::optional<PathIndex> names_;
     // The stage's shown objects and controls, kept from screen to screen.
     mutable std::optional<StageListing> listing_;
+    // The lines told of them, kept from screen to screen.
+    mutable ScreenLines lines_;
 };
 
 }  // namespace qm::driver

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "app/driver/ScreenPrinter.h"
 #include "level_runtime/Art.h"
@@ -15,12 +17,26 @@ namespace qm::driver {
 
 namespace {
 
+// The object as a level, when it is one. Whether a clip is a level is a matter of its class,
+// asked of the type system once a class: the screen looks for the level many times a command.
+LevelContainer* asLevel(DisplayObject& o) {
+    Clip* clip = o.asClip();
+    if (!clip) return nullptr;
+    // By the class's type record: a class its module and the game both know may have one in
+    // each, and each is asked once.
+    thread_local std::unordered_map<const std::type_info*, bool> levelClasses;
+    const std::type_info* type = &typeid(*clip);
+    auto known = levelClasses.find(type);
+    if (known == levelClasses.end()) known = levelClasses.emplace(type, dynamic_cast<LevelContainer*>(clip)).first;
+    return known->second ? static_cast<LevelContainer*>(clip) : nullptr;
+}
+
 // The first shown level in display-list order. Nothing below a hidden object is shown, so the
 // search passes hidden branches over.
 LevelContainer* firstShownLevel(DisplayObject& o) {
     for (const auto& child : o.children()) {
         if (!child->visible()) continue;
-        if (auto* level = dynamic_cast<LevelContainer*>(child.get()); level && level->gameMc) return level;
+        if (LevelContainer* level = asLevel(*child); level && level->gameMc) return level;
         if (LevelContainer* inner = firstShownLevel(*child)) return inner;
     }
     return nullptr;

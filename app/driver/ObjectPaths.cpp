@@ -174,6 +174,24 @@ void PathIndex::refresh() {
     if (lengths_.size() > 4 * entries_.size() + 1024) lengths_.clear();
     if (names_.size() > 4 * entries_.size() + 1024) names_.clear();
     if (setLengths_.size() > entries_.size() + 1024) setLengths_.clear();
+    if (touched_.size() > 4 * entries_.size() + 1024) {
+        // Forgetting the notes counts everything as touched now.
+        touched_.clear();
+        touchedFloor_ = serial_;
+    }
+}
+
+void PathIndex::touch(std::uint64_t key) {
+    if (noting_) touched_.insert_or_assign(key, serial_);
+}
+
+std::uint64_t PathIndex::lastTouched(std::uint64_t key) const {
+    const auto it = touched_.find(key);
+    return it == touched_.end() ? touchedFloor_ : std::max(touchedFloor_, it->second);
+}
+
+std::uint64_t PathIndex::childrenKey(const DisplayObject* parent) {
+    return spread(reinterpret_cast<std::uintptr_t>(parent) ^ 0x5bd1e995u);
 }
 
 void PathIndex::build() {
@@ -186,6 +204,9 @@ void PathIndex::build() {
     alike_.clear();
     // A path is hashed as the chain of its labels: the same chain, the same path.
     const bool first = round_ == 0;
+    // The first index names everything afresh: nothing from before to note against.
+    noting_ = !first;
+    if (first) touchedFloor_ = serial_;
     indexChildren(*stage_, 0, static_cast<std::uint32_t>(old_.size()), 0, first,
                   first || stage_->treeChangedInRound() > round_);
     round_ = closing;
@@ -209,6 +230,13 @@ void PathIndex::index(DisplayObject& o, std::uint32_t old, std::uint64_t parentH
     const std::uint64_t pathHash = spread(parentHash ^ label.whole);
     const auto at = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({&o, label.last, pathHash, kNone, 1});
+    if (old == kNone || old_[old].pathHash != pathHash) {
+        // A path joined or changed: the names of its look-alikes, old and new, and of its
+        // numbered set may change with it.
+        touch(label.last);
+        if (old != kNone) touch(old_[old].hash);
+        touch(childrenKey(o.parent()));
+    }
     if (old == kNone) {
         indexChildren(o, 0, 0, pathHash, true, false);
     } else {
@@ -220,13 +248,24 @@ void PathIndex::index(DisplayObject& o, std::uint32_t old, std::uint64_t parentH
 
 void PathIndex::indexChildren(const DisplayObject& parent, std::uint32_t begin, std::uint32_t end,
                               std::uint64_t pathHash, bool rehash, bool treeChanged) {
+    // A branch that went takes its paths from among their look-alikes.
+    auto gone = [&](std::size_t from, std::size_t to) {
+        touch(childrenKey(&parent));
+        for (std::size_t j = from; j < to; ++j) touch(old_[j].hash);
+    };
+    // The old children met in order, while the parent's children stand.
+    std::size_t met = begin;
     walkAgainstOld(
         parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return old_[j].object; },
         [this](std::size_t j) { return old_[j].size; },
         [&](DisplayObject& child, std::size_t match) {
+            if (match != kNoEntry) met = match + old_[match].size;
             index(child, match == kNoEntry ? kNone : static_cast<std::uint32_t>(match), pathHash, rehash);
         },
-        [](std::size_t) {});
+        [&](std::size_t entry) { gone(entry, entry + old_[entry].size); });
+    // A new object made where a gone one lived is met as that one, with none of its children:
+    // those it had are gone too.
+    if (!treeChanged && met < end) gone(met, end);
 }
 
 std::uint64_t PathIndex::alikeOf(const Entry& entry) const {
@@ -266,6 +305,64 @@ bool pathFits(const DisplayObject& object, std::string_view tail, bool whole, st
         tail.remove_suffix(1);
     }
     return false;
+}
+
+// An object's path below the stage read from its end, one character at a time, without the
+// path being made: its label, a dot, its parent's label, and so on up to the stage's child.
+class PathFromEnd {
+public:
+    explicit PathFromEnd(const DisplayObject& o) : object_(o.parent() ? &o : nullptr) {
+        if (object_) take();
+    }
+    bool ended() const { return !object_; }
+    // The character read next; with the label read whole, the dot before it.
+    char at() const { return left_ > 0 ? label_[left_ - 1] : '.'; }
+    void next() {
+        if (left_ > 0) {
+            // A label of the stage's child is the first of the path: nothing comes before it.
+            if (--left_ == 0 && !object_->parent()->parent()) object_ = nullptr;
+        } else {
+            object_ = object_->parent();
+            take();
+        }
+    }
+    // Whether a name of the path begins right after what was read.
+    bool atNameStart() const { return ended() || at() == '.'; }
+
+private:
+    void take() {
+        label_ = label(*object_, scratch_);
+        left_ = label_.size();
+    }
+    const DisplayObject* object_;
+    std::string scratch_;
+    std::string_view label_;
+    std::size_t left_ = 0;
+};
+
+// How many whole names the paths of two objects on the stage end with alike, as sharedNames
+// counts them for the paths written out.
+std::size_t sharedNames(const DisplayObject& a, const DisplayObject& b) {
+    PathFromEnd x(a), y(b);
+    std::size_t names = 0;
+    while (!x.ended() && !y.ended() && x.at() == y.at()) {
+        if (x.at() == '.') ++names;
+        x.next();
+        y.next();
+    }
+    if (x.atNameStart() && y.atNameStart()) ++names;
+    return names;
+}
+
+// The names of an object's path below the stage (its labels, each dot in one counting too).
+std::size_t namesInPath(const DisplayObject& object) {
+    std::size_t names = 0;
+    std::string scratch;
+    for (const DisplayObject* o = &object; o && o->parent(); o = o->parent()) {
+        const std::string_view l = label(*o, scratch);
+        names += 1 + static_cast<std::size_t>(std::count(l.begin(), l.end(), '.'));
+    }
+    return names;
 }
 
 void collectFitting(DisplayObject& o, std::string_view tail, bool whole, std::string& scratch,
@@ -360,9 +457,7 @@ const std::string& PathIndex::pathOf(std::uint32_t entry) const {
 }
 
 std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
-    const std::string path = wholePath(object);
-    const std::vector<std::string_view> tails = tailsOf(path);
-    // The paths of the other objects whose last part is the same: only they can share a tail.
+    // The other objects whose last part is the same: only they can share a tail.
     std::vector<std::uint32_t> alike;
     bool indexed = false;  // an object off the stage counts for none of its tails
     const std::uint64_t hash = lastPartHash(object);
@@ -373,6 +468,16 @@ std::size_t PathIndex::countUniqueLength(const DisplayObject& object) const {
         else if (e.hash == hash)
             alike.push_back(i);
     }
+    // (A stage with a name of its own begins every path with it: the paths are written out.)
+    if (indexed && stage_->name().empty()) {
+        // A tail of k names is the object's alone when no look-alike's path ends with the same
+        // k names: the name is one longer than the most that any of them shares.
+        std::size_t shared = 0;
+        for (const std::uint32_t other : alike) shared = std::max(shared, sharedNames(object, *entries_[other].object));
+        return std::min(shared + 1, namesInPath(object));
+    }
+    const std::string path = wholePath(object);
+    const std::vector<std::string_view> tails = tailsOf(path);
     for (std::size_t k = 0; k < tails.size(); ++k) {
         int count = indexed ? 1 : 0;
         for (const std::uint32_t other : alike) count += endsWithTail(pathOf(other), tails[k]) ? 1 : 0;
@@ -394,12 +499,48 @@ std::string_view numberedStem(std::string_view name) {
 
 }  // namespace
 
+const PathIndex::SetLength& PathIndex::setLength(const DisplayObject& object, std::string_view stem) const {
+    const DisplayObject& parent = *object.parent();
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(&parent) * 256 + std::uint8_t(stem[0]);
+    SetLength& set = setLengths_[key];
+    if (set.serial == serial_) return set;
+    // The set's length stands while no member joined, went or was renamed (each of which is
+    // noted on the parent), and no member's look-alikes changed.
+    bool stands = set.serial != 0 && lastTouched(childrenKey(&parent)) <= set.serial;
+    for (std::size_t i = 0; stands && i < set.members.size(); ++i) stands = lastTouched(set.members[i]) <= set.serial;
+    if (!stands) {
+        std::size_t length = 0;
+        set.members.clear();
+        for (const auto& sibling : parent.children())
+            if (numberedStem(sibling->name()) == stem)
+                if (const Entry* member = entryOf(*sibling)) {
+                    length = std::max(length, uniqueLength(*member));
+                    set.members.push_back(member->hash);
+                }
+        if (set.serial == 0 || length != set.length) set.changedAt = serial_;
+        set.length = length;
+    }
+    set.serial = serial_;
+    return set;
+}
+
 std::string PathIndex::shortName(const DisplayObject& object) const {
     // An object off the stage may change its path without the stage knowing: it is named
     // afresh each time.
     if (object.stage() != stage_) return makeShortName(object);
     auto known = names_.find(&object);
-    if (known != names_.end() && known->second.serial == serial_) return known->second.name;
+    if (known != names_.end()) {
+        Named& named = known->second;
+        if (named.serial == serial_) return named.name;
+        // Nothing that names it was touched since it was named: its path, its look-alikes
+        // and its numbered set stand, and so does its name.
+        const std::string_view stem = numberedStem(object.name());
+        if (lastTouched(lastPartHash(object)) <= named.serial &&
+            (stem.empty() || !object.parent() || setLength(object, stem).changedAt <= named.serial)) {
+            named.serial = serial_;
+            return named.name;
+        }
+    }
     const Entry* entry = entryOf(object);
     if (!entry) return makeShortName(object);
     std::size_t length = uniqueLength(*entry);
@@ -407,18 +548,7 @@ std::string PathIndex::shortName(const DisplayObject& object) const {
     // the one of them that needs the most of its path, so one set reads as one. The set's
     // length is worked out once an index, for all of its members.
     const std::string_view stem = numberedStem(object.name());
-    if (!stem.empty() && object.parent()) {
-        const std::uint64_t set = reinterpret_cast<std::uintptr_t>(object.parent()) * 256 + std::uint8_t(stem[0]);
-        SetLength& known = setLengths_[set];
-        if (known.serial != serial_) {
-            known = {serial_, 0};
-            for (const auto& sibling : object.parent()->children())
-                if (numberedStem(sibling->name()) == stem)
-                    if (const Entry* member = entryOf(*sibling))
-                        known.length = std::max(known.length, uniqueLength(*member));
-        }
-        length = std::max(length, known.length);
-    }
+    if (!stem.empty() && object.parent()) length = std::max(length, setLength(object, stem).length);
     if (known == names_.end() || known->second.pathHash != entry->pathHash || known->second.length != length) {
         const std::string path = wholePath(object);
         const std::vector<std::string_view> tails = tailsOf(path);

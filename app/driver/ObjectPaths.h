@@ -6,6 +6,7 @@
 // back as it stands.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -84,6 +85,16 @@ private:
     std::size_t countUniqueLength(const DisplayObject& object) const;
     std::string makeShortName(const DisplayObject& object) const;
     const std::string& pathOf(std::uint32_t entry) const;
+    // What may have changed the names since an index: each build notes the last parts of the
+    // paths that joined, went or changed, and the parents whose children did. A name worked
+    // out by an index after a key's last note still holds for that key.
+    void touch(std::uint64_t key);
+    std::uint64_t lastTouched(std::uint64_t key) const;
+    static std::uint64_t childrenKey(const DisplayObject* parent);
+    // The length of the names of o's numbered set (stem: its letter), worked out again only
+    // when the set or the look-alikes of one of its members changed.
+    struct SetLength;
+    const SetLength& setLength(const DisplayObject& o, std::string_view stem) const;
 
     Stage* stage_;
     std::uint64_t madeAt_ = 0;
@@ -107,10 +118,16 @@ private:
     mutable std::unordered_map<const DisplayObject*, Named> names_;
     // The length of each numbered set's names (by parent and stem) in the index made last.
     struct SetLength {
-        std::uint64_t serial = 0;
+        std::uint64_t serial = 0;     // the index that last found it good
+        std::uint64_t changedAt = 0;  // the index that found it other than before
         std::size_t length = 0;
+        std::vector<std::uint64_t> members;  // the last parts of its members' paths, then
     };
     mutable std::unordered_map<std::uint64_t, SetLength> setLengths_;
+    // By last part of a path, or by parent: the build that last touched it (touch()).
+    std::unordered_map<std::uint64_t, std::uint64_t> touched_;
+    std::uint64_t touchedFloor_ = 0;  // what is not in touched_ counts as touched by this build
+    bool noting_ = false;             // the build running notes what it touches
 };
 
 }  // namespace qm::driver

@@ -1,6 +1,7 @@
 #include "app/driver/ScreenChanges.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -20,34 +21,61 @@ bool toldWhole(const std::string& title) {
 
 // What a line is about: the control (press), the clip or field (see, texts), the object
 // whatever its slot (inventory), the whole line (the host's own lines).
-std::string_view keyOf(const std::string& title, std::string_view line) {
-    if (title == "press") return line.substr(0, line.find(' '));
-    if (title == "see" || title == "texts") return line.substr(0, line.find(": "));
-    if (title == "inventory") {
-        const std::size_t at = line.find(": ");
-        return at == std::string_view::npos ? line : line.substr(at + 2);
+enum class KeyBy { Control, Field, Object, Line };
+
+KeyBy keyByOf(std::string_view title) {
+    if (title == "press") return KeyBy::Control;
+    if (title == "see" || title == "texts") return KeyBy::Field;
+    if (title == "inventory") return KeyBy::Object;
+    return KeyBy::Line;
+}
+
+std::string_view keyOf(KeyBy by, std::string_view line) {
+    switch (by) {
+        case KeyBy::Control:
+            return line.substr(0, line.find(' '));
+        case KeyBy::Field:
+            return line.substr(0, line.find(": "));
+        case KeyBy::Object: {
+            const std::size_t at = line.find(": ");
+            return at == std::string_view::npos ? line : line.substr(at + 2);
+        }
+        case KeyBy::Line:
+            break;
     }
     return line;
 }
 
 using Lines = std::vector<std::string_view>;
 
-// The lines of a section as they are compared: the level's clock is left out.
-Lines linesOf(const ScreenView& view, const std::string& title) {
-    Lines lines;
+// Whether a texts line is about the object keyed `key`: a line's key begins it, so only a
+// line that begins so is looked at further.
+bool isAbout(std::string_view line, std::string_view key) {
+    return line.starts_with(key) && keyOf(KeyBy::Field, line) == key;
+}
+
+// The lines of a section as they are compared, into `lines`: the level's clock is left out.
+void linesOf(const ScreenView& view, const std::string& title, Lines& lines) {
+    lines.clear();
     const ScreenSection* s = view.section(title);
-    if (!s) return lines;
+    if (!s) return;
     const bool clock = title == "texts" && !view.clockKey.empty();
     lines.reserve(s->lines.size());
     for (const std::string& l : s->lines)
-        if (!clock || keyOf(title, l) != view.clockKey) lines.push_back(l);
-    return lines;
+        if (!clock || !isAbout(l, view.clockKey)) lines.push_back(l);
 }
 
-// The titles look prints, in its order.
-const std::vector<std::string>& titleOrder() {
-    static const std::vector<std::string> kOrder = {"see",  "press",    "texts",   "board",  "inventory",
-                                                    "hint", "dialogue", "message", "sounds", ""};
+// The titles look prints, in its order, and how each is told.
+enum class Told { ByLine, Whole, Not };
+struct Title {
+    std::string name;
+    Told told;
+};
+const std::vector<Title>& titleOrder() {
+    static const std::vector<Title> kOrder = {
+        {"see", Told::ByLine},       {"press", Told::ByLine}, {"texts", Told::ByLine},   {"board", Told::Whole},
+        {"inventory", Told::ByLine}, {"hint", Told::Whole},   {"dialogue", Told::Whole}, {"message", Told::Whole},
+        {"sounds", Told::Not},       {"", Told::ByLine}};
     return kOrder;
 }
 
@@ -55,31 +83,75 @@ void addLine(std::string& out, std::string_view a, std::string_view b = {}, std:
     out.append(a).append(b).append(c).push_back('\n');
 }
 
+// The first line of each key among a section's lines, in a table kept from call to call: a
+// screen with hundreds of texts changes a few, and what they are compared with is looked up
+// without a node made a line.
+class FirstByKey {
+public:
+    void fill(KeyBy by, const Lines& lines) {
+        std::size_t size = 16;
+        while (size < lines.size() * 2) size *= 2;
+        // A slot is filled in this round when it carries the round's stamp: the table is
+        // cleared by moving the stamp on, and made anew only to grow.
+        if (slots_.size() < size || ++stamp_ == 0) {
+            slots_.assign(size, Slot{});
+            stamp_ = 1;
+        }
+        keys_.clear();
+        for (const std::string_view l : lines) {
+            const std::string_view key = keys_.emplace_back(keyOf(by, l));
+            Slot& slot = slotOf(key);
+            if (slot.stamp != stamp_) slot = {key, l, stamp_};
+        }
+    }
+    // The key of each line filled, in their order.
+    std::string_view key(std::size_t line) const { return keys_[line]; }
+    // The first line with that key, or null.
+    const std::string_view* find(std::string_view key) const {
+        const Slot& slot = const_cast<FirstByKey*>(this)->slotOf(key);
+        return slot.stamp == stamp_ ? &slot.line : nullptr;
+    }
+
+private:
+    struct Slot {
+        std::string_view key, line;
+        std::uint32_t stamp = 0;
+    };
+    Slot& slotOf(std::string_view key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = std::hash<std::string_view>{}(key)&mask;; i = (i + 1) & mask)
+            if (slots_[i].stamp != stamp_ || slots_[i].key == key) return slots_[i];
+    }
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 0;
+    std::vector<std::string_view> keys_;
+};
+
 // On a new screen what the old one showed went with it: only what the new one brings is told.
 void lineChanges(std::string& out, const std::string& title, const Lines& was, const Lines& is, bool newScreen) {
     if (was == is) return;  // most sections of most screens
-    // By key, the first line of each (the lines outlive the maps).
-    std::unordered_map<std::string_view, std::string_view> before, after;
-    before.reserve(was.size());
-    after.reserve(is.size());
-    for (const std::string_view l : was) before.emplace(keyOf(title, l), l);
-    for (const std::string_view l : is) after.emplace(keyOf(title, l), l);
+    // By key, the first line of each (the lines outlive the tables).
+    thread_local FirstByKey before, after;
+    const KeyBy by = keyByOf(title);
+    before.fill(by, was);
+    after.fill(by, is);
     std::vector<std::pair<const char*, std::string_view>> told;
-    for (const std::string_view l : was)
-        if (!after.contains(keyOf(title, l)) && (!newScreen || title == "inventory")) told.push_back({"- ", l});
-    for (const std::string_view l : is) {
-        auto it = before.find(keyOf(title, l));
-        if (it == before.end()) told.push_back({"+ ", l});
+    if (!newScreen || by == KeyBy::Object)
+        for (std::size_t i = 0; i < was.size(); ++i)
+            if (!after.find(before.key(i))) told.push_back({"- ", was[i]});
+    for (std::size_t i = 0; i < is.size(); ++i) {
+        const std::string_view* first = before.find(after.key(i));
+        if (!first) told.push_back({"+ ", is[i]});
         // An object that moved along the bar is the same object in the bag, now in another
         // slot: told with its new slot, so what goes later is named where it was last told.
-        else if (it->second != l)
-            told.push_back({"~ ", l});
+        else if (*first != is[i])
+            told.push_back({"~ ", is[i]});
     }
     if (told.empty()) return;
     if (title.empty()) {
         // The host's own lines read as they stand; only the new ones are news.
-        for (const std::string_view l : is)
-            if (!before.contains(keyOf(title, l))) addLine(out, l);
+        for (std::size_t i = 0; i < is.size(); ++i)
+            if (!before.find(after.key(i))) addLine(out, is[i]);
         return;
     }
     addLine(out, title, ":");
@@ -108,20 +180,22 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
     if (now.level != before.level) addLine(out, "level: ", now.level.empty() ? "none" : now.level);
     if (!now.wait.empty() && now.waitReason != before.waitReason) addLine(out, now.wait);
     const bool newScreen = now.root != before.root || now.level != before.level;
-    for (const std::string& title : titleOrder()) {
-        const ScreenSection* section = now.section(title);
-        if (!section) section = before.section(title);
+    thread_local Lines was, is;
+    for (const Title& title : titleOrder()) {
+        // The sounds are left to look.
+        if (title.told == Told::Not) continue;
+        const ScreenSection* section = now.section(title.name);
+        if (!section) section = before.section(title.name);
         if (!section) continue;
         // While a lock holds the level's input its controls take no press; the wait line says
         // so, and what is offered is told again once input is back (Driver keeps the list).
-        if (title == "press" && !now.wait.empty()) continue;
-        if (!toldByLine(title) && !toldWhole(title)) continue;  // the sounds are left to look
-        const Lines was = linesOf(before, title);
-        const Lines is = linesOf(now, title);
-        if (toldByLine(title))
-            lineChanges(out, title, was, is, newScreen);
-        else if (toldWhole(title))
-            wholeChanges(out, title, was, is, section->inlined);
+        if (title.name == "press" && !now.wait.empty()) continue;
+        linesOf(before, title.name, was);
+        linesOf(now, title.name, is);
+        if (title.told == Told::ByLine)
+            lineChanges(out, title.name, was, is, newScreen);
+        else
+            wholeChanges(out, title.name, was, is, section->inlined);
     }
     return out;
 }
@@ -129,10 +203,12 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
 std::string comparableScreen(const ScreenView& view) {
     std::ostringstream out;
     out << view.root << "\n" << view.level << "\n" << view.waitReason << "\n";
+    Lines lines;
     for (const ScreenSection& s : view.sections) {
         if (!toldByLine(s.title) && !toldWhole(s.title)) continue;
         out << s.title << ":\n";
-        for (const std::string_view l : linesOf(view, s.title)) out << "  " << l << "\n";
+        linesOf(view, s.title, lines);
+        for (const std::string_view l : lines) out << "  " << l << "\n";
     }
     return out.str();
 }

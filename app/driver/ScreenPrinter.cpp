@@ -6,6 +6,7 @@
 
 #include "app/driver/LevelView.h"
 #include "app/driver/ObjectPaths.h"
+#include "app/driver/ScreenLines.h"
 #include "app/driver/StageListing.h"
 #include "level_runtime/LanguageRules.h"
 #include "platform/display/Clip.h"
@@ -41,9 +42,8 @@ bool pressIsTaken(const DisplayObject* hit) {
 
 }  // namespace
 
-std::string quotedText(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 2);
+void appendQuoted(std::string& out, std::string_view text) {
+    out.reserve(out.size() + text.size() + 2);
     out += '"';
     // Runs of plain characters are copied whole.
     std::size_t from = 0;
@@ -56,6 +56,11 @@ std::string quotedText(const std::string& text) {
     }
     out.append(text, from, std::string::npos);
     out += '"';
+}
+
+std::string quotedText(const std::string& text) {
+    std::string out;
+    appendQuoted(out, text);
     return out;
 }
 
@@ -181,6 +186,10 @@ ScreenView viewScreen(const ScreenSources& s) {
     std::optional<StageListing> ownListing;
     StageListing& listing = s.listing ? *s.listing : ownListing.emplace(stage);
     listing.update();
+    std::optional<ScreenLines> ownLines;
+    ScreenLines& lines = s.lines ? *s.lines : ownLines.emplace();
+    lines.beginScreen();
+    using Form = ScreenLines::Form;
     const std::vector<DisplayObject*>& controls = listing.controls();
     // The level's dialogue, message and hint texts are told once, in the level's own lines.
     const LevelLook level = levelLook(stage, names, controls);
@@ -201,7 +210,7 @@ ScreenView viewScreen(const ScreenSources& s) {
             if (t->name() == "board")
                 boards.push_back({names.shortName(*o), boardLines(t->text())});
             else if (!toldByLevel(t))
-                texts.push_back(names.shortName(*o) + ": " + quotedText(t->text()));
+                texts.push_back(lines.line(*o, Form::Said, names.shortName(*o), t->text()));
             if (t == level.clock) view.clockKey = names.shortName(*o);
             continue;
         }
@@ -209,10 +218,8 @@ ScreenView viewScreen(const ScreenSources& s) {
         if (caption.empty() || e.control || o->name() == "gameMc") continue;
         // What the art shows: a state under see, any other caption a player reads under texts.
         // A button that can't be pressed now (covered, or nothing listens) says nothing.
-        if (showsAState(*o) && !o->buttonMode() && !listensForPress(*o))
-            see.push_back(names.shortName(*o) + ": " + quotedText(std::string(caption)));
-        else if (!o->buttonMode() && !listensForPress(*o))
-            texts.push_back(names.shortName(*o) + ": " + quotedText(std::string(caption)));
+        if (o->buttonMode() || listensForPress(*o)) continue;
+        (showsAState(*o) ? see : texts).push_back(lines.line(*o, Form::Said, names.shortName(*o), caption));
     }
     auto add = [&](const char* title, std::vector<std::string> lines) {
         if (!lines.empty()) view.sections.push_back({title, std::move(lines), false});
@@ -221,14 +228,14 @@ ScreenView viewScreen(const ScreenSources& s) {
 
     std::vector<std::string> presses;
     for (DisplayObject* o : controls) {
-        std::string line = names.shortName(*o);
-        if (!o->caption().empty())
-            line += " " + quotedText(std::string(o->caption()));
+        if (const std::string_view caption = o->caption(); !caption.empty())
+            presses.push_back(lines.line(*o, Form::Captioned, names.shortName(*o), caption));
         else if (Clip* c = o->asClip(); c && !c->labels().empty())
-            line += " [" + c->currentLabel() + "]";
+            presses.push_back(lines.line(*o, Form::Labelled, names.shortName(*o), c->currentLabel()));
         else if (auto* t = dynamic_cast<TextField*>(o))
-            line += " [" + quotedText(t->text()) + "]";
-        presses.push_back(line);
+            presses.push_back(lines.line(*o, Form::TextControl, names.shortName(*o), t->text()));
+        else
+            presses.push_back(names.shortName(*o));
     }
     add("press", std::move(presses));
     add("texts", std::move(texts));

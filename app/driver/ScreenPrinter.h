@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -32,6 +33,7 @@
 namespace qm::driver {
 
 class PathIndex;
+class ScreenLines;
 class StageListing;
 
 struct ScreenSources {
@@ -44,6 +46,9 @@ struct ScreenSources {
     // The stage's shown objects and controls, kept from an earlier screen and brought up to
     // date; null: listed afresh.
     StageListing* listing = nullptr;
+    // The lines told of the objects on earlier screens, made again where they changed; null:
+    // made afresh.
+    ScreenLines* lines = nullptr;
 };
 
 // One section of the screen: a title and its lines (printed indented under it). An inline
@@ -77,6 +82,8 @@ std::string wholeMs(double ms);
 
 // A text as look prints it: in double quotes, line breaks as \n, quotes escaped.
 std::string quotedText(const std::string& text);
+// The same, added to the end of out.
+void appendQuoted(std::string& out, std::string_view text);
 
 // Where a finger aims at o: the centre of the part of its box that lies on the screen (a strip
 // reaching past the screen's edge is pressed where it shows); none when no part shows there.

@@ -239,6 +239,10 @@ TEST(ScreenChanges, SectionsToldWholeAreToldAgainOnlyWhenTheyChangeAndNoneOnceGo
     ticking.sections.push_back({"texts", {"timeText: \"00:00:01\""}, false});
     ticked.sections.push_back({"texts", {"timeText: \"00:00:02\""}, false});
     EXPECT_EQ(screenChanges(ticking, ticked), "");
+    // A field whose name only begins as the clock's is told as any other.
+    ticking.sections.back().lines.push_back("timeTextBox: \"a\"");
+    ticked.sections.back().lines.push_back("timeTextBox: \"b\"");
+    EXPECT_EQ(screenChanges(ticking, ticked), "texts:\n  ~ timeTextBox: \"b\"\n");
 }
 
 // An object that moves along the bar is told in its new slot, so a later line that it went

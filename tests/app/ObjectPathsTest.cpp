@@ -214,6 +214,29 @@ TEST_F(ObjectPathsTest, ARefreshedIndexNamesEveryObjectAsAFreshOne) {
         {"a second one beside it", [&] { other->addChild(named("", "Glow")); }},
         {"a dotted name that ends as a path does", [&] { stage.addChild(named("other.btn")); }},
         {"the set under the other parent", [&] { other->addChild(slots); }},
+        // Only the look-alike of one member changes: the whole set is named anew.
+        {"a member's look-alike renamed away", [&] { loner->setName("k2"); }},
+        {"a look-alike of another member far off", [&] { panel->addChild(named("i1")); }},
+        {"a branch of look-alikes gone at once", [&] { panel->removeChildren(); }},
+        {"a slot renamed out of the set", [&] { slots->getChildByName("i2")->setName("lid"); }},
+        // Made where the gone one lived (as the allocator is wont to), the new box is met as
+        // the old one, which had a look-alike of the other knob inside.
+        {"a box with a knob beside another knob",
+         [&] {
+             panel->addChild(named("box"))->addChild(named("knob"));
+             other->addChild(named("knob"));
+         }},
+        {"the box swapped for an empty one",
+         [&] {
+             panel->removeChild(panel->getChildByName("box").get());
+             panel->addChild(named("box"));
+         }},
+        {"a slot taken off and put back",
+         [&] {
+             auto first = slots->getChildByName("i1");
+             slots->removeChild(first.get());
+             slots->addChild(first);
+         }},
     };
     PathIndex kept(stage);
     for (const auto& c : changes) {
