@@ -79,6 +79,7 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
     // What this object's own change does to what presses reach: nothing, when only its look
     // changed; nothing inside it, when only its input flags did.
     bool bearsOnAll = false, bearsOnFlags = false;
+    const bool wasCandidate = e.candidate;
     if (own) {
         e.text = dynamic_cast<TextField*>(&o);
         e.captioned = o.captions() && !o.captions()->empty();
@@ -98,16 +99,23 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
     e.local = local;
     e.mouseChildren = o.mouseChildren();
     const Rect was = e.bounds;
-    e.bounds = inner.global.mapRect(o.contentBounds());
+    // With the same place on the stage and the same bounds of its own, its bounds on the stage
+    // and its aim stand as they were.
+    const Rect content = o.contentBounds();
+    const bool sameSpot = !inner.moved && content == e.content;
+    if (!sameSpot) {
+        e.content = content;
+        e.bounds = inner.global.mapRect(content);
+    }
     const Rect now = e.bounds;
     if (e.candidate) {
-        const std::optional<Point> aim = aimPoint(o);
-        if (aim) {
-            e.pick = e.pick || fresh || !e.hasAim || !sameAim(*aim, e.aim);
-            e.judge = e.judge || own;
+        if (!sameSpot || !wasCandidate) {
+            const std::optional<Point> aim = aimPoint(o);
+            if (aim) e.pick = e.pick || fresh || !e.hasAim || !sameAim(*aim, e.aim);
+            e.hasAim = aim.has_value();
+            if (aim) e.aim = *aim;
         }
-        e.hasAim = aim.has_value();
-        if (aim) e.aim = *aim;
+        if (e.hasAim) e.judge = e.judge || own;
     } else {
         e.hasAim = false;
     }

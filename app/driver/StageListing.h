@@ -43,6 +43,7 @@ public:
         TextField* text = nullptr;  // the object as a text field, when it is one
         std::uint32_t size = 1;     // the entries of its shown subtree, itself included
         Matrix local;               // its place in its parent, as last walked
+        Rect content;               // its own bounds (contentBounds), as last walked
         Rect bounds;                // on the stage
         Point aim;                  // where a press on it aims, when it has an aim
         bool captioned = false;     // the art gives it captions

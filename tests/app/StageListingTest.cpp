@@ -173,6 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"AButtonStopsListening", nullptr,
                     [](Scene& s) { s.a->removeEventListener(EventType::PointerDown, "press"); }},
         ListingCase{"AButtonStopsTakingPresses", nullptr, [](Scene& s) { s.b->setMouseEnabled(false); }},
+        // Where a press on b aims moves with its box, in its own place.
+        ListingCase{"AButtonGrowsUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(700); },
+                    [](Scene& s) { s.b->setBox(700, 50); }},
+        // The panel's bounds grow with b: its aim moves onto b, though the panel did not change.
+        ListingCase{"TheButtonsParentsAimMovesOntoAButton",
+                    [](Scene& s) {
+                        s.panel->setButtonMode(true);
+                        s.panel->addEventListener(EventType::Click, "press", [](Event&) {});
+                    },
+                    [](Scene& s) { s.b->setBox(600, 50); }},
         ListingCase{"AButtonLeavesTheScreen", nullptr, [](Scene& s) { s.b->setX(-500); }},
         ListingCase{"AButtonIsShown", [](Scene& s) { s.b->setVisible(false); },
                     [](Scene& s) { s.b->setVisible(true); }},
