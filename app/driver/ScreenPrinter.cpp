@@ -14,12 +14,12 @@
 
 namespace qm::driver {
 
-namespace {
-
 bool listensForPress(const DisplayObject& o) {
     return o.hasEventListener(EventType::PointerDown) || o.hasEventListener(EventType::PointerUp) ||
            o.hasEventListener(EventType::Click);
 }
+
+namespace {
 
 std::string frameText(Clip& clip) {
     std::string label = clip.currentLabel();

@@ -96,6 +96,9 @@ std::vector<DisplayObject*> pressableObjects(Stage& stage);
 std::vector<DisplayObject*> pressableAmong(Stage& stage, const std::vector<DisplayObject*>& shown);
 // Whether one object on the stage is among those.
 bool pressableNow(Stage& stage, DisplayObject& object);
+// Whether o listens for presses (down, up or click): a press that reaches o or one of its
+// descendants is taken.
+bool listensForPress(const DisplayObject& o);
 // Whether o may be a control at all: it shows the hand, or listens for presses.
 bool mayBeControl(const DisplayObject& o);
 // Whether a tap at o's aim point that the hit test sends to hit makes o a control.

@@ -18,36 +18,45 @@ bool samePlace(const Matrix& m, const Matrix& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
+// The hit test maps a point down the tree and the bounds are mapped up it: a hair of room
+// keeps the two ways of rounding from ever disagreeing about a point on an edge. None for a
+// box that is not all numbers.
+std::optional<Rect> withRoom(const Rect& r) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
+        return std::nullopt;
+    const double slack = 1e-6 * (1 + std::abs(r.x) + std::abs(r.y) + std::abs(r.width) + std::abs(r.height));
+    return Rect{r.x - slack, r.y - slack, r.width + 2 * slack, r.height + 2 * slack};
+}
+
 }  // namespace
 
-void StageListing::addDirty(const Rect& r) {
+void StageListing::addDirty(const Rect& r, std::size_t until) {
     if (allDirty_) return;
-    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
+    const std::optional<Rect> grown = withRoom(r);
+    if (!grown) {
         allDirty_ = true;
         return;
     }
-    // The hit test maps a point down the tree and the bounds are mapped up it: a hair of room
-    // keeps the two ways of rounding from ever disagreeing about a point on an edge.
-    const double slack = 1e-6 * (1 + std::abs(r.x) + std::abs(r.y) + std::abs(r.width) + std::abs(r.height));
-    Rect grown{r.x - slack, r.y - slack, r.width + 2 * slack, r.height + 2 * slack};
     // Many small changes (a board of squares) are kept as the one box around them.
     if (dirty_.size() >= 16) {
-        Rect all = grown;
-        for (const Rect& d : dirty_) {
-            const double left = std::min(all.x, d.x), top = std::min(all.y, d.y);
-            const double right = std::max(all.right(), d.right()), bottom = std::max(all.bottom(), d.bottom());
-            all = {left, top, right - left, bottom - top};
+        Dirty all{*grown, until};
+        for (const Dirty& d : dirty_) {
+            const double left = std::min(all.box.x, d.box.x), top = std::min(all.box.y, d.box.y);
+            const double right = std::max(all.box.right(), d.box.right());
+            const double bottom = std::max(all.box.bottom(), d.box.bottom());
+            all = {{left, top, right - left, bottom - top}, std::max(all.until, d.until)};
         }
         dirty_.assign(1, all);
         return;
     }
-    dirty_.push_back(grown);
+    dirty_.push_back({*grown, until});
 }
 
-bool StageListing::inDirty(Point p) const {
+bool StageListing::inDirty(std::size_t entry, Point p) const {
     if (allDirty_) return true;
-    for (const Rect& d : dirty_)
-        if (p.x >= d.x && p.y >= d.y && p.x <= d.right() && p.y <= d.bottom()) return true;
+    for (const Dirty& d : dirty_)
+        if (entry < d.until && p.x >= d.box.x && p.y >= d.box.y && p.x <= d.box.right() && p.y <= d.box.bottom())
+            return true;
     return false;
 }
 
@@ -66,39 +75,63 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
     next_.push_back(fresh ? Entry{} : entries_[old]);
     Entry& e = next_[at];
     e.object = &o;
+    const Matrix local = o.localMatrix();
+    // What this object's own change does to what presses reach: nothing, when only its look
+    // changed; nothing inside it, when only its input flags did.
+    bool bearsOnAll = false, bearsOnFlags = false;
+    const bool wasCandidate = e.candidate;
     if (own) {
         e.text = dynamic_cast<TextField*>(&o);
         e.captioned = o.captions() && !o.captions()->empty();
         e.candidate = mayBeControl(o);
+        const bool listens = listensForPress(o);
+        bearsOnAll = fresh || !samePlace(local, e.local) || !(e.box == o.box()) || e.listens != listens;
+        bearsOnFlags = e.mouseEnabled != o.mouseEnabled() || e.mouseChildren != o.mouseChildren();
+        e.listens = listens;
+        e.box = o.box();
+        e.mouseEnabled = o.mouseEnabled();
     }
-    const Matrix local = o.localMatrix();
     Walk inner;
     // What lies in the branch stays where it was unless this object or one above it moved.
     inner.moved = fresh || walk.moved || !samePlace(local, e.local);
-    inner.covered = walk.covered || own;
+    inner.covered = walk.covered || bearsOnAll;
     inner.global = walk.global * local;
     e.local = local;
     e.mouseChildren = o.mouseChildren();
     const Rect was = e.bounds;
-    e.bounds = inner.global.mapRect(o.contentBounds());
-    if (own && !walk.covered) {
-        if (!fresh) addDirty(was);
-        addDirty(e.bounds);
+    // With the same place on the stage and the same bounds of its own, its bounds on the stage
+    // and its aim stand as they were.
+    const Rect content = o.contentBounds();
+    const bool sameSpot = !inner.moved && content == e.content;
+    if (!sameSpot) {
+        e.content = content;
+        e.bounds = inner.global.mapRect(content);
     }
-    e.pick = false;
+    const Rect now = e.bounds;
     if (e.candidate) {
-        const std::optional<Point> aim = aimPoint(o);
-        if (aim) e.pick = own || !e.hasAim || !sameAim(*aim, e.aim);
-        e.hasAim = aim.has_value();
-        if (aim) e.aim = *aim;
+        if (!sameSpot || !wasCandidate) {
+            const std::optional<Point> aim = aimPoint(o);
+            if (aim) e.pick = e.pick || fresh || !e.hasAim || !sameAim(*aim, e.aim);
+            e.hasAim = aim.has_value();
+            if (aim) e.aim = *aim;
+        }
+        if (e.hasAim) e.judge = e.judge || own;
     } else {
         e.hasAim = false;
     }
-    if (!e.hasAim) e.control = false;
+    if (!e.hasAim) e.control = e.reached = false;
     const bool treeChanged = !fresh && o.treeChangedInRound() > round_;
     const std::size_t begin = fresh ? 0 : old + 1, end = fresh ? 0 : old + entries_[old].size;
     visitChildren(o, begin, end, inner, treeChanged);
     next_[at].size = static_cast<std::uint32_t>(next_.size() - at);
+    if (walk.covered) return;
+    if (bearsOnAll) {
+        // What lies above the branch takes its presses before they come to it.
+        if (!fresh) addDirty(was, next_.size());
+        addDirty(now, next_.size());
+    } else if (bearsOnFlags) {
+        addDirty(now, at + 1);
+    }
 }
 
 // [begin, end): the entries of the parent's shown subtree in the last listing, below its own.
@@ -111,11 +144,11 @@ void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin,
             if (child.visible())
                 visit(child, match, walk);
             else if (match != kNoEntry && !walk.covered)
-                addDirty(entries_[match].bounds);  // it hid: what it covered shows
+                addDirty(entries_[match].bounds, next_.size());  // it hid: what it covered shows
         },
         // One that went took away whatever it covered.
         [&](std::size_t gone) {
-            if (!walk.covered) addDirty(entries_[gone].bounds);
+            if (!walk.covered) addDirty(entries_[gone].bounds, next_.size());
         });
     // Siblings in a new order cover each other anew wherever they overlap.
     if (reordered) allDirty_ = true;
@@ -125,26 +158,32 @@ void StageListing::findVerdicts() {
     aims_.clear();
     picked_.clear();
     // A press inside an object that keeps its children's presses reaches it, or what lies under
-    // it, and never one of its children: no control below it needs the hit test. The entries
-    // below an object are the `size - 1` after it.
+    // it, and never one of its children: no control below it needs the hit test, and each keeps
+    // the verdict it had, marked to be found again if something changed where it aims. The
+    // entries below an object are the `size - 1` after it.
     std::size_t blockedUntil = stage_->mouseChildren() ? 0 : next_.size();
     for (std::size_t i = 0; i < next_.size(); ++i) {
         Entry& e = next_[i];
         const bool blocked = i < blockedUntil;
         if (!e.mouseChildren) blockedUntil = std::max(blockedUntil, i + e.size);
-        if (blocked) {
-            e.control = false;
-        } else if (e.hasAim && (e.pick || inDirty(e.aim))) {
+        if (!e.hasAim) continue;
+        if (!e.pick && inDirty(i, e.aim)) e.pick = true;
+        if (!blocked && e.pick) {
             picked_.push_back(i);
             aims_.push_back(e.aim);
+        } else if (!blocked && e.judge) {
+            e.reached = takenAsControl(*e.object, e.hit);
+            e.judge = false;
         }
-        next_[i].pick = false;
+        e.control = !blocked && e.reached;
     }
     if (!aims_.empty()) {
         const std::vector<DisplayObject*> hits = stage_->objectsUnderPoints(aims_);
         for (std::size_t k = 0; k < picked_.size(); ++k) {
             Entry& e = next_[picked_[k]];
-            e.control = takenAsControl(*e.object, hits[k]);
+            e.hit = hits[k];
+            e.reached = e.control = takenAsControl(*e.object, e.hit);
+            e.pick = e.judge = false;
         }
     }
     controls_.clear();

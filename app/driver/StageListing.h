@@ -8,11 +8,21 @@
 // A control's verdict (pressableAmong, ScreenPrinter.h) depends on what a press at its aim
 // point reaches, so it is found again when the control itself changed, when its aim point
 // moved, or when its aim point lies where something changed: in the bounds, before or after,
-// of an object that moved, showed, hid, changed its input flags, its listeners, its look or
-// its box, and of one that joined or left the stage. A branch moves only with a change of
-// place of one of its objects: one that changes only its input flags (a level holding its
-// input) leaves what lies in it where it was.
+// of an object that moved, showed, hid, changed its box or whether it listens for presses, and
+// of one that joined or left the stage. The hit test meets what lies above first, so a change
+// reaches only the verdicts of the objects listed before its branch ends (those under it and
+// those around it), never those above it. A change of look only (its caption, its glow, its
+// alpha, a clip that starts or stops, input flags set and set back) changes no other
+// control's verdict, nor what a press at its own aim reaches: its verdict is given again on
+// the object the last hit test found there. A branch moves only with a change of place of one of its objects: one
+// that changes only its input flags (a level holding its input) leaves what lies in it where
+// it was, and what a press reaches inside it, once its children take presses again, is what
+// it reached before: that change counts for what lies under it and around it alone. While an
+// object keeps its children's presses, the verdicts below it are kept as they were found, and
+// any change that touches them while so is marked on them, so that they are found again once
+// presses come through.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/driver/OldChildren.h"
@@ -33,14 +43,23 @@ public:
         TextField* text = nullptr;  // the object as a text field, when it is one
         std::uint32_t size = 1;     // the entries of its shown subtree, itself included
         Matrix local;               // its place in its parent, as last walked
+        Rect content;               // its own bounds (contentBounds), as last walked
         Rect bounds;                // on the stage
         Point aim;                  // where a press on it aims, when it has an aim
         bool captioned = false;     // the art gives it captions
         bool candidate = false;     // it shows the hand or listens for presses
         bool hasAim = false;
         bool mouseChildren = true;  // its children may take presses, as last walked
+        bool mouseEnabled = true;   // it may take presses itself, as last walked
+        bool listens = false;       // it listens for presses, as last walked
+        std::optional<Rect> box;    // its own box, as last walked
         bool control = false;       // a press at its aim reaches it: look lists it under press
-        bool pick = false;          // its verdict is to be found again (during an update)
+        // What the last hit test at its aim found (the stage when nothing else), and the verdict
+        // on it, which `control` shows unless something above it keeps its presses.
+        DisplayObject* hit = nullptr;
+        bool reached = false;
+        bool pick = false;   // the hit test is to be made again
+        bool judge = false;  // the verdict is to be given again on the same hit (it changed)
     };
 
     // Brings the listing up to the stage as it stands.
@@ -60,8 +79,11 @@ private:
     void visit(DisplayObject& o, std::size_t old, const Walk& walk);
     void visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
                        bool treeChanged);
-    void addDirty(const Rect& r);
-    bool inDirty(Point p) const;
+    // r changed for the entries before `until` of the listing being made.
+    void addDirty(const Rect& r, std::size_t until);
+    // Whether the entry at `entry` of the listing being made has its aim where something
+    // changed for it.
+    bool inDirty(std::size_t entry, Point p) const;
     void findVerdicts();
 
     Stage* stage_;
@@ -69,8 +91,13 @@ private:
     std::vector<Entry> entries_;  // as of the last update
     std::vector<Entry> next_;     // being made by an update
     std::vector<DisplayObject*> controls_;
-    // Where something changed since the last update, on the stage; everywhere when allDirty_.
-    std::vector<Rect> dirty_;
+    // Where something changed since the last update, on the stage, and for which entries;
+    // everywhere for all when allDirty_.
+    struct Dirty {
+        Rect box;
+        std::size_t until;
+    };
+    std::vector<Dirty> dirty_;
     bool allDirty_ = false;
     // The old children of the parents being walked whose children changed, with their entries.
     std::vector<OldChild> oldChildren_;

@@ -155,15 +155,18 @@ std::vector<DisplayObject*> Stage::objectsUnderPoints(std::span<const Point> poi
     Matrix m = localMatrix();
     if (!m.invertible() || !visible()) return out;
     const Matrix inverse = m.inverted();
-    std::vector<Probe> stack;
-    stack.reserve(points.size() * 8);
+    // The walk's stack and results are kept from one call to the next (many points are picked
+    // after every change of the screen), so that they grow to the largest walk once.
+    static thread_local std::vector<Probe> stack;
+    static thread_local std::vector<PickResult> results;
+    stack.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point p = points[i];
         // As pick: a point off the stage reaches the stage itself.
         if (p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight)
             stack.push_back({inverse.apply(p), static_cast<std::uint32_t>(i), 0});
     }
-    std::vector<PickResult> results(points.size());
+    results.assign(points.size(), PickResult{});
     pickBatch(*this, stack, 0, results);
     for (std::size_t i = 0; i < points.size(); ++i)
         if (results[i].kind == PickResult::Hit && results[i].target != this) out[i] = results[i].target;

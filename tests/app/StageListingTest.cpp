@@ -144,6 +144,28 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Scene& s) { s.panel->setX(300); }},
         ListingCase{"TheButtonsParentGrowsOneUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(700); },
                     [](Scene& s) { s.panel->setScaleX(1.75); }},
+        // The buttons show the hand and leave their presses to the panel that holds them.
+        ListingCase{"TheButtonsParentStopsListening",
+                    [](Scene& s) {
+                        for (auto* button : {s.a.get(), s.b.get()}) {
+                            button->removeEventListener(EventType::PointerDown, "press");
+                            button->setButtonMode(true);
+                        }
+                        s.panel->addEventListener(EventType::Click, "press", [](Event&) {});
+                    },
+                    [](Scene& s) { s.panel->removeEventListener(EventType::Click, "press"); }},
+        // The panel tells its buttons apart by name; once it shows the hand, a press at its middle
+        // (on b) counts as its own.
+        ListingCase{"TheButtonsParentShowsTheHand",
+                    [](Scene& s) {
+                        s.panel->addEventListener(EventType::Click, "press", [](Event&) {});
+                        s.b->setX(200);
+                    },
+                    [](Scene& s) { s.panel->setButtonMode(true); }},
+        // The layer shows the hand; a press on it is taken once the cover in it listens.
+        ListingCase{"ACoverStartsListeningForItsLayer", [](Scene& s) { s.placeCover(), s.covers->setButtonMode(true); },
+                    [](Scene& s) { s.cover->addEventListener(EventType::PointerUp, "press", [](Event&) {}); }},
+        ListingCase{"ACoverFadesAndMovesAway", placed, [](Scene& s) { s.cover->setAlpha(0.5), s.cover->setX(1000); }},
         ListingCase{"TheButtonsParentIsHidden", nullptr, [](Scene& s) { s.panel->setVisible(false); }},
         ListingCase{"TheButtonsParentTakesTheirPresses", nullptr, [](Scene& s) { s.panel->setMouseChildren(false); }},
         ListingCase{"TheButtonsParentGivesThemTheirPressesBack", [](Scene& s) { s.panel->setMouseChildren(false); },
@@ -151,6 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"AButtonStopsListening", nullptr,
                     [](Scene& s) { s.a->removeEventListener(EventType::PointerDown, "press"); }},
         ListingCase{"AButtonStopsTakingPresses", nullptr, [](Scene& s) { s.b->setMouseEnabled(false); }},
+        // Where a press on b aims moves with its box, in its own place.
+        ListingCase{"AButtonGrowsUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(700); },
+                    [](Scene& s) { s.b->setBox(700, 50); }},
+        // The panel's bounds grow with b: its aim moves onto b, though the panel did not change.
+        ListingCase{"TheButtonsParentsAimMovesOntoAButton",
+                    [](Scene& s) {
+                        s.panel->setButtonMode(true);
+                        s.panel->addEventListener(EventType::Click, "press", [](Event&) {});
+                    },
+                    [](Scene& s) { s.b->setBox(600, 50); }},
         ListingCase{"AButtonLeavesTheScreen", nullptr, [](Scene& s) { s.b->setX(-500); }},
         ListingCase{"AButtonIsShown", [](Scene& s) { s.b->setVisible(false); },
                     [](Scene& s) { s.b->setVisible(true); }},
@@ -166,6 +198,55 @@ INSTANTIATE_TEST_SUITE_P(
                         other->addChild(shape("d", 100, 100, 100, 50))->setButtonMode(true);
                     }},
         ListingCase{"TheStageIsHidden", nullptr, [](Scene& s) { s.stage.setVisible(false); }}),
+    [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+// The panel holds its input (as a level does while something plays), something changes, and
+// the panel lets presses through again: the listing made while it held them, and the one after,
+// list what fresh listings list, though the panel's flags end as they were when it took them.
+class ListingWhileThePanelHoldsItsInput : public ::testing::TestWithParam<ListingCase> {};
+
+TEST_P(ListingWhileThePanelHoldsItsInput, ListsWhatAFreshListingLists) {
+    Scene scene;
+    if (GetParam().before) GetParam().before(scene);
+    StageListing listing(scene.stage);
+    listing.update();
+    const std::vector<std::string> controlsBefore = namesOf(pressableObjects(scene.stage));
+    ASSERT_EQ(namesOf(listing.controls()), controlsBefore);
+    const auto hold = [&](bool on) {
+        scene.panel->setMouseEnabled(!on);
+        scene.panel->setMouseChildren(!on);
+    };
+    hold(true);
+    listing.update();
+    ASSERT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage)));
+    GetParam().change(scene);
+    listing.update();
+    EXPECT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage)));
+    // Taken and let go again before the next listing: only what changed counts.
+    hold(false), hold(true);
+    listing.update();
+    EXPECT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage)));
+    hold(false);
+    listing.update();
+    const std::vector<std::string> controlsNow = namesOf(pressableObjects(scene.stage));
+    // Every case changes what a press reaches, so a listing that kept its old verdicts fails.
+    ASSERT_NE(controlsNow, controlsBefore);
+    EXPECT_EQ(namesOf(listing.controls()), controlsNow);
+    EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StageListing, ListingWhileThePanelHoldsItsInput,
+    ::testing::Values(ListingCase{"ACoverAppears", nullptr, placed},
+                      ListingCase{"ACoverIsTakenAway", placed, [](Scene& s) { s.cover->removeFromParent(); }},
+                      ListingCase{"ACoverGrowsOver", [](Scene& s) { s.placeCover(), s.cover->setBox(5, 5); },
+                                  [](Scene& s) { s.cover->setBox(150, 80); }},
+                      ListingCase{"AButtonMovesUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(390); },
+                                  [](Scene& s) { s.a->setX(400), s.b->setX(100); }},
+                      ListingCase{"AButtonStopsListening", nullptr,
+                                  [](Scene& s) { s.a->removeEventListener(EventType::PointerDown, "press"); }},
+                      ListingCase{"AButtonIsShownAgain", [](Scene& s) { s.b->setVisible(false); },
+                                  [](Scene& s) { s.b->setVisible(true); }}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
 
 // A run of changes, each listed in turn, as a play-through makes them: whatever a change
@@ -192,6 +273,14 @@ TEST(StageListing, FollowsARunOfChanges) {
         [](Scene& s) { s.panel->setMouseChildren(false), s.panel->setMouseChildren(true); },
         [](Scene& s) { s.covers->setMouseEnabled(false), s.covers->setMouseChildren(false); },
         [](Scene& s) { s.covers->setMouseChildren(true), s.covers->setMouseEnabled(true), s.cover->setX(90); },
+        [](Scene& s) { s.stage.addChild(s.covers), s.covers->setX(0); },
+        [](Scene& s) { s.panel->setMouseEnabled(false), s.panel->setMouseChildren(false); },
+        [](Scene& s) { s.cover->setX(390); },
+        [](Scene& s) { s.stage.setChildIndex(s.covers.get(), 0); },
+        [](Scene& s) { s.cover->setAlpha(0.5); },
+        [](Scene& s) { s.panel->setMouseEnabled(true), s.panel->setMouseChildren(true); },
+        [](Scene& s) { s.cover->setMouseEnabled(false), s.cover->setX(400); },
+        [](Scene& s) { s.cover->setMouseEnabled(true); },
     };
     listing.update();
     for (std::size_t i = 0; i < steps.size(); ++i) {
