@@ -58,7 +58,8 @@ public:
     virtual ~LevelSounds() = default;
     // An interface sound by its exact class name (ZK_UI, else main); levelSound: a sound class
     // of the attached level's module (its music MsoundBg<k>, its effects "<name>_<level>").
-    // Whatever the lookup throws for an unknown name reaches the caller.
+    // Many effects a level names have no sound: a name no space defines plays nothing and
+    // answers 0 (no channel), without throwing.
     virtual SoundChannelId playSound(const std::string& className, const SoundOptions& options, bool levelSound) = 0;
     virtual void stopSound(SoundChannelId channel) = 0;
     virtual void setSoundVolume(SoundChannelId channel, double volume) = 0;

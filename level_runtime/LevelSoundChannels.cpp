@@ -4,7 +4,6 @@
 
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
-#include "platform/symbols/ClassSpaceError.h"
 
 namespace qm {
 
@@ -25,11 +24,7 @@ LevelSoundChannels::Volume LevelSoundChannels::volumeFor(const LevelRows& rows, 
 }
 
 SoundChannelId LevelSoundChannels::tryPlay(const std::string& className, const SoundOptions& options, bool levelSound) {
-    try {
-        return level_.host().sounds().playSound(className, options, levelSound);
-    } catch (const UnknownClassError&) {
-        return 0;  // the module has no such sound: nothing plays
-    }
+    return level_.host().sounds().playSound(className, options, levelSound);  // 0: no such sound
 }
 
 std::string LevelSoundChannels::levelSoundName(const std::string& name) const {

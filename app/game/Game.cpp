@@ -41,9 +41,11 @@ Game::Game(GameOptions o)
       sharedSpace(ClassSpace::create("shared", mainSpace)),
       // An attached level's own sounds are in its space, whose chain ends in the shared one.
       sound(loop,
-            [this](const std::string& name) {
+            [this](const std::string& name, SoundService::IfUnknown ifUnknown) -> std::optional<double> {
                 const auto& level = root ? root->levelHost().levelSpace() : nullptr;
-                return (level ? level : sharedSpace)->soundLengthMs(name);
+                const ClassSpace& space = level ? *level : *sharedSpace;
+                if (ifUnknown == SoundService::IfUnknown::AnswerNone) return space.findSoundLengthMs(name);
+                return space.soundLengthMs(name);
             }),
       lifecycle(loop, storage, kApplicationId),
       context{loop,

@@ -57,8 +57,8 @@ SoundChannelId RootLevelHost::playSound(const std::string& className, const Soun
     // in the libraries' and the main module's.
     SoundService& sound = root_.sound();
     std::erase_if(levelChannels_, [&sound](SoundChannelId c) { return !sound.isPlaying(c); });
-    const SoundChannelId channel = sound.play(className, options);
-    levelChannels_.push_back(channel);
+    const SoundChannelId channel = sound.playIfKnown(className, options);
+    if (channel) levelChannels_.push_back(channel);
     return channel;
 }
 

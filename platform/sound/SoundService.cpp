@@ -44,7 +44,17 @@ SoundService::~SoundService() {
 
 SoundChannelId SoundService::play(const std::string& className, SoundOptions options) {
     // Ask first: an unknown name throws from here and leaves no trace.
-    const double length = lengthMs_(className);
+    const std::optional<double> length = lengthMs_(className, IfUnknown::Throw);
+    if (!length) throw std::invalid_argument("sound \"" + className + "\" is known nowhere");
+    return start(className, *length, std::move(options));
+}
+
+SoundChannelId SoundService::playIfKnown(const std::string& className, SoundOptions options) {
+    const std::optional<double> length = lengthMs_(className, IfUnknown::AnswerNone);
+    return length ? start(className, *length, std::move(options)) : 0;
+}
+
+SoundChannelId SoundService::start(const std::string& className, double length, SoundOptions options) {
     if (!std::isfinite(length) || length < 0) {
         throw std::invalid_argument("sound \"" + className + "\" has no usable length");
     }

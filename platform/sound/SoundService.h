@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,12 @@ const char* soundStateName(SoundPlay::State state);
 
 class SoundService {
 public:
+    // What the length lookup does with a name the class space doesn't know.
+    enum class IfUnknown { Throw, AnswerNone };
     // Length in milliseconds of one pass of the library sound of that class name. The class
-    // space answers it from the module manifests and throws for a name it doesn't know.
-    using LengthLookup = std::function<double(const std::string& className)>;
+    // space answers it from the module manifests; for a name it doesn't know it throws its
+    // own error (Throw) or answers none (AnswerNone).
+    using LengthLookup = std::function<std::optional<double>(const std::string& className, IfUnknown ifUnknown)>;
 
     static constexpr std::size_t kDefaultHistoryLimit = 200;
 
@@ -68,6 +72,9 @@ public:
     // lookup throws for the name reaches the caller unchanged, and nothing plays. A length
     // that is negative or not a finite number is a broken manifest: std::invalid_argument.
     SoundChannelId play(const std::string& className, SoundOptions options = {});
+    // The same for a sound that may not exist: a name the library doesn't know plays nothing
+    // and answers 0, without an error to build and catch.
+    SoundChannelId playIfKnown(const std::string& className, SoundOptions options = {});
 
     // Stopping a channel that has ended, was stopped or never existed does nothing.
     void stop(SoundChannelId channel);
@@ -90,6 +97,7 @@ private:
         std::function<void()> onComplete = nullptr;
     };
 
+    SoundChannelId start(const std::string& className, double length, SoundOptions options);
     void finish(SoundChannelId channel, SoundPlay::State how);
     SoundPlay* historyEntry(SoundChannelId channel);
 

@@ -52,6 +52,12 @@ double ClassSpace::soundLengthMs(const std::string& soundName) const {
     return e->art->symbol(e->symbol).soundLengthMs;
 }
 
+std::optional<double> ClassSpace::findSoundLengthMs(const std::string& soundName) const {
+    const Entry* e = find(soundName, nullptr);
+    if (!e || !isSound(*e)) return std::nullopt;
+    return e->art->symbol(e->symbol).soundLengthMs;
+}
+
 void ClassSpace::unknown(const std::string& name, const std::string& what, const std::string& note) const {
     std::string message = what + " '" + name + "'";
     if (!note.empty()) message += " (" + note + ")";

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -50,6 +51,9 @@ public:
     bool hasSound(const std::string& soundName) const;
     // The sound's length from its manifest. Throws UnknownClassError for an unknown name.
     double soundLengthMs(const std::string& soundName) const;
+    // The same length, or none where no space of the chain has a sound of that name (the
+    // level asks this of every effect, and most have none).
+    std::optional<double> findSoundLengthMs(const std::string& soundName) const;
 
     // Binds a C++ class to a symbol name of this space. When a module of this space defines a
     // symbol of that name, getClass makes the instance with `make` and then gives it the

@@ -136,7 +136,7 @@ public:
     std::shared_ptr<DisplayObject> getClass1(const std::string& name) override { return makeClip(name, 4); }
     SoundChannelId playSound(const std::string& className, const SoundOptions& options, bool) override {
         played.push_back(className);
-        return sound_.play(className, options);
+        return sound_.playIfKnown(className, options);
     }
     void stopSound(SoundChannelId channel) override { sound_.stop(channel); }
     void setSoundVolume(SoundChannelId channel, double volume) override { sound_.setVolume(channel, volume); }
@@ -200,9 +200,12 @@ public:
     EventLoop loop{EventLoop::TimeMode::Virtual};
     Stage stage{loop};
     Tweener tweener{stage};
-    SoundService sound{loop, [this](const std::string& name) {
-                           if (!host.sounds.count(name)) throw UnknownClassError(name, "no sound " + name);
-                           return soundLength;
+    SoundService sound{loop,
+                       [this](const std::string& name, SoundService::IfUnknown ifUnknown) -> std::optional<double> {
+                           if (host.sounds.count(name)) return soundLength;
+                           if (ifUnknown == SoundService::IfUnknown::Throw)
+                               throw UnknownClassError(name, "no sound " + name);
+                           return std::nullopt;
                        }};
     FakeHost host{loop, tweener, sound};
     TestScript* script = nullptr;

@@ -106,7 +106,7 @@ public:
         return (levelSpace ? levelSpace : shared_)->getClass(name);
     }
     SoundChannelId playSound(const std::string& className, const SoundOptions& options, bool) override {
-        return sound_.play(className, options);
+        return sound_.playIfKnown(className, options);
     }
     void stopSound(SoundChannelId channel) override { sound_.stop(channel); }
     void setSoundVolume(SoundChannelId channel, double volume) override { sound_.setVolume(channel, volume); }
@@ -243,7 +243,11 @@ protected:
     std::unique_ptr<Module> library =
         Module::loadFile(std::string(QM_SOURCE_DIR) + "/data/ZK_UI.json", shared, interfaceLibraryBehaviours());
     std::shared_ptr<ClassSpace> soundSpace = shared;
-    SoundService sound{loop, [this](const std::string& name) { return soundSpace->soundLengthMs(name); }};
+    SoundService sound{loop, [this](const std::string& name, SoundService::IfUnknown ifUnknown) {
+                           return ifUnknown == SoundService::IfUnknown::Throw
+                                      ? std::optional<double>(soundSpace->soundLengthMs(name))
+                                      : soundSpace->findSoundLengthMs(name);
+                       }};
     ShellHost host{loop, tweener, sound, shared};
     std::shared_ptr<CommonCode> bridge = libraryBridge(*library);
     std::shared_ptr<DisplayObject> holder = std::make_shared<DisplayObject>();  // the host's MC1

@@ -22,11 +22,15 @@ struct Library {
     std::map<std::string, double> lengths{
         {"arrowsnd", 250}, {"bgSnd", 4000}, {"voice1_1", 1800}, {"MsoundBg1", 3000}, {"blip", 0}};
 
+    int asked = 0;
+
     SoundService::LengthLookup lookup() {
-        return [this](const std::string& name) {
+        return [this](const std::string& name, SoundService::IfUnknown ifUnknown) -> std::optional<double> {
+            ++asked;
             auto it = lengths.find(name);
-            if (it == lengths.end()) throw UnknownClassError(name, "no class space defines \"" + name + "\"");
-            return it->second;
+            if (it != lengths.end()) return it->second;
+            if (ifUnknown == SoundService::IfUnknown::AnswerNone) return std::nullopt;
+            throw UnknownClassError(name, "no class space defines \"" + name + "\"");
         };
     }
 };
@@ -195,6 +199,30 @@ TEST_F(SoundServiceTest, UnknownNameReachesTheCallerAsTheClassSpaceReportsIt) {
     }
     EXPECT_EQ(sound->history().size(), 1u);
     EXPECT_EQ(sound->playing().size(), 1u);
+}
+
+TEST_F(SoundServiceTest, SoundThatMayNotExistPlaysLikeAnyOtherOrNotAtAll) {
+    // A known name plays exactly as play() would play it, on the next channel.
+    const SoundChannelId voice = sound->playIfKnown("voice1_1", {.looped = false, .volume = 0.5});
+    EXPECT_EQ(voice, 1u);
+    EXPECT_TRUE(sound->isPlaying(voice));
+    // An unknown one answers no channel and leaves no trace, and the next play takes the
+    // channel it would have taken.
+    const int asked = library.asked;
+    EXPECT_EQ(sound->playIfKnown("nosuchsound_1"), 0u);
+    EXPECT_EQ(library.asked, asked + 1);
+    EXPECT_EQ(sound->history().size(), 1u);
+    EXPECT_EQ(sound->playing().size(), 1u);
+    EXPECT_EQ(sound->play("arrowsnd"), 2u);
+
+    loop.runFor(1800);
+    EXPECT_FALSE(sound->isPlaying(voice));
+    EXPECT_EQ(sound->history()[0].state, SoundPlay::State::Ended);
+    EXPECT_DOUBLE_EQ(sound->history()[0].volume, 0.5);
+    // Whether a name is known is the class space's answer, not the length's: a broken length
+    // is refused either way.
+    library.lengths["broken"] = -1;
+    EXPECT_THROW(sound->playIfKnown("broken"), std::invalid_argument);
 }
 
 TEST_F(SoundServiceTest, LengthThatIsNoDurationIsRefused) {

@@ -177,6 +177,7 @@ TEST(ClassSpace, SoundLengthsComeFromTheManifestAlongTheChain) {
         EXPECT_TRUE(chain.level->hasSound(name));
         EXPECT_FALSE(chain.level->hasClass(name));
         EXPECT_EQ(chain.level->soundLengthMs(name), ms);
+        EXPECT_EQ(chain.level->findSoundLengthMs(name), ms);
     }
     EXPECT_FALSE(chain.level->hasSound("hitspark"));
     for (const char* name : {"nosuchsound", "hitspark"}) {
@@ -188,8 +189,10 @@ TEST(ClassSpace, SoundLengthsComeFromTheManifestAlongTheChain) {
             EXPECT_EQ(e.className(), name);
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos);
         }
+        EXPECT_EQ(chain.level->findSoundLengthMs(name), std::nullopt);
     }
     EXPECT_THROW(chain.main->soundLengthMs("panel"), UnknownClassError);  // the library's, not main's
+    EXPECT_EQ(chain.main->findSoundLengthMs("panel"), std::nullopt);
 }
 
 // A level's script class as the game writes one: it needs the art's labels to bind to.

@@ -61,7 +61,7 @@ public:
         return (levelSpace ? levelSpace : shared_)->getClass(name);
     }
     SoundChannelId playSound(const std::string& name, const SoundOptions& options, bool) override {
-        return sound_.play(name, options);
+        return sound_.playIfKnown(name, options);
     }
     void stopSound(SoundChannelId channel) override { sound_.stop(channel); }
     void stopAllSounds() override { sound_.stopAll(); }
