@@ -131,17 +131,37 @@ private:
     // A string of printable ASCII without escapes, as every name of our art is.
     bool plain(std::string_view& out) {
         if (!eat('"')) return false;
-        const std::size_t from = p_;
-        for (; p_ < t_.size(); ++p_) {
-            const auto c = static_cast<unsigned char>(t_[p_]);
-            if (c == '"') {
-                out = t_.substr(from, p_ - from);
-                ++p_;
-                return true;
-            }
-            if (c < 0x20 || c >= 0x7f || c == '\\') return false;
+        const char* const begin = t_.data();
+        const char* const end = begin + t_.size();
+        const char* const closing = pastPrintable(begin + p_, end);
+        if (closing >= end || *closing != '"') return false;
+        out = t_.substr(p_, static_cast<std::size_t>(closing - (begin + p_)));
+        p_ = static_cast<std::size_t>(closing - begin) + 1;
+        return true;
+    }
+
+    // The first byte in [p, end) that is not printable ASCII or is a quote or a backslash, or
+    // `end`. Sixteen bytes a step where the processor has SSE2: adding 0x60 moves 0x20..0x7e
+    // to the sixteen lowest signed bytes and every other byte above them.
+    static const char* pastPrintable(const char* p, const char* end) {
+#if defined(__SSE2__)
+        const __m128i shift = _mm_set1_epi8(0x60);
+        const __m128i highest = _mm_set1_epi8(static_cast<char>(0x7e + 0x60));
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        for (; end - p >= 16; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i outside = _mm_cmpgt_epi8(_mm_add_epi8(bytes, shift), highest);
+            const __m128i hits =
+                _mm_or_si128(outside, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+            if (const int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(static_cast<unsigned>(mask));
         }
-        return false;
+#endif
+        for (; p < end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') break;
+        }
+        return p;
     }
 
     // Over one value, unread: strings whole, brackets matched by kind. What lies between is

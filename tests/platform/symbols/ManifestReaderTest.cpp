@@ -293,6 +293,13 @@ TEST(ManifestReader, TheStraightReadingAgreesWithTheTreeOnItsEdges) {
     const char* const cases[] = {
         CLIP(R"(, "caption": ["caf\u00e9", "b", "c", "d", "e"])"),
         PLACED(R"({"class": "Door", "x": 99999999999999999999})"),
+        PLACED(R"({"class": "Door", "x": 999999999999999999, "y": -999999999999999999})"),
+        PLACED(R"({"class": "Door", "x": 9223372036854775807, "y": -9223372036854775808})"),
+        PLACED(R"({"class": "Door", "x": 9223372036854775808})"),
+        PLACED(R"({"class": "Door", "x": -9223372036854775809})"),
+        PLACED(R"({"class": "Door", "x": -0, "y": 0, "scaleX": 10, "scaleY": -7})"),
+        PLACED(R"({"class": "Door", "frames": [1, 4294967297]})"),
+        PLACED(R"({"class": "Door", "frames": [1, 18446744073709551617]})"),
         PLACED(R"({"class": "Door", "x": 1e400})"),
         PLACED(R"({"class": "Door", "x": 1e-400, "y": -0, "rotation": -2.5E+1})"),
         PLACED(R"({"class": "Door", "x": 1, "x": 2})"),
@@ -359,6 +366,35 @@ TEST(ManifestReader, OnDemandMatchesTheWholeReadingOneByteAwayFromGoodArt) {
                 expectSameOnDemand(variant, "near.json");
                 if (::testing::Test::HasFailure()) return;
             }
+        }
+    }
+}
+
+// The outline takes a class, a module or a root name only as printable ASCII without escapes,
+// in a short name and in a long one, wherever the odd byte stands; anything else is left to
+// the whole reading. A name taken is the name as written.
+TEST(ManifestReader, TheOutlineTakesOnlyPlainNames) {
+    const auto manifestNaming = [](const std::string& name) {
+        return R"({"module": "m", "symbols": [{"class": ")" + name + R"(", "frames": 1}]})";
+    };
+    const std::string longName = "AVeryLongClassNameOfTheTitleScreenArt";  // past two steps of 16
+    for (const std::string& name : {std::string("A"), std::string("Fifteen_bytes__"), std::string("Sixteen_bytes___"),
+                                    std::string("Seventeen_bytes__"), longName, std::string("with space ~!")}) {
+        const std::optional<ManifestOutline> outline = outlineManifest(manifestNaming(name));
+        ASSERT_TRUE(outline) << name;
+        ASSERT_EQ(outline->symbols.size(), 1u) << name;
+        EXPECT_EQ(outline->symbols[0].className, name);
+    }
+    for (const char odd : {'\x01', '\x1f', '\x7f', '\x80', '\xC3', '\\'}) {
+        for (const std::size_t at :
+             {std::size_t{0}, std::size_t{5}, std::size_t{15}, std::size_t{16}, std::size_t{20}, longName.size() - 1}) {
+            std::string name = longName;
+            name[at] = odd;
+            EXPECT_FALSE(outlineManifest(manifestNaming(name)))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(odd)) << " at " << at;
+            // The same byte in a name too short for a step of sixteen.
+            EXPECT_FALSE(outlineManifest(manifestNaming(std::string("Ab") + odd + "c")))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(odd)) << " in a short name";
         }
     }
 }
