@@ -236,6 +236,8 @@ private:
         };
         while (end - p >= 64) {
             std::uint64_t quotes = 0, escapes = 0, brackets = 0;
+            // Four loads of sixteen, laid out one after the other rather than looped over.
+#pragma GCC unroll 4
             for (int part = 0; part < 4; ++part) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
                 const __m128i folded = _mm_or_si128(bytes, fold);
