@@ -101,13 +101,13 @@ int drive(Session& session, const Options& options, const qm::app::WindowOptions
     return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options.script);
 }
 
-// Whether the game may be left standing when the process ends. Taking it apart is a thousand
+// Whether the game may be left standing when the process ends. Taking it apart is thousands of
 // frees and unlinks nobody sees (the display tree, the art read, the class spaces): a tenth of
 // a start-up to the title. It is left only where its teardown has nothing else to do: in the
-// terminal (the window closes its own library first) and with the offline services (the local
-// ones write their database as they disconnect). Saves are written when the game makes them,
-// never at teardown. The sanitizer builds take everything apart, so that the leak check still
-// sees every object freed.
+// terminal (a window has its display to close) and with the offline services (the local ones
+// write their database as they disconnect). Saves are written when the game makes them, never
+// at teardown. The sanitizer builds take everything apart, so that the leak check still sees
+// every object freed.
 bool mayLeaveGameStanding(const Options& options) {
 #if defined(QM_TAKE_GAME_APART) || defined(__SANITIZE_ADDRESS__)
     (void)options;
