@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "platform/display/NameSieve.h"
 #include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
 
@@ -293,15 +294,32 @@ private:
     }
 };
 
+// Whether two symbols share a class: each name finds a place in one table of the symbols'
+// indices by its sieve, and is compared whole only with the names it meets on the way there.
+bool someClassTwice(const std::vector<ManifestOutline::Symbol>& symbols) {
+    std::size_t size = 16;
+    while (size < 2 * symbols.size()) size *= 2;
+    std::vector<std::uint32_t> places(size, 0);  // a symbol's index + 1; 0 where none is
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const std::string& name = symbols[i].className;
+        const std::uint64_t spread = std::uint64_t{sieveOfName(name)} * 0x9E3779B97F4A7C15ull;
+        for (std::size_t at = static_cast<std::size_t>(spread >> 32) & (size - 1);; at = (at + 1) & (size - 1)) {
+            if (places[at] == 0) {
+                places[at] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (symbols[places[at] - 1].className == name) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<ManifestOutline> outlineManifest(std::string_view text) {
     ManifestOutline out;
     if (!Skimmer(text).manifest(out)) return std::nullopt;
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(out.symbols.size());
-    for (const ManifestOutline::Symbol& s : out.symbols)
-        if (!seen.insert(s.className).second) return std::nullopt;
+    if (someClassTwice(out.symbols)) return std::nullopt;
     if (!out.rootClass.empty()) {
         const auto root = std::find_if(out.symbols.begin(), out.symbols.end(),
                                        [&](const ManifestOutline::Symbol& s) { return s.className == out.rootClass; });

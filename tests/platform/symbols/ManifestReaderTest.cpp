@@ -317,10 +317,22 @@ TEST(ManifestReader, TheStraightReadingAgreesWithTheTreeOnItsEdges) {
         R"({"module": "m", "symbols": [{"frames": 2, "class": "Sound", "kind": "sound"}]})",
         R"({"module": "m", "symbols": [{"class": "T", "kind": "text", "text": {"autoSize": "left", "wordWrap": true}}]})",
         R"({"module": "m", "symbols": [{"class": "T", "kind": "text"}, {"class": "S", "kind": "shape", "box": [0, 0]}]})",
+        R"({"module": "m", "symbols": [{"class": "A1"}, {"class": "B"}, {"class": "A1", "frames": 2}]})",
+        R"({"module": "m", "symbols": [{"class": "abXcd"}, {"class": "aYXcd"}, {"class": "abXZd"}, {"class": "abXcd"}]})",
+        R"({"module": "m", "symbols": [{"class": "abXcd"}, {"class": "aYXcd"}, {"class": "abXZd"}]})",
     };
     for (const char* json : cases) {
         SCOPED_TRACE(json);
         expectSameOnDemand(json, "edge.json");
+    }
+    // Lists longer than the outline's first table of names, with and without a class twice.
+    for (const std::string& twice : {std::string(), std::string("S7"), std::string("S39")}) {
+        std::string json = R"({"module": "m", "symbols": [)";
+        for (int i = 0; i < 40; ++i) json += R"({"class": "S)" + std::to_string(i) + R"("}, )";
+        json += R"({"class": ")" + (twice.empty() ? std::string("Last") : twice) + R"("}]})";
+        SCOPED_TRACE(json);
+        EXPECT_EQ(outlineManifest(json).has_value(), twice.empty());
+        expectSameOnDemand(json, "long.json");
     }
 }
 
