@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,30 @@ int drive(Session& session, const Options& options, const qm::app::WindowOptions
     return options.mode == Options::Mode::Play ? playInTerminal(session) : runScript(session, options.script);
 }
 
+// Whether the game may be left standing when the process ends. Taking it apart is thousands of
+// frees and unlinks nobody sees (the display tree, the art read, the class spaces): a tenth of
+// a start-up to the title. It is left only where its teardown has nothing else to do: in the
+// terminal (a window has its display to close) and with the offline services (the local ones
+// write their database as they disconnect). Saves are written when the game makes them, never
+// at teardown. The sanitizer builds take everything apart, so that the leak check still sees
+// every object freed.
+bool mayLeaveGameStanding(const Options& options) {
+#if defined(QM_TAKE_GAME_APART) || defined(__SANITIZE_ADDRESS__)
+    (void)options;
+    return false;
+#else
+    return options.mode != Options::Mode::Window && options.services != "local";
+#endif
+}
+
+// Ends the process with everything said: what the streams hold is written first.
+[[noreturn]] void endProcess(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,7 +193,9 @@ int main(int argc, char** argv) {
                 std::cout << "= root " << qm::driver::GameSession::describe(entry) << "\n";
             };
         qm::driver::GameSession session(game);
-        return drive(session, options, window);
+        const int status = drive(session, options, window);
+        if (mayLeaveGameStanding(options)) endProcess(status);
+        return status;
     } catch (const std::exception& e) {
         std::cerr << "quellmere: " << e.what() << "\n";
         return 2;

@@ -1,6 +1,7 @@
 #include "catalogue/news/NewsPanel.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 
 #include "catalogue/MenuArt.h"
 #include "catalogue/news/OutboundLinks.h"
@@ -12,6 +13,7 @@
 #include "core/title/UpdateBadge.h"
 #include "level_runtime/Art.h"
 #include "platform/device/PackageFile.h"
+#include "platform/symbols/JsonTree.h"
 
 namespace qm {
 
@@ -20,26 +22,33 @@ constexpr int kSecondLook = 2;  // the panel's frame once strip 2 rests on its l
 constexpr int kTitleFrame = 11;
 using Target = OutboundLinks::Target;
 
-void readStrip(const nlohmann::json& doc, const char* key, std::vector<NewsStripRow>& rows) {
-    const auto it = doc.find(key);
-    if (it == doc.end() || !it->is_array()) return;
-    for (std::size_t i = 0; i < rows.size() && i < it->size(); ++i) {
-        const nlohmann::json& row = (*it)[i];
-        if (!row.is_object()) continue;
-        if (row.contains("link") && row["link"].is_string()) rows[i].link = row["link"].get<std::string>();
-        if (row.contains("name") && row["name"].is_string()) rows[i].name = row["name"].get<std::string>();
+void readStrip(const JsonValue& doc, std::string_view key, std::vector<NewsStripRow>& rows) {
+    const std::optional<JsonValue> strip = doc.find(key);
+    if (!strip || !strip->isArray()) return;
+    for (std::size_t i = 0; i < rows.size() && i < strip->size(); ++i) {
+        const JsonValue row = (*strip)[i];
+        if (!row.isObject()) continue;
+        if (const auto link = row.find("link"); link && link->isString()) rows[i].link = std::string(link->text());
+        if (const auto name = row.find("name"); name && name->isString()) rows[i].name = std::string(name->text());
     }
 }
 }  // namespace
 
 NewsStrips NewsStrips::load(const std::filesystem::path& file) {
     NewsStrips strips;
-    const std::optional<std::string> text = readPackageFile(file);
-    if (!text) return strips;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) return strips;
-    readStrip(doc, "strip1", strips.strip1);
-    readStrip(doc, "strip2", strips.strip2);
+    const std::optional<std::string> content = readPackageFile(file);
+    if (!content) return strips;
+    // An editor's byte order mark before the JSON is no fault of the table.
+    std::string_view text = *content;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    try {
+        const JsonTree tree(text, JsonKeys::LastCounts);
+        if (!tree.root().isObject()) return strips;
+        readStrip(tree.root(), "strip1", strips.strip1);
+        readStrip(tree.root(), "strip2", strips.strip2);
+    } catch (const JsonSyntaxError&) {
+        // A broken file gives no strips.
+    }
     return strips;
 }
 

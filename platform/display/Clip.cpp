@@ -2,8 +2,11 @@
 #include "platform/display/Clip.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
+#include "platform/display/NameSieve.h"
 #include "platform/display/Stage.h"
 
 namespace qm {
@@ -29,6 +32,17 @@ namespace {
 const FrameLabels& noLabels() {
     static const FrameLabels none = std::make_shared<const std::vector<FrameLabel>>();
     return none;
+}
+
+// The bits a check of a label list marks names on (1,024): enough that the labels of a
+// symbol seldom share one.
+constexpr int kSeenBits = 10;
+constexpr std::size_t kSeenWords = (std::size_t{1} << kSeenBits) / 64;
+
+std::uint32_t seenBitOf(std::string_view name) {
+    // The sieve spread over the bits by a multiplicative hash, its top bits taken.
+    const std::uint64_t spread = std::uint64_t{sieveOfName(name)} * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(spread >> (64 - kSeenBits));
 }
 
 }  // namespace
@@ -86,15 +100,26 @@ void Clip::addLabel(std::string name, int frame) {
 
 void Clip::setLabels(FrameLabels labels) {
     if (!labels) labels = noLabels();
+    // Every instance of a symbol checks its shared list, and a captioned symbol has a label a
+    // language: a name is compared with the earlier ones only when its sieve lands on a bit
+    // an earlier name's sieve set, so the check is one pass for a list without repeats.
+    std::array<std::uint64_t, kSeenWords> seen{};
     int last = 1;
-    for (auto l = labels->begin(); l != labels->end(); ++l) {
-        if (l->frame < last || l->frame > totalFrames_)
-            throw std::invalid_argument(describe() + ": label \"" + l->name + "\" on frame " +
-                                        std::to_string(l->frame) + " out of frame order or outside 1.." +
-                                        std::to_string(totalFrames_));
-        last = l->frame;
-        for (auto m = labels->begin(); m != l; ++m)
-            if (m->name == l->name) throw std::invalid_argument(describe() + ": label \"" + l->name + "\" given twice");
+    for (std::size_t i = 0; i < labels->size(); ++i) {
+        const FrameLabel& l = (*labels)[i];
+        if (l.frame < last || l.frame > totalFrames_)
+            throw std::invalid_argument(describe() + ": label \"" + l.name + "\" on frame " + std::to_string(l.frame) +
+                                        " out of frame order or outside 1.." + std::to_string(totalFrames_));
+        last = l.frame;
+        const std::uint32_t bit = seenBitOf(l.name);
+        std::uint64_t& word = seen[bit / 64];
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        if (word & mask) {
+            for (std::size_t j = 0; j < i; ++j)
+                if ((*labels)[j].name == l.name)
+                    throw std::invalid_argument(describe() + ": label \"" + l.name + "\" given twice");
+        }
+        word |= mask;
     }
     labels_ = std::move(labels);
 }

@@ -7,25 +7,12 @@
 #include <stdexcept>
 
 #include "platform/display/Clip.h"
+#include "platform/display/NameSieve.h"
 #include "platform/display/Stage.h"
 
 namespace qm {
 
-namespace {
-
-// A quick sieve rather than a hash: the length and three of the characters, which tell
-// apart the numbered names art is full of ("i7", "i17", "cell3") in a few instructions
-// whatever the length. Names it confuses are told apart by the whole comparison.
-std::uint32_t hashOfName(std::string_view name) {
-    const std::size_t n = name.size();
-    if (n == 0) return 0;
-    auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i])); };
-    return (static_cast<std::uint32_t>(n) & 0xff) | at(0) << 8 | at(n / 2) << 16 | at(n - 1) << 24;
-}
-
-}  // namespace
-
-DisplayObject::DisplayObject() : nameHash_(hashOfName({})) {}
+DisplayObject::DisplayObject() : nameHash_(sieveOfName({})) {}
 
 DisplayObject::~DisplayObject() {
     for (auto& c : children_) {
@@ -70,7 +57,7 @@ std::string DisplayObject::path() const {
 
 void DisplayObject::setName(std::string name) {
     name_ = std::move(name);
-    nameHash_ = hashOfName(name_);
+    nameHash_ = sieveOfName(name_);
     if (parent_) parent_->nameIndexStale_ = true;
     touchTree();
 }
@@ -324,7 +311,7 @@ void DisplayObject::moveToTop(DisplayObject* child) {
 
 const std::shared_ptr<DisplayObject>* DisplayObject::childNamed(std::string_view name) const {
     if (name.empty()) return nullptr;  // an unnamed child is found by no name
-    const std::uint32_t h = hashOfName(name);
+    const std::uint32_t h = sieveOfName(name);
     // A few children are quicker to look through than to index.
     constexpr std::size_t kIndexFrom = 16;
     if (children_.size() < kIndexFrom) {

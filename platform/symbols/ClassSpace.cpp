@@ -1,5 +1,7 @@
 #include "platform/symbols/ClassSpace.h"
 
+#include <vector>
+
 #include "platform/symbols/ManifestError.h"
 #include "platform/symbols/SymbolBuilder.h"
 
@@ -116,37 +118,56 @@ void ClassSpace::unbindBehaviour(const std::string& className) {
 }
 
 void ClassSpace::addModule(const std::shared_ptr<const ModuleArt>& art, const Behaviours& behaviours) {
-    // Check everything first, so that a module that can't be added leaves the space as it was.
     const auto fail = [&](const std::string& symbol, const std::string& field, const std::string& problem) {
         throw ManifestError(art->source(), symbol, field, problem);
     };
-    for (std::size_t i = 0; i < art->size(); ++i) {
-        auto it = entries_.find(art->className(i));
-        if (it == entries_.end()) continue;
-        const Entry& e = it->second;
-        if (e.art)
-            fail(art->className(i), "class",
-                 "class space '" + name_ + "' already has a symbol of this name, from module '" + e.art->moduleName() +
-                     "' (" + e.art->source() + ")");
-        if (art->kind(i) == SymbolKind::Sound && e.behaviour)
-            fail(art->className(i), "kind",
-                 "is a sound, but class space '" + name_ + "' has a class bound to this name");
-    }
-    for (const auto& [name, make] : behaviours) {
-        if (name.empty() || !make) fail(name, "behaviour", "a bound class needs a name and a factory");
-        auto it = entries_.find(name);
-        if (it != entries_.end() && it->second.behaviour)
-            fail(name, "behaviour", "class space '" + name_ + "' already has a class bound to this name");
-        for (std::size_t i = 0; i < art->size(); ++i)
-            if (art->className(i) == name && art->kind(i) == SymbolKind::Sound)
-                fail(name, "behaviour", "is a sound; no class can be bound to it");
-    }
-
+    // Each symbol is entered as it is checked, one look-up a name; a module that can't be added
+    // takes its entries out again, so that the space is left as it was. Reserved first, so that
+    // no entry moves while the module goes in.
     entries_.reserve(entries_.size() + art->size() + behaviours.size());
-    for (std::size_t i = 0; i < art->size(); ++i) {
-        Entry& e = entries_[art->className(i)];
-        e.art = art;
-        e.symbol = i;
+    struct Entered {
+        decltype(entries_)::iterator at;
+        bool fresh;  // made for this module, rather than a bound class's entry given the art
+    };
+    std::vector<Entered> entered;
+    entered.reserve(art->size());
+    const auto takeOut = [&] {
+        for (const Entered& e : entered) {
+            if (e.fresh) {
+                entries_.erase(e.at);
+            } else {
+                e.at->second.art = nullptr;
+                e.at->second.symbol = 0;
+            }
+        }
+    };
+    try {
+        for (std::size_t i = 0; i < art->size(); ++i) {
+            const auto [it, fresh] = entries_.try_emplace(art->className(i));
+            Entry& e = it->second;
+            if (!fresh && e.art && e.art != art)
+                fail(art->className(i), "class",
+                     "class space '" + name_ + "' already has a symbol of this name, from module '" +
+                         e.art->moduleName() + "' (" + e.art->source() + ")");
+            if (!fresh && art->kind(i) == SymbolKind::Sound && e.behaviour)
+                fail(art->className(i), "kind",
+                     "is a sound, but class space '" + name_ + "' has a class bound to this name");
+            if (!e.art) entered.push_back({it, fresh});
+            e.art = art;
+            e.symbol = i;
+        }
+        for (const auto& [name, make] : behaviours) {
+            if (name.empty() || !make) fail(name, "behaviour", "a bound class needs a name and a factory");
+            auto it = entries_.find(name);
+            if (it == entries_.end()) continue;
+            if (it->second.behaviour)
+                fail(name, "behaviour", "class space '" + name_ + "' already has a class bound to this name");
+            if (it->second.art == art && art->kind(it->second.symbol) == SymbolKind::Sound)
+                fail(name, "behaviour", "is a sound; no class can be bound to it");
+        }
+    } catch (...) {
+        takeOut();
+        throw;
     }
     for (const auto& [name, make] : behaviours) {
         Entry& e = entries_[name];

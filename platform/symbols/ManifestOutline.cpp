@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "platform/display/NameSieve.h"
 #include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
 
@@ -131,17 +132,37 @@ private:
     // A string of printable ASCII without escapes, as every name of our art is.
     bool plain(std::string_view& out) {
         if (!eat('"')) return false;
-        const std::size_t from = p_;
-        for (; p_ < t_.size(); ++p_) {
-            const auto c = static_cast<unsigned char>(t_[p_]);
-            if (c == '"') {
-                out = t_.substr(from, p_ - from);
-                ++p_;
-                return true;
-            }
-            if (c < 0x20 || c >= 0x7f || c == '\\') return false;
+        const char* const begin = t_.data();
+        const char* const end = begin + t_.size();
+        const char* const closing = pastPrintable(begin + p_, end);
+        if (closing >= end || *closing != '"') return false;
+        out = t_.substr(p_, static_cast<std::size_t>(closing - (begin + p_)));
+        p_ = static_cast<std::size_t>(closing - begin) + 1;
+        return true;
+    }
+
+    // The first byte in [p, end) that is not printable ASCII or is a quote or a backslash, or
+    // `end`. Sixteen bytes a step where the processor has SSE2: adding 0x60 moves 0x20..0x7e
+    // to the sixteen lowest signed bytes and every other byte above them.
+    static const char* pastPrintable(const char* p, const char* end) {
+#if defined(__SSE2__)
+        const __m128i shift = _mm_set1_epi8(0x60);
+        const __m128i highest = _mm_set1_epi8(static_cast<char>(0x7e + 0x60));
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        for (; end - p >= 16; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i outside = _mm_cmpgt_epi8(_mm_add_epi8(bytes, shift), highest);
+            const __m128i hits =
+                _mm_or_si128(outside, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+            if (const int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(static_cast<unsigned>(mask));
         }
-        return false;
+#endif
+        for (; p < end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') break;
+        }
+        return p;
     }
 
     // Over one value, unread: strings whole, brackets matched by kind. What lies between is
@@ -216,6 +237,8 @@ private:
         };
         while (end - p >= 64) {
             std::uint64_t quotes = 0, escapes = 0, brackets = 0;
+            // Four loads of sixteen, laid out one after the other rather than looped over.
+#pragma GCC unroll 4
             for (int part = 0; part < 4; ++part) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
                 const __m128i folded = _mm_or_si128(bytes, fold);
@@ -271,15 +294,32 @@ private:
     }
 };
 
+// Whether two symbols share a class: each name finds a place in one table of the symbols'
+// indices by its sieve, and is compared whole only with the names it meets on the way there.
+bool someClassTwice(const std::vector<ManifestOutline::Symbol>& symbols) {
+    std::size_t size = 16;
+    while (size < 2 * symbols.size()) size *= 2;
+    std::vector<std::uint32_t> places(size, 0);  // a symbol's index + 1; 0 where none is
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const std::string& name = symbols[i].className;
+        const std::uint64_t spread = std::uint64_t{sieveOfName(name)} * 0x9E3779B97F4A7C15ull;
+        for (std::size_t at = static_cast<std::size_t>(spread >> 32) & (size - 1);; at = (at + 1) & (size - 1)) {
+            if (places[at] == 0) {
+                places[at] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (symbols[places[at] - 1].className == name) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<ManifestOutline> outlineManifest(std::string_view text) {
     ManifestOutline out;
     if (!Skimmer(text).manifest(out)) return std::nullopt;
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(out.symbols.size());
-    for (const ManifestOutline::Symbol& s : out.symbols)
-        if (!seen.insert(s.className).second) return std::nullopt;
+    if (someClassTwice(out.symbols)) return std::nullopt;
     if (!out.rootClass.empty()) {
         const auto root = std::find_if(out.symbols.begin(), out.symbols.end(),
                                        [&](const ManifestOutline::Symbol& s) { return s.className == out.rootClass; });

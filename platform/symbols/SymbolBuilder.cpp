@@ -104,7 +104,11 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
     if (symbol && symbol->buttonMode) object->setButtonMode(true);
     if (symbol && symbol->placeOnly) object->setPlaceOnly(true);
 
-    if (auto* own = dynamic_cast<SymbolBehaviour*>(object.get())) own->onSymbolBuilt();
+    // Only a bound class can have a set-up of its own: the builder's plain clips, texts and
+    // shapes are asked nothing (a cast across the class tree for each would cost more than
+    // building most of them).
+    if (behaviour)
+        if (auto* own = dynamic_cast<SymbolBehaviour*>(object.get())) own->onSymbolBuilt();
     return object;
 }
 

@@ -414,15 +414,28 @@ private:
         std::string_view spelt;
         bool whole = false;
         if (!token(spelt, whole)) return false;
-        const char* last = spelt.data() + spelt.size();
         if (whole) {
             std::int64_t n = 0;
-            if (std::from_chars(spelt.data(), last, n).ec != std::errc()) return false;
+            if (!wholeValue(spelt, n)) return false;
             out = static_cast<double>(n);
             return true;
         }
-        if (std::from_chars(spelt.data(), last, out).ec != std::errc()) return false;
+        if (std::from_chars(spelt.data(), spelt.data() + spelt.size(), out).ec != std::errc()) return false;
         return std::isfinite(out);
+    }
+
+    // A whole number's value from its spelling (token's): the positions and sizes of the art
+    // are a few digits each, summed as they come; a spelling too long to be sure of 64 bits
+    // is left to from_chars, which knows where the range ends.
+    static bool wholeValue(std::string_view spelt, std::int64_t& out) {
+        const bool negative = spelt.front() == '-';
+        const std::string_view digits = spelt.substr(negative ? 1 : 0);
+        if (digits.size() > 18)
+            return std::from_chars(spelt.data(), spelt.data() + spelt.size(), out).ec == std::errc();
+        std::int64_t n = 0;
+        for (const char c : digits) n = n * 10 + (c - '0');
+        out = negative ? -n : n;
+        return true;
     }
 
     // A whole frame number in 1..kMaxSymbolFrames; the symbol's own count bounds it later.
@@ -431,7 +444,7 @@ private:
         bool whole = false;
         if (!token(spelt, whole) || !whole) return false;
         std::int64_t n = 0;
-        if (std::from_chars(spelt.data(), spelt.data() + spelt.size(), n).ec != std::errc()) return false;
+        if (!wholeValue(spelt, n)) return false;
         if (n < 1 || n > kMaxSymbolFrames) return false;
         out = static_cast<int>(n);
         return true;

@@ -189,6 +189,58 @@ TEST_F(TimelineTest, LabelsAndFramesReportWhereTheClipStands) {
     EXPECT_THROW(clip->addFrameScript(0, [] {}), std::invalid_argument);
 }
 
+// A symbol's labels come as one shared list, checked as it is given: in frame order, every
+// frame on the timeline, no name twice, wherever in the list the second one stands (also
+// among names that share their length, ends and middle, and in a list of eighty).
+TEST(ClipLabelListTest, AListIsTakenOnlyWhenItIsRight) {
+    using Labels = std::vector<FrameLabel>;
+    // Eighty language-like labels, one a frame.
+    Labels many;
+    for (int i = 0; i < 80; ++i) many.push_back({"L" + std::to_string(100 + i), i + 1});
+    const auto with = [&](std::size_t at, std::string name) {
+        Labels l = many;
+        l[at].name = std::move(name);
+        return l;
+    };
+    const struct {
+        const char* what;
+        Labels labels;
+        const char* refusal;  // in the message, or null when the list is taken
+    } cases[] = {
+        {"none", {}, nullptr},
+        {"in order, two on one frame", {{"a", 1}, {"b", 3}, {"c", 3}, {"d", 5}}, nullptr},
+        {"the same length, ends and middle", {{"abXcd", 1}, {"aYXcd", 2}, {"abXZd", 3}}, nullptr},
+        {"eighty names", many, nullptr},
+        {"twice among names of one sieve", {{"abXcd", 1}, {"aYXcd", 2}, {"abXcd", 3}}, "\"abXcd\" given twice"},
+        {"one twice, side by side", {{"en", 1}, {"en", 2}}, "\"en\" given twice"},
+        {"one twice, far apart", {{"en", 1}, {"fr", 2}, {"de", 3}, {"es", 4}, {"en", 5}}, "\"en\" given twice"},
+        {"twice in a long list, near its start", with(63, "L100"), "\"L100\" given twice"},
+        {"twice in a long list, far apart", with(79, "L110"), "\"L110\" given twice"},
+        {"twice in a long list, near its end", with(75, "L165"), "\"L165\" given twice"},
+        {"out of frame order", {{"a", 3}, {"b", 2}}, "\"b\" on frame 2 out of frame order"},
+        {"past the last frame", {{"a", 1}, {"b", 81}}, "\"b\" on frame 81"},
+        {"before the first frame", {{"a", 0}}, "\"a\" on frame 0"},
+    };
+    for (const auto& c : cases) {
+        auto clip = makeClip("mc", 80);
+        auto list = std::make_shared<const Labels>(c.labels);
+        if (!c.refusal) {
+            EXPECT_NO_THROW(clip->setLabels(list)) << c.what;
+            EXPECT_EQ(clip->labels().size(), c.labels.size()) << c.what;
+            continue;
+        }
+        clip->addLabel("kept", 1);
+        try {
+            clip->setLabels(list);
+            ADD_FAILURE() << c.what << ": taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << c.what << ": " << e.what();
+        }
+        ASSERT_EQ(clip->labels().size(), 1u) << c.what << ": a refused list leaves the labels as they were";
+        EXPECT_EQ(clip->labels()[0].name, "kept") << c.what;
+    }
+}
+
 // Rule 6: the clip's own first-frame set-up runs whenever it enters frame 1.
 class CountingClip : public Clip {
 public:

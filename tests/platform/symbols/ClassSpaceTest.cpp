@@ -300,6 +300,13 @@ TEST(ClassSpace, ModuleThatClashesWithTheSpaceLeavesItAsItWas) {
          "CommonCode",
          "behaviour",
          "already has a class"},
+        {"a bound class's name given art, then a name the space has",
+         R"({"module": "DesignPanel", "symbols": [{"class": "CommonCode", "frames": 3}, {"class": "Fresh"},
+                                                  {"class": "zoomUI5"}]})",
+         {},
+         "zoomUI5",
+         "class",
+         "module 'ZK_UI'"},
         {"a class bound to a sound",
          R"({"module": "DesignPanel", "symbols": [{"class": "Fresh", "kind": "sound"}]})",
          {{"Fresh", [] { return std::make_shared<Clip>(); }}},
@@ -328,7 +335,14 @@ TEST(ClassSpace, ModuleThatClashesWithTheSpaceLeavesItAsItWas) {
         EXPECT_FALSE(shared->hasSound("Fresh"));
         EXPECT_EQ(boxWidth(shared->getClass("zoomUI5")), 1600);
         EXPECT_TRUE(shared->hasClass("CommonCode"));
+        // The bound class is as it was: its bare clip, without the refused module's art.
+        const auto common = shared->getClass("CommonCode");
+        ASSERT_TRUE(common->asClip());
+        EXPECT_EQ(common->asClip()->totalFrames(), 1);
     }
+    // The space takes a module after refusing others.
+    EXPECT_NO_THROW(Module::loadString(R"({"module": "DesignPanel", "symbols": [{"class": "Fresh"}]})",
+                                       "DesignPanel.json", shared));
 }
 
 TEST(ClassSpace, ModuleRootIsMadeOnceAtLoad) {

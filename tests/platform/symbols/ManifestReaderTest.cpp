@@ -293,6 +293,13 @@ TEST(ManifestReader, TheStraightReadingAgreesWithTheTreeOnItsEdges) {
     const char* const cases[] = {
         CLIP(R"(, "caption": ["caf\u00e9", "b", "c", "d", "e"])"),
         PLACED(R"({"class": "Door", "x": 99999999999999999999})"),
+        PLACED(R"({"class": "Door", "x": 999999999999999999, "y": -999999999999999999})"),
+        PLACED(R"({"class": "Door", "x": 9223372036854775807, "y": -9223372036854775808})"),
+        PLACED(R"({"class": "Door", "x": 9223372036854775808})"),
+        PLACED(R"({"class": "Door", "x": -9223372036854775809})"),
+        PLACED(R"({"class": "Door", "x": -0, "y": 0, "scaleX": 10, "scaleY": -7})"),
+        PLACED(R"({"class": "Door", "frames": [1, 4294967297]})"),
+        PLACED(R"({"class": "Door", "frames": [1, 18446744073709551617]})"),
         PLACED(R"({"class": "Door", "x": 1e400})"),
         PLACED(R"({"class": "Door", "x": 1e-400, "y": -0, "rotation": -2.5E+1})"),
         PLACED(R"({"class": "Door", "x": 1, "x": 2})"),
@@ -310,10 +317,22 @@ TEST(ManifestReader, TheStraightReadingAgreesWithTheTreeOnItsEdges) {
         R"({"module": "m", "symbols": [{"frames": 2, "class": "Sound", "kind": "sound"}]})",
         R"({"module": "m", "symbols": [{"class": "T", "kind": "text", "text": {"autoSize": "left", "wordWrap": true}}]})",
         R"({"module": "m", "symbols": [{"class": "T", "kind": "text"}, {"class": "S", "kind": "shape", "box": [0, 0]}]})",
+        R"({"module": "m", "symbols": [{"class": "A1"}, {"class": "B"}, {"class": "A1", "frames": 2}]})",
+        R"({"module": "m", "symbols": [{"class": "abXcd"}, {"class": "aYXcd"}, {"class": "abXZd"}, {"class": "abXcd"}]})",
+        R"({"module": "m", "symbols": [{"class": "abXcd"}, {"class": "aYXcd"}, {"class": "abXZd"}]})",
     };
     for (const char* json : cases) {
         SCOPED_TRACE(json);
         expectSameOnDemand(json, "edge.json");
+    }
+    // Lists longer than the outline's first table of names, with and without a class twice.
+    for (const std::string& twice : {std::string(), std::string("S7"), std::string("S39")}) {
+        std::string json = R"({"module": "m", "symbols": [)";
+        for (int i = 0; i < 40; ++i) json += R"({"class": "S)" + std::to_string(i) + R"("}, )";
+        json += R"({"class": ")" + (twice.empty() ? std::string("Last") : twice) + R"("}]})";
+        SCOPED_TRACE(json);
+        EXPECT_EQ(outlineManifest(json).has_value(), twice.empty());
+        expectSameOnDemand(json, "long.json");
     }
 }
 
@@ -359,6 +378,35 @@ TEST(ManifestReader, OnDemandMatchesTheWholeReadingOneByteAwayFromGoodArt) {
                 expectSameOnDemand(variant, "near.json");
                 if (::testing::Test::HasFailure()) return;
             }
+        }
+    }
+}
+
+// The outline takes a class, a module or a root name only as printable ASCII without escapes,
+// in a short name and in a long one, wherever the odd byte stands; anything else is left to
+// the whole reading. A name taken is the name as written.
+TEST(ManifestReader, TheOutlineTakesOnlyPlainNames) {
+    const auto manifestNaming = [](const std::string& name) {
+        return R"({"module": "m", "symbols": [{"class": ")" + name + R"(", "frames": 1}]})";
+    };
+    const std::string longName = "AVeryLongClassNameOfTheTitleScreenArt";  // past two steps of 16
+    for (const std::string& name : {std::string("A"), std::string("Fifteen_bytes__"), std::string("Sixteen_bytes___"),
+                                    std::string("Seventeen_bytes__"), longName, std::string("with space ~!")}) {
+        const std::optional<ManifestOutline> outline = outlineManifest(manifestNaming(name));
+        ASSERT_TRUE(outline) << name;
+        ASSERT_EQ(outline->symbols.size(), 1u) << name;
+        EXPECT_EQ(outline->symbols[0].className, name);
+    }
+    for (const char odd : {'\x01', '\x1f', '\x7f', '\x80', '\xC3', '\\'}) {
+        for (const std::size_t at :
+             {std::size_t{0}, std::size_t{5}, std::size_t{15}, std::size_t{16}, std::size_t{20}, longName.size() - 1}) {
+            std::string name = longName;
+            name[at] = odd;
+            EXPECT_FALSE(outlineManifest(manifestNaming(name)))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(odd)) << " at " << at;
+            // The same byte in a name too short for a step of sixteen.
+            EXPECT_FALSE(outlineManifest(manifestNaming(std::string("Ab") + odd + "c")))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(odd)) << " in a short name";
         }
     }
 }
