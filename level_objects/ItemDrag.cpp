@@ -67,7 +67,7 @@ void ItemDrag::press(const std::shared_ptr<DisplayObject>& item) {
         std::string name;
         if (const std::string key = layer_.objectNameKey(frame); !key.empty()) {
             l.LanguageFunobjectname(key);
-            name = l.Langvalue;
+            name = l.levelLanguage().Langvalue;
         }
         art::text(art::at(l.panels().mcGamePlayUI, "txtobject_mc.txtObject"), name);
         art::frame(art::at(bar.cell(n), "txt_mc"), 2);

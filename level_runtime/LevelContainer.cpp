@@ -100,7 +100,7 @@ bool LevelContainer::runHandler(std::string_view name) {
 // ---------------------------------------------------------------- attach
 
 void LevelContainer::getAccess(LevelHost& hostRef, const std::string& language, int level) {
-    Language = language;
+    language_.Language = language;
     attachment_.parentContainer = &hostRef;
     attachment_.WalkThrough_url_no = level;
     attachment_.bbj = hostRef.reports().Game(level);
@@ -180,12 +180,12 @@ void LevelContainer::stopbtnContinue() {
 void LevelContainer::instHandler() {
     pages_.instmc = getClass("instUI5");
     if (auto holder = art::at(gameMc, "imc")) holder->addChild(pages_.instmc);
-    col = host().session().strlanguageno();
-    csvDatafinal = host().session().csvData();
+    language_.col = host().session().strlanguageno();
+    language_.csvDatafinal = host().session().csvData();
     setUpInstructionBox("intstbox1", 1);
     setUpInstructionBox("intstbox2", 2);
     auto title = art::at(gameMc, "Ttxt1");
-    art::label(title, Language);
+    art::label(title, language_.Language);
     art::noInput(title, true);
     listen(art::at(pages_.instmc, "nxtbtn"), EventType::PointerDown, "nextbtnfun", [this](Event&) { nextbtnfun(); });
 }

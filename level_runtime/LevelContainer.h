@@ -23,8 +23,8 @@
 // How the components plug in. Each component is one class of level_runtime/ made in the
 // constructor with the container (`std::make_unique<PlayClock>(*this)`) and reached through
 // its accessor; it keeps its own private state, reads the shell's groups of fields through
-// their accessors and the rest of the fields below as they are (all carry the game's names,
-// because the host and the library reach them by those names):
+// their accessors (the fields carry the game's names, because the host and the library reach
+// them by those names) and moves the level's timeline gameMc as it is:
 //   PlayClock          (PlayClock.h)          startgame(), interaction(), timerfun(), clearClock(),
 //                                             zoomFun(Event&), NProgresscheck(), NProgresscheck1(),
 //                                             updateCoins(), updateCoinsPuzzle(), countValue1(),
@@ -46,7 +46,8 @@
 // LevelProgress.h), the screen and the way back (navigation(), LevelNavigation.h), the
 // inventory and hint lists (lists(), LevelLists.h), the title, instruction and level-complete
 // pages (pages(), LevelPages.h), the host and the state record (attachment(),
-// LevelAttachment.h) and the glitter switch (glitterOn(), set by the host).
+// LevelAttachment.h), the language and its text table (levelLanguage(), LevelLanguage.h)
+// and the glitter switch (glitterOn(), set by the host).
 // The sound switches are the host's alone: the level asks them at every sound it plays.
 //
 // Threading: the loop thread only, as everything in the game.
@@ -64,6 +65,7 @@
 #include "level_runtime/InputLock.h"
 #include "level_runtime/LevelAttachment.h"
 #include "level_runtime/LevelHost.h"
+#include "level_runtime/LevelLanguage.h"
 #include "level_runtime/LevelLists.h"
 #include "level_runtime/LevelMode.h"
 #include "level_runtime/LevelNavigation.h"
@@ -352,16 +354,18 @@ public:
     // here); a name that is no panel throws std::invalid_argument.
     void setPanel(std::string_view field, std::shared_ptr<DisplayObject> made);
 
+    // ---- the language and its text table (LevelLanguage.h)
+    const LevelLanguage& levelLanguage() const { return language_; }
+    void setCol(int column) { language_.col = column; }
+    void setCsvDatafinal(Value table) { language_.csvDatafinal = std::move(table); }
+    // The texts' last look-up.
+    void setLangvalue(std::string text) { language_.Langvalue = std::move(text); }
+
     // The level text of key in the current column (Langvalue keeps the last one).
     std::string levelText(const std::string& key);
 
-    // ================================================================ fields
-    // (the game's names: the host and the interface library reach them by these)
-    std::string Language = "english";
-    int col = 1;
-    Value csvDatafinal;
-    std::string Langvalue;
-
+    // ================================================================ the level's timeline
+    // Every screen is a frame label of it; the components, the kit and the levels move it.
     std::shared_ptr<Clip> gameMc;
 
 private:
@@ -386,6 +390,7 @@ private:
     std::unique_ptr<LevelObjects> objects_;
     LevelAttachment attachment_;
     LevelPanels panels_;
+    LevelLanguage language_;
     LevelPages pages_;
     LevelMode mode_;
     LevelProgress progress_;

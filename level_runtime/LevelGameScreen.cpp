@@ -59,8 +59,8 @@ void LevelContainer::setPanel(std::string_view field, std::shared_ptr<DisplayObj
 void LevelContainer::gameHandler() {
     buildPanels();
     setUpGameArt();
-    col = host().session().strlanguageno();
-    csvDatafinal = host().session().csvData();
+    language_.col = host().session().strlanguageno();
+    language_.csvDatafinal = host().session().csvData();
     panels_.Invbox = art::at(gameMc, "Invbox");
     art::visible(panels_.Invbox, true);
     art::frame(panels_.Invbox, rows().LastFNo);
@@ -154,8 +154,8 @@ void LevelContainer::setUpPanel(const PanelRole& role) {
             art::noInput(art::at(panels_.mcGamePlayUI, zone), true);
         art::frame(art::at(panels_.mcGamePlayUI, "taskl"), 1);
         if (rows().bagToFirstFrame) art::frame(art::at(panels_.mcGamePlayUI, "bag"), 1);
-        art::label(art::at(panels_.mcGamePlayUI, "Ltxt1"), Language);
-        art::label(art::at(panels_.mcGamePlayUI, "Ltxt2"), Language);
+        art::label(art::at(panels_.mcGamePlayUI, "Ltxt1"), language_.Language);
+        art::label(art::at(panels_.mcGamePlayUI, "Ltxt2"), language_.Language);
         art::visible(art::at(panels_.mcGamePlayUI, "txtobject_mc"), false);
         art::visible(art::at(panels_.mcGamePlayUI, "hint_btn.txt"), false);
         wireHeadsUpDisplay(*this);

@@ -25,14 +25,15 @@ std::optional<std::string> LevelTexts::lookup(const Value& table, std::string_vi
 }
 
 std::string LevelTexts::text(const std::string& key) {
-    level_.Langvalue = lookup(level_.csvDatafinal, key, level_.col).value_or("");
-    return level_.Langvalue;
+    const LevelLanguage& language = level_.levelLanguage();
+    level_.setLangvalue(lookup(language.csvDatafinal, key, language.col).value_or(""));
+    return language.Langvalue;
 }
 
 // ---------------------------------------------------------------- the language box rule
 
 const std::string& LevelTexts::language() const {
-    return level_.hasHost() ? level_.host().session().Language() : level_.Language;
+    return level_.hasHost() ? level_.host().session().Language() : level_.levelLanguage().Language;
 }
 
 int LevelTexts::variantFrame(std::string_view language, bool hasVietnameseVariant) {

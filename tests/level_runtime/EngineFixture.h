@@ -266,8 +266,8 @@ public:
         row.push(Value(key));
         for (int i = 1; i <= 26; ++i) row.push(Value(text));
         host.table.set(key, row);
-        level->csvDatafinal = host.table;
-        level->col = host.languageIndex;
+        level->setCsvDatafinal(host.table);
+        level->setCol(host.languageIndex);
     }
     bool inputLocked() const { return !gameMc->mouseChildren(); }
 };

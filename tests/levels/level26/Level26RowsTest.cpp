@@ -131,7 +131,7 @@ TEST_F(Level26Rows, MessagesMapOneToOneAndNeedObjectRowsPickTheOpenCloseUpsLine)
 
 TEST_F(Level26Rows, TheFailPanelShowsItsTextForTwoAndAHalfSecondsThenInputComesBack) {
     addText("L26_interacttext_30", "not this tool");
-    level->csvDatafinal = host.table;
+    level->setCsvDatafinal(host.table);
     auto panel = gameAt("failpanel");
     level->enablefalse();
     level->texts().showFailPanel(3);
