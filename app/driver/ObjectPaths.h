@@ -127,6 +127,7 @@ private:
     // By last part of a path, or by parent: the build that last touched it (touch()).
     std::unordered_map<std::uint64_t, std::uint64_t> touched_;
     std::uint64_t touchedFloor_ = 0;  // what is not in touched_ counts as touched by this build
+    std::uint64_t anyTouched_ = 0;    // the last build that touched anything
     bool noting_ = false;             // the build running notes what it touches
 };
 
