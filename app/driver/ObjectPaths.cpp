@@ -316,6 +316,9 @@ public:
     explicit PathFromEnd(const DisplayObject& o) : object_(o.parent() ? &o : nullptr) {
         if (object_) take();
     }
+    // The label read may lie in the reader's own scratch: it stays where it was made.
+    PathFromEnd(const PathFromEnd&) = delete;
+    PathFromEnd& operator=(const PathFromEnd&) = delete;
     bool ended() const { return !object_; }
     // The character read next; with the label read whole, the dot before it.
     char at() const { return left_ > 0 ? label_[left_ - 1] : '.'; }
