@@ -182,7 +182,9 @@ void PathIndex::refresh() {
 }
 
 void PathIndex::touch(std::uint64_t key) {
-    if (noting_) touched_.insert_or_assign(key, serial_);
+    if (!noting_) return;
+    touched_.insert_or_assign(key, serial_);
+    anyTouched_ = serial_;
 }
 
 std::uint64_t PathIndex::lastTouched(std::uint64_t key) const {
@@ -314,6 +316,9 @@ public:
     explicit PathFromEnd(const DisplayObject& o) : object_(o.parent() ? &o : nullptr) {
         if (object_) take();
     }
+    // The label read may lie in the reader's own scratch: it stays where it was made.
+    PathFromEnd(const PathFromEnd&) = delete;
+    PathFromEnd& operator=(const PathFromEnd&) = delete;
     bool ended() const { return !object_; }
     // The character read next; with the label read whole, the dot before it.
     char at() const { return left_ > 0 ? label_[left_ - 1] : '.'; }
@@ -532,6 +537,12 @@ std::string PathIndex::shortName(const DisplayObject& object) const {
     if (known != names_.end()) {
         Named& named = known->second;
         if (named.serial == serial_) return named.name;
+        // Nothing at all touched since (a refresh that only put objects in another order, or
+        // renamed what is off the stage): every name stands.
+        if (anyTouched_ <= named.serial && touchedFloor_ <= named.serial) {
+            named.serial = serial_;
+            return named.name;
+        }
         // Nothing that names it was touched since it was named: its path, its look-alikes
         // and its numbered set stand, and so does its name.
         const std::string_view stem = numberedStem(object.name());

@@ -121,12 +121,13 @@ private:
         std::uint64_t serial = 0;     // the index that last found it good
         std::uint64_t changedAt = 0;  // the index that found it other than before
         std::size_t length = 0;
-        std::vector<std::uint64_t> members;  // the last parts of its members' paths, then
+        std::vector<std::uint64_t> members;  // the last parts of its members' paths, as of serial
     };
     mutable std::unordered_map<std::uint64_t, SetLength> setLengths_;
     // By last part of a path, or by parent: the build that last touched it (touch()).
     std::unordered_map<std::uint64_t, std::uint64_t> touched_;
     std::uint64_t touchedFloor_ = 0;  // what is not in touched_ counts as touched by this build
+    std::uint64_t anyTouched_ = 0;    // the last build that touched anything
     bool noting_ = false;             // the build running notes what it touches
 };
 

@@ -221,8 +221,8 @@ ScreenView viewScreen(const ScreenSources& s) {
         if (o->buttonMode() || listensForPress(*o)) continue;
         (showsAState(*o) ? see : texts).push_back(lines.line(*o, Form::Said, names.shortName(*o), caption));
     }
-    auto add = [&](const char* title, std::vector<std::string> lines) {
-        if (!lines.empty()) view.sections.push_back({title, std::move(lines), false});
+    auto add = [&](const char* title, std::vector<std::string> told) {
+        if (!told.empty()) view.sections.push_back({title, std::move(told), false});
     };
     add("see", std::move(see));
 

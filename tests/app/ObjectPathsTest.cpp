@@ -214,6 +214,8 @@ TEST_F(ObjectPathsTest, ARefreshedIndexNamesEveryObjectAsAFreshOne) {
         {"a second one beside it", [&] { other->addChild(named("", "Glow")); }},
         {"a dotted name that ends as a path does", [&] { stage.addChild(named("other.btn")); }},
         {"the set under the other parent", [&] { other->addChild(slots); }},
+        // A refresh after which no path is another: every name stands as it was.
+        {"two objects change places", [&] { stage.setChildIndex(other.get(), 0); }},
         // Only the look-alike of one member changes: the whole set is named anew.
         {"a member's look-alike renamed away", [&] { loner->setName("k2"); }},
         {"a look-alike of another member far off", [&] { panel->addChild(named("i1")); }},
