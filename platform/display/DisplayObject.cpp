@@ -106,6 +106,8 @@ bool DisplayObject::setWork(Work kind, bool on) {
             --o->workBelow_[kind];
     }
     if (stage_) {
+        // An object without work may leave the stage unnoticed by the redraws running.
+        if (!on) stage_->holdWork();
         // The redraw's list of work kept from the last walk is out of date.
         ++stage_->workChanges_;
         // A new listener of enter-frame on the stage joins this redraw's list of listeners.
@@ -223,7 +225,10 @@ std::shared_ptr<DisplayObject> DisplayObject::detachAt(std::size_t index) {
     nameIndexStale_ = true;
     if (child->hasWork()) {
         addWorkUp(child->workBelow_, false);
-        if (stage_) ++stage_->workSerial_;
+        if (stage_) {
+            stage_->holdWork();  // while `child` still holds the branch
+            ++stage_->workSerial_;
+        }
     }
     touchTree();
     child->parent_ = nullptr;

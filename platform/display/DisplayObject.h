@@ -173,6 +173,7 @@ public:
     // ---- filters (copied in and out; an empty list removes them)
     const std::vector<GlowFilter>& filters() const { return filters_; }
     void setFilters(std::vector<GlowFilter> filters) {
+        if (filters == filters_) return;  // the same glow again (or none again) shows nothing new
         filters_ = std::move(filters);
         touch();
     }

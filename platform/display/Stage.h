@@ -109,13 +109,36 @@ private:
     void walkWork(unsigned kinds, Take&& take);
     // Step 1's list: the playing timelines and the listeners of enter-frame, as the last
     // redraw that walked the tree found them, while no work on the stage has changed since.
-    void listWork(std::vector<std::shared_ptr<DisplayObject>>& out);
+    void listWork(std::vector<DisplayObject*>& out);
+    struct Entered {
+        std::shared_ptr<DisplayObject> keep;  // null until the redraw's list takes hold
+        Clip* clip;
+        unsigned long serial;
+    };
+    // A running redraw's list of step 1 in plain pointers, and what it has entered. Whatever
+    // is on it is on the stage and has work, so it cannot be let go without a branch with
+    // work leaving the stage or an object on it losing work; both come through holdWork()
+    // first, which makes every running redraw take hold of its list while all of it still
+    // lives. A frame in which no work changes takes no handles at all.
+    struct PlainWork {
+        std::vector<DisplayObject*> list;
+        std::vector<Entered>* entered = nullptr;
+        std::vector<std::shared_ptr<DisplayObject>> held;
+        bool holding = false;
+        PlainWork* outer = nullptr;  // the redraw this one runs inside, if any
+        void hold();
+    };
+    // Called before a branch with work leaves the stage and when an object on it loses work.
+    void holdWork() {
+        for (PlainWork* p = plainWork_; p; p = p->outer)
+            if (!p->holding) p->hold();
+    }
     // While timelines advance (step 1): the list of step 1, the place of the clip advancing,
     // and what was put on the stage meanwhile. A clip that another's advance sets playing is
     // advanced in the same step when it was on the stage before the step and its turn in
     // display order is still to come, as it would be had every clip been listed.
     struct Advancing {
-        std::vector<std::shared_ptr<DisplayObject>>* list;
+        PlainWork* work;
         std::size_t at = 0;
         std::vector<const DisplayObject*> joined;
     };
@@ -144,15 +167,12 @@ private:
     std::uint64_t listedSerial_ = 0;
     std::uint64_t listedChanges_ = 0;
     bool listedOnce_ = false;
-    struct Entered {
-        std::shared_ptr<DisplayObject> keep;
-        Clip* clip;
-        unsigned long serial;
-    };
     // Kept between redraws for their room (a redraw inside a handler takes fresh ones).
     std::vector<std::shared_ptr<DisplayObject>> workList_;
+    std::vector<DisplayObject*> plainList_;
     std::vector<Entered> enteredList_;
     Advancing* advancing_ = nullptr;
+    PlainWork* plainWork_ = nullptr;  // the innermost running redraw's
 };
 
 }  // namespace qm

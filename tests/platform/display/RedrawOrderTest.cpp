@@ -97,6 +97,71 @@ TEST_F(DisplayTest, EnterFrameHandlersMayFreeAndAddListenersDuringTheRedraw) {
     EXPECT_EQ(log, (Log{"newcomer", "last"}));
 }
 
+TEST_F(DisplayTest, ObjectsLetGoDuringTheRedrawLiveWhileItCanStillReachThem) {
+    // A handler takes `victim` off the stage and drops its last outside handle: victim lives
+    // while its own listeners run and while its turn could still come, and goes when the
+    // redraw is over. Victim listens for enter-frame and, as a clip, plays into a frame with
+    // a script.
+    struct Case {
+        const char* what;
+        bool itself;   // victim's own first listener takes it away; else an earlier object's
+        bool silence;  // its listeners are taken off and its timeline stopped first: no work left
+        bool clip;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"an object that takes itself away", true, false, false, {"victim leaves", "victim's second, on victim"}},
+        {"a clip that silences itself and leaves", true, true, true, {"victim leaves"}},
+        {"an object taken away before its turn", false, false, false, {"actor"}},
+        {"an object silenced and taken away before its turn", false, true, false, {"actor"}},
+        {"a clip taken away before its frame's script", false, false, true, {"actor"}},
+        {"a clip silenced and taken away before its frame's script", false, true, true, {"actor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        std::shared_ptr<DisplayObject> victim;
+        if (c.clip) {
+            auto clip = makeClip("victim", 3);
+            clip->addFrameScript(2, logs("victim's frame"));
+            victim = clip;
+        } else {
+            victim = makeBox("victim", 0, 0, 1, 1);
+        }
+        DisplayObject* raw = victim.get();
+        std::weak_ptr<DisplayObject> gone = victim;
+        auto takeAway = [&, raw] {
+            if (c.silence) {
+                raw->removeAllEventListeners();
+                if (auto* clip = dynamic_cast<Clip*>(raw)) clip->stop();
+            }
+            stage.removeChild(raw);
+            victim.reset();
+            EXPECT_FALSE(gone.expired()) << "let go in the middle of the redraw";
+        };
+        auto actor = makeBox("actor", 0, 0, 1, 1);
+        stage.addChild(actor);
+        stage.addChildAt(victim, c.itself ? 0 : 1);
+        victim->addEventListener(EventType::EnterFrame, "first", [&](Event&) {
+            log.push_back("victim leaves");
+            if (c.itself) takeAway();
+        });
+        victim->addEventListener(EventType::EnterFrame, "second", [&, raw](Event& e) {
+            log.push_back("victim's second" + std::string(e.target == raw ? ", on " + raw->name() : ""));
+        });
+        actor->addEventListener(EventType::EnterFrame, "t", [&](Event&) {
+            actor->removeEventListener(EventType::EnterFrame, "t");
+            if (c.itself) return;
+            log.push_back("actor");
+            takeAway();
+        });
+        redraws(1);
+        EXPECT_EQ(log, c.heard);
+        EXPECT_TRUE(gone.expired()) << "let go once the redraw is over";
+        stage.removeChild(actor.get());
+    }
+}
+
 TEST_F(DisplayTest, AClipMovedByEnterFrameSkipsTheScriptOfTheFrameItPlayedInto) {
     auto mc = makeClip("mc", 4);
     stage.addChild(mc);

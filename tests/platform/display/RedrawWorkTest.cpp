@@ -219,6 +219,7 @@ TEST_F(DisplayTest, TheChangeCountsMoveWithWhatTheStageShowsAndNotOnAStillScreen
     clip->stop();
     auto field = std::make_shared<TextField>();
     auto loose = makeBox("loose", 0, 0, 1, 1);  // never on the stage
+    const GlowFilter glow{.color = 0xFFE000};
     stage.addChild(holder);
     holder->addChild(clip);
     holder->addChild(field);
@@ -251,6 +252,17 @@ TEST_F(DisplayTest, TheChangeCountsMoveWithWhatTheStageShowsAndNotOnAStillScreen
         {"a class", [&] { field->setClassName("Caption"); }, true, true},
         {"a listener", [&] { clip->addEventListener(EventType::Click, "c", [](Event&) {}); }, true},
         {"mouse input", [&] { holder->setMouseChildren(false); }, true},
+        {"no filters where there are none", [&] { clip->setFilters({}); }, false},
+        {"a glow", [&] { clip->setFilters({glow}); }, true},
+        {"the same glow again", [&] { clip->setFilters({glow}); }, false},
+        {"a glow of another colour", [&] { clip->setFilters({GlowFilter{.color = 0x00FF00}}); }, true},
+        {"two glows",
+         [&] {
+             clip->setFilters({glow, glow});
+         },
+         true},
+        {"the glows taken off", [&] { clip->setFilters({}); }, true},
+        {"the glows taken off again", [&] { clip->setFilters({}); }, false},
         {"a playing timeline's redraw to another caption",
          [&] {
              clip->play();  // from frame 3 to frame 1
