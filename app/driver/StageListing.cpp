@@ -122,11 +122,12 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
     if (!e.hasAim) e.control = e.reached = false;
     const bool treeChanged = !fresh && o.treeChangedInRound() > round_;
     const std::size_t begin = fresh ? 0 : old + 1, end = fresh ? 0 : old + entries_[old].size;
-    visitChildren(o, begin, end, inner, treeChanged);
+    const bool reordered = visitChildren(o, begin, end, inner, treeChanged);
     next_[at].size = static_cast<std::uint32_t>(next_.size() - at);
     if (walk.covered) return;
-    if (bearsOnAll) {
-        // What lies above the branch takes its presses before they come to it.
+    // Children in a new order cover each other anew wherever they overlap, in the branch's
+    // bounds. What lies above the branch takes its presses before they come to it.
+    if (bearsOnAll || reordered) {
         if (!fresh) addDirty(was, next_.size());
         addDirty(now, next_.size());
     } else if (bearsOnFlags) {
@@ -135,9 +136,9 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
 }
 
 // [begin, end): the entries of the parent's shown subtree in the last listing, below its own.
-void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
+bool StageListing::visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
                                  bool treeChanged) {
-    const bool reordered = walkAgainstOld(
+    return walkAgainstOld(
         parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return entries_[j].object; },
         [this](std::size_t j) { return entries_[j].size; },
         [&](DisplayObject& child, std::size_t match) {
@@ -150,8 +151,6 @@ void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin,
         [&](std::size_t gone) {
             if (!walk.covered) addDirty(entries_[gone].bounds, next_.size());
         });
-    // Siblings in a new order cover each other anew wherever they overlap.
-    if (reordered) allDirty_ = true;
 }
 
 void StageListing::findVerdicts() {
@@ -206,7 +205,8 @@ void StageListing::update() {
     allDirty_ = own;
     if (stage.visible()) {
         const Walk walk{stage.localMatrix(), own, own};
-        visitChildren(stage, 0, entries_.size(), walk, own || stage.treeChangedInRound() > since);
+        // The stage's children in a new order cover each other anew anywhere.
+        if (visitChildren(stage, 0, entries_.size(), walk, own || stage.treeChangedInRound() > since)) allDirty_ = true;
     }
     findVerdicts();
     entries_.swap(next_);

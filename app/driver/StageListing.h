@@ -77,7 +77,8 @@ private:
         bool covered = false;  // an ancestor's bounds, before and after, count as changed
     };
     void visit(DisplayObject& o, std::size_t old, const Walk& walk);
-    void visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
+    // Returns whether children listed before came in another order.
+    bool visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
                        bool treeChanged);
     // r changed for the entries before `until` of the listing being made.
     void addDirty(const Rect& r, std::size_t until);

@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         ListingCase{"TheStageTakesItsChildrensPresses", nullptr, [](Scene& s) { s.stage.setMouseChildren(false); }},
         ListingCase{"ACoverGoesBelowThePanel", placed, [](Scene& s) { s.stage.setChildIndex(s.covers.get(), 0); }},
+        ListingCase{"ACoverInThePanelGoesBelowAButton", [](Scene& s) { s.panel->addChild(s.cover); },
+                    [](Scene& s) { s.panel->setChildIndex(s.cover.get(), 0); }},
         ListingCase{"AButtonMovesUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(390); },
                     [](Scene& s) { s.a->setX(400), s.b->setX(100); }},
         ListingCase{"TheButtonsParentMovesOneUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(700); },
