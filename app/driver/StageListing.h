@@ -23,6 +23,7 @@
 // presses come through.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/driver/OldChildren.h"
@@ -60,6 +61,12 @@ public:
         bool reached = false;
         bool pick = false;   // the hit test is to be made again
         bool judge = false;  // the verdict is to be given again on the same hit (it changed)
+        // The hit found before the last change of one object's input flags alone, while that
+        // object had these flags: it stands again when they come back (a level holding its
+        // input and letting it go), as long as nothing else changed where it aims.
+        DisplayObject* otherHit = nullptr;
+        const DisplayObject* otherFlagsOf = nullptr;
+        bool otherEnabled = true, otherChildren = true;
     };
 
     // Brings the listing up to the stage as it stands.
@@ -80,11 +87,15 @@ private:
     // Returns whether children listed before came in another order.
     bool visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
                        bool treeChanged);
-    // r changed for the entries before `until` of the listing being made.
-    void addDirty(const Rect& r, std::size_t until);
-    // Whether the entry at `entry` of the listing being made has its aim where something
-    // changed for it.
-    bool inDirty(std::size_t entry, Point p) const;
+    struct Dirty;
+    // r changed for the entries before `until` of the listing being made; through the input
+    // flags of flagsOf alone when given, which had the flags `was` (enabled, children) before.
+    void addDirty(const Rect& r, std::size_t until, const DisplayObject* flagsOf = nullptr,
+                  std::pair<bool, bool> was = {true, true});
+    // What changed where the entry at `entry` of the listing being made aims: nothing, only one
+    // object's input flags (told in *flags), or more.
+    enum class Change { None, Flags, More };
+    Change changeAt(std::size_t entry, Point p, const Dirty*& flags) const;
     void findVerdicts();
 
     Stage* stage_;
@@ -97,6 +108,8 @@ private:
     struct Dirty {
         Rect box;
         std::size_t until;
+        const DisplayObject* flagsOf;
+        bool enabled, children;
     };
     std::vector<Dirty> dirty_;
     bool allDirty_ = false;
