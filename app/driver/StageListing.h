@@ -8,18 +8,20 @@
 // A control's verdict (pressableAmong, ScreenPrinter.h) depends on what a press at its aim
 // point reaches, so it is found again when the control itself changed, when its aim point
 // moved, or when its aim point lies where something changed: in the bounds, before or after,
-// of an object that moved, showed, hid, changed its box or whether it listens for presses, and
-// of one that joined or left the stage. The hit test meets what lies above first, so a change
-// reaches only the verdicts of the objects listed before its branch ends (those under it and
-// those around it), never those above it. A change of look only (its caption, its glow, its
-// alpha, a clip that starts or stops, input flags set and set back) changes no other
-// control's verdict, nor what a press at its own aim reaches: its verdict is given again on
-// the object the last hit test found there. A branch moves only with a change of place of one of its objects: one
-// that changes only its input flags (a level holding its input) leaves what lies in it where
-// it was, and what a press reaches inside it, once its children take presses again, is what
-// it reached before: that change counts for what lies under it and around it alone. While an
+// of an object that moved, showed, hid, changed its box or whether it listens for presses, or
+// whose children came in another order, and of one that joined or left the stage. The hit
+// test meets what lies above first, so a change reaches only the verdicts of the objects
+// listed before its branch ends (those under it and those around it), never those above it.
+//
+// A change of look only (a caption, a glow, alpha, a clip that starts or stops, input flags
+// set and set back) changes no other control's verdict, nor what a press at its own aim
+// reaches: its verdict is given again on the object the last hit test found there. A change of
+// an object's input flags alone (a level holding its input) moves nothing, and what a press
+// reaches inside the object, once its children take presses again, is what it reached before:
+// that change counts for what lies under it and around it only, and where nothing else
+// changed, the hit found before the flags changed stands again when they come back. While an
 // object keeps its children's presses, the verdicts below it are kept as they were found, and
-// any change that touches them while so is marked on them, so that they are found again once
+// any change that touches them meanwhile is marked on them, so that they are found again once
 // presses come through.
 #include <cstdint>
 #include <optional>
