@@ -30,7 +30,7 @@ std::optional<Rect> withRoom(const Rect& r) {
 
 }  // namespace
 
-void StageListing::addDirty(const Rect& r, std::size_t until) {
+void StageListing::addDirty(const Rect& r, std::size_t until, const DisplayObject* flagsOf, std::pair<bool, bool> was) {
     if (allDirty_) return;
     const std::optional<Rect> grown = withRoom(r);
     if (!grown) {
@@ -39,25 +39,30 @@ void StageListing::addDirty(const Rect& r, std::size_t until) {
     }
     // Many small changes (a board of squares) are kept as the one box around them.
     if (dirty_.size() >= 16) {
-        Dirty all{*grown, until};
+        Dirty all{*grown, until, nullptr, true, true};
         for (const Dirty& d : dirty_) {
             const double left = std::min(all.box.x, d.box.x), top = std::min(all.box.y, d.box.y);
             const double right = std::max(all.box.right(), d.box.right());
             const double bottom = std::max(all.box.bottom(), d.box.bottom());
-            all = {{left, top, right - left, bottom - top}, std::max(all.until, d.until)};
+            all = {{left, top, right - left, bottom - top}, std::max(all.until, d.until), nullptr, true, true};
         }
         dirty_.assign(1, all);
         return;
     }
-    dirty_.push_back({*grown, until});
+    dirty_.push_back({*grown, until, flagsOf, was.first, was.second});
 }
 
-bool StageListing::inDirty(std::size_t entry, Point p) const {
-    if (allDirty_) return true;
-    for (const Dirty& d : dirty_)
-        if (entry < d.until && p.x >= d.box.x && p.y >= d.box.y && p.x <= d.box.right() && p.y <= d.box.bottom())
-            return true;
-    return false;
+StageListing::Change StageListing::changeAt(std::size_t entry, Point p, const Dirty*& flags) const {
+    if (allDirty_) return Change::More;
+    const Dirty* found = nullptr;
+    for (const Dirty& d : dirty_) {
+        if (entry >= d.until || !(p.x >= d.box.x && p.y >= d.box.y && p.x <= d.box.right() && p.y <= d.box.bottom()))
+            continue;
+        if (!d.flagsOf || found) return Change::More;
+        found = &d;
+    }
+    flags = found;
+    return found ? Change::Flags : Change::None;
 }
 
 // old: the object's entry in the last listing, kNoEntry when it was not listed there.
@@ -80,6 +85,7 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
     // changed; nothing inside it, when only its input flags did.
     bool bearsOnAll = false, bearsOnFlags = false;
     const bool wasCandidate = e.candidate;
+    const std::pair<bool, bool> flagsWere{e.mouseEnabled, e.mouseChildren};
     if (own) {
         e.text = dynamic_cast<TextField*>(&o);
         e.captioned = o.captions() && !o.captions()->empty();
@@ -122,22 +128,23 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
     if (!e.hasAim) e.control = e.reached = false;
     const bool treeChanged = !fresh && o.treeChangedInRound() > round_;
     const std::size_t begin = fresh ? 0 : old + 1, end = fresh ? 0 : old + entries_[old].size;
-    visitChildren(o, begin, end, inner, treeChanged);
+    const bool reordered = visitChildren(o, begin, end, inner, treeChanged);
     next_[at].size = static_cast<std::uint32_t>(next_.size() - at);
     if (walk.covered) return;
-    if (bearsOnAll) {
-        // What lies above the branch takes its presses before they come to it.
+    // Children in a new order cover each other anew wherever they overlap, in the branch's
+    // bounds. What lies above the branch takes its presses before they come to it.
+    if (bearsOnAll || reordered) {
         if (!fresh) addDirty(was, next_.size());
         addDirty(now, next_.size());
     } else if (bearsOnFlags) {
-        addDirty(now, at + 1);
+        addDirty(now, at + 1, &o, flagsWere);
     }
 }
 
 // [begin, end): the entries of the parent's shown subtree in the last listing, below its own.
-void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
+bool StageListing::visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
                                  bool treeChanged) {
-    const bool reordered = walkAgainstOld(
+    return walkAgainstOld(
         parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return entries_[j].object; },
         [this](std::size_t j) { return entries_[j].size; },
         [&](DisplayObject& child, std::size_t match) {
@@ -150,8 +157,6 @@ void StageListing::visitChildren(const DisplayObject& parent, std::size_t begin,
         [&](std::size_t gone) {
             if (!walk.covered) addDirty(entries_[gone].bounds, next_.size());
         });
-    // Siblings in a new order cover each other anew wherever they overlap.
-    if (reordered) allDirty_ = true;
 }
 
 void StageListing::findVerdicts() {
@@ -167,7 +172,25 @@ void StageListing::findVerdicts() {
         const bool blocked = i < blockedUntil;
         if (!e.mouseChildren) blockedUntil = std::max(blockedUntil, i + e.size);
         if (!e.hasAim) continue;
-        if (!e.pick && inDirty(i, e.aim)) e.pick = true;
+        const Dirty* flags = nullptr;
+        const Change change = e.pick ? Change::More : changeAt(i, e.aim, flags);
+        if (change == Change::More || (change == Change::Flags && blocked)) {
+            e.pick = true;
+            e.otherFlagsOf = nullptr;
+        } else if (change == Change::Flags) {
+            const DisplayObject& by = *flags->flagsOf;
+            if (e.otherFlagsOf == &by && by.mouseEnabled() == e.otherEnabled && by.mouseChildren() == e.otherChildren) {
+                // Its flags came back to what they were when the other hit was found.
+                std::swap(e.hit, e.otherHit);
+                e.judge = true;
+            } else {
+                e.otherHit = e.hit;
+                e.otherFlagsOf = &by;
+                e.pick = true;
+            }
+            e.otherEnabled = flags->enabled;
+            e.otherChildren = flags->children;
+        }
         if (!blocked && e.pick) {
             picked_.push_back(i);
             aims_.push_back(e.aim);
@@ -206,7 +229,8 @@ void StageListing::update() {
     allDirty_ = own;
     if (stage.visible()) {
         const Walk walk{stage.localMatrix(), own, own};
-        visitChildren(stage, 0, entries_.size(), walk, own || stage.treeChangedInRound() > since);
+        // The stage's children in a new order cover each other anew anywhere.
+        if (visitChildren(stage, 0, entries_.size(), walk, own || stage.treeChangedInRound() > since)) allDirty_ = true;
     }
     findVerdicts();
     entries_.swap(next_);

@@ -8,21 +8,24 @@
 // A control's verdict (pressableAmong, ScreenPrinter.h) depends on what a press at its aim
 // point reaches, so it is found again when the control itself changed, when its aim point
 // moved, or when its aim point lies where something changed: in the bounds, before or after,
-// of an object that moved, showed, hid, changed its box or whether it listens for presses, and
-// of one that joined or left the stage. The hit test meets what lies above first, so a change
-// reaches only the verdicts of the objects listed before its branch ends (those under it and
-// those around it), never those above it. A change of look only (its caption, its glow, its
-// alpha, a clip that starts or stops, input flags set and set back) changes no other
-// control's verdict, nor what a press at its own aim reaches: its verdict is given again on
-// the object the last hit test found there. A branch moves only with a change of place of one of its objects: one
-// that changes only its input flags (a level holding its input) leaves what lies in it where
-// it was, and what a press reaches inside it, once its children take presses again, is what
-// it reached before: that change counts for what lies under it and around it alone. While an
+// of an object that moved, showed, hid, changed its box or whether it listens for presses, or
+// whose children came in another order, and of one that joined or left the stage. The hit
+// test meets what lies above first, so a change reaches only the verdicts of the objects
+// listed before its branch ends (those under it and those around it), never those above it.
+//
+// A change of look only (a caption, a glow, alpha, a clip that starts or stops, input flags
+// set and set back) changes no other control's verdict, nor what a press at its own aim
+// reaches: its verdict is given again on the object the last hit test found there. A change of
+// an object's input flags alone (a level holding its input) moves nothing, and what a press
+// reaches inside the object, once its children take presses again, is what it reached before:
+// that change counts for what lies under it and around it only, and where nothing else
+// changed, the hit found before the flags changed stands again when they come back. While an
 // object keeps its children's presses, the verdicts below it are kept as they were found, and
-// any change that touches them while so is marked on them, so that they are found again once
+// any change that touches them meanwhile is marked on them, so that they are found again once
 // presses come through.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/driver/OldChildren.h"
@@ -60,6 +63,12 @@ public:
         bool reached = false;
         bool pick = false;   // the hit test is to be made again
         bool judge = false;  // the verdict is to be given again on the same hit (it changed)
+        // The hit found before the last change of one object's input flags alone, while that
+        // object had these flags: it stands again when they come back (a level holding its
+        // input and letting it go), as long as nothing else changed where it aims.
+        DisplayObject* otherHit = nullptr;
+        const DisplayObject* otherFlagsOf = nullptr;
+        bool otherEnabled = true, otherChildren = true;
     };
 
     // Brings the listing up to the stage as it stands.
@@ -77,13 +86,18 @@ private:
         bool covered = false;  // an ancestor's bounds, before and after, count as changed
     };
     void visit(DisplayObject& o, std::size_t old, const Walk& walk);
-    void visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
+    // Returns whether children listed before came in another order.
+    bool visitChildren(const DisplayObject& parent, std::size_t begin, std::size_t end, const Walk& walk,
                        bool treeChanged);
-    // r changed for the entries before `until` of the listing being made.
-    void addDirty(const Rect& r, std::size_t until);
-    // Whether the entry at `entry` of the listing being made has its aim where something
-    // changed for it.
-    bool inDirty(std::size_t entry, Point p) const;
+    struct Dirty;
+    // r changed for the entries before `until` of the listing being made; through the input
+    // flags of flagsOf alone when given, which had the flags `was` (enabled, children) before.
+    void addDirty(const Rect& r, std::size_t until, const DisplayObject* flagsOf = nullptr,
+                  std::pair<bool, bool> was = {true, true});
+    // What changed where the entry at `entry` of the listing being made aims: nothing, only one
+    // object's input flags (told in *flags), or more.
+    enum class Change { None, Flags, More };
+    Change changeAt(std::size_t entry, Point p, const Dirty*& flags) const;
     void findVerdicts();
 
     Stage* stage_;
@@ -96,6 +110,8 @@ private:
     struct Dirty {
         Rect box;
         std::size_t until;
+        const DisplayObject* flagsOf;
+        bool enabled, children;
     };
     std::vector<Dirty> dirty_;
     bool allDirty_ = false;

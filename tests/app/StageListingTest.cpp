@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         ListingCase{"TheStageTakesItsChildrensPresses", nullptr, [](Scene& s) { s.stage.setMouseChildren(false); }},
         ListingCase{"ACoverGoesBelowThePanel", placed, [](Scene& s) { s.stage.setChildIndex(s.covers.get(), 0); }},
+        ListingCase{"ACoverInThePanelGoesBelowAButton", [](Scene& s) { s.panel->addChild(s.cover); },
+                    [](Scene& s) { s.panel->setChildIndex(s.cover.get(), 0); }},
         ListingCase{"AButtonMovesUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(390); },
                     [](Scene& s) { s.a->setX(400), s.b->setX(100); }},
         ListingCase{"TheButtonsParentMovesOneUnderACover", [](Scene& s) { s.placeCover(), s.cover->setX(700); },
@@ -249,12 +251,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Scene& s) { s.b->setVisible(true); }}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
 
-// A run of changes, each listed in turn, as a play-through makes them: whatever a change
-// leaves behind in the listing shows in a later one.
-TEST(StageListing, FollowsARunOfChanges) {
+using Steps = std::vector<std::function<void(Scene&)>>;
+
+// Lists the scene after each step in turn, as a play-through does, against fresh listings:
+// whatever a step leaves behind in the kept listing shows in a later one.
+void expectEachStepListedAsAfresh(const Steps& steps) {
     Scene scene;
     StageListing listing(scene.stage);
-    const std::vector<std::function<void(Scene&)>> steps = {
+    listing.update();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i](scene);
+        listing.update();
+        EXPECT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage))) << "after step " << i;
+        EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage))) << "after step " << i;
+    }
+}
+
+TEST(StageListing, FollowsARunOfChanges) {
+    expectEachStepListedAsAfresh({
         [](Scene& s) { s.placeCover(); },
         [](Scene& s) { s.cover->setX(390); },
         [](Scene& s) { s.covers->setX(-300); },
@@ -281,14 +295,52 @@ TEST(StageListing, FollowsARunOfChanges) {
         [](Scene& s) { s.panel->setMouseEnabled(true), s.panel->setMouseChildren(true); },
         [](Scene& s) { s.cover->setMouseEnabled(false), s.cover->setX(400); },
         [](Scene& s) { s.cover->setMouseEnabled(true); },
+    });
+}
+
+// The layer of covers holds its input and lets it go, again and again, as a level does around
+// what it plays: while it holds it, a press on the cover goes through to a. What a press
+// reached before comes back with the flags, unless something else changed there meanwhile.
+TEST(StageListing, FollowsALayerHoldingItsInputOnAndOff) {
+    const auto hold = [](bool on) {
+        return [on](Scene& s) { s.covers->setMouseEnabled(!on), s.covers->setMouseChildren(!on); };
     };
-    listing.update();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i](scene);
-        listing.update();
-        EXPECT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage))) << "after step " << i;
-        EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage))) << "after step " << i;
-    }
+    expectEachStepListedAsAfresh({
+        // The layer's bounds reach from one cover at the left edge to the other.
+        [](Scene& s) { s.placeCover(), s.covers->addChild(shape("edge", 10, 90, 50, 50)); },
+        hold(true),
+        hold(false),
+        hold(true),
+        [](Scene& s) { s.covers->setMouseChildren(true); },
+        hold(true),
+        hold(false),
+        // Flags neither as they were nor as they are: the hit test is made again.
+        [](Scene& s) { s.covers->setMouseChildren(false); },
+        [](Scene& s) { s.covers->setMouseChildren(true); },
+        // The cover moves away (within the layer's bounds) while the layer holds its input, and
+        // comes back while it does.
+        hold(true),
+        [](Scene& s) { s.cover->setX(600); },
+        hold(false),
+        hold(true),
+        [](Scene& s) { s.cover->setX(90); },
+        hold(false),
+        // Let go as the cover moves away: the hit found with the layer's flags as they are now
+        // is no longer what a press at a reaches.
+        hold(true),
+        [&](Scene& s) { hold(false)(s), s.cover->setX(1000); },
+        hold(true),
+        [](Scene& s) { s.cover->setX(90); },
+        hold(false),
+        [&](Scene& s) { hold(true)(s), s.cover->setMouseEnabled(false); },
+        hold(false),
+        [](Scene& s) { s.cover->setMouseEnabled(true); },
+        hold(true),
+        // The buttons' panel holds its input while the layer lets go.
+        [&](Scene& s) { hold(false)(s), s.panel->setMouseChildren(false); },
+        [&](Scene& s) { hold(true)(s), s.panel->setMouseChildren(true); },
+        hold(false),
+    });
 }
 
 }  // namespace
