@@ -2,8 +2,6 @@
 #include "platform/display/Clip.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <stdexcept>
 
 #include "platform/display/NameSieve.h"
@@ -32,17 +30,6 @@ namespace {
 const FrameLabels& noLabels() {
     static const FrameLabels none = std::make_shared<const std::vector<FrameLabel>>();
     return none;
-}
-
-// The bits a check of a label list marks names on (1,024): enough that the labels of a
-// symbol seldom share one.
-constexpr int kSeenBits = 10;
-constexpr std::size_t kSeenWords = (std::size_t{1} << kSeenBits) / 64;
-
-std::uint32_t seenBitOf(std::string_view name) {
-    // The sieve spread over the bits by a multiplicative hash, its top bits taken.
-    const std::uint64_t spread = std::uint64_t{sieveOfName(name)} * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::uint32_t>(spread >> (64 - kSeenBits));
 }
 
 }  // namespace
@@ -103,7 +90,7 @@ void Clip::setLabels(FrameLabels labels) {
     // Every instance of a symbol checks its shared list, and a captioned symbol has a label a
     // language: a name is compared with the earlier ones only when its sieve lands on a bit
     // an earlier name's sieve set, so the check is one pass for a list without repeats.
-    std::array<std::uint64_t, kSeenWords> seen{};
+    NameSieveBits seen;
     int last = 1;
     for (std::size_t i = 0; i < labels->size(); ++i) {
         const FrameLabel& l = (*labels)[i];
@@ -111,15 +98,10 @@ void Clip::setLabels(FrameLabels labels) {
             throw std::invalid_argument(describe() + ": label \"" + l.name + "\" on frame " + std::to_string(l.frame) +
                                         " out of frame order or outside 1.." + std::to_string(totalFrames_));
         last = l.frame;
-        const std::uint32_t bit = seenBitOf(l.name);
-        std::uint64_t& word = seen[bit / 64];
-        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
-        if (word & mask) {
-            for (std::size_t j = 0; j < i; ++j)
-                if ((*labels)[j].name == l.name)
-                    throw std::invalid_argument(describe() + ": label \"" + l.name + "\" given twice");
-        }
-        word |= mask;
+        if (!seen.markedBefore(l.name)) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if ((*labels)[j].name == l.name)
+                throw std::invalid_argument(describe() + ": label \"" + l.name + "\" given twice");
     }
     labels_ = std::move(labels);
 }

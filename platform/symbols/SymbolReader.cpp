@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/display/NameSieve.h"
 #include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
 #include "platform/symbols/ManifestReader.h"
@@ -140,8 +141,9 @@ private:
     template <std::size_t N>
     static unsigned newField(const std::array<std::pair<std::string_view, unsigned>, N>& fields, std::string_view key,
                              unsigned& seen) {
+        // The first letters tell the keys of a table apart without a call to compare them.
         for (const auto& [name, field] : fields)
-            if (name == key) {
+            if (name.size() == key.size() && name.front() == key.front() && name == key) {
                 if (seen & field) return 0;
                 seen |= field;
                 return field;
@@ -262,10 +264,12 @@ private:
     }
 
     bool labels(std::vector<std::pair<std::string, int>>& out) {
+        NameSieveBits seen;
         return object([&](std::string_view key) {
             if (key.empty()) return false;
-            for (const auto& label : out)
-                if (label.first == key) return false;  // a key given twice
+            if (seen.markedBefore(key))
+                for (const auto& label : out)
+                    if (label.first == key) return false;  // a key given twice
             int frameNumber = 0;
             if (!frame(frameNumber)) return false;
             out.emplace_back(std::string(key), frameNumber);
