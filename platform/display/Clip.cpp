@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/display/NameSieve.h"
 #include "platform/display/Stage.h"
@@ -30,6 +31,14 @@ namespace {
 const FrameLabels& noLabels() {
     static const FrameLabels none = std::make_shared<const std::vector<FrameLabel>>();
     return none;
+}
+
+// Whether frames a and b show the same placements: no span starts or ends between them (the
+// edges are the spans' first frames and the frames after their last, in order).
+bool sameSpans(const std::vector<int>& edges, int a, int b) {
+    if (a > b) std::swap(a, b);
+    const auto next = std::upper_bound(edges.begin(), edges.end(), a);
+    return next == edges.end() || *next > b;
 }
 
 }  // namespace
@@ -263,8 +272,7 @@ void Clip::runFrameEntry(unsigned long serial) {
 bool Clip::syncPlacements() {
     const unsigned long serial = moveSerial_;
     const int f = currentFrame_;
-    const auto edgesUpTo = [&](int frame) { return std::upper_bound(spanEdges_.begin(), spanEdges_.end(), frame); };
-    if (syncedFrame_ != 0 && edgesUpTo(syncedFrame_) == edgesUpTo(f)) {
+    if (syncedFrame_ != 0 && sameSpans(spanEdges_, syncedFrame_, f)) {
         syncedFrame_ = f;  // the same placements on show: no child leaves or enters
         return true;
     }
@@ -344,6 +352,12 @@ unsigned long Clip::advanceOneFrame() {
     currentFrame_ = currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1;
     if (showsAnotherCaption(*this, from)) touch();
     const unsigned long serial = ++moveSerial_;
+    // Most advances stay among the same placements (a looping animation, a clip with none):
+    // that is told here, without the pass that builds and takes away children.
+    if (syncedFrame_ != 0 && sameSpans(spanEdges_, syncedFrame_, currentFrame_)) {
+        syncedFrame_ = currentFrame_;
+        return serial;
+    }
     if (!syncPlacements() || moveSerial_ != serial) return 0;
     return serial;
 }
