@@ -35,10 +35,18 @@ const FrameLabels& noLabels() {
 
 // Whether frames a and b show the same placements: no span starts or ends between them (the
 // edges are the spans' first frames and the frames after their last, in order).
-bool sameSpans(const std::vector<int>& edges, int a, int b) {
+// Asked at every advance of every playing clip, so laid into its callers.
+[[gnu::always_inline]] inline bool sameSpans(const std::vector<int>& edges, int a, int b) {
     if (a > b) std::swap(a, b);
     const auto next = std::upper_bound(edges.begin(), edges.end(), a);
     return next == edges.end() || *next > b;
+}
+
+// Runs a frame's script from a copy: the script may bind another one to its own frame while
+// it runs.
+void runCopyOf(const std::function<void()>& script) {
+    std::function<void()> copy = script;
+    copy();
 }
 
 }  // namespace
@@ -264,9 +272,9 @@ void Clip::runFrameEntry(unsigned long serial) {
         onFirstFrame();
         if (moveSerial_ != serial) return;  // the set-up moved the clip on
     }
-    // A copy: the script may bind another one to its own frame while it runs.
-    std::function<void()> script = scripts_[static_cast<std::size_t>(currentFrame_)];
-    if (script) script();
+    // Most frames have no script: they are passed without making a copy of one.
+    const std::function<void()>& script = scripts_[static_cast<std::size_t>(currentFrame_)];
+    if (script) runCopyOf(script);
 }
 
 bool Clip::syncPlacements() {
@@ -376,8 +384,8 @@ void Clip::runPendingBoundScript() {
     if (!boundScriptPending_) return;
     setPendingBoundScript(false);
     if (pendingSerial_ != moveSerial_) return;  // moved since binding: the move ran it
-    std::function<void()> script = scripts_[static_cast<std::size_t>(currentFrame_)];
-    if (script) script();
+    const std::function<void()>& script = scripts_[static_cast<std::size_t>(currentFrame_)];
+    if (script) runCopyOf(script);
 }
 
 }  // namespace qm
