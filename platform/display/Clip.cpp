@@ -2,9 +2,8 @@
 #include "platform/display/Clip.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/display/NameSieve.h"
 #include "platform/display/Stage.h"
@@ -34,15 +33,20 @@ const FrameLabels& noLabels() {
     return none;
 }
 
-// The bits a check of a label list marks names on (1,024): enough that the labels of a
-// symbol seldom share one.
-constexpr int kSeenBits = 10;
-constexpr std::size_t kSeenWords = (std::size_t{1} << kSeenBits) / 64;
+// Whether frames a and b show the same placements: no span starts or ends between them (the
+// edges are the spans' first frames and the frames after their last, in order).
+// Asked at every advance of every playing clip, so laid into its callers.
+[[gnu::always_inline]] inline bool sameSpans(const std::vector<int>& edges, int a, int b) {
+    if (a > b) std::swap(a, b);
+    const auto next = std::upper_bound(edges.begin(), edges.end(), a);
+    return next == edges.end() || *next > b;
+}
 
-std::uint32_t seenBitOf(std::string_view name) {
-    // The sieve spread over the bits by a multiplicative hash, its top bits taken.
-    const std::uint64_t spread = std::uint64_t{sieveOfName(name)} * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::uint32_t>(spread >> (64 - kSeenBits));
+// Runs a frame's script from a copy: the script may bind another one to its own frame while
+// it runs.
+void runCopyOf(const std::function<void()>& script) {
+    std::function<void()> copy = script;
+    copy();
 }
 
 }  // namespace
@@ -103,7 +107,7 @@ void Clip::setLabels(FrameLabels labels) {
     // Every instance of a symbol checks its shared list, and a captioned symbol has a label a
     // language: a name is compared with the earlier ones only when its sieve lands on a bit
     // an earlier name's sieve set, so the check is one pass for a list without repeats.
-    std::array<std::uint64_t, kSeenWords> seen{};
+    NameSieveBits seen;
     int last = 1;
     for (std::size_t i = 0; i < labels->size(); ++i) {
         const FrameLabel& l = (*labels)[i];
@@ -111,15 +115,10 @@ void Clip::setLabels(FrameLabels labels) {
             throw std::invalid_argument(describe() + ": label \"" + l.name + "\" on frame " + std::to_string(l.frame) +
                                         " out of frame order or outside 1.." + std::to_string(totalFrames_));
         last = l.frame;
-        const std::uint32_t bit = seenBitOf(l.name);
-        std::uint64_t& word = seen[bit / 64];
-        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
-        if (word & mask) {
-            for (std::size_t j = 0; j < i; ++j)
-                if ((*labels)[j].name == l.name)
-                    throw std::invalid_argument(describe() + ": label \"" + l.name + "\" given twice");
-        }
-        word |= mask;
+        if (!seen.markedBefore(l.name)) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if ((*labels)[j].name == l.name)
+                throw std::invalid_argument(describe() + ": label \"" + l.name + "\" given twice");
     }
     labels_ = std::move(labels);
 }
@@ -273,16 +272,15 @@ void Clip::runFrameEntry(unsigned long serial) {
         onFirstFrame();
         if (moveSerial_ != serial) return;  // the set-up moved the clip on
     }
-    // A copy: the script may bind another one to its own frame while it runs.
-    std::function<void()> script = scripts_[static_cast<std::size_t>(currentFrame_)];
-    if (script) script();
+    // Most frames have no script: they are passed without making a copy of one.
+    const std::function<void()>& script = scripts_[static_cast<std::size_t>(currentFrame_)];
+    if (script) runCopyOf(script);
 }
 
 bool Clip::syncPlacements() {
     const unsigned long serial = moveSerial_;
     const int f = currentFrame_;
-    const auto edgesUpTo = [&](int frame) { return std::upper_bound(spanEdges_.begin(), spanEdges_.end(), frame); };
-    if (syncedFrame_ != 0 && edgesUpTo(syncedFrame_) == edgesUpTo(f)) {
+    if (syncedFrame_ != 0 && sameSpans(spanEdges_, syncedFrame_, f)) {
         syncedFrame_ = f;  // the same placements on show: no child leaves or enters
         return true;
     }
@@ -362,6 +360,12 @@ unsigned long Clip::advanceOneFrame() {
     currentFrame_ = currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1;
     if (showsAnotherCaption(*this, from)) touch();
     const unsigned long serial = ++moveSerial_;
+    // Most advances stay among the same placements (a looping animation, a clip with none):
+    // that is told here, without the pass that builds and takes away children.
+    if (syncedFrame_ != 0 && sameSpans(spanEdges_, syncedFrame_, currentFrame_)) {
+        syncedFrame_ = currentFrame_;
+        return serial;
+    }
     if (!syncPlacements() || moveSerial_ != serial) return 0;
     return serial;
 }
@@ -380,8 +384,8 @@ void Clip::runPendingBoundScript() {
     if (!boundScriptPending_) return;
     setPendingBoundScript(false);
     if (pendingSerial_ != moveSerial_) return;  // moved since binding: the move ran it
-    std::function<void()> script = scripts_[static_cast<std::size_t>(currentFrame_)];
-    if (script) script();
+    const std::function<void()>& script = scripts_[static_cast<std::size_t>(currentFrame_)];
+    if (script) runCopyOf(script);
 }
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/display/NameSieve.h"
 #include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
 #include "platform/symbols/ManifestReader.h"
@@ -140,8 +141,9 @@ private:
     template <std::size_t N>
     static unsigned newField(const std::array<std::pair<std::string_view, unsigned>, N>& fields, std::string_view key,
                              unsigned& seen) {
+        // The first letters tell the keys of a table apart without a call to compare them.
         for (const auto& [name, field] : fields)
-            if (name == key) {
+            if (name.size() == key.size() && name.front() == key.front() && name == key) {
                 if (seen & field) return 0;
                 seen |= field;
                 return field;
@@ -262,10 +264,12 @@ private:
     }
 
     bool labels(std::vector<std::pair<std::string, int>>& out) {
+        NameSieveBits seen;
         return object([&](std::string_view key) {
             if (key.empty()) return false;
-            for (const auto& label : out)
-                if (label.first == key) return false;  // a key given twice
+            if (seen.markedBefore(key))
+                for (const auto& label : out)
+                    if (label.first == key) return false;  // a key given twice
             int frameNumber = 0;
             if (!frame(frameNumber)) return false;
             out.emplace_back(std::string(key), frameNumber);
@@ -375,74 +379,88 @@ private:
     }
 
     static bool digit(char c) { return c >= '0' && c <= '9'; }
-    bool digitAt() const { return p_ < t_.size() && digit(t_[p_]); }
-    bool at(char c) const { return p_ < t_.size() && t_[p_] == c; }
 
-    // A number's spelling by the JSON grammar; `whole` when it has no fraction nor exponent.
-    bool token(std::string_view& out, bool& whole) {
+    // A number as the JSON grammar spells it. `whole` when it has no fraction nor exponent;
+    // then `value` holds it, unless its digits are too many to be sure of 64 bits, which
+    // from_chars reads from the spelling instead.
+    struct Number {
+        std::string_view spelt;
+        bool whole = true;
+        bool valued = false;
+        std::int64_t value = 0;
+    };
+    bool token(Number& n) {
         space();
-        const std::size_t from = p_;
-        whole = true;
-        if (at('-')) ++p_;
-        if (at('0')) {
-            ++p_;
-        } else if (digitAt()) {
-            while (digitAt()) ++p_;
+        const char* const begin = t_.data();
+        const char* const end = begin + t_.size();
+        const char* p = begin + p_;
+        const auto digitHere = [&] { return p < end && digit(*p); };
+        const auto skipDigits = [&] {
+            while (digitHere()) ++p;
+        };
+        const bool negative = p < end && *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        std::int64_t magnitude = 0;
+        if (p < end && *p == '0') {
+            ++p;
+        } else if (digitHere()) {
+            for (; digitHere(); ++p) magnitude = p - digits < 18 ? magnitude * 10 + (*p - '0') : magnitude;
         } else {
             return false;
         }
-        if (at('.')) {
-            whole = false;
-            ++p_;
-            if (!digitAt()) return false;
-            while (digitAt()) ++p_;
+        const bool fewDigits = p - digits <= 18;
+        n.whole = true;
+        if (p < end && *p == '.') {
+            n.whole = false;
+            ++p;
+            if (!digitHere()) return false;
+            skipDigits();
         }
-        if (at('e') || at('E')) {
-            whole = false;
-            ++p_;
-            if (at('+') || at('-')) ++p_;
-            if (!digitAt()) return false;
-            while (digitAt()) ++p_;
+        if (p < end && (*p == 'e' || *p == 'E')) {
+            n.whole = false;
+            ++p;
+            if (p < end && (*p == '+' || *p == '-')) ++p;
+            if (!digitHere()) return false;
+            skipDigits();
         }
-        out = t_.substr(from, p_ - from);
+        n.spelt = t_.substr(p_, static_cast<std::size_t>(p - (begin + p_)));
+        n.valued = n.whole && fewDigits;
+        n.value = negative ? -magnitude : magnitude;
+        p_ = static_cast<std::size_t>(p - begin);
         return true;
     }
 
     // Any number, as the tree reads it: a whole one through 64 bits, the others as doubles.
     // One beyond either range is left to the tree.
     bool number(double& out) {
-        std::string_view spelt;
-        bool whole = false;
-        if (!token(spelt, whole)) return false;
-        if (whole) {
-            std::int64_t n = 0;
-            if (!wholeValue(spelt, n)) return false;
-            out = static_cast<double>(n);
+        Number n;
+        if (!token(n)) return false;
+        if (n.whole) {
+            std::int64_t whole = 0;
+            if (!wholeValue(n, whole)) return false;
+            out = static_cast<double>(whole);
             return true;
         }
-        if (std::from_chars(spelt.data(), spelt.data() + spelt.size(), out).ec != std::errc()) return false;
+        if (std::from_chars(n.spelt.data(), n.spelt.data() + n.spelt.size(), out).ec != std::errc()) return false;
         return std::isfinite(out);
     }
 
-    // A whole number's value from its spelling (token's): the positions and sizes of the art
-    // are a few digits each, summed as they come; a spelling too long to be sure of 64 bits
-    // is left to from_chars, which knows where the range ends.
-    static bool wholeValue(std::string_view spelt, std::int64_t& out) {
-        const bool negative = spelt.front() == '-';
-        const std::string_view digits = spelt.substr(negative ? 1 : 0);
-        if (digits.size() > 18)
-            return std::from_chars(spelt.data(), spelt.data() + spelt.size(), out).ec == std::errc();
-        std::int64_t n = 0;
-        for (const char c : digits) n = n * 10 + (c - '0');
-        out = negative ? -n : n;
-        return true;
+    // A whole number's value: the positions and sizes of the art are a few digits each, summed
+    // as they are read; a spelling too long to be sure of 64 bits is left to from_chars, which
+    // knows where the range ends.
+    static bool wholeValue(const Number& n, std::int64_t& out) {
+        if (n.valued) {
+            out = n.value;
+            return true;
+        }
+        return std::from_chars(n.spelt.data(), n.spelt.data() + n.spelt.size(), out).ec == std::errc();
     }
 
     // A whole frame number in 1..kMaxSymbolFrames; the symbol's own count bounds it later.
     bool frame(int& out) {
-        std::string_view spelt;
-        bool whole = false;
-        if (!token(spelt, whole) || !whole) return false;
+        Number spelt;
+        if (!token(spelt) || !spelt.whole) return false;
         std::int64_t n = 0;
         if (!wholeValue(spelt, n)) return false;
         if (n < 1 || n > kMaxSymbolFrames) return false;
