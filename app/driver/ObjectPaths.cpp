@@ -255,19 +255,13 @@ void PathIndex::indexChildren(const DisplayObject& parent, std::uint32_t begin, 
         touch(childrenKey(&parent));
         for (std::size_t j = from; j < to; ++j) touch(old_[j].hash);
     };
-    // The old children met in order, while the parent's children stand.
-    std::size_t met = begin;
     walkAgainstOld(
         parent, begin, end, treeChanged, oldChildren_, [this](std::size_t j) { return old_[j].object; },
         [this](std::size_t j) { return old_[j].size; },
         [&](DisplayObject& child, std::size_t match) {
-            if (match != kNoEntry) met = match + old_[match].size;
             index(child, match == kNoEntry ? kNone : static_cast<std::uint32_t>(match), pathHash, rehash);
         },
         [&](std::size_t entry) { gone(entry, entry + old_[entry].size); });
-    // A new object made where a gone one lived is met as that one, with none of its children:
-    // those it had are gone too.
-    if (!treeChanged && met < end) gone(met, end);
 }
 
 std::uint64_t PathIndex::alikeOf(const Entry& entry) const {

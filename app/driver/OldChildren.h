@@ -38,6 +38,9 @@ bool walkAgainstOld(const DisplayObject& parent, std::size_t begin, std::size_t 
             }
             visit(*child, match);
         }
+        // A new object made where a gone one lived is met as that one: the old children it
+        // did not meet are gone.
+        for (; j < end; j += sizeOf(j)) gone(j);
         return false;
     }
     const std::size_t base = scratch.size();

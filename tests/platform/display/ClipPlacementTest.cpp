@@ -1,4 +1,4 @@
-// Children placed on a timeline live for their frame span (rule 5).
+// Children placed on a timeline live for their frame span.
 #include "tests/platform/display/DisplayTestSupport.h"
 
 namespace qm::test {
