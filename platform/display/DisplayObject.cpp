@@ -12,6 +12,16 @@
 
 namespace qm {
 
+namespace {
+
+// A stage is its own stage from the start, and no other object ever is: children take their
+// parent's, and the stage can't be anyone's child.
+bool isStage(const DisplayObject& object) {
+    return object.stage() == &object;
+}
+
+}  // namespace
+
 DisplayObject::DisplayObject() : nameHash_(sieveOfName({})) {}
 
 DisplayObject::~DisplayObject() {
@@ -40,7 +50,7 @@ std::string DisplayObject::path() const {
     for (const DisplayObject* o = this; o; o = o->parent_) {
         if (!o->name_.empty())
             parts.push_back(o->name_);
-        else if (!o->parent_ && dynamic_cast<const Stage*>(o))
+        else if (!o->parent_ && isStage(*o))
             parts.emplace_back("stage");
         else if (!o->className_.empty())
             parts.push_back("[" + o->className_ + "]");
@@ -65,7 +75,9 @@ void DisplayObject::setName(std::string name) {
 std::string_view DisplayObject::caption() const {
     if (!captions_ || captions_->empty()) return {};
     if (captions_->size() == 1) return captions_->front();
-    const auto* clip = dynamic_cast<const Clip*>(this);
+    // Captions change with the frame only for a clip; asking the object is cheaper than a cast
+    // across the class tree, and a stopped clip's caption is asked at every listing.
+    const Clip* clip = const_cast<DisplayObject*>(this)->asClip();
     const std::size_t frame = clip ? static_cast<std::size_t>(std::max(1, clip->currentFrame())) : 1;
     return frame <= captions_->size() ? std::string_view((*captions_)[frame - 1]) : std::string_view();
 }
@@ -174,8 +186,7 @@ std::shared_ptr<DisplayObject> DisplayObject::addChild(std::shared_ptr<DisplayOb
 
 std::shared_ptr<DisplayObject> DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     if (!child) throw std::invalid_argument("addChild: no object given to " + path());
-    if (dynamic_cast<Stage*>(child.get()))
-        throw std::invalid_argument("addChild: the stage cannot be a child (" + path() + ")");
+    if (isStage(*child)) throw std::invalid_argument("addChild: the stage cannot be a child (" + path() + ")");
     if (child->contains(this))
         throw std::invalid_argument("addChild: " + child->path() +
                                     " cannot be added to itself or to one of its descendants");

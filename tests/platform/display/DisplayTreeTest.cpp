@@ -2,6 +2,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/display/TextField.h"
 #include "tests/platform/display/DisplayTestSupport.h"
 
 namespace qm::test {
@@ -158,6 +159,36 @@ TEST_F(TreeTest, BadTreeOperationsAreRefusedWithClearErrors) {
     EXPECT_THROW(a->setChildIndex(b.get(), 1), std::out_of_range);
     EXPECT_EQ(a->numChildren(), 1u);
     EXPECT_EQ(b->parent(), a.get());
+
+    // A stage is nobody's child, whether the parent is loose, on another stage or a stage.
+    auto second = std::make_shared<Stage>(loop);
+    auto loose = makeBox("loose", 0, 0, 1, 1);
+    stage.addChild(a);
+    for (DisplayObject* parent : {loose.get(), b.get(), static_cast<DisplayObject*>(&stage)})
+        EXPECT_THROW(parent->addChild(second), std::invalid_argument) << parent->path();
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_EQ(second->path(), "stage");
+    EXPECT_EQ(std::make_shared<DisplayObject>()->path(), "?") << "a loose object is no stage";
+    EXPECT_EQ(b->numChildren(), 0u);
+}
+
+TEST(Captions, AClipShowsItsFramesCaptionAndAnyOtherObjectItsFirst) {
+    const DisplayObject::Captions captions =
+        std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Sound on", "Sound off"});
+    auto clip = std::make_shared<Clip>();
+    clip->setTotalFrames(3);
+    clip->setCaptions(captions);
+    auto field = std::make_shared<TextField>();
+    field->setCaptions(captions);
+    auto plain = std::make_shared<DisplayObject>();
+    plain->setCaptions(captions);
+    EXPECT_EQ(field->caption(), "Sound on");
+    EXPECT_EQ(plain->caption(), "Sound on");
+    EXPECT_EQ(clip->caption(), "Sound on");
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->caption(), "Sound off");
+    clip->gotoAndStop(3);
+    EXPECT_EQ(clip->caption(), "") << "a frame beyond the captions shows none";
 }
 
 TEST(Geometry, BoundsSizesAndCoordinatesFollowTheTransforms) {
