@@ -80,21 +80,21 @@ std::optional<json> parseLayer(std::string_view text, const std::string& source,
     return parsed;
 }
 
-// Lays `over` onto `base`. A setting the layers beneath don't know is taken as it is; one
-// they know must keep its type.
-void layer(json& base, const json& over, const std::string& prefix, const std::string& source,
+// Lays `over` onto `base`, taking its values. A setting the layers beneath don't know is taken
+// as it is; one they know must keep its type.
+void layer(json& base, json& over, const std::string& prefix, const std::string& source,
            std::vector<std::string>& problems) {
+    const auto pathOf = [&prefix](const std::string& key) { return prefix.empty() ? key : prefix + "." + key; };
     for (auto it = over.begin(); it != over.end(); ++it) {
-        const std::string path = prefix.empty() ? it.key() : prefix + "." + it.key();
         auto found = base.find(it.key());
         if (found == base.end()) {
-            base[it.key()] = it.value();
+            base[it.key()] = std::move(it.value());
         } else if (found->is_object() && it.value().is_object()) {
-            layer(*found, it.value(), path, source, problems);
+            layer(*found, it.value(), pathOf(it.key()), source, problems);
         } else if (sameKind(*found, it.value())) {
-            *found = it.value();
+            *found = std::move(it.value());
         } else {
-            problems.push_back(source + ": setting \"" + path + "\" should be " + typeWord(*found) +
+            problems.push_back(source + ": setting \"" + pathOf(it.key()) + "\" should be " + typeWord(*found) +
                                "; the default is kept");
         }
     }
