@@ -77,7 +77,12 @@ void StageListing::visit(DisplayObject& o, std::size_t old, const Walk& walk) {
         return;
     }
     const std::size_t at = next_.size();
-    next_.push_back(fresh ? Entry{} : entries_[old]);
+    // Copied straight into its place, with no copy between: an entry is large, and one is
+    // copied for every object walked.
+    if (fresh)
+        next_.emplace_back();
+    else
+        next_.push_back(entries_[old]);
     Entry& e = next_[at];
     e.object = &o;
     const Matrix local = o.localMatrix();

@@ -198,6 +198,9 @@ TEST_F(ObjectPathsTest, ARefreshedIndexNamesEveryObjectAsAFreshOne) {
     for (const char* slot : {"i1", "i2", "i3"}) slots->addChild(named(slot));
     auto loner = other->addChild(named("i2"));
     auto glow = panel->addChild(named("", "fx.Glow"));
+    // A row of siblings that mostly stand while one among them changes.
+    auto row = stage.addChild(named("row"));
+    for (const char* part : {"a", "b", "c", "d", "e"}) row->addChild(named(part))->addChild(named("knob"));
     const struct {
         const char* what;
         std::function<void()> change;
@@ -239,6 +242,22 @@ TEST_F(ObjectPathsTest, ARefreshedIndexNamesEveryObjectAsAFreshOne) {
              slots->removeChild(first.get());
              slots->addChild(first);
          }},
+        {"one amid a row renamed", [&] { row->getChildByName("c")->setName("cc"); }},
+        {"one put in amid a row", [&] { row->addChildAt(named("bb"), 2); }},
+        {"one taken out from amid a row", [&] { row->removeChild(row->getChildByName("d").get()); }},
+        {"the first and last of a row changed",
+         [&] {
+             row->getChildAt(0)->addChild(named("lid"));
+             row->getChildAt(row->numChildren() - 1)->setName("z");
+         }},
+        {"a row's parent renamed", [&] { row->setName("shelf"); }},
+    };
+    auto foundBy = [](const PathIndex& names, const std::string& path) -> std::string {
+        try {
+            return path + " finds " + std::to_string(reinterpret_cast<std::uintptr_t>(&names.find(path)));
+        } catch (const CommandError& e) {
+            return path + " refused: " + e.what();
+        }
     };
     PathIndex kept(stage);
     for (const auto& c : changes) {
@@ -247,8 +266,11 @@ TEST_F(ObjectPathsTest, ARefreshedIndexNamesEveryObjectAsAFreshOne) {
         c.change();
         if (!kept.current()) kept.refresh();
         const PathIndex fresh(stage);
-        for (DisplayObject* o : objectsOnStage(stage))
+        for (DisplayObject* o : objectsOnStage(stage)) {
             EXPECT_EQ(kept.shortName(*o), fresh.shortName(*o)) << wholePath(*o);
+            // The kept index holds every object under its path, as a fresh one does.
+            EXPECT_EQ(foundBy(kept, wholePath(*o)), foundBy(fresh, wholePath(*o)));
+        }
     }
 }
 
