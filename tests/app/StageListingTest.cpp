@@ -68,27 +68,39 @@ struct ListingCase {
     std::function<void(Scene&)> change;
 };
 
-class ListingAfterAChange : public ::testing::TestWithParam<ListingCase> {};
+// The case's scene, listed once before its change and checked against a fresh listing.
+class ListingCaseTest : public ::testing::TestWithParam<ListingCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().before) GetParam().before(scene);
+        listing.update();
+        controlsBefore = namesOf(pressableObjects(scene.stage));
+        ASSERT_EQ(namesOf(listing.controls()), controlsBefore);
+        ASSERT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
+    }
+    // After the case's change: the listing lists what a fresh one lists, and every case changes
+    // what a press reaches, so a listing that kept its old verdicts fails.
+    void expectListedAfresh() {
+        const std::vector<std::string> controlsNow = namesOf(pressableObjects(scene.stage));
+        ASSERT_NE(controlsNow, controlsBefore);
+        EXPECT_EQ(namesOf(listing.controls()), controlsNow);
+        EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
+    }
+
+    Scene scene;
+    StageListing listing{scene.stage};
+    std::vector<std::string> controlsBefore;
+};
+
+class ListingAfterAChange : public ListingCaseTest {};
 
 TEST_P(ListingAfterAChange, ListsWhatAFreshListingLists) {
-    Scene scene;
-    if (GetParam().before) GetParam().before(scene);
-    StageListing listing(scene.stage);
-    listing.update();
-    const std::vector<std::string> controlsBefore = namesOf(pressableObjects(scene.stage));
-    ASSERT_EQ(namesOf(listing.controls()), controlsBefore);
-    ASSERT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
-
     GetParam().change(scene);
     listing.update();
-    const std::vector<std::string> controlsNow = namesOf(pressableObjects(scene.stage));
-    // Every case changes what a press reaches, so a listing that kept its old verdicts fails.
-    ASSERT_NE(controlsNow, controlsBefore);
-    EXPECT_EQ(namesOf(listing.controls()), controlsNow);
-    EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
+    expectListedAfresh();
     // And once more with nothing changed: the listing stands.
     listing.update();
-    EXPECT_EQ(namesOf(listing.controls()), controlsNow);
+    EXPECT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage)));
 }
 
 const auto placed = [](Scene& s) { s.placeCover(); };
@@ -205,15 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The panel holds its input (as a level does while something plays), something changes, and
 // the panel lets presses through again: the listing made while it held them, and the one after,
 // list what fresh listings list, though the panel's flags end as they were when it took them.
-class ListingWhileThePanelHoldsItsInput : public ::testing::TestWithParam<ListingCase> {};
+class ListingWhileThePanelHoldsItsInput : public ListingCaseTest {};
 
 TEST_P(ListingWhileThePanelHoldsItsInput, ListsWhatAFreshListingLists) {
-    Scene scene;
-    if (GetParam().before) GetParam().before(scene);
-    StageListing listing(scene.stage);
-    listing.update();
-    const std::vector<std::string> controlsBefore = namesOf(pressableObjects(scene.stage));
-    ASSERT_EQ(namesOf(listing.controls()), controlsBefore);
     const auto hold = [&](bool on) {
         scene.panel->setMouseEnabled(!on);
         scene.panel->setMouseChildren(!on);
@@ -230,11 +236,7 @@ TEST_P(ListingWhileThePanelHoldsItsInput, ListsWhatAFreshListingLists) {
     EXPECT_EQ(namesOf(listing.controls()), namesOf(pressableObjects(scene.stage)));
     hold(false);
     listing.update();
-    const std::vector<std::string> controlsNow = namesOf(pressableObjects(scene.stage));
-    // Every case changes what a press reaches, so a listing that kept its old verdicts fails.
-    ASSERT_NE(controlsNow, controlsBefore);
-    EXPECT_EQ(namesOf(listing.controls()), controlsNow);
-    EXPECT_EQ(listed(listing), namesOf(shownObjects(scene.stage)));
+    expectListedAfresh();
 }
 
 INSTANTIATE_TEST_SUITE_P(

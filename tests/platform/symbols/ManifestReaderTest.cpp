@@ -212,17 +212,28 @@ TEST(ManifestReader, FileErrorsNameThePath) {
     }
 }
 
+// What one reading of a manifest came to: its symbols, or its refusal.
+struct Reading {
+    std::optional<SymbolManifest> manifest;
+    std::optional<ManifestError> refused;
+};
+
+template <class Read>
+Reading reading(Read&& read) {
+    Reading r;
+    try {
+        r.manifest = read();
+    } catch (const ManifestError& e) {
+        r.refused = e;
+    }
+    return r;
+}
+
 // Reading art straight from its text must come to what the reading through the JSON tree
 // comes to: the same symbols, or the very same error.
-void expectSameAsThroughTheTree(const std::optional<SymbolManifest>& whole, const std::optional<ManifestError>& refused,
-                                const std::string& json, const std::string& source) {
-    std::optional<SymbolManifest> tree;
-    std::optional<ManifestError> treeRefused;
-    try {
-        tree = readManifestThroughTree(json, source);
-    } catch (const ManifestError& e) {
-        treeRefused = e;
-    }
+void expectSameAsThroughTheTree(const Reading& straight, const std::string& json, const std::string& source) {
+    const auto& [whole, refused] = straight;
+    const auto [tree, treeRefused] = reading([&] { return readManifestThroughTree(json, source); });
     ASSERT_EQ(refused.has_value(), treeRefused.has_value())
         << (treeRefused ? treeRefused->what() : "accepted through the tree");
     if (refused) {
@@ -240,14 +251,9 @@ void expectSameAsThroughTheTree(const std::optional<SymbolManifest>& whole, cons
 // asked for (asking for every symbol in file order meets the fault the whole reading names).
 // Both must agree with the reading through the tree.
 void expectSameOnDemand(const std::string& json, const std::string& source) {
-    std::optional<SymbolManifest> whole;
-    std::optional<ManifestError> refused;
-    try {
-        whole = readManifest(json, source);
-    } catch (const ManifestError& e) {
-        refused = e;
-    }
-    expectSameAsThroughTheTree(whole, refused, json, source);
+    const Reading straight = reading([&] { return readManifest(json, source); });
+    expectSameAsThroughTheTree(straight, json, source);
+    const auto& [whole, refused] = straight;
     std::optional<ManifestError> refusedOnDemand;
     try {
         const std::shared_ptr<const ModuleArt> art = ModuleArt::onDemand(json, source);
