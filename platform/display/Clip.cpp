@@ -49,9 +49,28 @@ void runCopyOf(const std::function<void()>& script) {
     copy();
 }
 
+const SharedPlacements& noPlacements() {
+    static const SharedPlacements none = std::make_shared<const PlacementTable>();
+    return none;
+}
+
 }  // namespace
 
-Clip::Clip() : labels_(noLabels()), scripts_(2) {}
+PlacementTable::PlacementTable(std::vector<Placement> placements) : placements_(std::move(placements)) {
+    spanEdges_.reserve(placements_.size() * 2);
+    for (const Placement& p : placements_) {
+        if (p.firstFrame < 1 || p.lastFrame < p.firstFrame)
+            throw std::invalid_argument("placement \"" + p.instanceName + "\" spans frames " +
+                                        std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame));
+        if (!p.make) throw std::invalid_argument("placement \"" + p.instanceName + "\" has no maker");
+        spanEdges_.push_back(p.firstFrame);
+        spanEdges_.push_back(p.lastFrame + 1);
+        lastFrame_ = std::max(lastFrame_, p.lastFrame);
+    }
+    std::sort(spanEdges_.begin(), spanEdges_.end());
+}
+
+Clip::Clip() : labels_(noLabels()), placements_(noPlacements()) {}
 Clip::~Clip() = default;
 
 std::string Clip::describe() const {
@@ -67,7 +86,8 @@ int Clip::clampFrame(int frame) const {
 void Clip::setTotalFrames(int n) {
     if (n < 1) throw std::invalid_argument(describe() + ": frame count " + std::to_string(n) + " is below 1");
     totalFrames_ = n;
-    scripts_.resize(static_cast<std::size_t>(n) + 1);
+    // Scripts of frames the clip no longer has never run.
+    while (!scripts_.empty() && scripts_.back().frame > n) scripts_.pop_back();
     if (currentFrame_ > n) currentFrame_ = n;
     updatePlayingWork();
     touch();
@@ -155,9 +175,9 @@ void Clip::addPlacement(Placement p) {
                                     std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) + " outside 1.." +
                                     std::to_string(totalFrames_));
     if (!p.make) throw std::invalid_argument(describe() + ": placement \"" + p.instanceName + "\" has no maker");
-    for (int edge : {p.firstFrame, p.lastFrame + 1})
-        spanEdges_.insert(std::upper_bound(spanEdges_.begin(), spanEdges_.end(), edge), edge);
-    placements_.push_back(std::move(p));
+    std::vector<Placement> own = placements_->placements();
+    own.push_back(std::move(p));
+    placements_ = std::make_shared<const PlacementTable>(std::move(own));
     slots_.emplace_back();
     syncedFrame_ = 0;
     if (started_) {
@@ -166,16 +186,69 @@ void Clip::addPlacement(Placement p) {
     }
 }
 
-const std::vector<Placement>& Clip::placements() const {
-    return placements_;
+void Clip::setPlacements(SharedPlacements table) {
+    if (!table) table = noPlacements();
+    if (!slots_.empty()) throw std::logic_error(describe() + " already has placements");
+    if (table->lastFrame() > totalFrames_)
+        throw std::invalid_argument(describe() + ": a placement spans frames up to " +
+                                    std::to_string(table->lastFrame()) + ", outside 1.." +
+                                    std::to_string(totalFrames_));
+    placements_ = std::move(table);
+    slots_.resize(placements_->placements().size());
+    syncedFrame_ = 0;
+    if (started_ && !slots_.empty()) {
+        auto keep = weak_from_this().lock();
+        syncPlacements();
+    }
+}
+
+const Clip::FrameScript* Clip::scriptOn(int frame) const {
+    // A handful a clip at most: a look along them beats a search.
+    for (const FrameScript& s : scripts_) {
+        if (s.frame == frame) return &s;
+        if (s.frame > frame) break;
+    }
+    return nullptr;
+}
+
+void Clip::runScript(const FrameScript& script) {
+    if (script.stops)
+        stop();
+    else
+        runCopyOf(script.run);
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames_)
         throw std::invalid_argument(describe() + ": frame script on frame " + std::to_string(frame) + " outside 1.." +
                                     std::to_string(totalFrames_));
-    const bool bound = static_cast<bool>(script);
-    scripts_[static_cast<std::size_t>(frame)] = std::move(script);
+    bindScript(frame, FrameScript{frame, false, std::move(script)});
+}
+
+void Clip::addStops(const std::vector<int>& frames) {
+    for (int frame : frames)
+        if (frame < 1 || frame > totalFrames_)
+            throw std::invalid_argument(describe() + ": stop on frame " + std::to_string(frame) + " outside 1.." +
+                                        std::to_string(totalFrames_));
+    for (int frame : frames)
+        if (!scriptOn(frame)) bindScript(frame, FrameScript{frame, true, {}});
+}
+
+void Clip::bindScript(int frame, FrameScript script) {
+    const bool bound = script.stops || static_cast<bool>(script.run);
+    if (scripts_.empty() || scripts_.back().frame < frame) {
+        if (bound) scripts_.push_back(std::move(script));  // the loader's order: no search
+    } else {
+        auto at = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
+                                   [](const FrameScript& s, int f) { return s.frame < f; });
+        if (at->frame != frame) {
+            if (bound) scripts_.insert(at, std::move(script));
+        } else if (bound) {
+            *at = std::move(script);
+        } else {
+            scripts_.erase(at);
+        }
+    }
     if (bound && started_ && frame == currentFrame_) {
         // Runs once at the next redraw; binding again before then keeps that one run.
         setPendingBoundScript(true);
@@ -188,7 +261,7 @@ void Clip::addFrameScript(std::string_view label, std::function<void()> script) 
 }
 
 bool Clip::hasFrameScript(int frame) const {
-    return frame >= 1 && frame <= totalFrames_ && static_cast<bool>(scripts_[static_cast<std::size_t>(frame)]);
+    return scriptOn(frame) != nullptr;
 }
 
 void Clip::initialise() {
@@ -273,14 +346,13 @@ void Clip::runFrameEntry(unsigned long serial) {
         if (moveSerial_ != serial) return;  // the set-up moved the clip on
     }
     // Most frames have no script: they are passed without making a copy of one.
-    const std::function<void()>& script = scripts_[static_cast<std::size_t>(currentFrame_)];
-    if (script) runCopyOf(script);
+    if (const FrameScript* script = scriptOn(currentFrame_)) runScript(*script);
 }
 
 bool Clip::syncPlacements() {
     const unsigned long serial = moveSerial_;
     const int f = currentFrame_;
-    if (syncedFrame_ != 0 && sameSpans(spanEdges_, syncedFrame_, f)) {
+    if (syncedFrame_ != 0 && sameSpans(placements_->spanEdges(), syncedFrame_, f)) {
         syncedFrame_ = f;  // the same placements on show: no child leaves or enters
         return true;
     }
@@ -291,7 +363,12 @@ bool Clip::syncPlacements() {
         syncedFrame_ = 0;
         return false;
     };
-    auto inSpan = [&](std::size_t i) { return placements_[i].firstFrame <= f && f <= placements_[i].lastFrame; };
+    // Code run meanwhile (a maker, a listener) may add placements, which gives the clip a new
+    // table: each placement is looked at where it now stands.
+    auto inSpan = [&](std::size_t i) {
+        const Placement& p = placements_->placements()[i];
+        return p.firstFrame <= f && f <= p.lastFrame;
+    };
     // Leaving first, then entering, as the runtime rebuilds a frame.
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (!slots_[i].active || inSpan(i)) continue;
@@ -304,12 +381,13 @@ bool Clip::syncPlacements() {
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].active || !inSpan(i)) continue;
-        const Placement& p = placements_[i];
-        std::function<std::shared_ptr<DisplayObject>()> make = p.make;
-        std::shared_ptr<DisplayObject> child = make();
-        if (!child)
-            throw std::runtime_error(describe() + ": placement \"" + placements_[i].instanceName + "\" made nothing");
-        const Placement& q = placements_[i];  // make() may have added placements
+        // Held while the maker runs, in case it replaces the clip's table.
+        const SharedPlacements table = placements_;
+        std::shared_ptr<DisplayObject> child = table->placements()[i].make(*this);
+        const Placement& q = placements_->placements()[i];
+        if (!child) throw std::runtime_error(describe() + ": placement \"" + q.instanceName + "\" made nothing");
+        // A placement added meanwhile made a pass of its own, which placed this one already.
+        if (slots_[i].active) continue;
         child->setName(q.instanceName);
         if (child->className().empty()) child->setClassName(q.className);
         child->setX(q.props.x);
@@ -362,7 +440,7 @@ unsigned long Clip::advanceOneFrame() {
     const unsigned long serial = ++moveSerial_;
     // Most advances stay among the same placements (a looping animation, a clip with none):
     // that is told here, without the pass that builds and takes away children.
-    if (syncedFrame_ != 0 && sameSpans(spanEdges_, syncedFrame_, currentFrame_)) {
+    if (syncedFrame_ != 0 && sameSpans(placements_->spanEdges(), syncedFrame_, currentFrame_)) {
         syncedFrame_ = currentFrame_;
         return serial;
     }
@@ -384,8 +462,7 @@ void Clip::runPendingBoundScript() {
     if (!boundScriptPending_) return;
     setPendingBoundScript(false);
     if (pendingSerial_ != moveSerial_) return;  // moved since binding: the move ran it
-    const std::function<void()>& script = scripts_[static_cast<std::size_t>(currentFrame_)];
-    if (script) runCopyOf(script);
+    if (const FrameScript* script = scriptOn(currentFrame_)) runScript(*script);
 }
 
 }  // namespace qm

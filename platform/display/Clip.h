@@ -46,6 +46,8 @@ struct PlacementProps {
     bool visible = true;
 };
 
+class Clip;
+
 // A child placed on a clip's timeline for a span of frames.
 struct Placement {
     std::string instanceName;
@@ -53,10 +55,29 @@ struct Placement {
     int firstFrame = 1;  // inclusive, 1-based
     int lastFrame = 1;   // inclusive
     PlacementProps props;
-    // Builds a fresh instance each call (the symbol loader supplies it). The clip then sets
-    // the instance name and props and adds it.
-    std::function<std::shared_ptr<DisplayObject>()> make;
+    // Builds a fresh instance for the clip it is given each call (the symbol loader supplies
+    // it). The clip then sets the instance name and props and adds it.
+    std::function<std::shared_ptr<DisplayObject>(const Clip& owner)> make;
 };
+
+// A clip's placements in display order, with the frames where a span starts or ends (first
+// frames, and the frames after last ones, in order). The instances of one symbol share one
+// table, so making an instance copies none of it.
+class PlacementTable {
+public:
+    PlacementTable() = default;
+    // A span with first < 1 or last < first, or a missing make, throws std::invalid_argument.
+    explicit PlacementTable(std::vector<Placement> placements);
+    const std::vector<Placement>& placements() const { return placements_; }
+    const std::vector<int>& spanEdges() const { return spanEdges_; }
+    int lastFrame() const { return lastFrame_; }  // the last frame any span reaches (0 for none)
+
+private:
+    std::vector<Placement> placements_;
+    std::vector<int> spanEdges_;
+    int lastFrame_ = 0;
+};
+using SharedPlacements = std::shared_ptr<const PlacementTable>;
 
 class Clip : public DisplayObject {
 public:
@@ -80,9 +101,14 @@ public:
     int frameOfLabel(std::string_view name) const;
     // A frame span outside 1..totalFrames, first > last, or a missing make throws
     // std::invalid_argument. Once the timeline has started, a placement whose span holds
-    // the current frame is built at once.
+    // the current frame is built at once. The clip's table becomes its own (a shared one is
+    // copied first).
     void addPlacement(Placement placement);
-    const std::vector<Placement>& placements() const;
+    // Every placement at once, as the symbol loader gives a symbol's: the table is shared, not
+    // copied. For a clip with no placements yet (else std::logic_error); a span beyond
+    // totalFrames throws std::invalid_argument. A started timeline builds what is on show.
+    void setPlacements(SharedPlacements table);
+    const std::vector<Placement>& placements() const { return placements_->placements(); }
 
     // ---- state
     int currentFrame() const { return currentFrame_; }
@@ -99,6 +125,10 @@ public:
     void addFrameScript(int frame, std::function<void()> script);
     void addFrameScript(std::string_view label, std::function<void()> script);
     bool hasFrameScript(int frame) const;
+    // The art's own stop actions, as the symbol loader gives a symbol's: each frame given that
+    // has no script yet gets one that stops the clip, which a later binding replaces as it
+    // would any script. A frame outside 1..totalFrames throws std::invalid_argument.
+    void addStops(const std::vector<int>& frames);
     // Runs now the script a binding left for the next redraw (see above), in place of that
     // run; nothing when no run is pending.
     void runBoundScriptNow();
@@ -160,13 +190,18 @@ private:
     bool boundScriptPending_ = false;
     unsigned long pendingSerial_ = 0;
     FrameLabels labels_;
-    std::vector<std::function<void()>> scripts_;  // index = frame
-    std::vector<Placement> placements_;
+    // Only the frames that have one, in frame order: most frames of most clips have none.
+    struct FrameScript {
+        int frame = 1;
+        bool stops = false;  // the art's stop action, in place of `run`
+        std::function<void()> run;
+    };
+    std::vector<FrameScript> scripts_;
+    const FrameScript* scriptOn(int frame) const;
+    void bindScript(int frame, FrameScript script);
+    void runScript(const FrameScript& script);
+    SharedPlacements placements_;
     std::vector<Slot> slots_;
-    // The frames where some placement's span starts or ends (its first frame, the frame after
-    // its last), in order: two frames with as many of these at or before them hold the same
-    // placements, so moving between them changes no child.
-    std::vector<int> spanEdges_;
     // The frame the last whole pass over the slots left them right for (0 for none): a pass a
     // script broke off, or one that threw, leaves the next move a whole pass of its own.
     int syncedFrame_ = 0;

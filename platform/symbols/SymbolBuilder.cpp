@@ -92,12 +92,8 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
         clip->setTotalFrames(symbol->frames);
         clip->setLabels(parts->labels);
         if (symbol->box) clip->setBox(symbol->box->width, symbol->box->height);
-        for (std::size_t i = 0; i < symbol->placements.size(); ++i)
-            clip->addPlacement(placement(*clip, art, *symbol, i, *parts, space));
-        // The art's own stop actions. The script lives in the clip, so a plain pointer to it
-        // can't outlive it.
-        for (int frame : symbol->stops)
-            if (!clip->hasFrameScript(frame)) clip->addFrameScript(frame, [clip] { clip->stop(); });
+        if (!symbol->placements.empty()) clip->setPlacements(placements(art, *symbol, *parts, space));
+        if (!symbol->stops.empty()) clip->addStops(symbol->stops);
     }
 
     if (parts && parts->captions) object->setCaptions(parts->captions);
@@ -112,9 +108,32 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
     return object;
 }
 
-Placement SymbolBuilder::placement(const Clip& owner, const std::shared_ptr<const ModuleArt>& art,
-                                   const SymbolSpec& symbol, std::size_t index, const SymbolParts& parts,
-                                   const std::shared_ptr<const ClassSpace>& space) {
+namespace {
+
+// What an instance holds for its shared placements: the art, which keeps the table (in the
+// symbol's parts), and the space the table's makers build from, both reached by plain pointers.
+struct PlacementHold {
+    std::shared_ptr<const ClassSpace> space;
+    std::shared_ptr<const ModuleArt> art;
+};
+
+}  // namespace
+
+SharedPlacements SymbolBuilder::placements(const std::shared_ptr<const ModuleArt>& art, const SymbolSpec& symbol,
+                                           const SymbolParts& parts, const std::shared_ptr<const ClassSpace>& space) {
+    if (!parts.placements) {
+        std::vector<Placement> list;
+        list.reserve(symbol.placements.size());
+        for (std::size_t i = 0; i < symbol.placements.size(); ++i)
+            list.push_back(placement(*art, symbol, i, parts, *space));
+        parts.placements = std::make_shared<const PlacementTable>(std::move(list));
+    }
+    auto hold = std::make_shared<const PlacementHold>(PlacementHold{space, art});
+    return SharedPlacements(hold, parts.placements.get());
+}
+
+Placement SymbolBuilder::placement(const ModuleArt& art, const SymbolSpec& symbol, std::size_t index,
+                                   const SymbolParts& parts, const ClassSpace& space) {
     const PlacementSpec& spec = symbol.placements[index];
     Placement p;
     p.instanceName = spec.instanceName;
@@ -123,19 +142,20 @@ Placement SymbolBuilder::placement(const Clip& owner, const std::shared_ptr<cons
     p.lastFrame = spec.lastFrame;
     p.props = PlacementProps{spec.x, spec.y, spec.scaleX, spec.scaleY, spec.rotation, spec.alpha, spec.visible};
 
-    // The owner holds this function, so the plain pointer to it stays valid while it can run;
-    // the art it holds keeps the symbol and the placement it reads (its read symbols stay as
-    // long as the art does).
-    const Clip* ownerPtr = &owner;
+    // Only an instance calls this, and it holds the space and the art (PlacementHold), so the
+    // plain pointers stay valid while it can run; the art keeps the symbol, the placement it
+    // reads and the captions (its read symbols and parts stay as long as the art does).
+    const ClassSpace* from = &space;
+    const ModuleArt* in = &art;
     const SymbolSpec* by = &symbol;
     const PlacementSpec* placed = &spec;
-    const DisplayObject::Captions& captions = parts.placementCaptions[index];
-    p.make = [ownerPtr, space, art, by, placed, captions]() -> std::shared_ptr<DisplayObject> {
+    const DisplayObject::Captions* captions = &parts.placementCaptions[index];
+    p.make = [from, in, by, placed, captions](const Clip& owner) -> std::shared_ptr<DisplayObject> {
         const PlacementSpec& spec = *placed;
-        const ClassSpace::PlacedBy placedBy{spec.instanceName, by->className, art->source()};
+        const ClassSpace::PlacedBy placedBy{spec.instanceName, by->className, in->source()};
         // A symbol that (through others) places itself on its first frame would otherwise
         // grow the tree until the stack runs out.
-        if (depthOf(*ownerPtr) >= kMaxDepth)
+        if (depthOf(owner) >= kMaxDepth)
             throw ClassSpaceError("display tree deeper than " + std::to_string(kMaxDepth) + " levels making '" +
                                   (spec.text ? std::string("text field") : spec.className) + "' (" + placedBy.spelt() +
                                   "); does a symbol contain itself?");
@@ -145,9 +165,9 @@ Placement SymbolBuilder::placement(const Clip& owner, const std::shared_ptr<cons
             applyText(*field, *spec.text, spec.box);
             made = field;
         } else {
-            made = space->instantiate(spec.className, &placedBy);
+            made = from->instantiate(spec.className, &placedBy);
         }
-        if (captions) made->setCaptions(captions);
+        if (*captions) made->setCaptions(*captions);
         if (spec.buttonMode) made->setButtonMode(*spec.buttonMode);
         if (spec.text) return made;
         if (spec.box) {

@@ -9,7 +9,6 @@
 namespace qm {
 
 class Clip;
-struct Placement;
 
 class SymbolBuilder {
 public:
@@ -26,9 +25,10 @@ public:
                                                 const ClassSpace::Factory* behaviour);
 
 private:
-    static Placement placement(const Clip& owner, const std::shared_ptr<const ModuleArt>& art, const SymbolSpec& symbol,
-                               std::size_t index, const SymbolParts& parts,
-                               const std::shared_ptr<const ClassSpace>& space);
+    static SharedPlacements placements(const std::shared_ptr<const ModuleArt>& art, const SymbolSpec& symbol,
+                                       const SymbolParts& parts, const std::shared_ptr<const ClassSpace>& space);
+    static Placement placement(const ModuleArt& art, const SymbolSpec& symbol, std::size_t index,
+                               const SymbolParts& parts, const ClassSpace& space);
 };
 
 }  // namespace qm

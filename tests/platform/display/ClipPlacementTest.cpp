@@ -17,7 +17,7 @@ protected:
         p.lastFrame = last;
         p.props.x = x;
         p.props.alpha = 0.5;
-        p.make = [this] {
+        p.make = [this](const Clip&) {
             ++made;
             return makeBox("", 0, 0, 20, 20);
         };
@@ -116,14 +116,14 @@ TEST_F(PlacementTest, AMoveMadeWhileAChildIsMadeLeavesNoChildOutsideItsSpan) {
     auto mc = makeClip("mc", 4);
     mc->stop();
     bool jumped = false;
-    mc->addPlacement({"jumper", "J", 2, 2, {}, [&] {
+    mc->addPlacement({"jumper", "J", 2, 2, {}, [&](const Clip&) {
                           if (!jumped) {
                               jumped = true;
                               mc->gotoAndStop(3);
                           }
                           return makeBox("", 0, 0, 1, 1);
                       }});
-    mc->addPlacement({"rest", "R", 3, 4, {}, [] { return makeBox("", 0, 0, 1, 1); }});
+    mc->addPlacement({"rest", "R", 3, 4, {}, [](const Clip&) { return makeBox("", 0, 0, 1, 1); }});
     stage.addChild(mc);
     onLoop([&] { mc->gotoAndStop(2); });
     EXPECT_EQ(mc->currentFrame(), 3);
@@ -136,14 +136,69 @@ TEST_F(PlacementTest, AMoveMadeWhileAChildIsMadeLeavesNoChildOutsideItsSpan) {
     EXPECT_EQ(mc->getChildByName("rest"), rest);
 }
 
+// The instances of one symbol share one table: each is given its own children, made for it,
+// and a placement one of them adds later is its own.
+TEST_F(PlacementTest, ClipsSharingATableEachMakeTheirOwnChildren) {
+    std::vector<const Clip*> owners;
+    Placement lamp{"lamp", "Lamp", 1, 2, {}, [&](const Clip& owner) {
+                       owners.push_back(&owner);
+                       return makeBox("", 0, 0, 4, 4);
+                   }};
+    auto table = std::make_shared<const PlacementTable>(std::vector<Placement>{lamp});
+    auto a = makeClip("a", 2);
+    auto b = makeClip("b", 2);
+    a->setPlacements(table);
+    b->setPlacements(table);
+    stage.addChild(a);
+    stage.addChild(b);
+    EXPECT_EQ(owners, (std::vector<const Clip*>{a.get(), b.get()}));
+    ASSERT_TRUE(a->getChildByName("lamp") && b->getChildByName("lamp"));
+    EXPECT_NE(a->getChildByName("lamp"), b->getChildByName("lamp"));
+
+    a->addPlacement(place("shade", 1, 2, 5));
+    EXPECT_TRUE(a->getChildByName("shade")) << "a started clip builds a placement added to it";
+    EXPECT_EQ(a->placements().size(), 2u);
+    EXPECT_EQ(b->placements().size(), 1u) << "the other instance's table is unchanged";
+    EXPECT_EQ(&b->placements(), &table->placements());
+}
+
+// A maker that adds a placement to the clip it makes for replaces the clip's table while it
+// runs: the pass goes on safely, and the added placement is built too.
+TEST_F(PlacementTest, AMakerMayAddPlacementsToItsOwnClip) {
+    auto mc = makeClip("mc", 2);
+    mc->stop();
+    mc->addPlacement({"grower", "G", 1, 2, {}, [&](const Clip&) {
+                          if (mc->placements().size() == 1) mc->addPlacement(place("sprout", 1, 1, 0));
+                          return makeBox("", 0, 0, 1, 1);
+                      }});
+    stage.addChild(mc);
+    std::vector<std::string> names;
+    for (auto& c : mc->children()) names.push_back(c->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"grower", "sprout"}));
+}
+
+TEST(PlacementErrors, SharedTablesAreCheckedAgainstTheClip) {
+    auto box = [](const Clip&) { return makeBox("", 0, 0, 1, 1); };
+    EXPECT_THROW(PlacementTable({{"a", "A", 0, 1, {}, box}}), std::invalid_argument);
+    EXPECT_THROW(PlacementTable({{"a", "A", 2, 1, {}, box}}), std::invalid_argument);
+    EXPECT_THROW(PlacementTable({{"a", "A", 1, 1, {}, nullptr}}), std::invalid_argument);
+    auto table = std::make_shared<const PlacementTable>(std::vector<Placement>{{"a", "A", 1, 3, {}, box}});
+    auto c = makeClip("c", 2);
+    EXPECT_THROW(c->setPlacements(table), std::invalid_argument) << "frame 3 of a two-frame clip";
+    auto d = makeClip("d", 3);
+    d->setPlacements(table);
+    EXPECT_THROW(d->setPlacements(table), std::logic_error) << "a clip is given its placements once";
+    EXPECT_EQ(d->placements().size(), 1u);
+}
+
 TEST(PlacementErrors, BadSpansAndMissingMakersAreRefused) {
     auto c = makeClip("c", 3);
-    auto box = [] { return makeBox("", 0, 0, 1, 1); };
+    auto box = [](const Clip&) { return makeBox("", 0, 0, 1, 1); };
     EXPECT_THROW(c->addPlacement({"a", "A", 0, 1, {}, box}), std::invalid_argument);
     EXPECT_THROW(c->addPlacement({"a", "A", 2, 1, {}, box}), std::invalid_argument);
     EXPECT_THROW(c->addPlacement({"a", "A", 1, 4, {}, box}), std::invalid_argument);
     EXPECT_THROW(c->addPlacement({"a", "A", 1, 1, {}, nullptr}), std::invalid_argument);
-    c->addPlacement({"a", "A", 1, 1, {}, [] { return std::shared_ptr<DisplayObject>(); }});
+    c->addPlacement({"a", "A", 1, 1, {}, [](const Clip&) { return std::shared_ptr<DisplayObject>(); }});
     EXPECT_THROW(c->initialise(), std::runtime_error);
 }
 

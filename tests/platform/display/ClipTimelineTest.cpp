@@ -257,7 +257,7 @@ protected:
 TEST_F(TimelineTest, FirstFrameSetUpRunsWheneverTheClipEntersFrameOne) {
     auto mc = std::make_shared<CountingClip>();
     mc->setTotalFrames(3);
-    mc->addPlacement({"bg", "Bg", 1, 3, {}, [] { return makeBox("", 0, 0, 10, 10); }});
+    mc->addPlacement({"bg", "Bg", 1, 3, {}, [](const Clip&) { return makeBox("", 0, 0, 10, 10); }});
     mc->stop();
     EXPECT_EQ(mc->setUps, 0) << "nothing runs before the timeline starts";
     stage.addChild(mc);  // starts it
@@ -283,7 +283,7 @@ TEST_F(TimelineTest, FirstFrameSetUpRunsWheneverTheClipEntersFrameOne) {
 TEST_F(TimelineTest, InitialiseBuildsFrameOneAndRunsItsScriptAtOnce) {
     auto mc = makeClip("panel", 2);
     mc->addFrameScript(1, logs("frame 1"));
-    mc->addPlacement({"btn", "Btn", 1, 1, {}, [] { return makeBox("", 0, 0, 10, 10); }});
+    mc->addPlacement({"btn", "Btn", 1, 1, {}, [](const Clip&) { return makeBox("", 0, 0, 10, 10); }});
     EXPECT_EQ(mc->numChildren(), 0u);
     mc->initialise();
     EXPECT_EQ(log, (Log{"frame 1"}));
@@ -295,4 +295,42 @@ TEST_F(TimelineTest, InitialiseBuildsFrameOneAndRunsItsScriptAtOnce) {
 }
 
 }  // namespace
+// The art's stop actions: a playing clip stops on a stop frame; a script the frame already
+// has is kept; a later binding replaces the stop, and taking the script away takes it too.
+TEST_F(TimelineTest, TheArtsStopsActAsStopScriptsTheGameMayReplace) {
+    struct Case {
+        const char* what;
+        std::function<void(Clip&)> before;  // after the stops are given
+        int stoodOn;                        // after three redraws playing from frame 1
+        Log scripts;
+    };
+    const std::vector<Case> cases = {
+        {"stops on frame 3", [](Clip&) {}, 3, {}},
+        {"a later binding replaces the stop", [&](Clip& c) { c.addFrameScript(3, logs("3")); }, 4, {"3"}},
+        {"taking the script away takes the stop", [](Clip& c) { c.addFrameScript(3, nullptr); }, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto mc = makeClip("mc", 5);
+        mc->stop();
+        mc->addFrameScript(4, logs("kept"));
+        mc->addStops({3, 4});
+        EXPECT_TRUE(mc->hasFrameScript(3));
+        c.before(*mc);
+        stage.addChild(mc);
+        log.clear();
+        onLoop([&] { mc->play(); });
+        redraws(3);
+        EXPECT_EQ(mc->currentFrame(), c.stoodOn);
+        Log expected = c.scripts;
+        if (c.stoodOn == 4) expected.push_back("kept");  // frame 4's own script, not a stop
+        EXPECT_EQ(log, expected);
+        EXPECT_EQ(mc->isPlaying(), c.stoodOn == 4);
+        stage.removeChild(mc.get());
+    }
+    auto mc = makeClip("mc", 2);
+    EXPECT_THROW(mc->addStops({3}), std::invalid_argument);
+    EXPECT_FALSE(mc->hasFrameScript(1));
+}
+
 }  // namespace qm::test

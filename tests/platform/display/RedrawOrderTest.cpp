@@ -13,7 +13,7 @@ TEST_F(DisplayTest, RedrawAdvancesThenEnterFrameThenEnteredFramesThenBoundScript
     auto child = makeClip("child", 3);
     auto lamp = makeBox("lamp", 0, 0, 1, 1);
     auto sibling = makeClip("sibling", 3);
-    parent->addPlacement({"late", "Late", 2, 3, {}, [] { return makeBox("", 0, 0, 1, 1); }});
+    parent->addPlacement({"late", "Late", 2, 3, {}, [](const Clip&) { return makeBox("", 0, 0, 1, 1); }});
     stage.addChild(parent);
     parent->addChild(child);
     parent->addChild(lamp);

@@ -134,7 +134,7 @@ TEST_F(DisplayTest, AClipSetPlayingByAnotherTimelinesAdvanceAdvancesThenIfItsTur
     auto parent = makeClip("parent", 2);
     auto later = makeClip("later", 3);
     std::shared_ptr<Clip> made;
-    parent->addPlacement({"child", "Child", 2, 2, {}, [&] {
+    parent->addPlacement({"child", "Child", 2, 2, {}, [&](const Clip&) {
                               made = makeClip("", 3);
                               made->addFrameScript(1, [&] {
                                   earlier->play();
@@ -177,12 +177,12 @@ TEST_F(DisplayTest, ListenersWiredWhileTimelinesAdvanceHearThatRedrawsEnterFrame
     auto parent = makeClip("parent", 2);
     auto before = makeBox("before", 0, 0, 1, 1);
     before->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("before"); });
-    parent->addPlacement({"wired", "W", 2, 2, {}, [&] {
+    parent->addPlacement({"wired", "W", 2, 2, {}, [&](const Clip&) {
                               auto o = makeBox("", 0, 0, 1, 1);
                               o->addEventListener(EventType::EnterFrame, "t", [&](Event&) { log.push_back("wired"); });
                               return o;
                           }});
-    parent->addPlacement({"late", "L", 2, 2, {}, [&] {
+    parent->addPlacement({"late", "L", 2, 2, {}, [&](const Clip&) {
                               auto o = makeBox("", 0, 0, 1, 1);
                               DisplayObject* raw = o.get();
                               o->addEventListener(EventType::AddedToStage, "a", [&, raw](Event&) {

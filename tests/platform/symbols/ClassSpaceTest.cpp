@@ -206,6 +206,30 @@ public:
     int gameEntries = 0;
 };
 
+// The instances of a symbol share its placements and make their children from the space that
+// defines it; they keep that space while they live, and nothing keeps it once they and the
+// module are gone.
+TEST(ClassSpace, InstancesShareTheirSymbolsPlacementsAndHoldTheirSpaceOnlyWhileTheyLive) {
+    Chain chain;
+    auto a = std::dynamic_pointer_cast<Clip>(chain.level->getClass("PanelClip"));
+    auto b = std::dynamic_pointer_cast<Clip>(chain.level->getClass("PanelClip"));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(&a->placements(), &b->placements());
+    a->initialise();
+    b->initialise();
+    ASSERT_TRUE(a->getChildByName("but") && b->getChildByName("but"));
+    EXPECT_NE(a->getChildByName("but"), b->getChildByName("but"));
+    EXPECT_EQ(boxWidth(a->getChildByName("but")), 80);
+
+    std::weak_ptr<ClassSpace> level = chain.level;
+    chain.levelModule.reset();
+    chain.level.reset();
+    EXPECT_FALSE(level.expired()) << "an instance keeps the space its children come from";
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(level.expired()) << "the space's own art must not keep it alive";
+}
+
 TEST(ClassSpace, BoundClassKeepsTheStructureOfItsSymbol) {
     auto shared = ClassSpace::create("shared");
     auto level = ClassSpace::create("QM_1", shared);
