@@ -230,8 +230,13 @@ void Clip::addStops(const std::vector<int>& frames) {
         if (frame < 1 || frame > totalFrames_)
             throw std::invalid_argument(describe() + ": stop on frame " + std::to_string(frame) + " outside 1.." +
                                         std::to_string(totalFrames_));
-    for (int frame : frames)
-        if (!scriptOn(frame)) bindScript(frame, FrameScript{frame, true, {}});
+    scripts_.reserve(scripts_.size() + frames.size());
+    for (int frame : frames) {
+        // The loader gives them in frame order, most often to a clip with no script yet: each
+        // goes after the last, with no look for one of its own frame.
+        const bool last = scripts_.empty() || scripts_.back().frame < frame;
+        if (last || !scriptOn(frame)) bindScript(frame, FrameScript{frame, true, {}});
+    }
 }
 
 void Clip::bindScript(int frame, FrameScript script) {
