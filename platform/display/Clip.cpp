@@ -211,50 +211,51 @@ const Clip::FrameScript* Clip::scriptOn(int frame) const {
     return nullptr;
 }
 
-void Clip::runScript(const FrameScript& script) {
-    if (script.stops)
+bool Clip::stopsOn(int frame) const {
+    return stops_ && std::binary_search(stops_->begin(), stops_->end(), frame);
+}
+
+void Clip::runFrameScript(int frame) {
+    // Most frames have no script: they are passed without making a copy of one.
+    if (const FrameScript* script = scriptOn(frame)) {
+        if (script->run) runCopyOf(script->run);
+    } else if (stopsOn(frame)) {
         stop();
-    else
-        runCopyOf(script.run);
+    }
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames_)
         throw std::invalid_argument(describe() + ": frame script on frame " + std::to_string(frame) + " outside 1.." +
                                     std::to_string(totalFrames_));
-    bindScript(frame, FrameScript{frame, false, std::move(script)});
-}
-
-void Clip::addStops(const std::vector<int>& frames) {
-    for (int frame : frames)
-        if (frame < 1 || frame > totalFrames_)
-            throw std::invalid_argument(describe() + ": stop on frame " + std::to_string(frame) + " outside 1.." +
-                                        std::to_string(totalFrames_));
-    scripts_.reserve(scripts_.size() + frames.size());
-    for (int frame : frames) {
-        // The loader gives them in frame order, most often to a clip with no script yet: each
-        // goes after the last, with no look for one of its own frame.
-        const bool last = scripts_.empty() || scripts_.back().frame < frame;
-        if (last || !scriptOn(frame)) bindScript(frame, FrameScript{frame, true, {}});
-    }
-}
-
-void Clip::bindScript(int frame, FrameScript script) {
-    const bool bound = script.stops || static_cast<bool>(script.run);
-    if (scripts_.empty() || scripts_.back().frame < frame) {
-        if (bound) scripts_.push_back(std::move(script));  // the loader's order: no search
-    } else {
-        auto at = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
-                                   [](const FrameScript& s, int f) { return s.frame < f; });
-        if (at->frame != frame) {
-            if (bound) scripts_.insert(at, std::move(script));
-        } else if (bound) {
-            *at = std::move(script);
-        } else {
+    const bool bound = static_cast<bool>(script);
+    // Taking a stop frame's script away leaves an empty entry there, so that the stop is gone too.
+    const bool keepEntry = bound || stopsOn(frame);
+    auto at = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
+                               [](const FrameScript& s, int f) { return s.frame < f; });
+    if (at != scripts_.end() && at->frame == frame) {
+        if (keepEntry)
+            at->run = std::move(script);
+        else
             scripts_.erase(at);
-        }
+    } else if (keepEntry) {
+        scripts_.insert(at, FrameScript{frame, std::move(script)});
     }
-    if (bound && started_ && frame == currentFrame_) {
+    if (bound) pendIfStoodOn(frame);
+}
+
+void Clip::setStops(FrameList frames) {
+    if (frames && !frames->empty() &&
+        (frames->front() < 1 || frames->back() > totalFrames_ || !std::is_sorted(frames->begin(), frames->end())))
+        throw std::invalid_argument(describe() + ": stops on frames " + std::to_string(frames->front()) + ".." +
+                                    std::to_string(frames->back()) + " out of order or outside 1.." +
+                                    std::to_string(totalFrames_));
+    stops_ = std::move(frames);
+    if (stopsOn(currentFrame_) && !scriptOn(currentFrame_)) pendIfStoodOn(currentFrame_);
+}
+
+void Clip::pendIfStoodOn(int frame) {
+    if (started_ && frame == currentFrame_) {
         // Runs once at the next redraw; binding again before then keeps that one run.
         setPendingBoundScript(true);
         pendingSerial_ = moveSerial_;
@@ -266,7 +267,8 @@ void Clip::addFrameScript(std::string_view label, std::function<void()> script) 
 }
 
 bool Clip::hasFrameScript(int frame) const {
-    return scriptOn(frame) != nullptr;
+    const FrameScript* script = scriptOn(frame);
+    return script ? static_cast<bool>(script->run) : stopsOn(frame);
 }
 
 void Clip::initialise() {
@@ -350,8 +352,7 @@ void Clip::runFrameEntry(unsigned long serial) {
         onFirstFrame();
         if (moveSerial_ != serial) return;  // the set-up moved the clip on
     }
-    // Most frames have no script: they are passed without making a copy of one.
-    if (const FrameScript* script = scriptOn(currentFrame_)) runScript(*script);
+    runFrameScript(currentFrame_);
 }
 
 bool Clip::syncPlacements() {
@@ -467,7 +468,7 @@ void Clip::runPendingBoundScript() {
     if (!boundScriptPending_) return;
     setPendingBoundScript(false);
     if (pendingSerial_ != moveSerial_) return;  // moved since binding: the move ran it
-    if (const FrameScript* script = scriptOn(currentFrame_)) runScript(*script);
+    runFrameScript(currentFrame_);
 }
 
 }  // namespace qm

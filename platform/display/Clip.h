@@ -40,6 +40,8 @@ struct FrameLabel {
 
 // A clip's labels in frame order; the instances of one symbol share one list.
 using FrameLabels = std::shared_ptr<const std::vector<FrameLabel>>;
+// Frame numbers in order, shared as labels are.
+using FrameList = std::shared_ptr<const std::vector<int>>;
 
 struct PlacementProps {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
@@ -125,10 +127,12 @@ public:
     void addFrameScript(int frame, std::function<void()> script);
     void addFrameScript(std::string_view label, std::function<void()> script);
     bool hasFrameScript(int frame) const;
-    // The art's own stop actions, as the symbol loader gives a symbol's: each frame given that
-    // has no script yet gets one that stops the clip, which a later binding replaces as it
-    // would any script. A frame outside 1..totalFrames throws std::invalid_argument.
-    void addStops(const std::vector<int>& frames);
+    // The art's own stop actions, as the symbol loader gives a symbol's (in frame order, the
+    // list shared, not copied): a frame given stops the clip as a stop script bound there
+    // would, unless a script of the game's is bound there. Binding a script replaces the stop,
+    // and taking a script away takes the stop too. A frame outside 1..totalFrames, or a list
+    // out of order, throws std::invalid_argument.
+    void setStops(FrameList frames);
     // Runs now the script a binding left for the next redraw (see above), in place of that
     // run; nothing when no run is pending.
     void runBoundScriptNow();
@@ -190,16 +194,18 @@ private:
     bool boundScriptPending_ = false;
     unsigned long pendingSerial_ = 0;
     FrameLabels labels_;
-    // Only the frames that have one, in frame order: most frames of most clips have none.
+    // Only the frames that have one, in frame order: most frames of most clips have none. An
+    // entry with no script stands on a stop frame whose stop was taken away.
     struct FrameScript {
         int frame = 1;
-        bool stops = false;  // the art's stop action, in place of `run`
         std::function<void()> run;
     };
     std::vector<FrameScript> scripts_;
+    FrameList stops_;  // null for none
     const FrameScript* scriptOn(int frame) const;
-    void bindScript(int frame, FrameScript script);
-    void runScript(const FrameScript& script);
+    bool stopsOn(int frame) const;
+    void runFrameScript(int frame);
+    void pendIfStoodOn(int frame);
     SharedPlacements placements_;
     std::vector<Slot> slots_;
     // The frame the last whole pass over the slots left them right for (0 for none): a pass a

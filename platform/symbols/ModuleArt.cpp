@@ -1,5 +1,7 @@
 #include "platform/symbols/ModuleArt.h"
 
+#include <algorithm>
+
 #include "platform/symbols/ManifestOutline.h"
 #include "platform/symbols/ManifestReader.h"
 
@@ -55,6 +57,11 @@ const SymbolParts& ModuleArt::parts(std::size_t i) const {
     for (const auto& [name, frame] : s.labels) labels.push_back(FrameLabel{name, frame});
     parts->labels = std::make_shared<const std::vector<FrameLabel>>(std::move(labels));
     if (!s.captions.empty()) parts->captions = std::make_shared<const std::vector<std::string>>(s.captions);
+    if (!s.stops.empty()) {
+        std::vector<int> stops = s.stops;
+        std::sort(stops.begin(), stops.end());
+        parts->stops = std::make_shared<const std::vector<int>>(std::move(stops));
+    }
     parts->placementCaptions.reserve(s.placements.size());
     for (const PlacementSpec& p : s.placements)
         parts->placementCaptions.push_back(p.caption ? std::make_shared<const std::vector<std::string>>(1, *p.caption)

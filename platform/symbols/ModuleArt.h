@@ -24,6 +24,7 @@ struct SymbolParts {
     FrameLabels labels;
     DisplayObject::Captions captions;                        // null when the art gives none
     std::vector<DisplayObject::Captions> placementCaptions;  // one a placement, null where none
+    FrameList stops;                                         // in frame order; null when none
     // The timeline's placements, made by the symbol builder with the first instance. Their
     // makers build children from the one class space the art is in (a module puts its art in
     // one space), which they reach through the instances: the art does not keep its space alive.

@@ -93,7 +93,7 @@ std::shared_ptr<DisplayObject> SymbolBuilder::build(const std::string& className
         clip->setLabels(parts->labels);
         if (symbol->box) clip->setBox(symbol->box->width, symbol->box->height);
         if (!symbol->placements.empty()) clip->setPlacements(placements(art, *symbol, *parts, space));
-        if (!symbol->stops.empty()) clip->addStops(symbol->stops);
+        if (parts->stops) clip->setStops(parts->stops);
     }
 
     if (parts && parts->captions) object->setCaptions(parts->captions);

@@ -308,13 +308,20 @@ TEST_F(TimelineTest, TheArtsStopsActAsStopScriptsTheGameMayReplace) {
         {"stops on frame 3", [](Clip&) {}, 3, {}},
         {"a later binding replaces the stop", [&](Clip& c) { c.addFrameScript(3, logs("3")); }, 4, {"3"}},
         {"taking the script away takes the stop", [](Clip& c) { c.addFrameScript(3, nullptr); }, 4, {}},
+        {"bound and taken away again",
+         [&](Clip& c) {
+             c.addFrameScript(3, logs("3"));
+             c.addFrameScript(3, nullptr);
+         },
+         4,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto mc = makeClip("mc", 5);
         mc->stop();
         mc->addFrameScript(4, logs("kept"));
-        mc->addStops({3, 4});
+        mc->setStops(std::make_shared<const std::vector<int>>(std::vector<int>{3, 4}));
         EXPECT_TRUE(mc->hasFrameScript(3));
         c.before(*mc);
         stage.addChild(mc);
@@ -328,8 +335,9 @@ TEST_F(TimelineTest, TheArtsStopsActAsStopScriptsTheGameMayReplace) {
         EXPECT_EQ(mc->isPlaying(), c.stoodOn == 4);
         stage.removeChild(mc.get());
     }
-    auto mc = makeClip("mc", 2);
-    EXPECT_THROW(mc->addStops({3}), std::invalid_argument);
+    auto mc = makeClip("mc", 3);
+    for (const std::vector<int>& bad : {std::vector<int>{4}, std::vector<int>{0, 2}, std::vector<int>{2, 1}})
+        EXPECT_THROW(mc->setStops(std::make_shared<const std::vector<int>>(bad)), std::invalid_argument);
     EXPECT_FALSE(mc->hasFrameScript(1));
 }
 
