@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/PackageFile.h"
+#include "platform/device/PlainJson.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace qm {
@@ -56,17 +57,23 @@ std::optional<json> parseLayer(std::string_view text, const std::string& source,
         if (depth > kMaxDepth) tooDeep = true;
         return !tooDeep;
     };
+    // The files we ship are written plainly and read straight; anything else goes through the
+    // general parser, which also names what is wrong.
     json parsed;
-    try {
-        parsed = json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const json::parse_error& e) {
-        problems.push_back(source + ": not valid JSON (near byte " + std::to_string(e.byte) +
-                           "); its settings are ignored and the defaults used");
-        return std::nullopt;
-    } catch (const json::exception&) {  // a number too large for a double ("1e999")
-        problems.push_back(source +
-                           ": not valid JSON (a number out of range); its settings are ignored and the defaults used");
-        return std::nullopt;
+    if (std::optional<json> plain = readPlainJson(text)) {
+        parsed = std::move(*plain);
+    } else {
+        try {
+            parsed = json::parse(text.begin(), text.end(), limitDepth);
+        } catch (const json::parse_error& e) {
+            problems.push_back(source + ": not valid JSON (near byte " + std::to_string(e.byte) +
+                               "); its settings are ignored and the defaults used");
+            return std::nullopt;
+        } catch (const json::exception&) {  // a number too large for a double ("1e999")
+            problems.push_back(
+                source + ": not valid JSON (a number out of range); its settings are ignored and the defaults used");
+            return std::nullopt;
+        }
     }
     if (tooDeep) {
         problems.push_back(source + ": nested deeper than " + std::to_string(kMaxDepth) +

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/display/NameSieve.h"
 #include "platform/symbols/JsonCursor.h"
 #include "platform/symbols/JsonTree.h"
@@ -82,8 +86,14 @@ public:
                     return stops(s.stops);
                 case kBox:
                     return box(s.box.emplace());
-                case kPlacements:
-                    return list([&] { return placement(s.placements.emplace_back()); });
+                case kPlacements: {
+                    s.placements.reserve(placementsAhead());
+                    const bool listed = list([&] { return placement(s.placements.emplace_back()); });
+                    // Where a brace in some text counted one too many, or the list outgrew
+                    // the count, the clip still keeps only what it holds.
+                    if (s.placements.capacity() != s.placements.size()) s.placements.shrink_to_fit();
+                    return listed;
+                }
                 case kCaption:
                     return caption(s.captions, captionList);
                 case kButtonMode:
@@ -149,6 +159,39 @@ private:
                 return field;
             }
         return 0;
+    }
+
+    // How many placements the list about to be read holds, to size it once: every object of
+    // the list opens where an element starts (after its '[' or a ','), while the objects
+    // within a placement are values of its fields (after a ':'). A clip's symbol is kept for
+    // as long as its module is loaded, so a list grown one at a time would keep the spare
+    // room of its last doubling all that while. Only a hint, never more than the text has
+    // room for (the shortest placement, {"text":{}}, takes 11 bytes), and it says nothing
+    // of what the list holds.
+    std::size_t placementsAhead() const {
+        constexpr std::size_t kShortestPlacement = 11;
+        const char* const begin = t_.data();
+        const char* const end = begin + t_.size();
+        const char* p = begin + p_;
+        std::size_t count = 0;
+        const auto startsElement = [begin](const char* brace) {
+            while (brace > begin && (brace[-1] == ' ' || brace[-1] == '\t' || brace[-1] == '\n' || brace[-1] == '\r'))
+                --brace;
+            return brace > begin && (brace[-1] == '[' || brace[-1] == ',');
+        };
+#if defined(__SSE2__)
+        // Sixteen bytes a step: the braces are a few in a line of art.
+        const __m128i opening = _mm_set1_epi8('{');
+        for (; end - p >= 16; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            for (auto braces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, opening))); braces;
+                 braces &= braces - 1)
+                count += startsElement(p + __builtin_ctz(braces));
+        }
+#endif
+        for (; p < end; ++p)
+            if (*p == '{') count += startsElement(p);
+        return std::min(count, (t_.size() - p_) / kShortestPlacement);
     }
 
     // A placement's span is left at frame 0 when the file gives none: the symbol's frame count
@@ -361,7 +404,9 @@ private:
         return true;
     }
 
-    bool name(std::string& out) { return string(out) && !out.empty(); }
+    bool name(std::string& out) {
+        return string(out) && !out.empty();
+    }
 
     bool boolean(bool& out) {
         space();
@@ -378,7 +423,9 @@ private:
         return false;
     }
 
-    static bool digit(char c) { return c >= '0' && c <= '9'; }
+    static bool digit(char c) {
+        return c >= '0' && c <= '9';
+    }
 
     // A number as the JSON grammar spells it. `whole` when it has no fraction nor exponent;
     // then `value` holds it, unless its digits are too many to be sure of 64 bits, which

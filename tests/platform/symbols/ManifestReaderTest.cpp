@@ -420,5 +420,47 @@ TEST(ManifestReader, TheOutlineTakesOnlyPlainNames) {
     }
 }
 
+// A clip read on demand stays loaded with its module, and it holds its placements without
+// spare room, however the list is laid out: placements one to a line, inline text fields and
+// labels (objects that are no placements), and a caption whose text looks like the start of
+// another placement. The game's own art is held as tightly, symbol by symbol.
+TEST(ManifestReader, AClipHoldsItsPlacementsWithoutSpareRoom) {
+    const auto clip = [](const std::string& placements, const std::string& after = "") {
+        return R"({"module": "m", "symbols": [{"class": "C", "frames": 2, "labels": {"a": 1, "b": 2},
+                   "placements": [)" +
+               placements + "]" + after + "}]}";
+    };
+    const std::string door = R"({"class": "Door", "x": 1})";
+    const std::string sign = R"({"text": {"text": "Exit", "size": 12}, "box": [4, 5]})";
+    const std::string tricky = R"({"class": "Door", "caption": "a ,{ b [{ c"})";
+    struct Case {
+        std::string json;
+        std::size_t placements;
+    };
+    const Case cases[] = {
+        {clip(door + "," + door + "," + door + "," + door + "," + door), 5},
+        {clip("\n  " + door + ",\n  " + sign + ",\n\t" + sign + " ,  " + door + ",\r\n" + sign + "\n"), 5},
+        {clip(sign + "," + sign + "," + sign), 3},
+        {clip(tricky + "," + door + "," + tricky), 3},
+        {clip(door + "," + door + "," + door, R"(, "caption": [",{", "[{"])"), 3},
+        {clip(""), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::shared_ptr<const ModuleArt> art = ModuleArt::onDemand(c.json, "tight.json");
+        ASSERT_EQ(art->size(), 1u);
+        const std::vector<PlacementSpec>& placements = art->symbol(0).placements;
+        EXPECT_EQ(placements.size(), c.placements);
+        EXPECT_EQ(placements.capacity(), placements.size());
+    }
+    for (const char* file : {"Main", "ZK_UI", "QM_26"}) {
+        SCOPED_TRACE(file);
+        const std::string path = std::string(QM_SOURCE_DIR) + "/data/" + file + ".json";
+        const std::shared_ptr<const ModuleArt> art = ModuleArt::onDemand(readManifestText(path), path);
+        for (std::size_t i = 0; i < art->size(); ++i)
+            EXPECT_EQ(art->symbol(i).placements.capacity(), art->symbol(i).placements.size()) << art->className(i);
+    }
+}
+
 }  // namespace
 }  // namespace qm
