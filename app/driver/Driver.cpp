@@ -90,7 +90,8 @@ const PathIndex& Driver::names() const {
 
 ScreenView Driver::view() const {
     if (!listing_) listing_.emplace(*parts_.stage);
-    return viewScreen({parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &names(), &*listing_, &lines_});
+    return viewScreen(
+        {parts_.stage, parts_.root, parts_.sound, parts_.extraLines, &names(), &*listing_, &lines_, &spare_});
 }
 
 void Driver::remember(ScreenView now) {
@@ -109,6 +110,8 @@ void Driver::remember(ScreenView now) {
             sections.insert(at, std::move(*offered));
         }
     }
+    // The screen shown before is done with: the next one is written into its storage.
+    if (shown_) spare_ = std::move(*shown_);
     shown_ = std::move(now);
 }
 

@@ -103,6 +103,8 @@ private:
     mutable std::optional<StageListing> listing_;
     // The lines told of them, kept from screen to screen.
     mutable ScreenLines lines_;
+    // The screen shown before the one shown last, whose storage the next screen takes over.
+    mutable ScreenView spare_;
 };
 
 }  // namespace qm::driver

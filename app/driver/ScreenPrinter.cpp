@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "app/driver/LevelView.h"
@@ -27,10 +28,12 @@ std::string frameText(Clip& clip) {
     return label.empty() ? frame : label + " (" + frame + ")";
 }
 
+// Two decimals at most, written as a stream writes a number (six significant digits), without a
+// stream made for each line: the sounds are listed after every command.
 std::string number(double v) {
-    std::ostringstream out;
-    out << std::round(v * 100) / 100;
-    return out.str();
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%g", std::round(v * 100) / 100);
+    return std::string(text, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 // Whether a press that lands on hit reaches a listener on its way up.
@@ -174,8 +177,60 @@ std::string wholeMs(double ms) {
     return out.str();
 }
 
+namespace {
+
+// The strings and lists of a screen no longer needed, which the new screen's lines are written
+// into: a screen is made after every command and most of its lines are as long as the last
+// one's, so their room serves again instead of each line of each screen being allocated.
+class SpareLines {
+public:
+    explicit SpareLines(ScreenView* spare) {
+        strings_.clear();
+        lists_.clear();
+        taken_ = 0;
+        if (!spare) return;
+        for (ScreenSection& section : spare->sections) {
+            for (std::string& line : section.lines) strings_.push_back(std::move(line));
+            section.lines.clear();
+            lists_.push_back(std::move(section.lines));
+        }
+        sections_ = std::move(spare->sections);
+        sections_.clear();
+    }
+    // A line with that text.
+    std::string line(std::string_view text) {
+        if (taken_ == strings_.size()) return std::string(text);
+        std::string& line = strings_[taken_++];
+        line.assign(text);
+        return std::move(line);
+    }
+    // An empty list to collect lines in.
+    std::vector<std::string> list() {
+        if (lists_.empty()) return {};
+        std::vector<std::string> list = std::move(lists_.back());
+        lists_.pop_back();
+        return list;
+    }
+    // An empty list of sections.
+    std::vector<ScreenSection> sections() { return std::move(sections_); }
+
+private:
+    // Kept from screen to screen, with their room.
+    static thread_local std::vector<std::string> strings_;
+    static thread_local std::vector<std::vector<std::string>> lists_;
+    std::size_t taken_ = 0;
+    std::vector<ScreenSection> sections_;
+};
+
+thread_local std::vector<std::string> SpareLines::strings_;
+thread_local std::vector<std::vector<std::string>> SpareLines::lists_;
+
+}  // namespace
+
 ScreenView viewScreen(const ScreenSources& s) {
     ScreenView view;
+    SpareLines spare(s.spare);
+    view.sections = spare.sections();
     Stage& stage = *s.stage;
     std::optional<PathIndex> ownNames;
     const PathIndex& names = s.names ? *s.names : ownNames.emplace(stage);
@@ -192,14 +247,14 @@ ScreenView viewScreen(const ScreenSources& s) {
     using Form = ScreenLines::Form;
     const std::vector<DisplayObject*>& controls = listing.controls();
     // The level's dialogue, message and hint texts are told once, in the level's own lines.
-    const LevelLook level = levelLook(stage, names, controls);
+    LevelLook level = levelLook(stage, names, controls);
     view.level = level.screen;
     view.wait = level.wait;
     view.waitReason = level.waitReason;
     auto toldByLevel = [&](const DisplayObject* o) {
         return std::find(level.told.begin(), level.told.end(), o) != level.told.end();
     };
-    std::vector<std::string> see, texts;
+    std::vector<std::string> see = spare.list(), texts = spare.list();
     std::vector<std::pair<std::string, std::vector<std::string>>> boards;
     for (const StageListing::Entry& e : listing.entries()) {
         // Only a text or a caption is told.
@@ -210,7 +265,7 @@ ScreenView viewScreen(const ScreenSources& s) {
             if (t->name() == "board")
                 boards.push_back({names.shortName(*o), boardLines(t->text())});
             else if (!toldByLevel(t))
-                texts.push_back(lines.line(*o, Form::Said, names.shortName(*o), t->text()));
+                texts.push_back(spare.line(lines.line(*o, Form::Said, names.shortName(*o), t->text())));
             if (t == level.clock) view.clockKey = names.shortName(*o);
             continue;
         }
@@ -219,21 +274,21 @@ ScreenView viewScreen(const ScreenSources& s) {
         // What the art shows: a state under see, any other caption a player reads under texts.
         // A button that can't be pressed now (covered, or nothing listens) says nothing.
         if (o->buttonMode() || listensForPress(*o)) continue;
-        (showsAState(*o) ? see : texts).push_back(lines.line(*o, Form::Said, names.shortName(*o), caption));
+        (showsAState(*o) ? see : texts).push_back(spare.line(lines.line(*o, Form::Said, names.shortName(*o), caption)));
     }
     auto add = [&](const char* title, std::vector<std::string> told) {
         if (!told.empty()) view.sections.push_back({title, std::move(told), false});
     };
     add("see", std::move(see));
 
-    std::vector<std::string> presses;
+    std::vector<std::string> presses = spare.list();
     for (DisplayObject* o : controls) {
         if (const std::string_view caption = o->caption(); !caption.empty())
-            presses.push_back(lines.line(*o, Form::Captioned, names.shortName(*o), caption));
+            presses.push_back(spare.line(lines.line(*o, Form::Captioned, names.shortName(*o), caption)));
         else if (Clip* c = o->asClip(); c && !c->labels().empty())
-            presses.push_back(lines.line(*o, Form::Labelled, names.shortName(*o), c->currentLabel()));
+            presses.push_back(spare.line(lines.line(*o, Form::Labelled, names.shortName(*o), c->currentLabel())));
         else if (auto* t = dynamic_cast<TextField*>(o))
-            presses.push_back(lines.line(*o, Form::TextControl, names.shortName(*o), t->text()));
+            presses.push_back(spare.line(lines.line(*o, Form::TextControl, names.shortName(*o), t->text())));
         else
             presses.push_back(names.shortName(*o));
     }
@@ -246,7 +301,7 @@ ScreenView viewScreen(const ScreenSources& s) {
         for (const std::string& l : lines) board.push_back((boards.size() > 1 ? "  " : "") + l);
     }
     add("board", std::move(board));
-    for (const ScreenSection& section : level.sections) view.sections.push_back(section);
+    for (ScreenSection& section : level.sections) view.sections.push_back(std::move(section));
 
     if (s.sound) {
         std::vector<std::string> sounds;

@@ -35,6 +35,7 @@ namespace qm::driver {
 class PathIndex;
 class ScreenLines;
 class StageListing;
+struct ScreenView;
 
 struct ScreenSources {
     Stage* stage = nullptr;
@@ -49,6 +50,9 @@ struct ScreenSources {
     // The lines told of the objects on earlier screens, made again where they changed; null:
     // made afresh.
     ScreenLines* lines = nullptr;
+    // A screen no longer needed: the new one writes its lines into that one's strings and lists,
+    // which it empties, rather than allocating its own; null: none.
+    ScreenView* spare = nullptr;
 };
 
 // One section of the screen: a title and its lines (printed indented under it). An inline

@@ -94,9 +94,11 @@ TEST(KeptScreen, ReadsAsAFreshScreenThroughARunOfChanges) {
     PathIndex names(r.stage);
     StageListing listing(r.stage);
     ScreenLines lines;
+    // The screen before the last, whose strings and lists the next one is written into.
+    ScreenView spare;
     auto kept = [&] {
         if (!names.current()) names.refresh();
-        return viewScreen({&r.stage, nullptr, nullptr, {}, &names, &listing, &lines});
+        return viewScreen({&r.stage, nullptr, nullptr, {}, &names, &listing, &lines, &spare});
     };
     auto fresh = [&] { return viewScreen({&r.stage, nullptr, nullptr, {}}); };
     const struct {
@@ -138,6 +140,7 @@ TEST(KeptScreen, ReadsAsAFreshScreenThroughARunOfChanges) {
         const ScreenView keptNow = kept(), freshNow = fresh();
         EXPECT_EQ(printView(keptNow), printView(freshNow));
         EXPECT_EQ(screenChanges(keptBefore, keptNow), screenChanges(freshBefore, freshNow));
+        spare = std::move(keptBefore);
         keptBefore = keptNow;
         freshBefore = freshNow;
     }
