@@ -70,6 +70,13 @@ bool ArtPath::holds(const DisplayObject& root, const Stage& stage) const {
 }
 
 DisplayObject* ArtPath::in(const DisplayObject* root) const {
+    // Most asks find the stage's tree as it was at the last: they cost a few comparisons.
+    if (root && root == root_ && stage_ && root->stage() == stage_ && stage_->treeChangeCount() == treeSeen_)
+        return known_ == steps_.size() ? const_cast<DisplayObject*>(steps_.back().object) : nullptr;
+    return lookIn(root);
+}
+
+DisplayObject* ArtPath::lookIn(const DisplayObject* root) const {
     if (!root) return nullptr;
     if (steps_.empty()) return const_cast<DisplayObject*>(root);
     Stage* stage = root->stage();

@@ -49,6 +49,8 @@ private:
     void refresh(const DisplayObject& root) const;
     // The last answer still stands for root on the stage it was given on.
     bool holds(const DisplayObject& root, const Stage& stage) const;
+    // in() past its quick test: the answer checked and, where it has to be, looked up again.
+    DisplayObject* lookIn(const DisplayObject* root) const;
 
     std::string path_;
     mutable std::vector<Step> steps_;
