@@ -44,14 +44,51 @@ void ArtPath::refresh(const DisplayObject& root) const {
     }
 }
 
+bool ArtPath::holds(const DisplayObject& root, const Stage& stage) const {
+    const std::uint64_t tree = stage.treeChangeCount();
+    if (tree == treeSeen_) return true;
+    // The count went back: another stage took this one's place.
+    if (tree < treeSeen_) return false;
+    // Marks are made only on the stage: a root that came back to it (its own mark moves on)
+    // may have changed in any way while it was away.
+    if (root.changedInRound() > roundSeen_) return false;
+    // Down the path, what changed nowhere below is as it was; an object whose children or
+    // name changed sends us looking again from there.
+    const DisplayObject* o = &root;
+    for (std::size_t i = 0; i < known_; ++i) {
+        if (o->changedBelowInRound() <= roundSeen_) break;
+        if (o->treeChangedInRound() > roundSeen_) return false;
+        o = steps_[i].object;
+    }
+    if (o->changedBelowInRound() > roundSeen_) {
+        // A path that found nothing may find something now (a child renamed); the last
+        // object found must still have its name.
+        if (known_ < steps_.size() || o->treeChangedInRound() > roundSeen_) return false;
+    }
+    treeSeen_ = tree;
+    return true;
+}
+
 DisplayObject* ArtPath::in(const DisplayObject* root) const {
+    // Most asks find the stage's tree as it was at the last: they cost a few comparisons.
+    if (root && root == root_ && stage_ && root->stage() == stage_ && stage_->treeChangeCount() == treeSeen_)
+        return known_ == steps_.size() ? const_cast<DisplayObject*>(steps_.back().object) : nullptr;
+    return lookIn(root);
+}
+
+DisplayObject* ArtPath::lookIn(const DisplayObject* root) const {
     if (!root) return nullptr;
     if (steps_.empty()) return const_cast<DisplayObject*>(root);
-    const Stage* stage = root->stage();
-    if (root != root_ || !stage || stage != stage_ || stage->treeChangeCount() != treeSeen_) refresh(*root);
-    root_ = root;
-    stage_ = stage;
-    treeSeen_ = stage ? stage->treeChangeCount() : 0;
+    Stage* stage = root->stage();
+    if (root != root_ || !stage || stage != stage_ || !holds(*root, *stage)) {
+        refresh(*root);
+        root_ = root;
+        stage_ = stage;
+        if (stage) {
+            treeSeen_ = stage->treeChangeCount();
+            roundSeen_ = stage->closeMarkRound();
+        }
+    }
     return known_ == steps_.size() ? const_cast<DisplayObject*>(steps_.back().object) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "core/text/LevelTextTable.h"
 
+#include <algorithm>
+
 #include "core/state/TextTableFields.h"
 
 namespace qm {
@@ -18,21 +20,31 @@ std::string LevelTextTable::key(int level, std::string_view family, int k) {
 
 namespace {
 
-// One pass over the line; calls cell(text) for each cell in order.
+// One pass over the line; calls cell(text) for each cell in order. The text between two
+// quotes or commas goes into the cell in one piece, found by a search for the next of each:
+// a level's table is tens of thousands of characters, read at every level start.
 template <class Sink>
 void splitLine(std::string_view line, Sink&& cell) {
+    constexpr std::size_t none = std::string_view::npos;
     std::string current;
     bool quoted = false;
-    for (char c : line) {
-        if (c == '"') {
+    std::size_t from = 0, quote = line.find('"'), comma = line.find(',');
+    while (true) {
+        if (quote != none && quote < from) quote = line.find('"', from);
+        if (comma != none && comma < from) comma = line.find(',', from);
+        // Inside quotes a comma is text.
+        const std::size_t at = quoted ? quote : std::min(quote, comma);
+        if (at == none) break;
+        current.append(line.data() + from, at - from);
+        from = at + 1;
+        if (at == quote) {
             quoted = !quoted;
-        } else if (c == ',' && !quoted) {
+        } else {
             cell(std::move(current));
             current.clear();
-        } else {
-            current += c;
         }
     }
+    current.append(line.data() + from, line.size() - from);
     cell(std::move(current));
 }
 

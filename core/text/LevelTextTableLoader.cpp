@@ -1,25 +1,13 @@
 #include "core/text/LevelTextTableLoader.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "core/state/TextTableFields.h"
 #include "core/text/LevelTextTable.h"
+#include "platform/device/PackageFile.h"
 
 namespace qm {
-namespace {
-
-std::optional<std::string> readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
-}  // namespace
 
 LevelTextTableLoader::LevelTextTableLoader(EventLoop& loop, std::filesystem::path packageDir, TextTableFields& fields)
     : loop_(loop), folder_(std::move(packageDir) / kFolder), fields_(fields), owner_(loop.newOwner()) {}
@@ -39,7 +27,7 @@ void LevelTextTableLoader::request(int level) {
 
 void LevelTextTableLoader::arrive(int level) {
     --pending_;
-    std::optional<std::string> text = readWhole(tablePath(level));
+    std::optional<std::string> text = readPackageFile(tablePath(level));
     if (!text) return;
     fields_.csv = std::move(*text);
     LevelTextTable::parseCSV(fields_.csv, fields_.csvData);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "level_runtime/Art.h"
 #include "level_runtime/LevelContainer.h"
@@ -15,12 +15,20 @@ namespace {
 
 constexpr std::string_view kHideFirst = "\xE2\x80\xA0";  // †
 
-std::vector<std::string> words(const std::string& text) {
-    std::string spaced;
-    for (char c : text) spaced += c == ',' ? ' ' : c;
-    std::istringstream in(spaced);
+// Commas part words as blanks do. Every level start reads a few hundred hints.
+bool parts(char c) {
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && parts(text[at])) ++at;
+        const std::size_t start = at;
+        while (at < text.size() && !parts(text[at])) ++at;
+        if (at > start) out.emplace_back(text.substr(start, at - start));
+    }
     return out;
 }
 

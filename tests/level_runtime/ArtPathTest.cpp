@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,25 @@ std::shared_ptr<DisplayObject> named(const std::string& name) {
 }
 
 // gameMc > mcContent > mcContainer > i1..i3, each item with its highlight oc; beside them a
-// second holder spare > mcContainer > i2.
+// second holder spare > mcContainer > i2. On the stage, beside the root, another panel
+// with art of the same names. A change may ask the kept paths on its way (look), and may
+// end a round of change marks as any other reader of them does.
 struct Art {
     std::shared_ptr<DisplayObject> root = named("gameMc");
     std::shared_ptr<DisplayObject> content = root->addChild(named("mcContent"));
     std::shared_ptr<DisplayObject> strip = content->addChild(named("mcContainer"));
     std::shared_ptr<DisplayObject> spare = root->addChild(named("spare"));
     std::shared_ptr<DisplayObject> spareStrip = spare->addChild(named("mcContainer"));
+    std::shared_ptr<DisplayObject> beside = named("panel");
+    Stage* stage = nullptr;
+    std::function<void()> look = [] {};
     Art() {
         for (const char* item : {"i1", "i2", "i3"}) strip->addChild(named(item))->addChild(named("oc"));
         spareStrip->addChild(named("i2"))->addChild(named("oc"));
+        beside->addChild(named("mcContent"))->addChild(named("mcContainer"))->addChild(named("i2"));
+    }
+    void closeRound() {
+        if (stage) stage->closeMarkRound();
     }
 };
 
@@ -78,6 +88,62 @@ const std::vector<Change>& changes() {
              a.content->setName("spare");
          }},
         {"the items change order", [](Art& a) { a.strip->setChildIndex(a.strip->find("i2").get(), 0); }},
+        {"the panel beside the root changes its children and names",
+         [](Art& a) {
+             a.beside->find("mcContent.mcContainer.i2")->setName("i9");
+             a.closeRound();
+             a.beside->addChild(named("mcContent"));
+             a.look();
+             a.beside->find("mcContent.mcContainer.i9")->setName("i2");
+         }},
+        {"items move and fade while the panel beside the root gains a child",
+         [](Art& a) {
+             a.strip->find("i2")->setX(40);
+             a.strip->find("i2.oc")->setAlpha(0.5);
+             a.beside->addChild(named("mcContainer"));
+             a.look();
+             a.strip->setY(12);
+             a.beside->removeChildren();
+         }},
+        {"the strip fades, and once asked its item is taken out",
+         [](Art& a) {
+             a.strip->setAlpha(0.5);
+             a.beside->addChild(named("mcContainer"));
+             a.look();
+             a.strip->removeChild(a.strip->find("i2").get());
+         }},
+        {"the item is renamed once another reader ended a round",
+         [](Art& a) {
+             a.closeRound();
+             a.strip->find("i2")->setName("i9");
+         }},
+        {"the item is renamed, asked for, and renamed back",
+         [](Art& a) {
+             a.strip->find("i2")->setName("i9");
+             a.look();
+             a.strip->find("i9")->setName("i2");
+         }},
+        {"the root moves, and once asked its item is renamed",
+         [](Art& a) {
+             a.root->setX(5);
+             a.look();
+             a.strip->find("i2")->setName("i9");
+         }},
+        {"the root leaves the stage, its holders swap names and it comes back",
+         [](Art& a) {
+             Stage* stage = a.root->stage();
+             if (stage) stage->removeChild(a.root.get());
+             a.content->setName("x");
+             a.spare->setName("mcContent");
+             a.content->setName("spare");
+             if (stage) stage->addChild(a.root);
+         }},
+        {"the strip leaves its holder, loses its item and comes back",
+         [](Art& a) {
+             a.content->removeChild(a.strip.get());
+             a.strip->find("i2")->setName("i9");
+             a.content->addChild(a.strip);
+         }},
         {"the holder is dropped and freed",
          [](Art& a) {
              a.root->removeChild(a.content.get());
@@ -100,15 +166,25 @@ TEST_P(ArtPathChange, AnswersWhatAFreshLookupFinds) {
     EventLoop loop{EventLoop::TimeMode::Virtual};
     Stage stage{loop};
     Art art;
-    if (onStage) stage.addChild(art.root);
-    const std::vector<std::string> paths{"mcContent.mcContainer.i2.oc", "mcContent.mcContainer.i2",
-                                         "mcContent.mcContainer", "mcContent", ""};
+    if (onStage) {
+        stage.addChild(art.root);
+        stage.addChild(art.beside);
+        art.stage = &stage;
+    }
+    const std::vector<std::string> paths{
+        "mcContent.mcContainer.i2.oc", "mcContent.mcContainer.i2", "mcContent.mcContainer", "mcContent", "",
+        "mcContent.mcContainer.i9"};
     std::vector<ArtPath> kept;
     for (const std::string& p : paths) kept.emplace_back(p);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
         ASSERT_TRUE(kept[i].from(art.root)) << paths[i];
         EXPECT_EQ(kept[i].from(art.root), art.root->find(paths[i])) << paths[i];
     }
+    EXPECT_EQ(kept.back().from(art.root), nullptr);
+    art.look = [&] {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(kept[i].in(art.root.get()), art.root->find(paths[i]).get()) << paths[i] << " on the way";
+    };
     change.apply(art);
     for (int round = 0; round < 2; ++round)
         for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -145,9 +221,51 @@ TEST_P(ArtPathLate, FindsArtThatArrivesLater) {
     EXPECT_EQ(broken.from(art.root), nullptr);
     art.strip->removeChild(item.get());
     EXPECT_EQ(late.in(art.root.get()), nullptr);
+    // Only the renamed child is marked, not the strip that holds it.
+    auto renamed = art.strip->find("i3");
+    renamed->setName("i4");
+    EXPECT_EQ(late.from(art.root), renamed);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnStageAndOff, ArtPathLate, ::testing::Bool());
+
+TEST(ArtPath, FollowsTheRootToAnotherStage) {
+    EventLoop loop{EventLoop::TimeMode::Virtual};
+    Stage first{loop}, second{loop};
+    Art art;
+    first.addChild(art.root);
+    const ArtPath item("mcContent.mcContainer.i2");
+    EXPECT_EQ(item.from(art.root), art.root->find("mcContent.mcContainer.i2"));
+    // The second stage has seen more changes than the first, and closed more rounds.
+    for (int n = 0; n < 5; ++n) {
+        second.addChild(named("filler"));
+        second.closeMarkRound();
+    }
+    first.removeChild(art.root.get());
+    art.strip->find("i2")->setName("i9");
+    art.strip->find("i3")->setName("i2");
+    second.addChild(art.root);
+    EXPECT_EQ(item.from(art.root), art.root->find("mcContent.mcContainer.i2"));
+}
+
+TEST(ArtPath, FollowsTheRootToAStageMadeAgainInThePlaceOfTheOld) {
+    EventLoop loop{EventLoop::TimeMode::Virtual};
+    std::optional<Stage> stage;
+    stage.emplace(loop);
+    const Stage* first = &*stage;
+    Art art;
+    for (int n = 0; n < 5; ++n) stage->addChild(named("filler"));
+    stage->addChild(art.root);
+    const ArtPath item("mcContent.mcContainer.i2");
+    EXPECT_EQ(item.from(art.root), art.root->find("mcContent.mcContainer.i2"));
+    stage.reset();
+    art.strip->find("i2")->setName("i9");
+    art.strip->find("i3")->setName("i2");
+    stage.emplace(loop);
+    ASSERT_EQ(&*stage, first);
+    stage->addChild(art.root);
+    EXPECT_EQ(item.from(art.root), art.root->find("mcContent.mcContainer.i2"));
+}
 
 }  // namespace
 }  // namespace qm
