@@ -159,6 +159,17 @@ public:
         }
         return local_;
     }
+    // Its inverse, from the parent's space into this object's, kept as that is; null while the
+    // transform squashes the object flat (it then covers nothing).
+    const Matrix* localInverse() const {
+        if (inverseStale_) {
+            const Matrix& m = localMatrix();
+            invertible_ = m.invertible();
+            if (invertible_) inverse_ = m.inverted();
+            inverseStale_ = false;
+        }
+        return invertible_ ? &inverse_ : nullptr;
+    }
     // From this object's space to the root's (the stage when on it).
     Matrix globalMatrix() const;
     // Bounds in the space of targetSpace; null means the root's (the stage's) space.
@@ -264,6 +275,7 @@ private:
     // the parent's bounds are stale.
     void moveBy(bool differs) {
         localStale_ = true;
+        inverseStale_ = true;
         placedStale_ = true;
         if (differs && parent_) parent_->staleBounds();
     }
@@ -314,8 +326,11 @@ private:
     mutable bool placedStale_ = true;
     mutable bool placedEmpty_ = true;
     mutable Rect placed_{};
-    mutable bool localStale_ = true;  // localMatrix() while not
+    mutable bool localStale_ = true;    // localMatrix() while not
+    mutable bool inverseStale_ = true;  // localInverse() while not
+    mutable bool invertible_ = false;
     mutable Matrix local_{};
+    mutable Matrix inverse_{};
     std::uint8_t work_ = 0;  // bit per Work kind, this object's own
     std::uint32_t changedIn_ = 0, treeChangedIn_ = 0, changedBelowIn_ = 0;
     void markBelow(std::uint32_t round) {

@@ -46,9 +46,9 @@ PickResult pickIn(DisplayObject& o, Point local) {
     for (std::size_t i = kids.size(); i-- > 0;) {
         DisplayObject& child = *kids[i];
         if (!child.visible()) continue;
-        Matrix m = child.localMatrix();
-        if (!m.invertible()) continue;  // squashed flat: covers nothing
-        const Point inChild = m.inverted().apply(local);
+        const Matrix* inverse = child.localInverse();
+        if (!inverse) continue;  // squashed flat: covers nothing
+        const Point inChild = inverse->apply(local);
         if (!Reach(child).may(inChild)) continue;
         PickResult r = pickIn(child, inChild);
         if (r.kind == PickResult::Hit) return combine(r, o);
@@ -80,13 +80,12 @@ void pickBatch(DisplayObject& o, std::vector<Probe>& stack, std::size_t begin, s
         DisplayObject& child = *kids[k];
         // A hidden branch takes no point: it is passed over before any point is carried into it.
         if (!child.visible()) continue;
-        Matrix m = child.localMatrix();
-        if (!m.invertible()) continue;
-        const Matrix inverse = m.inverted();
+        const Matrix* inverse = child.localInverse();
+        if (!inverse) continue;
         const Reach reach(child);
         for (std::size_t i = begin; i < end; ++i) {
             if (stack[i].done) continue;
-            const Point inChild = inverse.apply(stack[i].local);
+            const Point inChild = inverse->apply(stack[i].local);
             if (reach.may(inChild)) stack.push_back({inChild, stack[i].id, static_cast<std::uint32_t>(i)});
         }
         if (stack.size() == end) continue;

@@ -116,6 +116,45 @@ TEST_F(PointerTest, HitsFollowScaleAndRotationOfAncestors) {
     EXPECT_EQ(stage.objectUnderPoint(100 - 60, 100 + 90), button.get());
 }
 
+// Each change of the panel's place, scale or rotation moves what its button covers at once,
+// for a single point and for many picked together, also after a squash flat and back.
+TEST_F(PointerTest, HitsFollowEveryChangeOfPlaceScaleAndRotation) {
+    struct Case {
+        const char* what;
+        std::function<void(DisplayObject&)> change;
+        Point now;  // a point on the button after the change, off it before
+    };
+    const std::vector<Case> cases = {
+        {"x", [](DisplayObject& o) { o.setX(300); }, {360, 160}},
+        {"y", [](DisplayObject& o) { o.setY(400); }, {160, 460}},
+        {"scaleX", [](DisplayObject& o) { o.setScaleX(3); }, {440, 160}},
+        {"scaleY", [](DisplayObject& o) { o.setScaleY(3); }, {160, 260}},
+        {"rotation", [](DisplayObject& o) { o.setRotation(90); }, {40, 190}},
+        {"squashed, picked and back",
+         [&](DisplayObject& o) {
+             o.setScaleX(0);
+             EXPECT_NE(stage.objectUnderPoint(160, 160), button.get()) << "squashed flat, it covers nothing";
+             o.setScaleX(3);
+         },
+         {440, 160}},
+    };
+    const Point before{160, 160};  // on the button as the panel stands
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->setX(100);
+        panel->setY(100);
+        panel->setScaleX(1);
+        panel->setScaleY(1);
+        panel->setRotation(0);
+        ASSERT_EQ(stage.objectUnderPoint(before.x, before.y), button.get());
+        ASSERT_NE(stage.objectUnderPoint(c.now.x, c.now.y), button.get());
+        c.change(*panel);
+        EXPECT_EQ(stage.objectUnderPoint(c.now.x, c.now.y), button.get());
+        const std::vector<Point> points{c.now, before};
+        EXPECT_EQ(stage.objectsUnderPoints(points)[0], button.get());
+    }
+}
+
 TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameObject) {
     auto other = makeBox("other", 600, 600, 50, 50);
     scene->addChild(other);
