@@ -46,11 +46,20 @@ LevelContainer* playingLevel(Stage& stage) {
     return stage.visible() ? firstShownLevel(stage) : nullptr;
 }
 
-// A carried object as the bar lists it: its number and, where the level names it, its name.
-std::string objectLine(LevelContainer& level, const HeldObject& held) {
-    std::string line = std::to_string(held.id);
+// A carried object as the bar lists it, added to the end of line: its number and, where the
+// level names it, its name. The bag is listed after every command.
+void appendObjectLine(std::string& line, LevelContainer& level, const HeldObject& held) {
+    line += std::to_string(held.id);
     if (!held.nameKey.empty())
-        if (std::string name = level.levelText(held.nameKey); !name.empty()) line += " " + quotedText(name);
+        if (const std::string name = level.levelText(held.nameKey); !name.empty()) {
+            line += ' ';
+            appendQuoted(line, name);
+        }
+}
+
+std::string objectLine(LevelContainer& level, const HeldObject& held) {
+    std::string line;
+    appendObjectLine(line, level, held);
     return line;
 }
 
@@ -145,10 +154,11 @@ namespace {
 std::string slotLine(LevelContainer& level, const HeldObject& held, const PathIndex& names,
                      const std::shared_ptr<DisplayObject>& slots) {
     const std::string slot = "i" + std::to_string(held.slot);
-    std::string line = "mcContainer." + slot;
-    if (slots)
-        if (auto item = slots->getChildByName(slot)) line = names.shortName(*item);
-    return line + ": " + objectLine(level, held);
+    DisplayObject* item = slots ? slots->getChildByName(slot).get() : nullptr;
+    std::string line = item ? names.shortName(*item) : "mcContainer." + slot;
+    line += ": ";
+    appendObjectLine(line, level, held);
+    return line;
 }
 
 // Seconds left as a player reads them: tenths, rounded up, so a lock that still holds never
@@ -209,9 +219,9 @@ LevelLook levelLook(Stage& stage, const PathIndex& names, const std::vector<Disp
     LevelLook look;
     LevelContainer* level = playingLevel(stage);
     if (!level) return look;
-    look.screen = level->gameMc->currentLabel().empty() ? "frame " + std::to_string(level->gameMc->currentFrame())
-                                                        : level->gameMc->currentLabel() + " (frame " +
-                                                              std::to_string(level->gameMc->currentFrame()) + ")";
+    const std::string label = level->gameMc->currentLabel();
+    const std::string frame = "frame " + std::to_string(level->gameMc->currentFrame());
+    look.screen = label.empty() ? frame : label + " (" + frame + ")";
     if (const std::optional<LevelContainer::InputWait> wait = level->inputWait()) {
         look.wait = waitLine(*wait);
         look.waitReason = wait->reason.empty() ? "-" : wait->reason;

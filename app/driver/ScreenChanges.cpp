@@ -54,12 +54,12 @@ bool isAbout(std::string_view line, std::string_view key) {
     return line.starts_with(key) && keyOf(KeyBy::Field, line) == key;
 }
 
-// The lines of a section as they are compared, into `lines`: the level's clock is left out.
-void linesOf(const ScreenView& view, const std::string& title, Lines& lines) {
+// The lines of a section of the view (s, none when null) as they are compared, into `lines`:
+// the level's clock is left out.
+void linesOf(const ScreenView& view, const ScreenSection* s, Lines& lines) {
     lines.clear();
-    const ScreenSection* s = view.section(title);
     if (!s) return;
-    const bool clock = title == "texts" && !view.clockKey.empty();
+    const bool clock = s->title == "texts" && !view.clockKey.empty();
     lines.reserve(s->lines.size());
     for (const std::string& l : s->lines)
         if (!clock || !isAbout(l, view.clockKey)) lines.push_back(l);
@@ -99,15 +99,21 @@ public:
         }
         keys_.clear();
         for (const std::string_view l : lines) {
-            const std::string_view key = keys_.emplace_back(keyOf(by, l));
+            const Key& key = keys_.emplace_back(Key::of(keyOf(by, l)));
             Slot& slot = slotOf(key);
-            if (slot.stamp != stamp_) slot = {key, l, stamp_};
+            if (slot.stamp != stamp_) slot = {key.text, l, stamp_};
         }
     }
+    // A key with its hash, worked out once for both tables.
+    struct Key {
+        std::string_view text;
+        std::size_t hash;
+        static Key of(std::string_view text) { return {text, std::hash<std::string_view>{}(text)}; }
+    };
     // The key of each line filled, in their order.
-    std::string_view key(std::size_t line) const { return keys_[line]; }
+    const Key& key(std::size_t line) const { return keys_[line]; }
     // The first line with that key, or null.
-    const std::string_view* find(std::string_view key) const {
+    const std::string_view* find(const Key& key) const {
         const Slot& slot = const_cast<FirstByKey*>(this)->slotOf(key);
         return slot.stamp == stamp_ ? &slot.line : nullptr;
     }
@@ -117,14 +123,14 @@ private:
         std::string_view key, line;
         std::uint32_t stamp = 0;
     };
-    Slot& slotOf(std::string_view key) {
+    Slot& slotOf(const Key& key) {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = std::hash<std::string_view>{}(key)&mask;; i = (i + 1) & mask)
-            if (slots_[i].stamp != stamp_ || slots_[i].key == key) return slots_[i];
+        for (std::size_t i = key.hash & mask;; i = (i + 1) & mask)
+            if (slots_[i].stamp != stamp_ || slots_[i].key == key.text) return slots_[i];
     }
     std::vector<Slot> slots_;
     std::uint32_t stamp_ = 0;
-    std::vector<std::string_view> keys_;
+    std::vector<Key> keys_;
 };
 
 // On a new screen what the old one showed went with it: only what the new one brings is told.
@@ -184,14 +190,19 @@ std::string screenChanges(const ScreenView& before, const ScreenView& now) {
     for (const Title& title : titleOrder()) {
         // The sounds are left to look.
         if (title.told == Told::Not) continue;
-        const ScreenSection* section = now.section(title.name);
-        if (!section) section = before.section(title.name);
+        const ScreenSection* had = before.section(title.name);
+        const ScreenSection* has = now.section(title.name);
+        const ScreenSection* section = has ? has : had;
         if (!section) continue;
         // While a lock holds the level's input its controls take no press; the wait line says
         // so, and what is offered is told again once input is back (Driver keeps the list).
         if (title.name == "press" && !now.wait.empty()) continue;
-        linesOf(before, title.name, was);
-        linesOf(now, title.name, is);
+        // Most sections of most screens read as before, line for line, and are the same as
+        // compared too: the clock, when they hold it, is left out of both alike.
+        if (had && has && had->lines == has->lines && (title.name != "texts" || before.clockKey == now.clockKey))
+            continue;
+        linesOf(before, had, was);
+        linesOf(now, has, is);
         if (title.told == Told::ByLine)
             lineChanges(out, title.name, was, is, newScreen);
         else
@@ -207,7 +218,7 @@ std::string comparableScreen(const ScreenView& view) {
     for (const ScreenSection& s : view.sections) {
         if (!toldByLine(s.title) && !toldWhole(s.title)) continue;
         out << s.title << ":\n";
-        linesOf(view, s.title, lines);
+        linesOf(view, view.section(s.title), lines);
         for (const std::string_view l : lines) out << "  " << l << "\n";
     }
     return out.str();

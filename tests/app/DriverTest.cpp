@@ -243,6 +243,12 @@ TEST(ScreenChanges, SectionsToldWholeAreToldAgainOnlyWhenTheyChangeAndNoneOnceGo
     ticking.sections.back().lines.push_back("timeTextBox: \"a\"");
     ticked.sections.back().lines.push_back("timeTextBox: \"b\"");
     EXPECT_EQ(screenChanges(ticking, ticked), "texts:\n  ~ timeTextBox: \"b\"\n");
+    // The same lines, read with the clock on one screen and without it on the other, differ by
+    // the clock's line: each screen leaves out only its own clock.
+    ScreenView unclocked = ticked;
+    unclocked.clockKey.clear();
+    EXPECT_EQ(screenChanges(ticked, unclocked), "texts:\n  + timeText: \"00:00:02\"\n");
+    EXPECT_EQ(screenChanges(unclocked, ticked), "texts:\n  - timeText: \"00:00:02\"\n");
 }
 
 // An object that moves along the bar is told in its new slot, so a later line that it went
