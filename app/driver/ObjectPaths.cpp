@@ -223,8 +223,9 @@ void PathIndex::build() {
 }
 
 void PathIndex::index(DisplayObject& o, std::uint32_t old, std::uint64_t parentHash, bool rehash) {
-    if (old != kNone && !rehash && o.changedBelowInRound() <= round_) {
-        // Nothing in the branch changed and its parent's path stands: so do its entries.
+    if (old != kNone && !rehash && o.treeChangedBelowInRound() <= round_) {
+        // No name and no child changed in the branch (what moved or shows does not count here)
+        // and its parent's path stands: so do its entries.
         entries_.insert(entries_.end(), old_.begin() + old, old_.begin() + old + old_[old].size);
         return;
     }

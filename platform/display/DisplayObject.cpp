@@ -105,6 +105,7 @@ void DisplayObject::noteTreeChangeOnStage() {
     ++stage_->treeChanges_;
     treeChangedIn_ = stage_->markRound_;
     markBelow(treeChangedIn_);
+    markTreeBelow(treeChangedIn_);
 }
 
 bool DisplayObject::setWork(Work kind, bool on) {
@@ -153,7 +154,7 @@ bool DisplayObject::contains(const DisplayObject* other) const {
 void DisplayObject::setStageTree(Stage* stage) {
     stage_ = stage;
     // What joins the stage is new to whoever reads the marks, whatever it was before.
-    if (stage) changedIn_ = changedBelowIn_ = stage->markRound_;
+    if (stage) changedIn_ = changedBelowIn_ = treeChangedBelowIn_ = stage->markRound_;
     for (auto& c : children_) c->setStageTree(stage);
 }
 

@@ -217,11 +217,14 @@ public:
     // ---- change marks (rounds of Stage::closeMarkRound)
     // The round in which this object last changed what it shows or how it takes input, or
     // joined the stage; in which its children or its name changed; in which anything in its
-    // subtree, itself included, changed in either way. A reader that closed round r sees what
-    // changed since in the marks above r.
+    // subtree, itself included, changed in either way; in which the children or the name of
+    // anything in its subtree changed, or the subtree joined the stage (what moves and what
+    // it shows left out). A reader that closed round r sees what changed since in the marks
+    // above r.
     std::uint32_t changedInRound() const { return changedIn_; }
     std::uint32_t treeChangedInRound() const { return treeChangedIn_; }
     std::uint32_t changedBelowInRound() const { return changedBelowIn_; }
+    std::uint32_t treeChangedBelowInRound() const { return treeChangedBelowIn_; }
 
 protected:
     // Called once this object has been linked under a new parent (before the stage is told).
@@ -332,9 +335,13 @@ private:
     mutable Matrix local_{};
     mutable Matrix inverse_{};
     std::uint8_t work_ = 0;  // bit per Work kind, this object's own
-    std::uint32_t changedIn_ = 0, treeChangedIn_ = 0, changedBelowIn_ = 0;
+    std::uint32_t changedIn_ = 0, treeChangedIn_ = 0, changedBelowIn_ = 0, treeChangedBelowIn_ = 0;
     void markBelow(std::uint32_t round) {
         for (DisplayObject* o = this; o && o->changedBelowIn_ != round; o = o->parent_) o->changedBelowIn_ = round;
+    }
+    void markTreeBelow(std::uint32_t round) {
+        for (DisplayObject* o = this; o && o->treeChangedBelowIn_ != round; o = o->parent_)
+            o->treeChangedBelowIn_ = round;
     }
     std::array<std::uint32_t, kWorkKinds> workBelow_{};  // per kind, in this subtree
 };

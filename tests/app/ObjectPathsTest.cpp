@@ -251,6 +251,19 @@ TEST_F(ObjectPathsTest, ARefreshedIndexNamesEveryObjectAsAFreshOne) {
              row->getChildAt(row->numChildren() - 1)->setName("z");
          }},
         {"a row's parent renamed", [&] { row->setName("shelf"); }},
+        // What moves marks a branch too: a name changed below a moved one is still seen, and
+        // a branch that only moved keeps its names.
+        {"one knob moved and another renamed beside it",
+         [&] {
+             row->getChildByName("b")->getChildAt(0)->setX(3);
+             row->getChildByName("cc")->getChildAt(0)->setName("grip");
+         }},
+        {"a row moved as a slot is renamed far off",
+         [&] {
+             row->setX(10);
+             row->getChildAt(0)->setY(4);
+             slots->getChildAt(0)->setName("i9");
+         }},
     };
     auto foundBy = [](const PathIndex& names, const std::string& path) -> std::string {
         try {
