@@ -7,6 +7,7 @@
 // counters add the wall time and the largest resident size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,30 +36,33 @@ fs::path freshFolder(const fs::path& seed) {
     return dir;
 }
 
-// One `quellmere run` of the script on the data folder as it stands.
+// One `quellmere run` of the script on the data folder as it stands. The game is started as a
+// shell's launcher would start it, without a copy of this process's memory (posix_spawn), so
+// the child's time is the game's from its first instruction on and none of it is the
+// benchmark's own pages copied and torn down.
 Run playIn(const std::string& script, const fs::path& dir) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        const std::string data = dir.string();
-        execl(QM_BENCH_QUELLMERE, QM_BENCH_QUELLMERE, "--data", data.c_str(), "run", script.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    std::string program = QM_BENCH_QUELLMERE, dataFlag = "--data", data = dir.string(), run = "run",
+                scriptPath = script;
+    char* argv[] = {program.data(), dataFlag.data(), data.data(), run.data(), scriptPath.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, QM_BENCH_QUELLMERE, &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
     rusage usage{};
-    Run run;
-    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+    Run result;
+    if (spawned == 0 && wait4(pid, &status, 0, &usage) == pid) {
         auto seconds = [](const timeval& t) {
             return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
         };
-        run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-        run.maxResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        result.maxResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    return run;
+    return result;
 }
 
 // The script on a fresh copy of the seed folder (none: a first start).

@@ -52,15 +52,16 @@ bool ArtPath::holds(const DisplayObject& root, const Stage& stage) const {
     // Marks are made only on the stage: a root that came back to it (its own mark moves on)
     // may have changed in any way while it was away.
     if (root.changedInRound() > roundSeen_) return false;
-    // Down the path, what changed nowhere below is as it was; an object whose children or
-    // name changed sends us looking again from there.
+    // Down the path, a branch in which no name and no children changed is as it was (what
+    // moves or shows does not count); an object whose children or name changed sends us
+    // looking again from there.
     const DisplayObject* o = &root;
     for (std::size_t i = 0; i < known_; ++i) {
-        if (o->changedBelowInRound() <= roundSeen_) break;
+        if (o->treeChangedBelowInRound() <= roundSeen_) break;
         if (o->treeChangedInRound() > roundSeen_) return false;
         o = steps_[i].object;
     }
-    if (o->changedBelowInRound() > roundSeen_) {
+    if (o->treeChangedBelowInRound() > roundSeen_) {
         // A path that found nothing may find something now (a child renamed); the last
         // object found must still have its name.
         if (known_ < steps_.size() || o->treeChangedInRound() > roundSeen_) return false;
