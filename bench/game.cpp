@@ -4,9 +4,13 @@
 // screen (examples/level1-hot.qms), and level 26 played the same way, answering "Yes" at its
 // gate (examples/level26-yes.qms). The time
 // reported is the process's CPU time (user and system, the loader's work included); the
-// counters add the wall time and the largest resident size.
+// counters add the wall time and the largest resident size. Each benchmark keeps itself and
+// the games it starts on the core it began on, so that no game starts cold on another core or
+// moves between cores midway; cores differ from one another here, so figures compare best
+// from one core (`taskset -c N` chooses it).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -74,7 +78,31 @@ Run play(const std::string& script, const fs::path& seed) {
     return run;
 }
 
+// While it lives, this process and every game it starts run on the core it is on now.
+class OnThisCore {
+public:
+    OnThisCore() {
+        kept_ = sched_getaffinity(0, sizeof(old_), &old_) == 0;
+        const int core = sched_getcpu();
+        if (!kept_ || core < 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        sched_setaffinity(0, sizeof(one), &one);
+    }
+    ~OnThisCore() {
+        if (kept_) sched_setaffinity(0, sizeof(old_), &old_);
+    }
+    OnThisCore(const OnThisCore&) = delete;
+    OnThisCore& operator=(const OnThisCore&) = delete;
+
+private:
+    cpu_set_t old_{};
+    bool kept_ = false;
+};
+
 void measure(benchmark::State& state, const std::string& script, const fs::path& seed) {
+    const OnThisCore pinned;
     double maxMb = 0;
     double wall = 0;
     for (auto _ : state) {
