@@ -179,12 +179,17 @@ bool EventLoop::Impl::step(double horizon, std::uint64_t seqLimit) {
     Kind k = pick(horizon, seqLimit, when);
     if (mode == TimeMode::Virtual && (k == Kind::None || when > virtualNow.load())) {
         std::unique_lock<std::mutex> lock(mu);
-        bool hold = externalWork > 0 && posts.empty();
+        const bool posted = !posts.empty();
+        const bool hold = externalWork > 0 && !posted;
         lock.unlock();
         if (hold) {
             waitForExternal();
             return true;
         }
+        // Outside work posted its result (and may have ended) since pick looked: the post is
+        // due now, before time moves or the run ends, so look again. Left undelivered, a
+        // download would end after the command that started it instead of within it.
+        if (posted) return true;
     }
     switch (k) {
         case Kind::None:

@@ -112,6 +112,41 @@ TEST(ExternalWork, HeldTimeResumesOnceTheWorkEnds) {
     EXPECT_EQ(loop.now(), 100.0);
 }
 
+// The worker posts its answer and ends its work at any moment while a command's zero-length
+// run looks for what is due: the answer is always delivered within that run, never left for
+// the next command (as a download once finished only after the tap that started it).
+TEST(ExternalWork, AnAnswerPostedWhileTheLoopLooksIsDeliveredInTheSameRun) {
+    EventLoop loop;
+    std::atomic<int> asked{0};
+    std::atomic<bool> stop{false};
+    int answered = 0;  // on the loop thread, by the answers
+    std::thread worker([&] {
+        int last = 0;
+        while (!stop) {
+            const int round = asked.load();
+            if (round == last) continue;
+            last = round;
+            // A few turns of its own first, so that the answer lands at another point of
+            // the loop's look each round.
+            for (int spin = round % 97; spin > 0; --spin) std::atomic_signal_fence(std::memory_order_seq_cst);
+            loop.post([&answered, round] { answered = round; });
+            loop.endExternalWork();
+        }
+    });
+    int late = 0;
+    constexpr int kRounds = 20000;
+    for (int round = 1; round <= kRounds; ++round) {
+        loop.beginExternalWork();
+        asked = round;
+        loop.runFor(0);
+        if (answered != round) ++late;
+        loop.runUntilIdle(60000);
+    }
+    stop = true;
+    worker.join();
+    EXPECT_EQ(late, 0) << "of " << kRounds << " rounds";
+}
+
 }  // namespace
 }  // namespace qm
 
