@@ -21,9 +21,11 @@ void Level1StoryQuestion::hotclick() {
     level_.setVar("puzzle1l", 1);
     level_.setVar("ipuzzle9a", 1);
     level_.setVar("puzzle16", 1);
-    level_.enablefalse("the cage moves");
     level_.sounds().playsoundk("cagemove");
+    // Input waits for the cage to reach its next step; with no cage on the screen to move
+    // there is nothing to wait for.
     if (auto cage = panels_.stepClip(kCagePanel); cage && cage->hasLabel("a1")) {
+        level_.enablefalse("the cage moves");
         cage->gotoAndPlay("a1");
         level_.lockUntilNextScript(cage);
     }

@@ -103,6 +103,9 @@ void Level1Scenes::updatecheckFun() {
     if (l.detached()) return;
     art::alpha(art::at(l.panels().mcGamePlayUI, "s_hint"), 1);
     GlitterFun();
+    // The cage's question goes with the cage: closed unanswered, its close-up asks it again at
+    // the next opening, and no answer is left over the hall with nothing there to move.
+    if (!panels_.showing()) art::visible(art::at(l.gameMc, "atxt"), false);
     rules_.apply(l.gameMc->currentLabel());
 }
 

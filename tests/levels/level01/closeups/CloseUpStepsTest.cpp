@@ -127,6 +127,43 @@ TEST_F(CloseUpSteps, TheQuestionNeverReturnsOnceAnswered) {
     EXPECT_EQ(stepLabel(16), "a1");
 }
 
+// The question belongs to the cage: closed unanswered by its close button, it leaves with the
+// close-up rather than staying over the hall, where an answer would wait for a cage that is
+// not there; the next opening asks again, and the answer plays on there as ever.
+TEST_F(CloseUpSteps, TheQuestionClosedUnansweredGoesWithTheCageAndIsAskedAtTheNextOpening) {
+    for (const char* v : {"puzzle16", "ipuzzle9a", "puzzle1l", "ipuzzle9"}) level->setVar(v, 0);
+    give(24);
+    openCage();
+    ASSERT_TRUE(questionShows());
+    tap(at("panell.but"));
+    settle();
+    EXPECT_FALSE(panels().showing());
+    EXPECT_FALSE(questionShows());
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(level->var("puzzle16"), 0);
+
+    openCage();
+    ASSERT_TRUE(questionShows());
+    tap(at("atxt.hot"));
+    settle();
+    EXPECT_EQ(level->var("puzzle16"), 1);
+    EXPECT_EQ(stepLabel(16), "a2");
+    EXPECT_TRUE(inputOn());
+}
+
+// An answer given with no cage on the screen (the question shown by itself) has nothing to
+// wait for: input stays on.
+TEST_F(CloseUpSteps, TheHotAnswerWithoutTheCageKeepsInput) {
+    for (const char* v : {"puzzle16", "ipuzzle9a", "puzzle1l", "ipuzzle9"}) level->setVar(v, 0);
+    level->gameMc->gotoAndStop("main2");
+    Level1Script::of(*level).storyQuestion().show();
+    ASSERT_TRUE(questionShows());
+    tap(at("atxt.hot"));
+    settle(3000);
+    EXPECT_EQ(level->var("puzzle16"), 1);
+    EXPECT_TRUE(inputOn());
+}
+
 TEST_F(CloseUpSteps, TheLastStepHandsObject27OverOnceHoweverOftenItRuns) {
     // The branch ended outside scene 2, so object 24 is still held and the cage can be opened
     // again after object 27 came out.
