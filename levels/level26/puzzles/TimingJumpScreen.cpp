@@ -131,7 +131,7 @@ void TimingJumpScreen::drawBoard() {
         out += "The frog fell into the water: it starts again from the bank.";
     else {
         const char* window = stone == 0 ? "12 to 39" : stone == 1 ? "42 to 69" : "72 to 99";
-        out += "Frog on the " + std::string(stone ? "stone " + std::to_string(stone) : "bank") +
+        out += "Frog on " + std::string(stone ? "stone " + std::to_string(stone) : "the bank") +
                ": its window is gauge " + window + ". Gauge now at " + std::to_string(gauge) + " of 110.";
     }
     art::noInput(child("board"));
