@@ -136,6 +136,8 @@ void PickupFlight::clickFunction(int id, const std::string& variable, int value)
 
 void PickupFlight::holdEnd(int slot, const std::string& variable) {
     LevelContainer& l = level();
+    // The hold ended on a frame after its time: what is left is told from now.
+    l.explainLock("the object flies into the bag", kWaitMs + kFlyMs);
     showName(CCnum);
     l.after(kWaitMs, [this, slot, variable] {
         LevelContainer& lv = level();

@@ -520,13 +520,17 @@ int framesToNextScript(const Clip& c) {
 std::optional<LevelContainer::InputWait> LevelContainer::inputWait() const {
     if (!gameMc || detached_ || (gameMc->mouseChildren() && spared_.empty())) return std::nullopt;
     InputWait wait{lockNote_.reason, {}};
-    // A time that has run out with input still off (the lock was kept for a later step) no
-    // longer tells the player anything.
-    if (lockNote_.until && *lockNote_.until > loop_->now()) wait.msLeft = *lockNote_.until - loop_->now();
+    // What a lock waits for mostly ends on a frame (a slide or a flight is done on the first
+    // frame at or after its time), so the player is told the time up to that frame: a wait of
+    // what was said is always enough. A time that has run out with input still off (the lock
+    // was kept for a later step) no longer tells the player anything.
+    const double frameMs = 1000.0 / std::max(loop_->frameRate(), 1.0);
+    if (lockNote_.until && *lockNote_.until + frameMs > loop_->now())
+        wait.msLeft = *lockNote_.until + frameMs - loop_->now();
     if (auto clip = lockNote_.playing.lock())
         if (Clip* c = clip->asClip(); c && c->isPlaying()) {
             const int frames = lockNote_.toNextScript ? framesToNextScript(*c) : c->totalFrames() - c->currentFrame();
-            wait.msLeft = frames * 1000.0 / std::max(loop_->frameRate(), 1.0);
+            wait.msLeft = frames * frameMs;
         }
     return wait;
 }

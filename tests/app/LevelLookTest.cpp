@@ -98,13 +98,13 @@ TEST_F(LevelLookTest, ALockSaysWhyAndForHowLongWhileItHolds) {
     std::istringstream in("tap stxt.closetextbtn\n");
     std::ostringstream out, err;
     ASSERT_EQ(session->driver().runScript(in, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("\nwait: the task panel slides in, 1.5 s\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\nwait: the task panel slides in, 1.6 s\n"), std::string::npos) << out.str();
     run("wait 500\n");
-    EXPECT_NE(look().find("\nwait: the task panel slides in, 1.0 s\n"), std::string::npos) << look();
+    EXPECT_NE(look().find("\nwait: the task panel slides in, 1.1 s\n"), std::string::npos) << look();
     std::istringstream tap("tap mov1\n");
     std::ostringstream tapOut, tapErr;
     EXPECT_EQ(session->driver().runScript(tap, tapOut, tapErr), 1);
-    EXPECT_NE(tapErr.str().find("; wait: the task panel slides in, 1.0 s"), std::string::npos) << tapErr.str();
+    EXPECT_NE(tapErr.str().find("; wait: the task panel slides in, 1.1 s"), std::string::npos) << tapErr.str();
     // Slid in, the panel shows the task until it has slid away again.
     run("wait 1100\n");
     EXPECT_NE(look().find("\nwait: the task panel shows your task, 3.0 s\n"), std::string::npos) << look();

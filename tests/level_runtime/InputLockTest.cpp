@@ -91,24 +91,26 @@ TEST_F(EngineInputLock, ASparedPanelTakesPressesWhileTheRestOfTheLevelIsLockedAn
     EXPECT_TRUE(inputOn(*level));
 }
 
-// Every lock says why it holds and, when it knows, for how long: a timed lock and a slide run
-// down to their end, a lock kept for a later step can be explained afresh, and input back
-// says nothing.
+// Every lock says why it holds and, when it knows, for how long: up to the frame after its
+// time, since what it waits for (a slide, a flight) ends on a frame. A timed lock and a slide
+// run down to their end, a lock kept for a later step can be explained afresh, input back says
+// nothing, and waiting what a slide's lock said is enough.
 TEST_F(EngineInputLock, ALockSaysWhyAndHowLongItHolds) {
+    const double frame = 1000.0 / loop.frameRate();
     EXPECT_FALSE(level->inputWait());
     level->enablefalse("the blocks slide", 50);
     ASSERT_TRUE(level->inputWait());
     EXPECT_EQ(level->inputWait()->reason, "the blocks slide");
-    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 50);
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 50 + frame);
     loop.runFor(20);
-    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 30);
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 30 + frame);
     // Its time run out with input still off: the reason alone.
-    loop.runFor(40);
+    loop.runFor(40 + frame);
     ASSERT_TRUE(level->inputWait());
     EXPECT_FALSE(level->inputWait()->msLeft);
     level->explainLock("the task panel shows your task", 3000);
     EXPECT_EQ(level->inputWait()->reason, "the task panel shows your task");
-    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 3000);
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 3000 + frame);
     level->enabletrue();
     EXPECT_FALSE(level->inputWait());
     level->explainLock("nothing holds input");
@@ -116,12 +118,15 @@ TEST_F(EngineInputLock, ALockSaysWhyAndHowLongItHolds) {
 
     auto box = makeClip("box");
     gameMc->addChild(box);
+    // Started between two frames, the slide ends on the frame after its time.
+    loop.runFor(frame / 2);
     level->tweenLocked(box, 1500, TweenTo{.x = 500.0}, {}, "the task panel slides in");
+    const double told = level->inputWait()->msLeft.value_or(-1);
     loop.runFor(500);
     ASSERT_TRUE(level->inputWait());
     EXPECT_EQ(level->inputWait()->reason, "the task panel slides in");
-    EXPECT_NEAR(level->inputWait()->msLeft.value_or(-1), 1000, 1);
-    loop.runFor(1100);
+    EXPECT_NEAR(level->inputWait()->msLeft.value_or(-1), told - 500, 1);
+    loop.runFor(told - 500);
     EXPECT_FALSE(level->inputWait());
 
     // A lock without a reason still holds, and says only that.
@@ -135,7 +140,7 @@ TEST_F(EngineInputLock, ALockSaysWhyAndHowLongItHolds) {
     // A host's timed release gives the time left of a lock that had none.
     level->enablefalse("the hint is paid for");
     level->enabletrueAfter(200);
-    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 200);
+    EXPECT_DOUBLE_EQ(level->inputWait()->msLeft.value_or(-1), 200 + frame);
     loop.runFor(250);
     EXPECT_FALSE(level->inputWait());
     box->removeFromParent();
