@@ -107,6 +107,11 @@ std::optional<Command> parseCommand(const std::string& line) {
     } else if (cmd.kind == CommandKind::Wait) {
         cmd.ms = parseNumber(cmd.args[0], "MS");
         if (cmd.ms < 0) throw CommandError("MS must not be negative");
+        // A week of play is a few seconds to run; far beyond it a run would seem to hang, and at
+        // some point a frame no longer moves the clock at all.
+        if (cmd.ms > kLongestWaitMs)
+            throw CommandError("MS must be at most " + std::to_string(static_cast<long long>(kLongestWaitMs)) +
+                               " (a week)");
     }
     return cmd;
 }

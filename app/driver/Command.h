@@ -24,6 +24,9 @@ namespace qm::driver {
 
 enum class CommandKind { Tap, Press, Release, TapAt, Drag, Wait, Back, Deactivate, Activate, Look, Expect, Help, Quit };
 
+// The longest `wait` a script may ask for: a week of play.
+inline constexpr double kLongestWaitMs = 7.0 * 24 * 60 * 60 * 1000;
+
 struct Command {
     CommandKind kind = CommandKind::Look;
     std::vector<std::string> args;  // as written, quotes removed

@@ -34,6 +34,7 @@ TEST(Command, ReadsEveryCommandWithItsArguments) {
         EXPECT_EQ(cmd->args, row.args);
     }
     EXPECT_DOUBLE_EQ(parseCommand("tap-at 10 20.5")->y, 20.5);
+    EXPECT_DOUBLE_EQ(parseCommand("wait 604800000")->ms, 604800000);  // a week, the longest
     EXPECT_DOUBLE_EQ(parseCommand("wait 500")->ms, 500);
 }
 
@@ -44,8 +45,19 @@ TEST(Command, SkipsBlankAndCommentLines) {
 }
 
 TEST(Command, RejectsWhatItCannotRead) {
-    const char* bad[] = {"jump",       "tap",        "tap a b",  "wait soon",      "wait -5",   "tap-at 1",
-                         "tap-at x 2", "expect a b", "look now", "tap \"unclosed", "wait 1e999"};
+    const char* bad[] = {"jump",
+                         "tap",
+                         "tap a b",
+                         "wait soon",
+                         "wait -5",
+                         "tap-at 1",
+                         "tap-at x 2",
+                         "expect a b",
+                         "look now",
+                         "tap \"unclosed",
+                         "wait 1e999",
+                         "wait 604800001",
+                         "wait 99999999999999999999"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         EXPECT_THROW(parseCommand(line), CommandError);
