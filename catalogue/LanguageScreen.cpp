@@ -30,6 +30,10 @@ void LanguageScreen::setUp(const std::shared_ptr<DisplayObject>& panel) {
     for (int k = 1; k <= kLanguages; ++k) {
         auto button = panel->find("l" + std::to_string(k));
         if (!button) continue;
+        // Our art names each button by its language alone; its lit frame says it is chosen.
+        if (const DisplayObject::Captions& named = button->captions(); named && named->size() == 1)
+            button->setCaptions(std::make_shared<const std::vector<std::string>>(
+                std::vector<std::string>{named->front(), named->front() + ", chosen"}));
         art::frame(button, k == current ? 2 : 1);
         button->addEventListener(EventType::PointerDown, "selectLanguageFun",
                                  [this, k](Event&) { selectLanguageFun(k); });

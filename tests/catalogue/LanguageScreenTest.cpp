@@ -45,6 +45,9 @@ TEST_F(LanguageScreenTest, ChoiceIsLitAndKeptOnTheNextVisit) {
     EXPECT_EQ(root->Langstr, "26");
     EXPECT_EQ(frameOf(*root, std::string(kPanel) + "l26"), 2);
     EXPECT_EQ(frameOf(*root, std::string(kPanel) + "l1"), 1);
+    // What the player reads follows the highlight.
+    EXPECT_EQ(root->find(std::string(kPanel) + "l26")->caption(), "हिन्दी, chosen");
+    EXPECT_EQ(root->find(std::string(kPanel) + "l1")->caption(), "English");
     EXPECT_EQ(root->findAs<Clip>(std::string(kPanel) + "Titlecontinue.txt1")->currentLabel(), "hindi");
     // Opened from the settings: continue leads to the title.
     game->tap(std::string(kPanel) + "Titlecontinue");
