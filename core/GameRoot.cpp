@@ -42,7 +42,7 @@ ClassSpace::Behaviours GameRoot::behaviours(Context& context) {
 GameRoot::GameRoot(Context& context)
     : context_(context),
       owner_(context.loop.newOwner()),
-      saves_(context.storage),
+      saves_(context.storage, context.notice),
       analytics_(*context.services.analytics),
       economy_(made(context.subsystems.economy, *this, "economy")),
       online_(made(context.subsystems.online, *this, "online services")),

@@ -107,6 +107,9 @@ public:
         // The settings panel's switch that points level downloads at the two test folders;
         // the game's assembly turns it on in debug builds only.
         bool levelSourceSwitch = false;
+        // Where the player hears of what went wrong outside the game's screens (a damaged save
+        // set aside); none: not told.
+        std::function<void(const std::string&)> notice = nullptr;
     };
 
     // One root screen entered: the frame, its label ("" for frames without one) and when.

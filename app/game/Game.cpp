@@ -65,6 +65,8 @@ Game::Game(GameOptions o)
               options.builtInLevels,
               gameSubsystems()} {
     loop.setTrace(options.trace);
+    // A damaged save is told where the settings file's problems are: beside the game, on stderr.
+    context.notice = [](const std::string& problem) { std::cerr << kApplicationId << ": " << problem << '\n'; };
 }
 
 Game::~Game() {

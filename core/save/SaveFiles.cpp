@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "core/save/SaveRecord.h"
 #include "core/state/RootFields.h"
@@ -17,7 +18,11 @@ int checkedBand(int band) {
 
 }  // namespace
 
-SaveFiles::SaveFiles(PrivateStorage& storage) : storage_(storage) {}
+SaveFiles::SaveFiles(PrivateStorage& storage, Notice notice) : storage_(storage), notice_(std::move(notice)) {}
+
+void SaveFiles::tell(const std::string& what) const {
+    if (notice_) notice_(what);
+}
 
 std::optional<int> SaveFiles::bandOfLevel(int level) {
     if (level > 50) return std::nullopt;
@@ -87,8 +92,11 @@ SaveFiles::LoadReport SaveFiles::startupRead(RootFields& fields, const WalletRef
         // file goes aside before anything is written over it.
         if (storage_.rename(fields.f, fields.f + kSetAsideSuffix)) {
             report.setAside = true;
+            tell("the save record " + fields.f + " could not be read: it is kept as " + fields.f + kSetAsideSuffix +
+                 " and the game starts a new one");
         } else if (storage_.exists(fields.f)) {
             recordLocked_ = true;
+            tell("the save record " + fields.f + " could not be read, nor kept aside: nothing is saved in this run");
         }
     }
 
@@ -105,6 +113,9 @@ SaveFiles::LoadReport SaveFiles::startupRead(RootFields& fields, const WalletRef
         } else if (content.status != StoredValue::Empty) {
             releaseCycles(content.value);
             bandDamaged_[band - 1] = true;
+            tell("the saved levels in " + name +
+                 " could not be read: those levels start afresh, and the file is kept as " + name + kSetAsideSuffix +
+                 " when one of them is next saved");
         }
     }
 

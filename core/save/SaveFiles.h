@@ -37,6 +37,8 @@ public:
     static constexpr const char* kSetAsideSuffix = ".unreadable";
     static constexpr int kBands = 5;
     using WalletRefresh = std::function<void()>;
+    // Told, in a sentence, of a damaged save file found and what became of it.
+    using Notice = std::function<void(const std::string&)>;
 
     // What the load step found, for trace output.
     struct LoadReport {
@@ -48,7 +50,7 @@ public:
         int bandsCreated = 0;  // missing band files created empty
     };
 
-    explicit SaveFiles(PrivateStorage& storage);
+    explicit SaveFiles(PrivateStorage& storage, Notice notice = nullptr);
 
     // The load step: CompletedLevels and the record become new and empty; the record file is
     // read (restored when it holds tcoin, written back at once when it doesn't, set aside when
@@ -88,8 +90,10 @@ public:
 
 private:
     void setAsideDamagedBand(const RootFields& fields, int band);
+    void tell(const std::string& what) const;
 
     PrivateStorage& storage_;
+    Notice notice_;
     // The record file held something we could not use and it could not be moved aside.
     bool recordLocked_ = false;
     bool heldBack_ = false;  // inside the load step of a restored record: MainStorage writes nothing

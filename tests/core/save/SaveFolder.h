@@ -48,7 +48,7 @@ public:
     SaveFiles::LoadReport start() {
         fields = RootFields{};
         fields.resetToDefaults(settings, "3.4", 0);
-        saves_ = std::make_unique<SaveFiles>(storage);
+        saves_ = std::make_unique<SaveFiles>(storage, [this](const std::string& what) { notices.push_back(what); });
         return saves().startupRead(fields, wallet());
     }
     SaveFiles& saves() { return *saves_; }
@@ -57,6 +57,8 @@ public:
     Settings settings;
     PrivateStorage storage;
     RootFields fields;
+    // What the save files told the player, in order.
+    std::vector<std::string> notices;
 
 private:
     std::unique_ptr<SaveFiles> saves_;

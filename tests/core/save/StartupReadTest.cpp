@@ -63,6 +63,7 @@ TEST(StartupRead, SecondStartRestoresMigratesOnceAndReadsEmptyBands) {
     EXPECT_EQ(record.get("tcoin"), Value(40));
     EXPECT_EQ(record.get("NewTotalHintCount"), Value(10));  // the wallet refresh stored the balances
     EXPECT_FALSE(dir.exists("quellmere.conf.unreadable"));
+    EXPECT_TRUE(dir.notices.empty());
 }
 
 struct DamagedRecord {
@@ -85,6 +86,9 @@ TEST_P(UnreadableRecord, IsSetAsideWholeAndReplacedByAFreshRecord) {
     EXPECT_EQ(dir.decoded("quellmere.conf"), mapOf({{"tcoin", 40}}));
     EXPECT_EQ(dir.fields.ssst, 1);
     EXPECT_EQ(dir.fields.NewTotalHintCount, 10);
+    // The player is told, once, and where the old record is.
+    ASSERT_EQ(dir.notices.size(), 1u);
+    EXPECT_NE(dir.notices[0].find("quellmere.conf.unreadable"), std::string::npos) << dir.notices[0];
 }
 
 std::vector<std::uint8_t> truncatedRecord() {
@@ -145,6 +149,8 @@ TEST(StartupRead, ADamagedRecordThatCannotBeSetAsideIsNeverWrittenOver) {
 
     EXPECT_EQ(dir.bytes("quellmere.conf"), garbage);
     for (const char* band : kBandFiles) EXPECT_TRUE(dir.exists(band)) << band;  // the bands go on as usual
+    ASSERT_EQ(dir.notices.size(), 1u);
+    EXPECT_NE(dir.notices[0].find("nothing is saved in this run"), std::string::npos) << dir.notices[0];
 }
 
 TEST(StartupRead, ARecordWithoutTcoinIsWrittenBackWithItAndRestoredNextTime) {

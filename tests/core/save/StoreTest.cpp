@@ -207,6 +207,8 @@ TEST(BandFiles, ADamagedBandIsReadAsEmptyKeptAndSetAsideBeforeItsFirstWrite) {
 
     EXPECT_EQ(dir.fields.Object11to20, Value::object());
     EXPECT_EQ(dir.bytes("File11to20.conf"), garbage);  // left as it is until the band is written
+    ASSERT_EQ(dir.notices.size(), 1u);                 // told at once, naming the file and where it will go
+    EXPECT_NE(dir.notices[0].find("File11to20.conf.unreadable"), std::string::npos) << dir.notices[0];
 
     dir.fields.ssst = 15;
     const Value state = mapOf({{"saved", "saved"}});
