@@ -246,7 +246,7 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
             Point to = centreOf(cmd.args[1]);
             DisplayObject& dragged = named(cmd.args[0]);
             const std::optional<std::string> object = carriedObject(stage, dragged);
-            const bool windowBefore = innerWindowOpen(stage);
+            const std::string windowBefore = innerWindowShown(stage);
             deliver([&stage, from] {
                 stage.pointerMove(from.x, from.y);
                 stage.pointerDown(from.x, from.y);
@@ -258,11 +258,13 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
                 Point p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
                 deliver([&stage, p] { stage.pointerMove(p.x, p.y); });
             }
-            // An object with a close-up of its own opens it on the press and stays in its slot:
-            // the finger moves on without it, so its release is tried where it lies.
+            // An object with a close-up of its own opens it on the press (over another one open)
+            // and stays in its slot: the finger moves on without it, so its release is tried
+            // where it lies.
             const bool followed = dragged.x() != pressedX || dragged.y() != pressedY;
             deliver([&stage, to] { stage.pointerUp(to.x, to.y); });
-            if (object && !followed && !windowBefore && innerWindowOpen(stage)) {
+            const std::string windowAfter = innerWindowShown(stage);
+            if (object && !followed && !windowAfter.empty() && windowAfter != windowBefore) {
                 out << "= " << *object << " is not dragged: a press on it opens its close-up\n";
                 break;
             }

@@ -204,11 +204,12 @@ bool stillCarried(Stage& stage, const std::string& object) {
     return false;
 }
 
-bool innerWindowOpen(Stage& stage) {
+std::string innerWindowShown(Stage& stage) {
     LevelContainer* level = playingLevel(stage);
-    if (!level) return false;
+    if (!level) return {};
     auto panel = std::dynamic_pointer_cast<Clip>(art::at(level->gameMc, "panell"));
-    return panel && effectivelyVisible(*panel) && panel->currentLabel().starts_with("iner");
+    if (!panel || !effectivelyVisible(*panel) || !panel->currentLabel().starts_with("iner")) return {};
+    return panel->currentLabel();
 }
 
 LevelLook levelLook(Stage& stage, const PathIndex& names) {

@@ -49,7 +49,7 @@ std::string levelWait(Stage& stage);
 std::optional<std::string> carriedObject(Stage& stage, const DisplayObject& item);
 // Whether the bar of the level playing still carries that object (by its line).
 bool stillCarried(Stage& stage, const std::string& object);
-// Whether the level playing shows the close-up of a carried object (an inner window).
-bool innerWindowOpen(Stage& stage);
+// The close-up of a carried object (an inner window, "iner3") the level playing shows, or "".
+std::string innerWindowShown(Stage& stage);
 
 }  // namespace qm::driver

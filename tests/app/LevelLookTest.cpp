@@ -201,3 +201,17 @@ TEST_F(LevelLookTest, AnObjectWithItsOwnCloseUpOpensItOnThePressAndDragsOnlyWher
     EXPECT_EQ(out.find("is not dragged"), std::string::npos) << out;
     EXPECT_NE(out.find("inventory:\n"), std::string::npos) << "object 8 was not used: " << out;
 }
+
+// Over another object's close-up, the press on one with its own opens that in its place: its
+// drag says so too.
+TEST_F(LevelLookTest, ADragOfAnObjectWithItsOwnCloseUpOverAnotherSaysItOpensItsOwn) {
+    walkTo("expect mcContainer.i2 frame 16");
+    const std::string out =
+        told(*session,
+             "tap mcContainer.i2\nwait 600\nexpect panell label iner3\nexpect mcContainer.i1 frame 17\n"
+             "drag mcContainer.i1 panell.mc\nexpect panell label iner4\n");
+    EXPECT_NE(out.find("= 17 \"Small wooden box\" is not dragged: a press on it opens its close-up\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("fits nothing"), std::string::npos) << out;
+}
