@@ -118,8 +118,8 @@ Captions slidingBoardCaptions(int cell) {
 std::string ringSwap(const SwapBoard& puzzle) {
     std::string out =
         "The toolbox's lock: eight rings on a circle, ring 1 at the top and on clockwise; each shows a face 1 to 8. "
-        "Tap a ring, then a ring beside it on the circle: the two swap their faces. The goal is the faces on the "
-        "solution card: the hint for this puzzle lays the card beside the rings.\n";
+        "Tap a ring, then a ring beside it on the circle: the two swap their faces. The faces to reach are in the "
+        "help's \"How to solve it\" (and on the solution card, where a hint lays it beside the rings).\n";
     const auto selected = puzzle.first();
     for (const char* line : kRingLayout) {
         std::string row = line;

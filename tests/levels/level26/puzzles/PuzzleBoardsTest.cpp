@@ -228,9 +228,11 @@ TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
     visit("main1");
     objects().bar().visibletrue(1);
     pressItem(1);
-    // The board says where the goal is; the hint it names lays the card out, in the board's words.
+    // The board says where the goal is: in the free help, and on the card a hint lays out.
     ASSERT_TRUE(shownText("Solution card:").empty());
-    ASSERT_NE(board().find("the hint for this puzzle lays the card beside the rings"), std::string::npos) << board();
+    ASSERT_NE(board().find("in the help's \"How to solve it\" (and on the solution card, where a hint lays it"),
+              std::string::npos)
+        << board();
     tapCaptioned("Hint for this puzzle");
     ASSERT_FALSE(host.hintCharges.empty()) << "the hint is paid for";
     host.hintCharges.back().answer(true);
