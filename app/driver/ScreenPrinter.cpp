@@ -256,11 +256,18 @@ ScreenView viewScreen(const ScreenSources& s) {
     };
     std::vector<std::string> see = spare.list(), texts = spare.list();
     std::vector<std::pair<std::string, std::vector<std::string>>> boards;
+    // What lies wholly off the stage (a drawer parked beside it) is not on the screen: it is
+    // not told, as the window does not draw it.
+    const Rect onScreen{0, 0, stage.stageWidth(), stage.stageHeight()};
+    auto offScreen = [&onScreen](const Rect& b) {
+        return b.x > onScreen.x + onScreen.width || b.y > onScreen.y + onScreen.height || b.x + b.width < onScreen.x ||
+               b.y + b.height < onScreen.y;
+    };
     for (const StageListing::Entry& e : listing.entries()) {
         // Only a text or a caption is told.
         if (!e.text && !e.captioned) continue;
         DisplayObject* o = e.object;
-        if (o == s.root) continue;
+        if (o == s.root || offScreen(e.bounds)) continue;
         if (TextField* t = e.text; t && !t->text().empty()) {
             if (t->name() == "board")
                 boards.push_back({names.shortName(*o), boardLines(t->text())});

@@ -303,6 +303,26 @@ TEST_F(DriverTest, ATimelineThatOnlyTellsItsChildrenApartIsNoControl) {
         << session->driver().screen();
 }
 
+// What lies wholly beside the stage (a drawer parked off its edge) is not on the screen, and
+// look does not tell it; a part of it on the stage is enough.
+TEST_F(DriverTest, WhatLiesWhollyOffTheStageIsNotTold) {
+    auto lamp = scene().getChildByName("lamp");
+    const std::string told = "lamp: \"The lamp, dark\"";
+    ASSERT_NE(session->driver().screen().find(told), std::string::npos);
+    const double x0 = lamp->x(), y0 = lamp->y();
+    const Rect b = lamp->getBounds();
+    const double dx = b.x - x0, dy = b.y - y0;  // its bounds' corner from its place
+    // Just past the left, the bottom and the right edge.
+    for (const auto& [x, y] : {std::pair{-b.width - 1 - dx, y0}, std::pair{x0, 1081 - dy}, std::pair{1921 - dx, y0}}) {
+        lamp->setX(x);
+        lamp->setY(y);
+        EXPECT_EQ(session->driver().screen().find("lamp"), std::string::npos) << x << ", " << y;
+    }
+    lamp->setX(1910 - dx);  // ten pixels of it on the stage
+    lamp->setY(y0);
+    EXPECT_NE(session->driver().screen().find(told), std::string::npos) << session->driver().screen();
+}
+
 TEST_F(DriverTest, DragTravelsOverRedrawsAndDropsOnTheTarget) {
     int code = -1;
     run("tap btnNext\ndrag key door\nexpect door visible false\n", &code);
