@@ -100,7 +100,7 @@ void PickupFlight::clickFunction(int id, const std::string& variable, int value)
     flying_ = true;
     // What the tap or the step before it wrote reaches the record with the landing.
     l.holdRecord();
-    l.enablefalse("the object flies into the bag", kHoldMs + kWaitMs + kFlyMs);
+    l.enablefalse(kFlightLock, kHoldMs + kWaitMs + kFlyMs);
     art::visible(art::at(l.gameMc, "ss"), true);
     CCnum = id;
     obj1 = value < INT_MAX ? value + 1 : value;
@@ -137,7 +137,7 @@ void PickupFlight::clickFunction(int id, const std::string& variable, int value)
 void PickupFlight::holdEnd(int slot, const std::string& variable) {
     LevelContainer& l = level();
     // The hold ended on a frame after its time: what is left is told from now.
-    l.explainLock("the object flies into the bag", kWaitMs + kFlyMs);
+    l.explainLock(kFlightLock, kWaitMs + kFlyMs);
     showName(CCnum);
     l.after(kWaitMs, [this, slot, variable] {
         LevelContainer& lv = level();

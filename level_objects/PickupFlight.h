@@ -38,6 +38,8 @@ public:
     static constexpr double kHoldMs = 100;
     static constexpr double kWaitMs = 400;
     static constexpr double kFlyMs = 200;
+    // Why input waits while an object flies in, as the player is told.
+    static constexpr const char* kFlightLock = "the object flies into the bag";
 
     explicit PickupFlight(LevelObjectLayer& layer);
 
