@@ -500,22 +500,36 @@ void LevelContainer::lockUntilNextScript(const std::shared_ptr<DisplayObject>& c
 
 namespace {
 
-// Frames from the current one to the next whose script acts, or to the end. A sound cue's
-// frame (labelled "s1", "s2"...) only plays a sound and goes on.
-int framesToNextScript(const Clip& c) {
-    for (int f = c.currentFrame() + 1; f <= c.totalFrames(); ++f) {
+// Frames from `from` to the next whose script acts, or to the end. A sound cue's frame
+// (labelled "s1", "s2"...) only plays a sound and goes on.
+int framesToNextScript(const Clip& c, int from) {
+    for (int f = from + 1; f <= c.totalFrames(); ++f) {
         if (!c.hasFrameScript(f)) continue;
         bool soundCue = false;
         for (const FrameLabel& l : c.labels())
             if (l.frame == f && l.name.size() > 1 && l.name[0] == 's' &&
                 std::isdigit(static_cast<unsigned char>(l.name[1])))
                 soundCue = true;
-        if (!soundCue) return f - c.currentFrame();
+        if (!soundCue) return f - from;
     }
-    return c.totalFrames() - c.currentFrame();
+    return c.totalFrames() - from;
 }
 
 }  // namespace
+
+double LevelContainer::msToNextScript(const std::shared_ptr<DisplayObject>& clip, std::string_view label) const {
+    Clip* c = clip ? clip->asClip() : nullptr;
+    if (!c) return 0;
+    for (const FrameLabel& l : c->labels())
+        if (l.name == label) return msToNextScript(clip, l.frame);
+    return 0;
+}
+
+double LevelContainer::msToNextScript(const std::shared_ptr<DisplayObject>& clip, int from) const {
+    Clip* c = clip ? clip->asClip() : nullptr;
+    if (!c || from < 1 || from > c->totalFrames()) return 0;
+    return framesToNextScript(*c, from) * 1000.0 / std::max(loop_->frameRate(), 1.0);
+}
 
 std::optional<LevelContainer::InputWait> LevelContainer::inputWait() const {
     if (!gameMc || detached_ || (gameMc->mouseChildren() && spared_.empty())) return std::nullopt;
@@ -529,7 +543,8 @@ std::optional<LevelContainer::InputWait> LevelContainer::inputWait() const {
         wait.msLeft = *lockNote_.until + frameMs - loop_->now();
     if (auto clip = lockNote_.playing.lock())
         if (Clip* c = clip->asClip(); c && c->isPlaying()) {
-            const int frames = lockNote_.toNextScript ? framesToNextScript(*c) : c->totalFrames() - c->currentFrame();
+            const int frames = lockNote_.toNextScript ? framesToNextScript(*c, c->currentFrame())
+                                                      : c->totalFrames() - c->currentFrame();
             wait.msLeft = frames * frameMs;
         }
     return wait;

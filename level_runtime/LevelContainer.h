@@ -255,6 +255,11 @@ public:
     // The lock taken for a step is given back by a script of `clip`, which now plays: its
     // time left is the clip's way to its next scripted frame. Changes nothing while input is on.
     void lockUntilNextScript(const std::shared_ptr<DisplayObject>& clip);
+    // How long `clip`, played from `label` (or frame `from`), takes to its next scripted frame:
+    // what a lock given back by that script holds once the clip plays, told when the lock is
+    // taken before the clip starts. 0 for what is not a clip or has no such label.
+    double msToNextScript(const std::shared_ptr<DisplayObject>& clip, std::string_view label) const;
+    double msToNextScript(const std::shared_ptr<DisplayObject>& clip, int from) const;
     // Ends the level's tweens of target where they stand (their completions don't run).
     void stopTweens(const std::shared_ptr<DisplayObject>& target);
 

@@ -106,7 +106,8 @@ void TaskBoard::taskappearfun() {
     art::frame(art::at(pan, "tpan"), 2);
     level_.texts().showLanguageFrame(art::at(pan, "tpan.txt"));
     art::visible(art::at(pan, "a1"), true);
-    level_.enablefalse("the task is ticked off", kTickSlideMs);
+    // Input stays off through the tick's slide until the break after it.
+    level_.enablefalse("the task is ticked off", kBreakAfterMs);
     slide(kShownX, kTickSlideMs, nullptr);
     level_.after(kBreakAfterMs, [this] {
         if (!level_.hasHost() || !level_.host().session().hasProperty("isVersionNumber")) funActionTaskCompleted();
@@ -174,6 +175,8 @@ void TaskBoard::TaskAdShow() {
 }
 
 void TaskBoard::watchBreak() {
+    // The tick's lock holds through the break, at most this long unless an advert shows.
+    level_.explainLock("the task is ticked off", kBreakWaitMs);
     level_.after(kBreakWaitMs, [this] {
         if (!awaitingBreak_) return;
         // An advert on the screen pauses the level; its close answers the break.

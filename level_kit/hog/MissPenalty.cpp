@@ -38,13 +38,17 @@ void MissPenalty::miss() {
     if (result != MissCounter::Miss::Penalty) return;
     // The wait is the penalty clip's: the screen left meanwhile, input comes back with the lock.
     visit_.follow(at("tt"));
-    visit_.after(kDelayMs, [this, lock = level_.lockInput("too many wrong taps", kDelayMs)] {
+    const double penaltyMs = level_.msToNextScript(at("tt"), "a1");
+    visit_.after(kDelayMs, [this, lock = level_.lockInput("too many wrong taps", kDelayMs + penaltyMs)] {
         auto penalty = visit_.screen();
         lock->keep();  // the penalty's end gives input back
         if (options_.clearsHints) level_.hints().GlowVisFalseFun();
         penalty->setVisible(true);
         level_.texts().showLanguageFrame(art::at(penalty, "txt1"));
-        if (Clip* clip = art::clip(penalty)) clip->gotoAndPlay("a1");
+        if (Clip* clip = art::clip(penalty)) {
+            clip->gotoAndPlay("a1");
+            level_.lockUntilNextScript(penalty);
+        }
         counter_.penaltyStarts();
     });
 }

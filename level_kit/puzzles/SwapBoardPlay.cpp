@@ -38,7 +38,7 @@ void SwapBoardPlay::press(int n) {
         case SwapBoard::Press::Swapping: {
             view_.glow(n, true);
             // Held through the wait, the slides and the release; a visit ended meanwhile lets go.
-            auto lock = level_.lockInput(rows_.lockReason);
+            auto lock = level_.lockInput(rows_.lockReason, rows_.swapMs());
             if (rows_.swapDelayMs > 0)
                 visit_.after(rows_.swapDelayMs, [this, lock] { slide(lock); });
             else

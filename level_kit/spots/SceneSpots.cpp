@@ -182,6 +182,7 @@ void SceneSpots::startAnimation(const std::shared_ptr<Clip>& clip, const std::st
         clip->gotoAndPlay(start + 1);
     else
         clip->gotoAndPlay(from);
+    level_.lockUntilNextScript(clip);
 }
 
 }  // namespace qm

@@ -126,7 +126,10 @@ void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
     if (!clip) return;
     Wait& wait = waits_[n];
     if (!wait.visit) wait.visit = std::make_unique<ScreenVisit>(level_);
-    InputLockHandle lock = level_.lockInput("the close-up moves", play.delayMs);
+    const std::string from = "a" + std::to_string(k);
+    const double playMs =
+        play.playFromFrame > 0 ? level_.msToNextScript(clip, play.playFromFrame) : level_.msToNextScript(clip, from);
+    InputLockHandle lock = level_.lockInput("the close-up moves", play.delayMs + playMs);
     wait.visit->follow(clip, [this, n]() -> std::shared_ptr<DisplayObject> { return views_.stepClip(n); });
     // One wait a clip: a step run again while its wait is pending (a set-up run twice over
     // the same clip) takes the lock afresh but does not start the animation twice.
@@ -136,7 +139,6 @@ void StepRunner::startAutoPlay(int n, int k, const StepAutoPlay& play) {
     }
     auto held = std::make_shared<InputLockHandle>(std::move(lock));
     wait.lock = held;
-    const std::string from = "a" + std::to_string(k);
     wait.timer = wait.visit->after(play.delayMs, [this, n, from, play, held] {
         auto now = views_.stepClip(n);
         if (!now) return;

@@ -146,5 +146,42 @@ TEST_F(EngineInputLock, ALockSaysWhyAndHowLongItHolds) {
     box->removeFromParent();
 }
 
+// A lock taken before an animation starts (a lock that opens after a short pause, then plays
+// on to the step that gives input back) tells the whole wait at once: the pause and the clip's
+// way from its label to that step, passing a sound cue's frame. A wait of what it said is
+// enough, and once the clip plays its own way to that step is told.
+TEST_F(EngineInputLock, ALockBeforeAClipPlaysTellsThePauseAndThePlayTogether) {
+    const double frame = 1000.0 / loop.frameRate();
+    auto steps = makeClip("steps", 20, {{"a1", 1}, {"a2", 5}, {"s1", 8}, {"a3", 12}});
+    gameMc->addChild(steps);
+    steps->addFrameScript(8, [] {});  // the sound cue's frame goes on
+    steps->addFrameScript(12, [this, &steps] {
+        steps->stop();
+        level->enabletrue();
+    });
+    EXPECT_DOUBLE_EQ(level->msToNextScript(steps, "a2"), 7 * frame);
+    EXPECT_DOUBLE_EQ(level->msToNextScript(steps, 12), 8 * frame) << "past the last step: to the end";
+    EXPECT_DOUBLE_EQ(level->msToNextScript(steps, "none"), 0);
+    EXPECT_DOUBLE_EQ(level->msToNextScript(steps, 99), 0);
+    EXPECT_DOUBLE_EQ(level->msToNextScript(nullptr, 1), 0);
+
+    InputLockHandle lock = level->lockInput("the lock opens", 500 + level->msToNextScript(steps, "a2"));
+    const double told = level->inputWait()->msLeft.value_or(-1);
+    EXPECT_DOUBLE_EQ(told, 500 + 7 * frame + frame);
+    level->after(500, [&] {
+        lock->keep();
+        steps->gotoAndPlay("a2");
+        level->lockUntilNextScript(steps);
+    });
+    loop.runFor(500 + frame / 2);
+    ASSERT_TRUE(level->inputWait());
+    EXPECT_LE(level->inputWait()->msLeft.value_or(-1), 7 * frame);
+    EXPECT_GT(level->inputWait()->msLeft.value_or(-1), 5 * frame);
+    loop.runFor(told - 500 - frame / 2);
+    EXPECT_FALSE(level->inputWait());
+    EXPECT_TRUE(inputOn(*level));
+    steps->removeFromParent();
+}
+
 }  // namespace
 }  // namespace qm::engine_test

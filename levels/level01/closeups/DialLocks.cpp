@@ -114,7 +114,8 @@ ReelLockRows dialRows(const DialLockRow& row) {
 // variable raised, the hint text and glows gone; half a second later the opening sound and
 // the picture plays on to the prize. A close-up left meanwhile takes the lock with it.
 void opened(CloseUpPanels& panels, LevelContainer& level, const DialLockRow& row, int raised) {
-    InputLockHandle input = level.lockInput("the lock opens", DialLocks::kOpenMs);
+    InputLockHandle input =
+        level.lockInput("the lock opens", DialLocks::kOpenMs + level.msToNextScript(panels.stepClip(row.panel), "a2"));
     level.clock().NProgresscheck();
     level.setVar(row.variable, raised);
     if (auto box = art::at(level.gameMc, "mcHintContainer"); box && box->visible()) {

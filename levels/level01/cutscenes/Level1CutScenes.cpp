@@ -299,7 +299,8 @@ void Level1CutScenes::girlfun133(int girl) {
     TimerId& pending = girlStart_[girl - 1];
     if (level_.detached() || pending != 0) return;
     level_.hints().GlowVisFalseFun();
-    pending = cast_.after(kGirlStartMs, [this, girl, lock = level_.lockInput("she walks off", kGirlStartMs)] {
+    const double walkMs = level_.msToNextScript(clip(kGirls[girl - 1].clip), "a1");
+    pending = cast_.after(kGirlStartMs, [this, girl, lock = level_.lockInput("she walks off", kGirlStartMs + walkMs)] {
         girlStart_[girl - 1] = 0;
         auto clipOf = clip(kGirls[girl - 1].clip);
         if (!clipOf) return;

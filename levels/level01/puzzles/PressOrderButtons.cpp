@@ -56,7 +56,8 @@ void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<P
     }
     if (!puzzle->solved()) return;
     // A panel left meanwhile: the try is lost with its picture, and input comes back.
-    InputLockHandle lock = level.lockInput("the buttons' lock opens", PressOrderButtons::kOpenDelayMs);
+    InputLockHandle lock =
+        level.lockInput("the buttons' lock opens", PressOrderButtons::kOpenDelayMs + level.msToNextScript(steps, "a2"));
     panels.visit(PressOrderButtons::kPanel).after(PressOrderButtons::kOpenDelayMs, [&panels, &level, lock] {
         auto clip = panels.stepClip(PressOrderButtons::kPanel);
         lock->keep();  // the box's opening steps give input back
@@ -65,6 +66,7 @@ void press(CloseUpPanels& panels, LevelContainer& level, const std::shared_ptr<P
         closeups::hideSlide(panels, PressOrderButtons::kPanel, "slide2");
         closeups::removeHintButton(panels, level, PressOrderButtons::kPanel);
         clip->gotoAndPlay("a2");
+        level.lockUntilNextScript(clip);
     });
 }
 

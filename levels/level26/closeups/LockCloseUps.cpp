@@ -100,10 +100,13 @@ void armLock(CloseUpPanels& panels, LevelContainer& level, const Level26LockRow&
         level.setVar(row.variable, row.openAt);
         // Input stays off from the right code to the prize's step; a panel or level left
         // meanwhile takes the lock with it.
-        InputLockHandle input = level.lockInput("the lock opens");
-        panels.visit(n).after(Level26LockRow::kPlayOnMs, [&panels, &row, input] {
+        InputLockHandle input = level.lockInput(
+            "the lock opens", Level26LockRow::kPlayOnMs + level.msToNextScript(panels.stepClip(n), row.stepLabel));
+        panels.visit(n).after(Level26LockRow::kPlayOnMs, [&panels, &level, &row, input] {
             input->keep();
-            panels.stepClip(row.panel)->gotoAndPlay(row.stepLabel);
+            auto steps = panels.stepClip(row.panel);
+            steps->gotoAndPlay(row.stepLabel);
+            level.lockUntilNextScript(steps);
         });
     });
     const bool clueSeen = row.clueSeen.holds(level);
@@ -223,14 +226,17 @@ void drawPostbox(const std::shared_ptr<DisplayObject>& wheels) {
 
 void postboxOpened(CloseUpPanels& panels, LevelContainer& level) {
     // Input stays off until the postbox's next step, or comes back with the lock's clip gone.
-    InputLockHandle input = level.lockInput("the postbox opens");
+    InputLockHandle input = level.lockInput(
+        "the postbox opens", Level26LockRow::kPlayOnMs + level.msToNextScript(panels.stepClip(kPostbox), "a2"));
     level.hints().GlowVisFalseFun();
     art::visible(art::at(panels.container(kPostbox), "slide4"), false);
     removePanelHintButton(panels, level, kPostbox);
     level.setVar("puzzle28", 2);
-    panels.visit(kPostbox).after(Level26LockRow::kPlayOnMs, [&panels, input] {
+    panels.visit(kPostbox).after(Level26LockRow::kPlayOnMs, [&panels, &level, input] {
         input->keep();
-        panels.stepClip(kPostbox)->gotoAndPlay("a2");
+        auto steps = panels.stepClip(kPostbox);
+        steps->gotoAndPlay("a2");
+        level.lockUntilNextScript(steps);
     });
 }
 

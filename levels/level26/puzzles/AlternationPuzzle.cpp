@@ -92,14 +92,17 @@ bool finish(LevelContainer& level) {
     if (auto blue = art::at(puzzle, "but2")) blue->removeEventListener(EventType::PointerDown, kBlueKey);
     if (auto green = art::at(puzzle, "but1")) green->removeEventListener(EventType::PointerDown, kGreenKey);
     takeHelpOut(level);
-    InputLockHandle lock = level.lockInput("the puzzle opens");
+    InputLockHandle lock =
+        level.lockInput("the puzzle opens", AlternationPuzzle::kPlayOnMs + level.msToNextScript(steps, "a3"));
     level.hints().GlowVisFalseFun();
     art::visible(art::at(panels.container(AlternationPuzzle::kPanel), "slide5"), false);
     level.setVar("puzzle38", 3);
-    panels.visit(AlternationPuzzle::kPanel).after(AlternationPuzzle::kPlayOnMs, [&panels, lock] {
+    panels.visit(AlternationPuzzle::kPanel).after(AlternationPuzzle::kPlayOnMs, [&panels, &level, lock] {
         // The prize step gives input back.
         lock->keep();
-        panels.stepClip(AlternationPuzzle::kPanel)->gotoAndPlay("a3");
+        auto prize = panels.stepClip(AlternationPuzzle::kPanel);
+        prize->gotoAndPlay("a3");
+        level.lockUntilNextScript(prize);
     });
     return true;
 }

@@ -64,7 +64,10 @@ void RewardPanel::step1() {
         return;
     }
     obj1->stop();
-    if (level_.var(spec_.variable) >= 2 && obj1->hasLabel("a1")) obj1->gotoAndPlay("a1");
+    if (level_.var(spec_.variable) >= 2 && obj1->hasLabel("a1")) {
+        obj1->gotoAndPlay("a1");
+        level_.lockUntilNextScript(at("obj1"));  // its next step hands the reward over
+    }
 }
 
 void RewardPanel::step2() {

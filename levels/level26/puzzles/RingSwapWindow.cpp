@@ -103,6 +103,7 @@ void RingSwapWindow::skipGranted() {
     takeHelpOut();
     // The toolbox opens; its reward step unlocks input.
     c->gotoAndPlay("a1");
+    level_.lockUntilNextScript(c);
 }
 
 void RingSwapWindow::closed() {

@@ -144,7 +144,7 @@ void SlidingBoardScreen::funz21(int n) {
     draw();
     if (result != SlidingBoardPuzzle::Press::Moving) return;
     const int from = *puzzle_.selected();
-    moveLock_ = level_.lockInput("the piece slides");
+    moveLock_ = level_.lockInput("the piece slides", SlidingBoardPuzzle::kMoveMs);
     level_.sounds().playsoundk("puzzle2");
     correctCountz21_ = 0;
     auto to = [this](int k) {
@@ -183,7 +183,7 @@ void SlidingBoardScreen::checkkk() {
     if (level_.var("puzzle52") != 0) return;
     // Saved before the animation: a level left while it plays applies the result next time.
     level_.setVar("puzzle52", 1);
-    solveLock_ = level_.lockInput("the board is solved");
+    solveLock_ = level_.lockInput("the board is solved", level_.msToNextScript(board(), "a1"));
     board()->gotoAndPlay("a1");
 }
 

@@ -157,9 +157,18 @@ void TimingJumpScreen::jump() {
     jumpLock_ = level_.lockInput("the frog jumps");
     level_.sounds().playsoundk("jump");
     auto frog = child("frog");
-    if (Clip* body = art::clip(art::at(frog, "frog2"))) body->play();
+    auto body = art::at(frog, "frog2");
+    if (Clip* c = art::clip(body)) c->play();
     if (Clip* path = art::clip(frog)) path->play();
-    if (!art::clip(art::at(frog, "frog2"))) landed();
+    if (!art::clip(body)) {
+        landed();
+        return;
+    }
+    // Input comes back when the first of the two reaches the next stone.
+    auto next = [this](const std::shared_ptr<DisplayObject>& c) {
+        return level_.msToNextScript(c, art::currentFrame(c));
+    };
+    level_.lockUntilNextScript(art::clip(frog) && next(frog) < next(body) ? frog : body);
 }
 
 void TimingJumpScreen::landed() {
@@ -172,7 +181,7 @@ void TimingJumpScreen::landed() {
 }
 
 void TimingJumpScreen::fall(const std::string& clip, bool splash) {
-    InputLockHandle lock = level_.lockInput("the frog falls in");
+    InputLockHandle lock = level_.lockInput("the frog falls in", TimingJumpGame::kFallMs);
     art::visible(art::at(child("frog"), "frog2"), false);
     auto c = child(clip);
     art::visible(c, true);
