@@ -175,9 +175,8 @@ void HintEngine::textHint() {
     auto langBox = art::at(box, "lang_box");
     LevelTexts& texts = level_.texts();
     if (it != frames.end()) art::frame(langBox, LevelTexts::variantFrame(texts.language()));
-    if (langBoxWritesText(texts.language()))
-        if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
-            texts.layOut(*field, key.empty() ? std::string() : texts.text(key), AutoSize::Left);
+    if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
+        texts.layOut(*field, key.empty() ? std::string() : texts.text(key), AutoSize::Left);
     // A repeat of a paid hint is free: its price goes from the puzzle bar.
     if (level_.panels().puzzle_design && level_.panels().puzzle_design->visible() && keyPaid(level_.mode()._Hardmode))
         art::visible(art::at(level_.panels().puzzle_design, "hint_btn.txt"), false);

@@ -2,7 +2,9 @@
 // The language rules of the in-level art: which frame a language-dependent clip shows.
 //  - A language-framed clip stops on the frame labelled with the language name.
 //  - The language text box `lang_box` (five frames): 2 english, 3 arabic, 4 hebrew,
-//    5 vietnamese, 1 every other language. Arabic and Hebrew carry their text in the art.
+//    5 vietnamese, 1 every other language. The art of a device draws the Arabic and Hebrew
+//    words on their frames; ours draws no words, so their fields get the level's text
+//    table like every other language's.
 //  - The font-variant text box (three or four frames): 3 thailand, 2 english, 4 (four-frame
 //    boxes only) the seven languages of other scripts, 1 every other language.
 #include <array>
@@ -21,11 +23,6 @@ inline int langBoxFrame(std::string_view language) {
     if (language == "hebrew") return 4;
     if (language == "vietnamese") return 5;
     return 1;
-}
-
-// Arabic and Hebrew keep the text drawn on their own frame of a language text box.
-inline bool langBoxWritesText(std::string_view language) {
-    return language != "arabic" && language != "hebrew";
 }
 
 inline int fontVariantFrame(std::string_view language, int frames) {

@@ -61,7 +61,6 @@ void LevelTexts::fillLangBox(const std::shared_ptr<DisplayObject>& langBox, cons
     if (!langBox) return;
     const std::string& lang = language();
     art::frame(langBox, variantFrame(lang, hasVietnameseVariant));
-    if (!langBoxWritesText(lang)) return;
     if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
         layOut(*field, key1.empty() ? std::string() : text(key1), anchor);
     if (key2.empty()) return;
@@ -88,25 +87,23 @@ void LevelTexts::MFuntxt(int n) {
     auto langBox = art::at(box, "lang_box");
     const std::string& lang = language();
     art::frame(langBox, variantFrame(lang));
-    if (langBoxWritesText(lang)) {
-        if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get())) {
-            const int k = messageKey(box->currentFrame());
-            const std::string message = k > 0 ? text(key("interacttext", k)) : std::string();
-            if (bit_ == 0) {
-                bit_ = 1;
-                layOut(*field, message, AutoSize::Center);
-                textField1staryy_ = static_cast<int>(field->y());
-            } else {
-                // An earlier message is still up: the new text takes its place and its top.
-                const double top = textField1staryy_;
-                layOut(*field, message, AutoSize::Center);
-                field->setY(top);
-            }
+    if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get())) {
+        const int k = messageKey(box->currentFrame());
+        const std::string message = k > 0 ? text(key("interacttext", k)) : std::string();
+        if (bit_ == 0) {
+            bit_ = 1;
+            layOut(*field, message, AutoSize::Center);
+            textField1staryy_ = static_cast<int>(field->y());
+        } else {
+            // An earlier message is still up: the new text takes its place and its top.
+            const double top = textField1staryy_;
+            layOut(*field, message, AutoSize::Center);
+            field->setY(top);
         }
     }
     level_.after(kMessageMs, [this] {
         bit_ = 0;
-        if (level_.rows().messageTopRestoredOnHide && langBoxWritesText(language()))
+        if (level_.rows().messageTopRestoredOnHide)
             if (auto field = textField1_.lock()) field->setY(textField1staryy_);
         if (auto shown = messageBox()) shown->setVisible(false);
     });

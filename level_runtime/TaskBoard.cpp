@@ -131,13 +131,12 @@ void TaskBoard::taskStop() {
     auto langBox = art::at(banner(), "txt.lang_box");
     LevelTexts& texts = level_.texts();
     if (state(3) == 0) art::frame(langBox, LevelTexts::variantFrame(texts.language()));
-    if (langBoxWritesText(texts.language()))
-        for (const TaskTextRow& row : rows.stopRows)
-            if (row.test.holds(level_)) {
-                if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
-                    texts.layOut(*field, texts.text(texts.key("task", row.task)), AutoSize::Center);
-                break;
-            }
+    for (const TaskTextRow& row : rows.stopRows)
+        if (row.test.holds(level_)) {
+            if (auto* field = dynamic_cast<TextField*>(art::at(langBox, "Txtbox1").get()))
+                texts.layOut(*field, texts.text(texts.key("task", row.task)), AutoSize::Center);
+            break;
+        }
 
     // The first showing keeps input off while the banner shows and until it has slid away.
     level_.explainLock("the task panel shows your task", kOutAfterMs + kOutSlideMs);

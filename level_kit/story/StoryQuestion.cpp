@@ -34,7 +34,7 @@ void StoryQuestion::show(std::function<void()> first, std::function<void()> seco
     } else if (auto third = art::at(b, "lang_box3")) {
         const std::string& language = texts.language();
         art::frame(third, LevelTexts::variantFrame(language));
-        if (langBoxWritesText(language)) art::text(art::at(third, "Txtbox1"), texts.text(texts.key("Dynamictext", 3)));
+        art::text(art::at(third, "Txtbox1"), texts.text(texts.key("Dynamictext", 3)));
     }
     const std::array<std::function<void()>, 2> answers = {std::move(first), std::move(second)};
     for (std::size_t i = 0; i < answers.size(); ++i) {

@@ -57,11 +57,12 @@ TEST_F(EngineMessages, ASecondMessageTakesTheFirstsPlaceAndGoesWithTheFirstsHide
     EXPECT_EQ(level->texts().bit(), 0);
 }
 
-TEST_F(EngineMessages, HebrewShowsTheArtsTextAndWritesNothing) {
+// Our art draws no words on the Arabic and Hebrew frames: they show the table's text too.
+TEST_F(EngineMessages, HebrewShowsItsOwnFrameWithTheTablesText) {
     host.language = "hebrew";
     level->texts().MFuntxt(2);
     EXPECT_EQ(art::currentFrame(at("Mtxt.lang_box")), 4);
-    EXPECT_EQ(field().text(), "");
+    EXPECT_EQ(field().text(), "short");
     loop.runFor(LevelTexts::kMessageMs);
     EXPECT_FALSE(box()->visible());
 }
@@ -70,16 +71,14 @@ TEST_F(EngineMessages, LanguageBoxVariants) {
     const struct {
         const char* language;
         int frame;
-        bool writes;
-    } cases[] = {
-        {"english", 2, true}, {"arabic", 3, false}, {"hebrew", 4, false}, {"vietnamese", 5, true}, {"french", 1, true}};
+    } cases[] = {{"english", 2}, {"arabic", 3}, {"hebrew", 4}, {"vietnamese", 5}, {"french", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         host.language = c.language;
         field().setText("");
         level->texts().fillLangBox(at("Mtxt.lang_box"), "L1_interacttext_2");
         EXPECT_EQ(art::currentFrame(at("Mtxt.lang_box")), c.frame);
-        EXPECT_EQ(field().text(), c.writes ? "short" : "");
+        EXPECT_EQ(field().text(), "short");
     }
     EXPECT_EQ(LevelTexts::variantFrame("vietnamese", false), 1) << "a box without a Vietnamese variant";
 }

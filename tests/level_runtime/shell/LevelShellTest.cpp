@@ -147,7 +147,7 @@ struct InstructionCase {
 
 class InstructionsPage : public LevelShell, public ::testing::WithParamInterface<InstructionCase> {};
 
-TEST_P(InstructionsPage, FillsItsBoxesFromTheLevelsTableExceptWhereTheArtCarriesTheText) {
+TEST_P(InstructionsPage, FillsItsBoxesFromTheLevelsTableInTheLanguagesColumn) {
     Value row = Value::array({Value("L7_instructiontext_1")});
     for (int c = 1; c <= 26; ++c) row.push(Value("text " + std::to_string(c)));
     host.table.set("L7_instructiontext_1", row);
@@ -167,7 +167,8 @@ TEST_P(InstructionsPage, FillsItsBoxesFromTheLevelsTableExceptWhereTheArtCarries
 INSTANTIATE_TEST_SUITE_P(Languages, InstructionsPage,
                          ::testing::Values(InstructionCase{"english", 1, 2, "text 1"},
                                            InstructionCase{"french", 3, 1, "text 3"},
-                                           InstructionCase{"arabic", 2, 3, ""}),
+                                           InstructionCase{"arabic", 2, 3, "text 2"},
+                                           InstructionCase{"hebrew", 22, 4, "text 22"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 // ---------------------------------------------------------------- language change

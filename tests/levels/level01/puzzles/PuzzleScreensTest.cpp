@@ -132,13 +132,15 @@ TEST_F(PuzzleScreens, TheDownButtonLeadsToMain1AndTheCloseButtonToMain2) {
     EXPECT_TRUE(level->panels().mcGamePlayUI->visible());
 }
 
-TEST_F(PuzzleScreens, HelpShowsTheMazeTextButWritesNoneInArabicOrHebrew) {
+TEST_F(PuzzleScreens, HelpShowsTheMazeTextOnEachLanguagesFrame) {
     const struct {
         const char* language;
         int langBoxFrame;
         const char* text;
-    } cases[] = {
-        {"english", 2, "L1_paid_hint_1"}, {"french", 1, "L1_paid_hint_1"}, {"arabic", 3, ""}, {"hebrew", 4, ""}};
+    } cases[] = {{"english", 2, "L1_paid_hint_1"},
+                 {"french", 1, "L1_paid_hint_1"},
+                 {"arabic", 3, "L1_paid_hint_1"},
+                 {"hebrew", 4, "L1_paid_hint_1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         play.language = c.language;
