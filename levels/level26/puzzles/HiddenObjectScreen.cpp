@@ -80,8 +80,16 @@ void HiddenObjectScreen::zoom3Handler() {
 void HiddenObjectScreen::showStrip() {
     const int round = rounds_.stripRound();
     art::frame(at("hintfun"), round);
+    captionStrip();
     for (const HiddenObjectRounds::Find& f : HiddenObjectRounds::finds())
         if (f.round == round) art::alpha(at("hintfun." + f.icon), 0);
+}
+
+// Every round found, the strip no longer asks for anything (it rests on its first frame).
+void HiddenObjectScreen::captionStrip() {
+    auto strip = at("hintfun");
+    if (strip && rounds_.reward() >= 1)
+        strip->setCaptions(std::make_shared<std::vector<std::string>>(3, "The strip: every round is found"));
 }
 
 void HiddenObjectScreen::armRound(int round) {
@@ -159,12 +167,18 @@ void HiddenObjectScreen::cuttingfun51() {
 }
 
 void HiddenObjectScreen::skipGranted() {
-    if (!zm3_.lock()) return;
+    if (!zm3_.lock()) {
+        // The drawer was left meanwhile: every round counts as found, the reward shows there.
+        level_.enabletrue();
+        if (rounds_.skip()) level_.clock().NProgresscheck();
+        return;
+    }
     // The reward's animation gives input back at its end.
     if (reward_.handingOver()) return;
     level_.enabletrue();
     if (rounds_.skip()) level_.clock().NProgresscheck();
     if (rounds_.reward() == 1) reward_.show();
+    captionStrip();
     drawBoard();
 }
 

@@ -22,6 +22,7 @@
 // answered while the reward already waits (or flies) makes no second progress step.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "level_kit/LevelFwd.h"
 #include "level_kit/hog/MissPenalty.h"
@@ -57,6 +58,7 @@ private:
     void cuttingfun51();
     // The clutter drawn as a text board: the round, what its strip still asks for.
     void drawBoard();
+    void captionStrip();
 
     LevelContainer& level_;
     GameButtons buttons_;

@@ -22,8 +22,10 @@ void hidePlayBars(LevelContainer& level) {
 
 std::vector<PuzzleSkipRow> Level26Games::skipRows() {
     return {
-        {"zoom3", [](LevelContainer& level) { Level26Script::of(level).games().hog().skipGranted(); }},
-        {"zoom6", [](LevelContainer& level) { Level26Script::of(level).games().grid().skipGranted(); }},
+        // The search's and the grid's results are the level's variables: a skip granted after
+        // the player has left them still counts, and the reward waits for the next visit.
+        {"zoom3", [](LevelContainer& level) { Level26Script::of(level).games().hog().skipGranted(); }, true},
+        {"zoom6", [](LevelContainer& level) { Level26Script::of(level).games().grid().skipGranted(); }, true},
         {"zoom7", [](LevelContainer& level) { Level26Script::of(level).games().jump().skipGranted(); }},
     };
 }

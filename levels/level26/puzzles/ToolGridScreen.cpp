@@ -249,7 +249,15 @@ void ToolGridScreen::rewardDue() {
 }
 
 void ToolGridScreen::skipGranted() {
-    if (!puz1()) return;
+    if (!puz1()) {
+        // The grid was left meanwhile: solved, its reward shows there at the next visit.
+        level_.enabletrue();
+        if (level_.var("HidPuzvar") < 1) {
+            level_.setVar("HidPuzvar", 1);
+            level_.clock().NProgresscheck();
+        }
+        return;
+    }
     // Collected already: the reward's animation hands it over and gives input back at its end.
     if (reward_.handingOver()) return;
     unlock();

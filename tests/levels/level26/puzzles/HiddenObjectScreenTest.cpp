@@ -267,8 +267,11 @@ TEST_F(HiddenObjectScreenPlay, ASkipDeclinedOrUnansweredChangesNothingAndGranted
     EXPECT_EQ(saved("HidPuzvar2"), 2);
 }
 
-TEST_F(HiddenObjectScreenPlay, ASkipAnsweredAfterLeavingFindsNoPlaceAndLeavesInputOn) {
+// The spend panel stays up over the hall when the drawer is left; a skip paid there is for the
+// drawer and is not lost: the rounds count as found and the reward waits in the drawer.
+TEST_F(HiddenObjectScreenPlay, ASkipPaidAfterLeavingStillCountsAndTheRewardWaitsInTheDrawer) {
     enterDrawer();
+    const int before = level->progress().procount;
     host.puzzleSkipAnswer = nullptr;
     tap("zm3.skipbtn");
     ASSERT_TRUE(host.puzzleSkipAnswer);
@@ -277,9 +280,16 @@ TEST_F(HiddenObjectScreenPlay, ASkipAnsweredAfterLeavingFindsNoPlaceAndLeavesInp
     ASSERT_EQ(level->gameMc->currentLabel(), "main2");
     host.puzzleSkipAnswer(true);
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(level->var("HidPuzvar2"), 0);
-    EXPECT_EQ(level->var("scountf1"), 0);
+    EXPECT_EQ(saved("HidPuzvar2"), 1);
+    EXPECT_EQ(saved("scountf1"), 3);
+    EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_TRUE(shownIn("mc1.zoom3"));
+    tap("mc1.zoom3");
+    loop.runFor(kRedrawMs);
+    EXPECT_TRUE(shownIn("zm3.hidenpanel.collect"));
+    EXPECT_EQ(gameAt("zm3.hintfun")->caption(), "The strip: every round is found");
+    collect();
+    EXPECT_TRUE(holds(HiddenObjectScreen::kRewardObject));
 }
 
 TEST_F(HiddenObjectScreenPlay, ALevelLeftDuringTheRewardsAnimationCollectsTheWrenchOnItsReturn) {

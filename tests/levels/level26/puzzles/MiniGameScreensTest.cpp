@@ -261,6 +261,24 @@ TEST_F(MiniGameScreens, LeavingDuringTheClosingLosesTheStagesAndTheRewardDueIsOf
     EXPECT_TRUE(shownIn("puz1.hidenpanel.collect"));
 }
 
+// The spend panel outlives the garden: a skip asked there and paid for after the back button
+// still solves it, and its reward waits there.
+TEST_F(MiniGameScreens, AGardenSkipPaidAfterLeavingStillSolvesIt) {
+    enterGarden();
+    tap("puz1.skipbtn");
+    tap("puz1.downbtn");
+    loop.runFor(2000);
+    ASSERT_EQ(level->gameMc->currentLabel(), "main1");
+    const int progress = level->progress().procount;
+    games().frame().funskip1Puzzle(true);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(saved("HidPuzvar"), 1);
+    EXPECT_EQ(level->progress().procount, progress + 1);
+    tap("zoom6");
+    loop.runFor(kRedrawMs);
+    EXPECT_TRUE(shownIn("puz1.hidenpanel.collect"));
+}
+
 // A skip answered while the collected reward flies changes nothing: no panel again, input
 // back only at the flight's end, the objects swapped once.
 TEST_F(MiniGameScreens, ASkipGrantedDuringTheRewardFlightLeavesTheFlightAlone) {
