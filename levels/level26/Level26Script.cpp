@@ -183,6 +183,9 @@ LabelHandlers Level26Script::handlers() {
                          // A record saved with every tool found but the drawer still shut.
                          if (k == 1) ToolFinds::sixFindsCheck(container());
                          scenes().enterScene(k);
+                         // The bag's count follows the finds from the first scene shown,
+                         // a level resumed from its record included.
+                         ToolFinds::captionBag(container());
                      }});
     for (const ScreenEntry& entry : screenEntries())
         h.push_back({entry.label + "Handler", [this, &entry] { enterZoom(entry); }});

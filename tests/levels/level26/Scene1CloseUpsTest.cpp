@@ -83,6 +83,15 @@ TEST_F(Scene1CloseUps, TheSixToolsOpenTheDrawerAtTheLastFindInAnyOrder) {
     }
 }
 
+// A level resumed from its record shows its first scene without any refresh of it: the bag
+// counts the finds of the record from there.
+TEST_F(Scene1CloseUps, TheBagCountsTheRecordsFindsWhenTheSceneIsFirstShown) {
+    given({{ToolFinds::rows()[0].variable, ToolFinds::rows()[0].foundAt},
+           {ToolFinds::rows()[1].variable, ToolFinds::rows()[1].foundAt}});
+    level->gameMc->gotoAndStop("main2");
+    EXPECT_EQ(level->panels().mcGamePlayUI->find("bag")->caption(), "Inventory: 2/6 tools found");
+}
+
 // A find does not go into the bar, so its place says what was found and how many of the six
 // are still to find, in the tools' own words, and the bag counts the finds wherever the player is.
 TEST_F(Scene1CloseUps, EachFindSaysWhichToolItWasAndHowManyAreLeft) {
