@@ -291,11 +291,13 @@ void CloudSave::decide(const SavedGame& opened) {
     if (cloudLevels > localLevels && (f.isAutoCheck || f.LoadAndSave) && host_.levelAttached()) return endAttempt();
 
     if (f.isAutoCheck) {
-        // The first check of a start: a cloud ahead is offered to the player, never taken
-        // without a word.
+        // The first check of a start: the record with more completed levels wins, this
+        // device's on a tie. A cloud ahead (the player went on on another device) is taken
+        // without a question; this device's record is kept beside the save file first.
         f.isAutoCheck = false;
         if (cloudLevels <= localLevels) return UpdateSavedGames();
-        return popups_.ShowSyncPop(2);
+        takeCloudRecord(*cloud);
+        return;
     }
     if (f.LoadAndSave) {
         f.LoadAndSave = false;

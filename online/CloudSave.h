@@ -2,7 +2,7 @@
 // The cloud copy of the save record: one saved game of the player's game-services account
 // ("QuellmereSaveFile") holding the record as JSON text. Three paths lead to it:
 // - the automatic first check, once a start after a sign-in: the local record goes up when
-//   the cloud has no more completed levels; when it has more, the player chooses;
+//   the cloud has no more completed levels; when it has more, the cloud record is taken;
 // - the automatic save after the changes that matter (grants, an opened, completed or left
 //   level, the language screen): the local record goes up, unless the cloud has more
 //   completed levels, when the player is asked once a run;

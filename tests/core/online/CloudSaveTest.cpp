@@ -1,5 +1,5 @@
-// The cloud copy of the save record: what goes up, the player's choice when the cloud is
-// ahead, a damaged cloud record, a failed list, and a second device taking the progress.
+// The cloud copy of the save record: what goes up, a cloud ahead taken at the start and
+// offered after it, a damaged cloud record, a failed list, and a second device taking the progress.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,18 +65,46 @@ struct ChoiceCase {
 
 class CloudAhead : public ::testing::TestWithParam<ChoiceCase> {};
 
-// The cloud holds more completed levels: the first check asks instead of replacing, and
-// the player's confirmed choice decides which record both places keep.
-TEST_P(CloudAhead, ThePlayerChoosesAndBothPlacesAgree) {
-    TestFolder folder;
+Value cloudWithNineLevels() {
     Value cloud = playerWithLevels(9, 55);
     Value completed = Value::object();
     completed.set("Game9", Value(true));
     cloud.set("completed", completed);
-    putCloudRecord(folder, cloud);
+    return cloud;
+}
+
+// The first check of a start finds the cloud ahead (the player went on on another device):
+// its record is taken without a question, written, counted on the title and the
+// leaderboard, and this device's record is kept beside the save file.
+TEST(CloudSave, TheFirstCheckTakesACloudAhead) {
+    TestFolder folder;
+    putCloudRecord(folder, cloudWithNineLevels());
     accountSignedIn(folder, true);
     GameHarness game(folder.path(), localServices());
     GameRoot& root = signedInAtTitle(game, playerWithLevels(4));
+
+    EXPECT_FALSE(shown(root, "SYNC_POP")) << "no question";
+    EXPECT_EQ(root.LearderValue, 9);
+    EXPECT_EQ(root.NewTotalHintCount, 55);
+    EXPECT_EQ(game.record().get("LearderValue").asInt(), 9);
+    EXPECT_TRUE(game.record().get("completed").get("Game9").asBool());
+    EXPECT_EQ(game.storage.readValue(kBackup).value.get("LearderValue").asInt(), 4);
+    EXPECT_EQ(cloudRecord(folder).get("NewTotalHintCount").asInt(), 55);
+    EXPECT_EQ(root.findAs<TextField>("game_select.game1.ltxt1")->text(), "01");
+    EXPECT_EQ(game.services.local.gameServices->bestScore("example-leaderboard"), 9);
+}
+
+// Another device puts a record with more completed levels into the cloud after this start's
+// check: the next change asks, and the player's confirmed choice decides which record both
+// places keep.
+TEST_P(CloudAhead, ThePlayerChoosesAndBothPlacesAgree) {
+    TestFolder folder;
+    accountSignedIn(folder, true);
+    GameHarness game(folder.path(), localServices());
+    GameRoot& root = signedInAtTitle(game, playerWithLevels(4));
+    putCloudRecord(folder, cloudWithNineLevels());
+    root.online().CheckNetBeforeSave();
+    game.loop.runFor(1000);
 
     ASSERT_TRUE(shown(root, "SYNC_POP"));
     EXPECT_EQ(frameOf(root, "SYNC_POP.cloud_alert"), 2);
@@ -118,10 +146,12 @@ INSTANTIATE_TEST_SUITE_P(Choices, CloudAhead,
 // the settings' cloud button shows both records again, and its close button changes nothing.
 TEST(CloudSave, AskedOnceARunUntilTheCloudButton) {
     TestFolder folder;
-    putCloudRecord(folder, playerWithLevels(9));
     accountSignedIn(folder, true);
     GameHarness game(folder.path(), localServices());
     GameRoot& root = signedInAtTitle(game, playerWithLevels(4));
+    putCloudRecord(folder, playerWithLevels(9));
+    root.online().CheckNetBeforeSave();
+    game.loop.runFor(1000);
     ASSERT_TRUE(shown(root, "SYNC_POP"));
     tap(game, "SYNC_POP.btnClose");
     EXPECT_FALSE(shown(root, "SYNC_POP"));
@@ -255,10 +285,6 @@ TEST_P(CloudLacksKeys, KeepsThisDevicesValueOfEveryKeyItLacks) {
     {
         GameHarness game(folder.path(), localServices());
         GameRoot& root = signedInAtTitle(game, local);
-        ASSERT_TRUE(shown(root, "SYNC_POP"));
-        tap(game, "SYNC_POP.LoadcloudSave");
-        tap(game, "SYNC_POP.alert.yes");
-        game.loop.runFor(1000);
         EXPECT_EQ(root.LearderValue, 9) << "the cloud's progress was taken";
         EXPECT_EQ(root.NewTotalHintCount, 55);
         EXPECT_EQ(game.record().get(c.lost), c.afterwards);
@@ -307,7 +333,7 @@ TEST(CloudSave, AFailedListIsNotAnEmptyOne) {
 }
 
 // The save goes to the account from one device and comes back on another (a new data
-// folder, the same account) after the player chose the cloud's progress.
+// folder, the same account) at its first start there.
 TEST(CloudSave, TheProgressComesBackOnASecondDevice) {
     TestFolder folder;
     {
@@ -320,11 +346,7 @@ TEST(CloudSave, TheProgressComesBackOnASecondDevice) {
 
     GameHarness second(folder.path(), localServices());
     GameRoot& root = signedInAtTitle(second, playerWithLevels(0));
-    ASSERT_TRUE(shown(root, "SYNC_POP"));
-    tap(second, "SYNC_POP.LoadcloudSave");
-    tap(second, "SYNC_POP.alert.yes");
-    second.loop.runFor(1000);
-    EXPECT_TRUE(shown(root, "RS_POP")) << "the restore notice";
+    EXPECT_FALSE(shown(root, "SYNC_POP"));
     EXPECT_EQ(root.LearderValue, 6);
     EXPECT_EQ(root.NewTotalHintCount, 31);
     EXPECT_EQ(second.record().get("LearderValue").asInt(), 6);
