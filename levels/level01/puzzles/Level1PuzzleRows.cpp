@@ -48,7 +48,7 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
         {"zoom51",
          [h = &hooks](LevelContainer& level) {
              level.setVar("puzzle48", 2);
-             level.enablefalse("the skip solves the maze", PuzzleFrame::kSkipContinueMs);
+             level.enablefalse("the skip solves the sliding blocks", PuzzleFrame::kSkipContinueMs);
              h->visit->afterEvenIfLeft(PuzzleFrame::kSkipContinueMs, [&level, h] {
                  toScene(level, "main2");
                  showView(level, *h, "iner8", "closeBtn");
