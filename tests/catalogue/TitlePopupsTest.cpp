@@ -13,15 +13,8 @@
 #include "platform/display/TextField.h"
 #include "tests/core/title/TitlePlay.h"
 
-namespace qm {
+namespace qm::testing {
 namespace {
-
-using testing::GameHarness;
-using testing::shown;
-using testing::tap;
-using testing::TestFolder;
-using testing::titleRecord;
-using testing::toTitle;
 
 const char* const kTitleControls[] = {"game_select.game1.levelse1",
                                       "game_select.game2.levelse2",
@@ -146,4 +139,4 @@ TEST(DownloadPopup, NamesEachGroupByItsLevels) {
 }
 
 }  // namespace
-}  // namespace qm
+}  // namespace qm::testing
