@@ -35,6 +35,13 @@ void GameRoot::buttonPressed(BackKeyEvent& event) {
     // Every opening inside a level is counted under the level's progress band.
     if (level) logExitBand(level->progressPoints());
 
+    // The question comes over whatever is up, a pop-up made on top of the root since included
+    // (under one it could be neither seen nor answered); only the link confirmation its
+    // promotion slot asks comes over it.
+    if (DisplayObject* parent = panel->parent()) {
+        parent->addChild(panel);
+        if (auto ask = find("askpanel"); ask && ask->parent() == parent) parent->addChild(ask);
+    }
     panel->setVisible(true);
     languageFrame("exit_panel.mv2.yes.txt");
     languageFrame("exit_panel.mv2.exitss.txt");

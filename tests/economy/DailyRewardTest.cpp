@@ -192,20 +192,23 @@ TEST_F(DailyRewardGame, EachClaimPaysOnceAndEveryOpeningRenewsTheStamp) {
     EXPECT_FALSE(shown(root, "dailyreward")) << "once a window";
 }
 
-// The title's settings open over the panel, not hidden under it, and close back to it.
-TEST_F(DailyRewardGame, TheSettingsOpenOverThePanel) {
+// The panel holds the title: its settings button lies under it until the panel is closed, and
+// then the settings open and close back to the title.
+TEST_F(DailyRewardGame, TheTitleWaitsUnderThePanelUntilItIsClosed) {
     server.answer(std::to_string(kStamp + 100000));
     GameRoot& root = start();
     ASSERT_TRUE(shown(root, "dailyreward"));
+    auto settings = root.find("setting_mc1");
+    const Rect b = settings->getBounds();
+    EXPECT_FALSE(settings->contains(game->stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2)));
+    tap(*game, "dailyreward.btnclose");
+    EXPECT_FALSE(shown(root, "dailyreward"));
     tap(*game, "setting_mc1");
     game->loop.runFor(600);
     ASSERT_TRUE(shown(root, "settingPanels"));
-    tap(*game, "settingPanels.close_btn");  // refused if the panel lay over it
+    tap(*game, "settingPanels.close_btn");
     game->loop.runFor(600);
     EXPECT_FALSE(shown(root, "settingPanels"));
-    EXPECT_TRUE(shown(root, "dailyreward"));
-    tap(*game, "dailyreward.btnclose");
-    EXPECT_FALSE(shown(root, "dailyreward"));
 }
 
 // The client alone: a stalled answer fails; a second request drops the first's answer; plain

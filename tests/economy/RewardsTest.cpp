@@ -145,6 +145,29 @@ TEST_F(Rewards, StarTrackClaimsOnceAndItsStripStopsAtItsEnds) {
     }
 }
 
+// Each milestone's tile says how many stars it needs and what it pays, as the track pays it,
+// in each of its states.
+TEST_F(Rewards, StarTrackTilesSayWhatEachMilestoneGives) {
+    tap(game, "pigmc");
+    auto strip = economy().starTrack().strip();
+    ASSERT_TRUE(strip);
+    const auto amount = [](const StarTrack::Grant& g) {
+        const bool skips = g.currency == Currency::Skips;
+        return std::to_string(g.amount) + (skips ? " skip" : " hint coin") + (g.amount == 1 ? "" : "s");
+    };
+    for (std::size_t k = 1; k <= StarTrack::milestones().size(); ++k) {
+        const StarTrack::Milestone& row = StarTrack::milestones()[k - 1];
+        std::string says = std::to_string(row.stars) + " stars: " + amount(row.grants[0]);
+        if (row.grants[1].amount > 0) says += " and " + amount(row.grants[1]);
+        auto tile = std::dynamic_pointer_cast<Clip>(strip->find("ha" + std::to_string(k)));
+        ASSERT_TRUE(tile) << k;
+        for (int frame = 1; frame <= 3; ++frame) {
+            tile->gotoAndStop(frame);
+            EXPECT_EQ(std::string(tile->caption()).rfind(says, 0), 0u) << tile->caption();
+        }
+    }
+}
+
 // Two keys open a level from the level page; one key shows the short frame, and an advert's
 // key then opens it without another press; on the not-released frame an advert opens nothing.
 TEST_F(Rewards, LockedLevelOpensForTwoKeys) {
