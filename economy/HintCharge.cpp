@@ -63,6 +63,8 @@ void HintCharge::deductHintPuzzleCoins(EconomyServices::Granted answer, int, int
         art::frame(clip, 2);
         art::spinner(art::at(clip, "pros1"), false);
         panels.languageTexts(SpendKind::Hint, {"txt1", "txt2", "txt3"});
+        // The price the player is short of stays beside its label.
+        art::counterText(art::at(clip, "txt2.num"), std::to_string(price));
         f.isHintEnoughCoinAvaiable = false;
     }
     panels.arm(SpendKind::Hint, "mcHintPuzzleAction",

@@ -91,6 +91,7 @@ void SpecialHints::deductnewHintPuzzleCoins(EconomyServices::Granted answer, int
         art::frame(clip, kShortFrame);
         art::spinner(art::at(clip, "pros1"), false);
         panels.languageTexts(SpendKind::SpecialHint, {"txt1", "txt2", "txt3", "txt4", "txt5"});
+        art::counterText(art::at(clip, "txt2.num"), std::to_string(f.REQUIRED_NEWHINT_PUZZLE_COINS1));
         f.isHintEnoughCoinAvaiable1 = false;
     }
     arm();

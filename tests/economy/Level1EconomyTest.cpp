@@ -1,6 +1,7 @@
 // Level 1 played with the economy: a hint asked for by the level's hint engine and paid, the
 // hints run out, one earned from a rewarded advert through the store page, a puzzle skipped
 // and glitter bought; every counter and the save record agree on the balances throughout.
+#include "level_runtime/Art.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/library/CommonCode.h"
 #include "tests/economy/EconomyFixture.h"
@@ -47,8 +48,10 @@ TEST_F(Level1Economy, HintsPaidRunOutEarnedBackThroughTheStoreThenASkipAndGlitte
     balancesAgree();
 
     // None left: the store page, a rewarded advert on its hints tab, the claim.
+    art::text(spendPanel(*root, SpendKind::Hint)->find("txt2.num"), "");
     askTextHint(4);
     ASSERT_EQ(spendFrame(*root, SpendKind::Hint), 2);
+    EXPECT_EQ(art::textOf(spendPanel(*root, SpendKind::Hint)->find("txt2.num")), "1") << "the price it is short of";
     pressSpend(game, SpendKind::Hint, "btnConfirm");
     ASSERT_TRUE(storeShown());
     pressStore(game, "hintpopup.mcWatchVideo1");
