@@ -225,6 +225,9 @@ TEST_F(EconomyGame, GlitterIsBoughtOnceAndThenSwitchedFreely) {
 
     host.gliteronofffun(1);
     EXPECT_EQ(spendFrame(*root, SpendKind::Glitter), 4);
+    EXPECT_EQ(spendPanel(*root, SpendKind::Glitter)->find("txt1")->caption(),
+              "Glitter is on in this level: it shows what can be found")
+        << "the offer to turn it off does not ask whether to use it";
     pressSpend(game, SpendKind::Glitter, "btnConfirm3");
     EXPECT_FALSE(level()->glitterOn());
     EXPECT_EQ(art::currentFrame(button), 2);
