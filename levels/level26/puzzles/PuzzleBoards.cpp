@@ -58,8 +58,8 @@ std::string slidingWords(int frame) {
 
 // Ring positions round the toolbox's circle, ring 1 at the top and on clockwise.
 constexpr std::array<const char*, 5> kRingLayout{
-    "                {1}",      "     {8}             {2}", "{7}                       {3}",
-    "     {6}             {4}", "                {5}",
+    "                {1}",    "     {8}           {2}", "{7}                     {3}",
+    "     {6}           {4}", "                {5}",
 };
 
 }  // namespace
@@ -126,7 +126,12 @@ std::string ringSwap(const SwapBoard& puzzle) {
         const std::size_t at = row.find('{');
         const int ring = row[at + 1] - '0';
         std::string token = "ring " + std::to_string(ring) + ": " + std::to_string(puzzle.face(ring));
-        if (selected == ring) token += " *";
+        const bool pair = row.find('{', at + 3) != std::string::npos;
+        // The mark of a selected ring takes room every ring has, so the circle's columns stay put.
+        if (selected == ring)
+            token += " *";
+        else if (pair)
+            token += "  ";
         row.replace(at, 3, token);
         if (const std::size_t second = row.find('{'); second != std::string::npos) {
             const int other = row[second + 1] - '0';

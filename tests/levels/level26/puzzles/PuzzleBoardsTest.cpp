@@ -251,8 +251,15 @@ TEST_F(PuzzleBoards, TheToolboxRingsAreSolvedFromTheBoardAndTheSolutionCard) {
         int from = place;
         while (from < 8 && now[from] != goal[static_cast<std::size_t>(place - 1)]) ++from;
         for (; from > place; --from) {
+            const std::string before = board();
             tapCaptioned("Ring " + std::to_string(from) + " shows");
             ASSERT_NE(board().find("Ring " + std::to_string(from) + " is selected"), std::string::npos) << board();
+            // The selection's mark moves nothing on the circle: every ring keeps its column.
+            for (int ring = 1; ring <= 8; ++ring) {
+                const std::string name = "ring " + std::to_string(ring) + ":";
+                const auto column = [&](const std::string& b) { return b.find(name) - b.rfind('\n', b.find(name)); };
+                EXPECT_EQ(column(board()), column(before)) << board();
+            }
             tapCaptioned("Ring " + std::to_string(from - 1) + " shows");
             loop.runFor(ring_swap::play().swapMs() + 100);
             now = faces(board());
