@@ -278,6 +278,16 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
             EXPECT_LE(gap, std::max(12.0, block.height))
                 << "\"" << written << "\" is written apart from its value \"" << value.text << "\" on " << where;
         }
+        // A caption that ends with its value keeps it, however little else of it is written
+        // ("Turn dial 4 of the… 1", never "Turn dial 4 of the cupboard").
+        {
+            const std::string& label = shown[i].label;
+            const std::string last = label.substr(label.find_last_of(' ') + 1);
+            if (label.find(' ') != std::string::npos && last.find_first_of("0123456789") != std::string::npos) {
+                EXPECT_TRUE(letters(written).ends_with(letters(last)))
+                    << "\"" << label << "\" is written without its value as \"" << written << "\" on " << where;
+            }
+        }
         if (std::find(mustRead.begin(), mustRead.end(), shown[i].object) == mustRead.end()) continue;
         const std::string& label = shown[i].label;
         const std::vector<std::string> cuts = clauseCuts(label);
