@@ -65,12 +65,38 @@ void replace(WindowNotes& notes, const DisplayObject& mark) {
     notes.replaced.push_back(o);
 }
 
+// What the level opens over its scenes: its puzzle screens and cut-scenes, the close-up, the
+// finds' window and the dialogues.
+bool overTheScene(const std::string& name) {
+    for (const char* prefix : {"zm", "puz", "mini", "cutscene"})
+        if (name.starts_with(prefix)) return true;
+    return name == "butt" || name == "panell" || name == "hiddenbox" || name == "stxt" || name == "atxt";
+}
+
+// A scene's or a puzzle screen's title is placed after all of those, yet it is the scene's:
+// what opens over the scene covers it as it covers the scene.
+void lowerTitles(const DisplayObject& timeline, WindowNotes& notes) {
+    const DisplayObject* over = nullptr;
+    for (const auto& child : timeline.children()) {
+        // (Only what shows: an empty holder covers nothing, the congratulation's own title
+        // stays over it.)
+        if (!over && overTheScene(child->name()) && driver::effectivelyVisible(*child) && child->alpha() > 0 &&
+            !shownBounds(*child).isEmpty())
+            over = child.get();
+        // (The congratulation's title, "screen_cong", is its screen's, over everything.)
+        const std::string& name = child->name();
+        if (over && (name.starts_with("screen_main") || name.starts_with("screen_zoom")))
+            notes.beneath.push_back({child.get(), over});
+    }
+}
+
 }  // namespace
 
 WindowNotes levelNotes(Stage& stage) {
     WindowNotes notes;
     LevelContainer* level = playingLevel(stage, notes);
     if (!level) return notes;
+    if (level->gameMc) lowerTitles(*level->gameMc, notes);
     std::vector<HeldObject> carried;
     if (LevelObjects* objects = level->objects()) carried = objects->carried();
     auto slotItem = [&](int slot) { return art::at(level->gameMc, "mcContent.mcContainer.i" + std::to_string(slot)); };

@@ -277,6 +277,11 @@ std::vector<std::string> clauseCuts(const std::string& caption) {
 FittedText fitCaption(const std::string& caption, double width, double height, int pixels, int minPixels,
                       const std::function<double(const std::string&, int)>& textWidth,
                       const std::function<double(int)>& lineHeight) {
+    // A caption that ends with its value ("Turn dial 4 of the cupboard: it shows 1") keeps it:
+    // the words before the value give way, not the clause that says it.
+    const std::vector<std::string> all = words(caption);
+    if (all.size() >= 2 && all.back().find_first_of("0123456789") != std::string::npos)
+        return fitText(caption, width, height, pixels, minPixels, textWidth, lineHeight);
     const std::vector<std::string> cuts = clauseCuts(caption);
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         FittedText f = fitText(cuts[i], width, height, pixels, minPixels, textWidth, lineHeight);

@@ -49,6 +49,11 @@ public:
         for (const WindowNotes::Name& n : notes.names) names_[n.object] = n.text;
         replaced_.insert(notes.replaced.begin(), notes.replaced.end());
         columns_.insert(notes.columns.begin(), notes.columns.end());
+        for (const WindowNotes::Beneath& b : notes.beneath)
+            if (b.object && b.before && b.object->parent() && b.object->parent() == b.before->parent()) {
+                lowered_.insert(b.object);
+                beneath_.emplace(b.before, b.object);
+            }
     }
 
     void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
@@ -79,7 +84,11 @@ public:
         // The object and all it holds are hidden by a knockout; only the glow shows.
         const std::size_t wordsBefore = artWords_;
         if (!knockout)
-            for (const auto& child : o.children()) walk(*child, m, alpha);
+            for (const auto& child : o.children()) {
+                const auto [from, to] = beneath_.equal_range(child.get());
+                for (auto it = from; it != to; ++it) walkLowered(*it->second, m, alpha);
+                if (!lowered_.count(child.get())) walk(*child, m, alpha);
+            }
         // A control's outline and caption go over its own art, in the tree's order: what a
         // later sibling draws over it (a panel) covers them as it covers the control.
         if (!knockout && (pressable_.count(&o) || named != names_.end()))
@@ -89,6 +98,12 @@ public:
             lifted_.clear();
             liftTo_ = nullptr;
         }
+    }
+
+    void walkLowered(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
+        lowered_.erase(&o);
+        walk(o, parent, parentAlpha);
+        lowered_.insert(&o);
     }
 
     // The dragged object, above everything, where the pointer holds it.
@@ -277,6 +292,8 @@ private:
     std::unordered_map<const DisplayObject*, std::string> names_;
     std::unordered_set<const DisplayObject*> replaced_;
     std::unordered_set<const DisplayObject*> columns_;
+    std::unordered_set<const DisplayObject*> lowered_;
+    std::unordered_multimap<const DisplayObject*, const DisplayObject*> beneath_;  // before -> lowered
     const DisplayObject* dragged_;
     bool drawingDragged_ = false;
     double stageArea_ = 1920.0 * 1080.0;

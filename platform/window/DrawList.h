@@ -79,6 +79,14 @@ struct WindowNotes {
     std::vector<const DisplayObject*> replaced;
     // Fields whose lines line up in columns: written line for line in a fixed-width face.
     std::vector<const DisplayObject*> columns;
+    // Words that belong to what lies under a later sibling (a scene's title, placed last, under
+    // the close-up or dialogue opened over the scene): drawn just before that sibling, so it
+    // covers them as it covers the scene.
+    struct Beneath {
+        const DisplayObject* object = nullptr;
+        const DisplayObject* before = nullptr;
+    };
+    std::vector<Beneath> beneath;
 };
 
 // pressable: the objects a press reaches (the driver's pressableObjects), outlined, their

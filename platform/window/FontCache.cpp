@@ -46,6 +46,59 @@ TextScript scriptOf(std::string_view utf8) {
     return {};
 }
 
+namespace {
+
+bool rightToLeftLetter(std::uint32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// A letter of a script that runs left to right (a digit or a sign belongs to neither).
+bool leftToRightLetter(std::uint32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7 && c < 0x2000 && !rightToLeftLetter(c)) ||
+           (c >= 0x2E80 && !rightToLeftLetter(c) && !(c >= 0xFE30 && c <= 0xFE4F) && !(c >= 0xFF00 && c <= 0xFF20));
+}
+
+}  // namespace
+
+std::vector<DirectionRun> directionRuns(std::string_view s) {
+    // Byte offsets of each character with its kind: 1 right to left, -1 left to right, 0 neither.
+    std::vector<std::pair<std::size_t, int>> chars;
+    const std::vector<std::uint32_t> points = codePoints(s);
+    std::size_t at = 0;
+    for (std::uint32_t c : points) {
+        chars.push_back({at, rightToLeftLetter(c) ? 1 : leftToRightLetter(c) ? -1 : 0});
+        at += utf8CharLength(s, at);
+    }
+    chars.push_back({s.size(), -1});
+    // A character belongs to a right-to-left run when it is such a letter, or lies between two
+    // of them with no left-to-right letter, digit or sign of a line's end between.
+    std::vector<bool> rtl(points.size(), false);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (chars[i].second == 1) {
+            rtl[i] = true;
+            continue;
+        }
+        if (chars[i].second == -1 || (points[i] >= '0' && points[i] <= '9')) continue;
+        bool before = false, after = false;
+        for (std::size_t k = i; k-- > 0 && !before;) {
+            if (chars[k].second == -1 || (points[k] >= '0' && points[k] <= '9')) break;
+            before = chars[k].second == 1;
+        }
+        for (std::size_t k = i + 1; k < points.size() && !after; ++k) {
+            if (chars[k].second == -1 || (points[k] >= '0' && points[k] <= '9')) break;
+            after = chars[k].second == 1;
+        }
+        rtl[i] = before && after;
+    }
+    std::vector<DirectionRun> out;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (out.empty() || out.back().rightToLeft != rtl[i]) out.push_back({{}, rtl[i]});
+        out.back().text.append(s.substr(chars[i].first, chars[i + 1].first - chars[i].first));
+    }
+    return out;
+}
+
 std::filesystem::path FontCache::resolve(const std::filesystem::path& chosen) {
     if (!chosen.empty()) return chosen;
     if (const char* env = std::getenv("QM_FONT"); env && *env) return env;
@@ -125,6 +178,54 @@ FontCache::Choice FontCache::faceFor(std::string_view utf8, int pixels, bool fix
     TTF_SetFontDirection(choice.font, choice.script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(choice.font, choice.script.name);
     return choice;
+}
+
+}  // namespace qm
+
+namespace qm {
+
+FontCache::Rendered FontCache::render(std::string_view utf8, int pixels, bool fixedWidth) {
+    const std::vector<DirectionRun> runs = directionRuns(utf8);
+    Rendered out;
+    out.fixedWidth = !runs.empty();
+    std::vector<SDL_Surface*> parts;
+    int width = 0, height = 0;
+    for (const DirectionRun& run : runs) {
+        const Choice face = faceFor(run.text, pixels, fixedWidth);
+        out.complete = out.complete && face.complete;
+        out.rightToLeft = out.rightToLeft || face.script.rightToLeft;
+        out.fixedWidth = out.fixedWidth && face.fixedWidth;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) continue;
+        parts.push_back(s);
+        width += s->w;
+        height = std::max(height, s->h);
+    }
+    if (parts.size() == 1) {
+        out.surface = parts.front();
+        return out;
+    }
+    if (!parts.empty()) out.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (SDL_Surface* s : parts) {
+        if (out.surface) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect to{x, 0, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out.surface, &to);
+        }
+        x += s->w;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+int FontCache::width(std::string_view utf8, int pixels, bool fixedWidth) {
+    int total = 0;
+    for (const DirectionRun& run : directionRuns(utf8)) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(faceFor(run.text, pixels, fixedWidth).font, run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
 }
 
 }  // namespace qm

@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace qm {
 
@@ -28,6 +30,16 @@ struct TextScript {
 TextScript scriptOf(std::string_view utf8);
 // The code points of a UTF-8 text (a stray byte reads as U+FFFD).
 std::vector<std::uint32_t> codePoints(std::string_view utf8);
+
+// A line cut where its direction changes, in the order it is written: a Hebrew or Arabic run
+// (with the spaces and signs between its letters) is shaped right to left, and what follows
+// it in a left-to-right line (", chosen" after a language's own name) keeps its own order.
+struct DirectionRun {
+    std::string text;
+    bool rightToLeft = false;
+    friend bool operator==(const DirectionRun&, const DirectionRun&) = default;
+};
+std::vector<DirectionRun> directionRuns(std::string_view utf8);
 
 class FontCache {
 public:
@@ -63,6 +75,17 @@ public:
         bool fixedWidth = false;  // drawn in the fixed-width face
     };
     Choice faceFor(std::string_view utf8, int pixels, bool fixedWidth = false);
+
+    // A line drawn white, each of its direction runs in its own face and direction, laid side
+    // by side from the left (null surface when no face can draw it); and its width alone.
+    struct Rendered {
+        SDL_Surface* surface = nullptr;  // the caller frees it
+        bool complete = true;            // every run's letters in its face
+        bool rightToLeft = false;        // a run of it is shaped right to left
+        bool fixedWidth = false;         // every run in the fixed-width face
+    };
+    Rendered render(std::string_view utf8, int pixels, bool fixedWidth = false);
+    int width(std::string_view utf8, int pixels, bool fixedWidth = false);
 
     // The file to use: chosen if given, else $QM_FONT if set and not empty, else the default.
     static std::filesystem::path resolve(const std::filesystem::path& chosen);

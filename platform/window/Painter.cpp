@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/window/CaptionFit.h"
 
@@ -113,11 +114,11 @@ const Painter::Texture& Painter::textTexture(const std::string& text, int pixels
     Texture& t = it->second;
     t.usedAt = frame_;
     if (!added) return t;
-    const FontCache::Choice face = fonts_.faceFor(text, pixels, fixedWidth);
-    t.complete = face.complete;
-    t.rightToLeft = face.script.rightToLeft;
-    t.fixedWidth = face.fixedWidth;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    const FontCache::Rendered drawn = fonts_.render(text, pixels, fixedWidth);
+    t.complete = drawn.complete;
+    t.rightToLeft = drawn.rightToLeft;
+    t.fixedWidth = drawn.fixedWidth;
+    SDL_Surface* s = drawn.surface;
     if (!s) return t;  // a text the font can't draw shows as its box alone
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     t.width = s->w;
@@ -204,9 +205,7 @@ double Painter::textWidth(const std::string& text, int pixels, bool fixedWidth) 
     auto [it, added] = widths_.try_emplace(key, 0.0);
     if (!added) return it->second;
     if (widths_.size() > 20000) widths_.clear();  // a long session's old texts
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(fonts_.faceFor(text, pixels, fixedWidth).font, text.c_str(), &w, &h) != 0) w = 0;
-    return widths_[key] = w;
+    return widths_[key] = fonts_.width(text, pixels, fixedWidth);
 }
 
 double Painter::lineHeight(int pixels, bool fixedWidth) {
@@ -247,9 +246,9 @@ void Painter::addLine(std::size_t index, const DrawItem& item, const std::string
     Rect clear = shown;
     for (const auto& [at, cover] : covers_)
         if (at > index && overlaps(cover, clear)) clear = freeArea(clear, {cover});
-    // A caption's line whose letters it would cut through (its top or foot under the panel)
-    // is left unwritten: the panel's room, and no half letters.
-    if (caption && clear.height < shown.height - 1) clear = {};
+    // A line whose letters it would cut through (its top or foot under the panel) is left
+    // unwritten: the panel's room, and no half letters.
+    if (clear.height < shown.height - 1) clear = {};
     if (!(clear == shown)) cutPiece(drawn_.back(), clear);
 }
 
@@ -340,8 +339,10 @@ void Painter::layOutField(const DrawList& list, std::size_t first, std::size_t e
         const Texture& t = textTexture(item.line.text, pixels);
         if (!t.texture) continue;
         const LinePlacement p = placed(item, t);
+        // Nor may a line run out of its side: cut there it would read as another word ("2 s"
+        // for "2 skips").
         overflows = overflows || (p.empty && item.line.box.top() >= item.clip.bottom() - 0.5) ||
-                    (!p.empty && p.v1 < 0.95 && p.v0 < 0.05);
+                    (!p.empty && p.v1 < 0.95 && p.v0 < 0.05) || (!p.empty && p.u1 < 0.99 && p.u0 < 0.01);
     }
     if (pixels >= kMinPixels && !overflows) {
         for (std::size_t i = first; i < end; ++i) {
@@ -392,41 +393,39 @@ void Painter::layOutColumns(const DrawList& list, std::size_t first, std::size_t
     const Rect box = intersection(boundsOf(quadOf(m, head.clip)), fit.stageArea());
     if (box.isEmpty()) return;
     std::vector<std::string> lines;
-    std::string text;
-    for (std::size_t i = first; i < end; ++i) {
-        lines.push_back(list.items[i].line.text);
-        if (!lines.back().empty()) text += (text.empty() ? "" : " ") + lines.back();
-    }
+    for (std::size_t i = first; i < end; ++i) lines.push_back(list.items[i].line.text);
     // At the field's own size where its widest row fits, smaller down to the least readable.
     const int pixels = std::max(
         kMinPixels, FontCache::clampPixels(static_cast<int>(std::lround(head.textSize * std::hypot(m.c, m.d)))));
-    auto rows = [&](bool fixedWidth) {
-        return [&, fixedWidth](const Rect& r) {
+    auto rows = [&](bool fixedWidth, int least) {
+        return [&, fixedWidth, least](const Rect& r) {
             return fitColumns(
-                lines, r.width, r.height, pixels, kMinPixels,
+                lines, r.width, r.height, pixels, least,
                 [this, fixedWidth](const std::string& t, int px) { return textWidth(t, px, fixedWidth); },
                 [this, fixedWidth](int px) { return lineHeight(px, fixedWidth); });
         };
     };
-    // Where the rows don't fit whole even at the least size (a wide board in a small window),
-    // they are written in the narrower proportional face, each still on a line of its own;
-    // only where that fails too are rows broken, and at the last, where not even that is
-    // written whole, the words run together as the field's own text would.
+    // A board is written row by row, never run together, in the fixed-width face: down to the
+    // least readable size, then smaller where it must be (a board too wide or too tall for its
+    // room). Only a board that not even that holds goes to the narrower proportional face.
+    // Where no way holds it whole, its rows are parted at their spaces rather than its foot
+    // left off, each row still starting a line of its own.
     auto whole = [](const FieldPlacement& p) { return !p.text.shortened && !p.text.broken; };
-    FieldPlacement placed = placeField(list, first, fit, box, rows(true), true);
-    if (!whole(placed)) {
-        FieldPlacement proportional = placeField(list, first, fit, box, rows(false));
-        if (whole(proportional) || (placed.text.shortened && !proportional.text.shortened))
-            placed = std::move(proportional);
-        else if (placed.text.shortened)
-            placed = placeField(list, first, fit, box, [&](const Rect& r) {
-                return fitText(
-                    text, r.width, r.height, pixels, kMinPixels,
-                    [this](const std::string& t, int px) { return textWidth(t, px); },
-                    [this](int px) { return lineHeight(px); });
-            });
+    std::vector<FieldPlacement> tried;
+    for (const auto& [fixedWidth, least] : {std::pair{true, kMinPixels}, std::pair{true, kLeastBoardPixels},
+                                            std::pair{false, kMinPixels}, std::pair{false, kLeastBoardPixels}}) {
+        tried.push_back(placeField(list, first, fit, box, rows(fixedWidth, least), fixedWidth));
+        if (whole(tried.back())) break;
     }
-    writeField(first, head, placed);
+    auto pick = [&](const std::function<bool(const FieldPlacement&)>& good) -> const FieldPlacement* {
+        const auto it = std::find_if(tried.begin(), tried.end(), good);
+        return it == tried.end() ? nullptr : &*it;
+    };
+    const FieldPlacement* placed = pick(whole);
+    if (!placed) placed = pick([](const FieldPlacement& p) { return !p.text.shortened && !p.text.lines.empty(); });
+    if (!placed) placed = pick([](const FieldPlacement& p) { return !p.text.broken && !p.text.lines.empty(); });
+    if (!placed) placed = &tried.front();
+    writeField(first, head, *placed);
 }
 
 Painter::FieldPlacement Painter::placeField(const DrawList& list, std::size_t first, const StageFit& fit,
@@ -441,8 +440,14 @@ Painter::FieldPlacement Painter::placeField(const DrawList& list, std::size_t fi
     if (out.inner.isEmpty()) return out;
     out.text = fitIn(out.inner);
     out.written = box;
-    if (out.text.shortened) {
-        std::size_t best = 0;
+    auto said = [](const FittedText& g) {
+        std::size_t n = g.shortened ? 0 : 100000;
+        if (!g.broken) n += 50000;
+        for (const std::string& l : g.lines) n += l.size();
+        return n;
+    };
+    if (out.text.shortened || out.text.broken) {
+        std::size_t best = said(out.text);
         for (const Rect& beside : besideRooms(list, first, fit, box)) {
             const Rect r = intersection(beside, fit.stageArea());  // a field stays on the stage
             if (r.left() > box.left() + 0.5 || r.top() > box.top() + 0.5 || r.width < box.width - 0.5 ||
@@ -450,11 +455,8 @@ Painter::FieldPlacement Painter::placeField(const DrawList& list, std::size_t fi
                 continue;  // only the field's own box, grown
             const Rect in{r.x + 2, r.y + 1, r.width - 4, r.height - 2};
             FittedText g = fitIn(in);
-            std::size_t said = 0;
-            for (const std::string& l : g.lines) said += l.size();
-            if (!g.shortened) said += 100000;
-            if (said > best) best = said, out.text = std::move(g), out.inner = in, out.written = r;
-            if (!out.text.shortened) break;
+            if (said(g) > best) best = said(g), out.text = std::move(g), out.inner = in, out.written = r;
+            if (!out.text.shortened && !out.text.broken) break;
         }
     }
     return out;

@@ -48,6 +48,9 @@ public:
     // below the least size a player reads at, so that an 800 x 600 window plays.
     static constexpr double kCaptionUnits = 22;
     static constexpr int kMinPixels = 11;
+    // A board too tall for its room at the least readable size is made smaller rather than
+    // run together, down to this.
+    static constexpr int kLeastBoardPixels = 7;
     static constexpr Rgb kBackdrop{28, 31, 36};
     static constexpr Rgb kBars{0, 0, 0};  // the window outside the stage
 

@@ -131,6 +131,9 @@ TEST(FitCaption, SaysAsMuchAsFitsWithoutShorteningItsNameStateOrValue) {
         {"Reel 1 at 4", 45, 13, "Reel 1\u2026 4", false, true},
         {"Ring 2 shows face 5", 40, 26, "Ring 2 shows\u2026 5", false, true},
         {"Ring 2 shows face 5", 35, 13, "Ring\u2026 5", false, true},
+        // Its value is never left off with the clause that holds it.
+        {"Turn dial 4 of the cupboard: it shows 1", 140, 13, "Turn dial 4 of the\u2026 1", false, true},
+        {"Turn dial 4 of the cupboard: it shows 1", 140, 26, "Turn dial 4 of the cupboard: it shows 1", false, false},
         // Without a value, the first clause is shortened at its end.
         {"Broken clock", 30, 13, "Broke\u2026", false, true},
     };

@@ -97,6 +97,51 @@ TEST(FontCache, HebrewRunsRightToLeftAndArabicIsJoined) {
     EXPECT_NE(coverage(shaped.get()), coverage(apart.get())) << "Arabic is drawn unjoined";
 }
 
+// A line that holds Hebrew or Arabic and words that run left to right (a language's own name
+// and its state) is cut where its direction changes: only the right-to-left runs are shaped
+// right to left.
+TEST(FontCache, OnlyTheRightToLeftRunsOfALineAreReversed) {
+    const std::string arabic = "\u0627\u0644\u0639\u0631\u0628\u064a\u0629", hebrew = "\u05e2\u05d1\u05e8\u05d9\u05ea";
+    struct Case {
+        std::string text;
+        std::vector<DirectionRun> runs;
+    } cases[] = {
+        {"English, chosen", {{"English, chosen", false}}},
+        {arabic, {{arabic, true}}},
+        {arabic + ", chosen", {{arabic, true}, {", chosen", false}}},
+        {"Level " + hebrew + " " + hebrew + " 2", {{"Level ", false}, {hebrew + " " + hebrew, true}, {" 2", false}}},
+        {hebrew + " 12 " + hebrew, {{hebrew, true}, {" 12 ", false}, {hebrew, true}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(directionRuns(c.text), c.runs) << c.text;
+
+    // Drawn: the Arabic name as it is drawn alone, then ", chosen" as it is drawn alone, from
+    // the left, not the whole line turned round.
+    SdlSession sdl(SdlSession::Video::No);
+    FontCache fonts;
+    const Surface whole(fonts.render(arabic + ", chosen", 30).surface, &SDL_FreeSurface);
+    const Surface name(fonts.render(arabic, 30).surface, &SDL_FreeSurface);
+    const Surface state = render(fonts.font(30), ", chosen");
+    ASSERT_TRUE(whole && name && state);
+    ASSERT_EQ(whole->w, name->w + state->w);
+    EXPECT_EQ(fonts.width(arabic + ", chosen", 30), whole->w);
+    const std::vector<std::uint8_t> all = coverage(whole.get()), left = coverage(name.get()),
+                                    right = coverage(state.get());
+    ASSERT_EQ(whole->h, std::max(name->h, state->h));
+    for (int y = 0; y < whole->h; ++y) {
+        const auto row = all.begin() + static_cast<std::ptrdiff_t>(y) * whole->w;
+        if (y < state->h) {
+            EXPECT_TRUE(
+                std::equal(row + name->w, row + whole->w, right.begin() + static_cast<std::ptrdiff_t>(y) * state->w))
+                << "\", chosen\" is not written left to right after the name (row " << y << ")";
+        }
+        if (y < name->h) {
+            EXPECT_TRUE(std::equal(row, row + name->w, left.begin() + static_cast<std::ptrdiff_t>(y) * name->w))
+                << "the name is not written as it is alone (row " << y << ")";
+        }
+    }
+}
+
 // A board's rows line up only where every character takes one advance: "iiii" as wide as
 // "MMMM" and as "    ". A text the fixed-width face lacks letters for goes to the faces
 // that have them, so nothing is drawn as boxes.

@@ -201,8 +201,14 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         // A board (a text field) reads whole when every word of it is written in its lines.
         if (const auto* field = dynamic_cast<const TextField*>(o)) {
             std::string written;
+            FontCache fonts;
             for (const DrawnText& t : texts)
-                if (t.object == o && !t.caption && !t.hidden) written += t.text;
+                if (t.object == o && !t.caption && !t.hidden) {
+                    written += t.text;
+                    // Each line shows all its letters: not cut at the field's side ("2 s").
+                    EXPECT_GE(t.rect.width + 1.5, fonts.width(t.text, t.pixels, t.fixedWidth))
+                        << "cut at its side: " << describe(t);
+                }
             EXPECT_EQ(letters(written), letters(field->text()))
                 << "the field " << driver::wholePath(*o) << " is not written whole";
             continue;
@@ -272,6 +278,16 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
             EXPECT_LE(gap, std::max(12.0, block.height))
                 << "\"" << written << "\" is written apart from its value \"" << value.text << "\" on " << where;
         }
+        // A caption that ends with its value keeps it, however little else of it is written
+        // ("Turn dial 4 of the… 1", never "Turn dial 4 of the cupboard").
+        {
+            const std::string& label = shown[i].label;
+            const std::string last = label.substr(label.find_last_of(' ') + 1);
+            if (label.find(' ') != std::string::npos && last.find_first_of("0123456789") != std::string::npos) {
+                EXPECT_TRUE(letters(written).ends_with(letters(last)))
+                    << "\"" << label << "\" is written without its value as \"" << written << "\" on " << where;
+            }
+        }
         if (std::find(mustRead.begin(), mustRead.end(), shown[i].object) == mustRead.end()) continue;
         const std::string& label = shown[i].label;
         const std::vector<std::string> cuts = clauseCuts(label);
@@ -330,10 +346,16 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
         const Rect t = driver::findObject(stage, title.substr(0, title.find(": \""))).getBounds();
         for (const std::string& line : section(look, "press")) {
             const DisplayObject& control = driver::findObject(stage, line.substr(0, line.find(" \"")));
-            // (A close-up opened over the scene covers its title, and its controls with it.)
-            bool inACloseUp = false;
-            for (const DisplayObject* p = control.parent(); p; p = p->parent()) inACloseUp |= p->name() == "panell";
-            if (inACloseUp) continue;
+            // (A close-up or a puzzle's screen opened over the scene covers its title, and its
+            // controls with it.)
+            const DisplayObject& field = driver::findObject(stage, title.substr(0, title.find(": \"")));
+            const auto titleAt = std::find_if(shown.begin(), shown.end(), [&](const DrawItem& i) {
+                return i.object == &field && i.kind == DrawItem::Kind::TextBox;
+            });
+            const auto controlAt = std::find_if(shown.begin(), shown.end(), [&](const DrawItem& i) {
+                return i.object == &control && i.kind == DrawItem::Kind::PressOutline;
+            });
+            if (titleAt != shown.end() && controlAt != shown.end() && controlAt > titleAt) continue;
             const Rect c = control.getBounds();
             const double ox = std::min(t.right(), c.right()) - std::max(t.left(), c.left());
             const double oy = std::min(t.bottom(), c.bottom()) - std::max(t.top(), c.top());
@@ -444,6 +466,12 @@ void checkScreen(const std::string& name, GameWindow& window, driver::GameSessio
                     << "a board's line not at one advance a character: " << describe(*t);
             }
         }
+        // Never run together: each line written is part of one line `look` prints.
+        const std::vector<std::string> printed = section(look, "board");
+        for (const DrawnText* t : boardLines)
+            EXPECT_TRUE(std::any_of(printed.begin(), printed.end(),
+                                    [&](const std::string& line) { return line.find(t->text) != std::string::npos; }))
+                << "a board's lines run together: " << describe(*t);
         for (const std::string& row : rows)
             EXPECT_TRUE(!rowsFit || std::any_of(boardLines.begin(), boardLines.end(),
                                                 [&](const DrawnText* t) { return t->text == row; }))
@@ -827,7 +855,7 @@ std::vector<Screen> screenTable() {
          "",
          scriptThrough(kHot, "expect spinmcfree visible true"),
          "spinner",
-         {},
+         {"spinner1.ss1", "spinner1.ss2", "spinner1.ss3", "ss4", "ss5", "ss6", "ss7", "ss8"},
          {},
          {"coins_mc", "coins_mc1", "coins_mc2"}},
         {"the star track",
@@ -991,6 +1019,53 @@ TEST_F(XvfbScreens, ACarriedObjectsCloseUpIsWrittenWithItsName) {
                 EXPECT_FALSE(t.object && t.text == t.object->name() && t.object->caption() != t.text)
                     << "a symbol's name is written: " << describe(t);
             checkScreen(c.level + "'s close-up of the " + c.name, *window, install.game(), w, h);
+        }
+    }
+}
+
+// A scene's title is placed after the level's close-ups, screens and dialogues, yet it is the
+// scene's words: what opens over the scene is drawn over its title, which shows only where
+// nothing covers it; the drawer search's board is written clear of it.
+TEST_F(XvfbScreens, WhatOpensOverASceneCoversItsTitle) {
+    struct Case {
+        std::string name;
+        std::string data;
+        std::string script;
+        std::string title, over;
+    };
+    const std::vector<Case> cases = {
+        {"a workshop close-up", "",
+         scriptThrough(kSource / "examples" / "level26-scene1.qms", "tap mov1") + "wait 500\n", "screen_main1",
+         "panell"},
+        {"the intro's dialogue", "level26-intro.data",
+         scriptThrough(kSource / "examples" / "level26-intro.qms", "expect gameMc label zoom1"), "screen_zoom1",
+         "stxt"},
+        {"the drawer search", "level26-hog.data",
+         scriptThrough(kSource / "examples" / "level26-hog.qms", "expect gameMc label zoom3"), "screen_zoom3", "zm3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshInstall install(c.data.empty() ? std::filesystem::path{} : kSource / "examples" / c.data);
+        const std::unique_ptr<GameWindow> window = play(install, c.script);
+        Stage& stage = install.game().stage();
+        const DisplayObject& title = driver::findObject(stage, c.title);
+        const DisplayObject& over = driver::findObject(stage, c.over);
+        ASSERT_TRUE(driver::effectivelyVisible(title) && driver::effectivelyVisible(over));
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+            resize(*window, w, h);
+            const std::vector<DrawItem>& items = window->shown().items;
+            std::size_t lastOfTitle = 0, firstOver = items.size();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (items[i].object == &title) lastOfTitle = i;
+                if (items[i].object && over.contains(items[i].object)) firstOver = std::min(firstOver, i);
+            }
+            EXPECT_LT(lastOfTitle, firstOver) << c.title << " is drawn over " << c.over << " at " << w << "x" << h;
+            if (c.over != "zm3") continue;
+            const DisplayObject& board = driver::findObject(stage, "zm3.board");
+            std::string written;
+            for (const DrawnText& t : window->drawnTexts())
+                if (t.object == &board && !t.hidden) written += t.text;
+            EXPECT_NE(written.find("Strip:"), std::string::npos) << "the board is hidden at " << w << "x" << h;
         }
     }
 }
