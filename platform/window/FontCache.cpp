@@ -180,10 +180,6 @@ FontCache::Choice FontCache::faceFor(std::string_view utf8, int pixels, bool fix
     return choice;
 }
 
-}  // namespace qm
-
-namespace qm {
-
 FontCache::Rendered FontCache::render(std::string_view utf8, int pixels, bool fixedWidth) {
     const std::vector<DirectionRun> runs = directionRuns(utf8);
     Rendered out;
