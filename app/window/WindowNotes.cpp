@@ -78,12 +78,11 @@ bool overTheScene(const std::string& name) {
 void lowerTitles(const DisplayObject& timeline, WindowNotes& notes) {
     const DisplayObject* over = nullptr;
     for (const auto& child : timeline.children()) {
-        // (Only what shows: an empty holder covers nothing, the congratulation's own title
-        // stays over it.)
+        // Only what shows covers: an empty holder covers nothing.
         if (!over && overTheScene(child->name()) && driver::effectivelyVisible(*child) && child->alpha() > 0 &&
             !shownBounds(*child).isEmpty())
             over = child.get();
-        // (The congratulation's title, "screen_cong", is its screen's, over everything.)
+        // The congratulation's title, "screen_cong", is its screen's and stays over everything.
         const std::string& name = child->name();
         if (over && (name.starts_with("screen_main") || name.starts_with("screen_zoom")))
             notes.beneath.push_back({child.get(), over});

@@ -167,16 +167,13 @@ void HiddenObjectScreen::cuttingfun51() {
 }
 
 void HiddenObjectScreen::skipGranted() {
-    if (!zm3_.lock()) {
-        // The drawer was left meanwhile: every round counts as found, the reward shows there.
-        level_.enabletrue();
-        if (rounds_.skip()) level_.clock().NProgresscheck();
-        return;
-    }
+    const bool shown = zm3_.lock() != nullptr;
     // The reward's animation gives input back at its end.
-    if (reward_.handingOver()) return;
+    if (shown && reward_.handingOver()) return;
     level_.enabletrue();
     if (rounds_.skip()) level_.clock().NProgresscheck();
+    // The drawer left meanwhile: every round counts as found, the reward shows there next time.
+    if (!shown) return;
     if (rounds_.reward() == 1) reward_.show();
     captionStrip();
     drawBoard();

@@ -238,13 +238,17 @@ void ToolGridScreen::puzzfun5() {
     rewardDue();
 }
 
-void ToolGridScreen::rewardDue() {
+void ToolGridScreen::markSolved() {
     // Solved again after the reward was due (the grid stays live under the panel), or skipped
     // then: no second progress step, and a collected reward stays collected.
     if (level_.var("HidPuzvar") < 1) {
         level_.setVar("HidPuzvar", 1);
         level_.clock().NProgresscheck();
     }
+}
+
+void ToolGridScreen::rewardDue() {
+    markSolved();
     reward_.show();
 }
 
@@ -252,10 +256,7 @@ void ToolGridScreen::skipGranted() {
     if (!puz1()) {
         // The grid was left meanwhile: solved, its reward shows there at the next visit.
         level_.enabletrue();
-        if (level_.var("HidPuzvar") < 1) {
-            level_.setVar("HidPuzvar", 1);
-            level_.clock().NProgresscheck();
-        }
+        markSolved();
         return;
     }
     // Collected already: the reward's animation hands it over and gives input back at its end.

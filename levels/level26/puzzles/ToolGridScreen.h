@@ -60,6 +60,8 @@ private:
     void showToolItem(int plot, bool shown);
     // The plots drawn as a text board: the stage, the tool, each plot to do or done.
     void drawBoard();
+    // The grid's result in the level's record: raised once, with its progress step.
+    void markSolved();
     // The puzzle counts as solved: the reward is due (once) and its panel shows.
     void rewardDue();
 
