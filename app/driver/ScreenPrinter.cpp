@@ -148,6 +148,14 @@ bool showsAState(DisplayObject& o) {
                        [&](const std::string& c) { return c != captions->front(); });
 }
 
+// Faded out to nothing, itself or through what holds it (an outline on the search strip
+// waiting for its find): the window draws none of it, so it is not told either.
+bool whollyClear(const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+        if (!(p->alpha() > 0)) return true;
+    return false;
+}
+
 std::vector<std::string> boardLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
@@ -267,7 +275,7 @@ ScreenView viewScreen(const ScreenSources& s) {
         // Only a text or a caption is told.
         if (!e.text && !e.captioned) continue;
         DisplayObject* o = e.object;
-        if (o == s.root || offScreen(e.bounds)) continue;
+        if (o == s.root || offScreen(e.bounds) || whollyClear(*o)) continue;
         if (TextField* t = e.text; t && !t->text().empty()) {
             if (t->name() == "board")
                 boards.push_back({names.shortName(*o), boardLines(t->text())});

@@ -323,6 +323,20 @@ TEST_F(DriverTest, WhatLiesWhollyOffTheStageIsNotTold) {
     EXPECT_NE(session->driver().screen().find(told), std::string::npos) << session->driver().screen();
 }
 
+// What is faded out to nothing, itself or through what holds it, is not drawn and not told;
+// the least of alpha brings it back.
+TEST_F(DriverTest, WhatIsFadedToNothingIsNotTold) {
+    auto lamp = scene().getChildByName("lamp");
+    const std::string told = "lamp: \"The lamp, dark\"";
+    ASSERT_NE(session->driver().screen().find(told), std::string::npos);
+    lamp->setAlpha(0);
+    EXPECT_EQ(session->driver().screen().find("lamp"), std::string::npos);
+    lamp->setAlpha(0.05);
+    EXPECT_NE(session->driver().screen().find(told), std::string::npos);
+    scene().setAlpha(0);
+    EXPECT_EQ(session->driver().screen().find("lamp"), std::string::npos);
+}
+
 TEST_F(DriverTest, DragTravelsOverRedrawsAndDropsOnTheTarget) {
     int code = -1;
     run("tap btnNext\ndrag key door\nexpect door visible false\n", &code);
