@@ -56,6 +56,24 @@ std::string slidingWords(int frame) {
     return piece == -2 ? "empty, move the selected piece here" : "empty";
 }
 
+// Where each blocker goes after the next move, in the order they step: the first of its places
+// that is empty then, else it stays.
+std::string blockerSteps(const SlidingBoardPuzzle& puzzle) {
+    std::string out;
+    for (int blocker : SlidingBoardPuzzle::kBlockers)
+        for (int cell = 1; cell <= SlidingBoardPuzzle::kCells; ++cell) {
+            if (puzzle.frame(cell) != blocker) continue;
+            out += out.empty() ? "Blockers, in the order they step after each move: on " : "; on ";
+            out += std::to_string(cell);
+            const std::vector<int>& path = SlidingBoardPuzzle::blockerPath(cell);
+            if (path.empty()) out += " it stays";
+            for (std::size_t i = 0; i < path.size(); ++i)
+                out += (i == 0 ? " to " : ", else ") + std::to_string(path[i]);
+            break;
+        }
+    return out.empty() ? out : out + " (a blocker whose places are all taken stays).\n";
+}
+
 // Ring positions round the toolbox's circle, ring 1 at the top and on clockwise.
 constexpr std::array<const char*, 5> kRingLayout{
     "                {1}",    "     {8}           {2}", "{7}                     {3}",
@@ -90,6 +108,7 @@ std::string slidingBoard(const SlidingBoardPuzzle& puzzle) {
         out += '\n';
     }
     out += "P1..P8 pieces, XX blockers (after each move every blocker steps by itself), -- empty places.\n";
+    out += blockerSteps(puzzle);
     if (puzzle.solved()) return out + "Every piece is on its place: the picture is complete.";
     if (const auto selected = puzzle.selected(); selected && puzzle.moving()) {
         // While it slides the piece is neither on its old place nor yet on the new one.

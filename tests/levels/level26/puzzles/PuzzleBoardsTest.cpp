@@ -105,6 +105,42 @@ int selectedPlace(const std::string& board) {
     return std::regex_search(board, m, selected) ? std::stoi(m[1]) : 0;
 }
 
+// The blockers' line, in its order: each blocker's place and the places it tries after a move.
+std::vector<std::vector<int>> blockerSteps(const std::string& board) {
+    std::vector<std::vector<int>> out;
+    const std::string head = "Blockers, in the order they step after each move: ";
+    const std::size_t at = board.find(head);
+    if (at == std::string::npos) return out;
+    std::string line = board.substr(at + head.size(), board.find('\n', at) - at - head.size());
+    line = line.substr(0, line.find(" ("));
+    std::stringstream parts(line);
+    static const std::regex number(R"(\d+)");
+    for (std::string part; std::getline(parts, part, ';');) {
+        std::vector<int>& cells = out.emplace_back();
+        for (std::sregex_iterator it(part.begin(), part.end(), number), end; it != end; ++it)
+            cells.push_back(std::stoi(it->str()));
+    }
+    return out;
+}
+
+// Where the board's own words say the blockers stand once the piece on `from` has moved to
+// `to`: each in turn takes the first of its places empty by then.
+std::map<int, bool> blockersAfter(const std::string& board, int from, int to) {
+    std::map<int, std::string> at = places(board);
+    at[to] = at[from];
+    at[from] = "--";
+    for (const std::vector<int>& step : blockerSteps(board))
+        for (std::size_t i = 1; i < step.size(); ++i)
+            if (at[step[i]] == "--" || at[step[i]] == "->") {
+                at[step[i]] = "XX";
+                at[step[0]] = "--";
+                break;
+            }
+    std::map<int, bool> blocked;
+    for (const auto& [place, token] : at) blocked[place] = token == "XX";
+    return blocked;
+}
+
 TEST_F(PuzzleBoards, TheSlidingBoardIsSolvedFromItsDrawing) {
     enter("zoom52");
     std::string now = board();
@@ -129,6 +165,11 @@ TEST_F(PuzzleBoards, TheSlidingBoardIsSolvedFromItsDrawing) {
         ASSERT_EQ(selectedPlace(now), from) << now;
         ASSERT_EQ(places(now)[to], "->") << "place " << to << " is not offered\n" << now;
         const std::string piece = places(now)[from];
+        // The line names every blocker on the board, and where it goes comes true.
+        std::size_t blockers = 0;
+        for (const auto& [place, token] : places(now)) blockers += token == "XX";
+        ASSERT_EQ(blockerSteps(now).size(), blockers) << now;
+        const std::map<int, bool> foretold = blockersAfter(now, from, to);
         tapCaptioned("Place " + std::to_string(to) + ": empty, move");
         // While the piece slides the board names the move, not the old place as selected.
         now = board();
@@ -138,6 +179,8 @@ TEST_F(PuzzleBoards, TheSlidingBoardIsSolvedFromItsDrawing) {
             << now;
         loop.runFor(SlidingBoardPuzzle::kMoveMs + 3 * kRedrawMs);
         ASSERT_EQ(places(board())[to], piece) << board();
+        for (const auto& [place, token] : places(board()))
+            EXPECT_EQ(token == "XX", foretold.at(place)) << "place " << place << " after " << from << " -> " << to;
     }
     now = board();
     for (const auto& [piece, place] : goal) EXPECT_EQ(places(now)[place], "P" + std::to_string(piece)) << now;
