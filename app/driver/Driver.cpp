@@ -220,6 +220,11 @@ Driver::Outcome Driver::execute(const Command& cmd, std::ostream& out) {
         case CommandKind::Tap:
         case CommandKind::TapAt: {
             Point p = cmd.kind == CommandKind::Tap ? controlCentre(cmd.args[0]) : Point{cmd.x, cmd.y};
+            // A finger taps on the screen, nowhere else.
+            if (cmd.kind == CommandKind::TapAt &&
+                !(p.x >= 0 && p.y >= 0 && p.x <= stage.stageWidth() && p.y <= stage.stageHeight()))
+                throw CommandError(formatNumber(p.x) + " " + formatNumber(p.y) + " lies off the stage, which is " +
+                                   formatNumber(stage.stageWidth()) + " x " + formatNumber(stage.stageHeight()));
             // A bare point the level's lock swallows: say why nothing happens.
             const std::string held = cmd.kind == CommandKind::TapAt ? levelWait(stage) : std::string();
             deliver([&stage, p] {

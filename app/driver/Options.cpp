@@ -90,7 +90,7 @@ std::string helpText(const std::string& version) {
            "\n"
            "commands in play and in scripts:\n"
            "  tap PATH | press PATH | release | tap-at X Y | drag PATH TO-PATH | wait MS\n"
-           "  back | deactivate | activate | look | expect PATH PROPERTY VALUE | quit\n";
+           "  back | deactivate | activate | look | expect PATH PROPERTY VALUE | help | quit\n";
 }
 
 }  // namespace qm::driver

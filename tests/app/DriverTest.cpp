@@ -125,6 +125,21 @@ TEST_F(DriverTest, TapReachesTheButtonUntilSomethingCoversIt) {
     EXPECT_EQ(scene().currentLabel(), "room");
 }
 
+// A finger taps on the screen: a point off it is refused, its edges are on it.
+TEST_F(DriverTest, ATapAtAPointOffTheStageIsRefused) {
+    for (const char* point : {"-1 540", "960 -0.5", "1921 540", "960 1081", "5000 5000"}) {
+        int code = -1;
+        const std::string msg = run(std::string("tap-at ") + point + "\n", &code);
+        EXPECT_EQ(code, 1) << point;
+        EXPECT_NE(msg.find("lies off the stage, which is 1920 x 1080"), std::string::npos) << msg;
+    }
+    for (const char* point : {"0 0", "1920 1080"}) {
+        int code = -1;
+        run(std::string("tap-at ") + point + "\n", &code);
+        EXPECT_EQ(code, 0) << point;
+    }
+}
+
 // Buttons whose presses their panel takes are controls, with what their art says; the
 // panel's question is read, not pressed.
 TEST_F(DriverTest, ButtonsServedByTheirPanelAreListedWithTheirCaptions) {
