@@ -180,6 +180,8 @@ void HiddenObjectScreen::skipGranted() {
 }
 
 void HiddenObjectScreen::drawBoard() {
+    // Once every round is found there is nothing left to skip: a skip would be paid for nothing.
+    art::visible(at("skipbtn"), rounds_.reward() < 1);
     auto board = at("board");
     if (!board) return;
     std::string out;

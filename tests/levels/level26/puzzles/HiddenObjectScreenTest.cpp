@@ -258,8 +258,10 @@ TEST_F(HiddenObjectScreenPlay, ASkipDeclinedOrUnansweredChangesNothingAndGranted
     EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_EQ(saved("puzzle62"), 1);
     EXPECT_EQ(saved("puzzle63"), 0);
-    // A second answer while the reward waits makes no second progress step.
-    askSkip()(true);
+    // While the reward waits there is nothing to skip: the skip is no longer offered, and a
+    // second answer to the question makes no second progress step.
+    EXPECT_FALSE(shownIn("zm3.skipbtn"));
+    granted(true);
     EXPECT_EQ(level->progress().procount, before + 1);
     EXPECT_TRUE(inputOn());
     collect();
