@@ -134,8 +134,36 @@ private:
 };
 
 // On a new screen what the old one showed went with it: only what the new one brings is told.
+// The host's own lines (the links opened, what was shared ...) read as they stand. Only the
+// new ones are news, each under the heading it belongs to, and a link opened a second time is
+// as much news as the first opening.
+void hostLineChanges(std::string& out, const Lines& was, const Lines& is) {
+    std::unordered_map<std::string_view, int> had;
+    for (const std::string_view l : was) ++had[l];
+    std::string_view heading;
+    bool headed = false;
+    for (const std::string_view l : is) {
+        const bool item = l.starts_with("  ");
+        if (!item) {
+            heading = l;
+            headed = false;
+        }
+        if (const auto it = had.find(l); it != had.end() && it->second > 0) {
+            --it->second;
+            continue;
+        }
+        if (item && !headed && !heading.empty()) addLine(out, heading);
+        addLine(out, l);
+        headed = true;
+    }
+}
+
 void lineChanges(std::string& out, const std::string& title, const Lines& was, const Lines& is, bool newScreen) {
     if (was == is) return;  // most sections of most screens
+    if (title.empty()) {
+        hostLineChanges(out, was, is);
+        return;
+    }
     // By key, the first line of each (the lines outlive the tables).
     thread_local FirstByKey before, after;
     const KeyBy by = keyByOf(title);
@@ -154,12 +182,6 @@ void lineChanges(std::string& out, const std::string& title, const Lines& was, c
             told.push_back({"~ ", is[i]});
     }
     if (told.empty()) return;
-    if (title.empty()) {
-        // The host's own lines read as they stand; only the new ones are news.
-        for (std::size_t i = 0; i < is.size(); ++i)
-            if (!before.find(after.key(i))) addLine(out, is[i]);
-        return;
-    }
     addLine(out, title, ":");
     for (const auto& [mark, l] : told) addLine(out, "  ", mark, l);
 }

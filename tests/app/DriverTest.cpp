@@ -266,6 +266,22 @@ TEST(ScreenChanges, SectionsToldWholeAreToldAgainOnlyWhenTheyChangeAndNoneOnceGo
     EXPECT_EQ(screenChanges(unclocked, ticked), "texts:\n  - timeText: \"00:00:02\"\n");
 }
 
+// The host's own lines: each new one under its heading, a link opened again told again.
+TEST(ScreenChanges, TheHostsNewLinesAreToldUnderTheirHeadingsEvenWhenRepeated) {
+    ScreenView none, one, two, again;
+    none.root = one.root = two.root = again.root = "Title (frame 11)";
+    one.sections = {{"", {"links:", "  https://a.invalid/"}, false}};
+    two.sections = {{"", {"links:", "  https://a.invalid/", "  https://b.invalid/"}, false}};
+    again.sections = {{"",
+                       {"links:", "  https://a.invalid/", "  https://b.invalid/", "  https://a.invalid/",
+                        "shared:", "  \"Play it\" https://c.invalid/"},
+                       false}};
+    EXPECT_EQ(screenChanges(none, one), "links:\n  https://a.invalid/\n");
+    EXPECT_EQ(screenChanges(one, two), "links:\n  https://b.invalid/\n");
+    EXPECT_EQ(screenChanges(two, again), "links:\n  https://a.invalid/\nshared:\n  \"Play it\" https://c.invalid/\n");
+    EXPECT_EQ(screenChanges(again, again), "");
+}
+
 // An object that moves along the bar is told in its new slot, so a later line that it went
 // names the slot the player last read for it.
 struct BagCase {
