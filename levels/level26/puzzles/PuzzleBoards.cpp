@@ -169,10 +169,11 @@ std::string ringSwap(const SwapBoard& puzzle) {
     return out + "Nothing selected: tap a ring, then a ring beside it.";
 }
 
-Captions ringCaptions(int ring) {
+Captions ringCaptions(int ring, bool selected) {
     auto captions = std::make_shared<std::vector<std::string>>();
     for (int face = 1; face <= ring_swap::kRings; ++face)
-        captions->push_back("Ring " + std::to_string(ring) + " shows face " + std::to_string(face));
+        captions->push_back("Ring " + std::to_string(ring) + " shows face " + std::to_string(face) +
+                            (selected ? ", selected: tap a ring beside it to swap" : ""));
     return captions;
 }
 

@@ -21,9 +21,9 @@ std::string slidingBoard(const SlidingBoardPuzzle& puzzle);
 // Captions of the sliding board's place `cell`, one for each frame of its art.
 std::shared_ptr<const std::vector<std::string>> slidingBoardCaptions(int cell);
 
-// The toolbox's rings (the swap board on RingSwapRows).
+// The toolbox's rings (the swap board on RingSwapRows); a ring's captions say whether it is selected.
 std::string ringSwap(const SwapBoard& puzzle);
-std::shared_ptr<const std::vector<std::string>> ringCaptions(int ring);
+std::shared_ptr<const std::vector<std::string>> ringCaptions(int ring, bool selected = false);
 
 std::string buttonPairs(const ButtonPairPuzzle& puzzle);
 std::shared_ptr<const std::vector<std::string>> pairButtonCaptions(int button);

@@ -62,6 +62,10 @@ void RingSwapWindow::puz123funz41() {
 
 void RingSwapWindow::drawBoard() {
     boards::write(content(), boards::ringSwap(play_.board()));
+    // The selected ring says so, as the board marks it.
+    const auto selected = play_.board().first();
+    for (int n = 1; n <= ring_swap::kRings; ++n)
+        if (auto ring = play_.view().piece(n)) ring->setCaptions(boards::ringCaptions(n, selected == n));
 }
 
 void RingSwapWindow::puz123_fun(int n) {
