@@ -40,6 +40,7 @@ void PrivacyPopup::ShowPrivacyPop() {
         if (Tweener* t = tweener()) t->cancelObject(strip.get());
         strip->setX(kFirstPageX);
     }
+    showPages(true, false);
     art::visible(art::at(privacy_, "nxt"), true);
     // The language frames of the whole pop-up, its buttons included.
     putOnLanguage(privacy_, language);
@@ -51,24 +52,38 @@ void PrivacyPopup::ShowPrivacyPop() {
     art::onPress(art::at(strip, "ct"), "PrivacyCtFun", [this] { PrivacyCtFun(); });
 }
 
-void PrivacyPopup::slide(double dx, const char* showsAfter) {
+// The strip holds both pages side by side, wider than the panel: what stands a page width or
+// more along it is page 2's (its contact link with it), the rest page 1's. Only the page in
+// view is shown, so the other's words and link are neither read nor pressed beside the panel.
+void PrivacyPopup::showPages(bool first, bool second) {
+    auto strip = art::at(privacy_, "mc");
+    if (!strip) return;
+    for (const auto& part : strip->children()) part->setVisible(part->x() >= kPageWidth ? second : first);
+}
+
+void PrivacyPopup::slide(int toPage) {
     auto strip = art::at(privacy_, "mc");
     Tweener* t = tweener();
     if (!strip || !t) return;
+    // Both pages show while the strip moves from one to the other.
+    showPages(true, true);
     TweenOptions options;
     options.owner = owner_;
-    options.onComplete = [this, showsAfter] { art::visible(art::at(privacy_, showsAfter), true); };
-    t->to(strip, kPageMs, TweenTo{.x = strip->x() + dx}, options);
+    options.onComplete = [this, toPage] {
+        showPages(toPage == 1, toPage == 2);
+        art::visible(art::at(privacy_, toPage == 2 ? "prev" : "nxt"), true);
+    };
+    t->to(strip, kPageMs, TweenTo{.x = strip->x() + (toPage == 2 ? -kPageWidth : kPageWidth)}, options);
 }
 
 void PrivacyPopup::NextPage() {
     art::visible(art::at(privacy_, "nxt"), false);
-    slide(-kPageWidth, "prev");
+    slide(2);
 }
 
 void PrivacyPopup::PrevPage() {
     art::visible(art::at(privacy_, "prev"), false);
-    slide(kPageWidth, "nxt");
+    slide(1);
 }
 
 void PrivacyPopup::ClsPopup() {

@@ -2,7 +2,8 @@
 // The privacy pop-up of the settings panel: two pages side by side on a strip that slides one
 // page width, next on page 1 and previous on page 2, each hidden while the strip moves so a
 // double tap moves one page; the second page's contact link opens the support mail. Made once
-// a run on top of the root; every opening starts on page 1.
+// a run on top of the root, over the settings, which wait under it until it is closed; every
+// opening starts on page 1.
 #include <memory>
 
 #include "platform/loop/EventLoop.h"
@@ -35,7 +36,9 @@ public:
     const std::shared_ptr<DisplayObject>& popup() const { return privacy_; }
 
 private:
-    void slide(double dx, const char* showsAfter);
+    void showPages(bool first, bool second);
+    // The strip to page 1 or 2, the button that leads back shown once it is there.
+    void slide(int toPage);
     Tweener* tweener();
 
     RootHost& host_;

@@ -78,6 +78,8 @@ void GameRoot::panelfalse() {
         {built(mcHintPuzzleContainer1)},
         {art("Emc1.mcEarnCoins")},
         {art("Emc1.mcEarnCoins.mcEarnCoins")},
+        // The invite pop-up the store's tabs open goes with the store.
+        {art("Invitepopup")},
         {art("rateuspanel")},
         {art("piggypop")},
         {art("adrewardpopup"), true, true},

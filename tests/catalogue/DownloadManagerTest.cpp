@@ -93,6 +93,33 @@ TEST_F(DownloadManagerTest, OneLevelFromItsIconAndDeletedAgain) {
     EXPECT_TRUE(levels(game->record().get("download_completedArr")).empty());
 }
 
+// The download and delete questions hold the level page until they are answered.
+TEST_F(DownloadManagerTest, TheQuestionsHoldTheLevelPageUntilAnswered) {
+    serveRange(2, 2);
+    toLevelPage();
+    const std::vector<std::string> page = {kIcons + std::string("1"), "mMc2.levePanel.levels1.lpan.L1", "home",
+                                           "downlolad_btn", "contactbtn"};
+    auto holds = [&](const char* popup, bool held) {
+        for (const std::string& control : page)
+            EXPECT_EQ(testing::reachable(*game, control), !held) << popup << ": " << control;
+    };
+    tapIcon(2);
+    ASSERT_TRUE(shown(*root, "level_load_popup"));
+    holds("level_load_popup", true);
+    game->tap("level_load_popup.no_btn");
+    holds("level_load_popup", false);
+    tapIcon(2);
+    game->tap("level_load_popup.yes_btn");
+    ASSERT_TRUE(runUntil([this] { return icon(2) == 3; }));
+
+    tapIcon(2);
+    ASSERT_TRUE(shown(*root, "level_delete_popup"));
+    holds("level_delete_popup", true);
+    game->tap("level_delete_popup.no_btn");
+    holds("level_delete_popup", false);
+    EXPECT_TRUE(stored(2));
+}
+
 TEST_F(DownloadManagerTest, TapsQueueInOrderAndATickedBoxStopsAsking) {
     serveRange(2, 4);
     toLevelPage();
@@ -130,10 +157,12 @@ TEST_F(DownloadManagerTest, AFailureStopsTheQueueAndTheNetworkComingBackRestarts
     serveRange(3, 3);
     setOnline(false);
     EXPECT_TRUE(shown(*root, "nointernet_popup"));
-    tapIcon(9);
-    EXPECT_EQ(levels(root->download_progressArr), (std::vector<int>{3, 4})) << "nothing queued offline";
     game->tap("nointernet_popup.close_btn");
     EXPECT_FALSE(shown(*root, "nointernet_popup"));
+    tapIcon(9);
+    EXPECT_TRUE(shown(*root, "nointernet_popup"));
+    EXPECT_EQ(levels(root->download_progressArr), (std::vector<int>{3, 4})) << "nothing queued offline";
+    game->tap("nointernet_popup.close_btn");
     setOnline(true);
     ASSERT_TRUE(runUntil([this] { return stored(3) && stored(4) && singleIdle(); }));
     EXPECT_EQ(icon(3), 3);

@@ -254,18 +254,33 @@ TEST_F(SidePanelsTest, PrivacyPagesMoveOnePageADoubleTapIncluded) {
     tap(game, "settingPanels.privacy");
     ASSERT_TRUE(shown(*root, "privacy"));
     auto strip = root->find("privacy.mc");
+    // Only the page in view shows: its words and, on page 2, the contact link.
+    auto onPage = [this](int page) {
+        EXPECT_EQ(shown(*root, "privacy.mc.page1"), page == 1) << page;
+        EXPECT_EQ(shown(*root, "privacy.mc.page2"), page == 2) << page;
+        EXPECT_EQ(shown(*root, "privacy.mc.ct"), page == 2) << page;
+    };
     EXPECT_DOUBLE_EQ(strip->x(), -150);
     EXPECT_FALSE(shown(*root, "privacy.prev"));
+    onPage(1);
     tap(game, "privacy.nxt");
     EXPECT_FALSE(shown(*root, "privacy.nxt")) << "gone while the strip moves";
     game.loop.runFor(600);
     EXPECT_DOUBLE_EQ(strip->x(), -150 - 1210);
     EXPECT_TRUE(shown(*root, "privacy.prev"));
+    onPage(2);
     tap(game, "privacy.mc.ct");
     EXPECT_EQ(game.links.requests().back().kind, Links::Request::Kind::Mail);
+    tap(game, "privacy.prev");
+    game.loop.runFor(600);
+    EXPECT_DOUBLE_EQ(strip->x(), -150);
+    onPage(1);
+    tap(game, "privacy.nxt");
+    game.loop.runFor(600);
     tap(game, "privacy.cls");
     tap(game, "settingPanels.privacy");
     EXPECT_DOUBLE_EQ(strip->x(), -150) << "each opening starts on page 1";
+    onPage(1);
 }
 
 TEST_F(SidePanelsTest, DownloadSourceSwitchOnlyInADeveloperBuild) {

@@ -1,6 +1,6 @@
-// The title's pop-ups hold the screen while they are up: nothing of the title under one takes
-// a press until its close button shuts it, what one opens comes over it, and the back key's
-// question comes over whichever is up.
+// The pop-ups of the title and the level page hold the screen while they are up: nothing under
+// one takes a press until its close button shuts it, what one opens comes over it, and the
+// back key's question comes over whichever is up.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -16,36 +16,40 @@
 namespace qm::testing {
 namespace {
 
-const char* const kTitleControls[] = {"game_select.game1.levelse1",
-                                      "game_select.game2.levelse2",
-                                      "mcearn",
-                                      "mcearn2",
-                                      "mcearn3",
-                                      "mcearn4",
-                                      "pigmc",
-                                      "newsbtn",
-                                      "setting_mc1",
-                                      "sharebtn",
-                                      "promotion",
-                                      "downlolad_btn1"};
+const std::vector<const char*> kTitleControls = {"game_select.game1.levelse1",
+                                                 "game_select.game2.levelse2",
+                                                 "mcearn",
+                                                 "mcearn2",
+                                                 "mcearn3",
+                                                 "mcearn4",
+                                                 "pigmc",
+                                                 "newsbtn",
+                                                 "setting_mc1",
+                                                 "sharebtn",
+                                                 "promotion",
+                                                 "downlolad_btn1"};
 
-// A finger on the middle of `path` lands on it, not on something over it.
-bool reachable(GameHarness& game, std::string_view path) {
-    auto target = game.root->find(path);
-    if (!target || !target->stage()) return false;
-    for (const DisplayObject* o = target.get(); o; o = o->parent())
-        if (!o->visible()) return false;
-    const Rect b = target->getBounds();
-    DisplayObject* under = game.stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
-    return under && target->contains(under);
-}
+const std::vector<const char*> kLevelPageControls = {"mMc2.levePanel.levels1.lpan.L1",
+                                                     "mMc2.levePanel.levels1.lpan.L4",
+                                                     "mMc2.levePanel.levels1.lpan.L7",
+                                                     "stmc55",
+                                                     "home",
+                                                     "newsbtn",
+                                                     "contactbtn",
+                                                     "downlolad_btn"};
+
+constexpr const char* kStoreClose = "Emc1.mcEarnCoins.mcEarnCoins.btnClose";
 
 struct PopupCase {
     const char* name;
-    bool dailyReward;                 // today's reward not seen yet: it comes over the title
-    std::vector<const char*> open;    // taps that bring the pop-up up, from the title
-    const char* top;                  // the pop-up's close button
-    std::vector<const char*> closes;  // taps that shut it and any it stands on
+    bool dailyReward;                         // today's reward not seen yet: it comes over the title
+    std::vector<const char*> open;            // taps that bring the pop-up up, from the title
+    const char* top;                          // the pop-up's close button
+    std::vector<const char*> closes;          // taps that shut it and any it stands on
+    std::vector<const char*> alsoUnder = {};  // controls of a pop-up it stands on
+    bool levelPage = false;                   // it comes over the level page, not the title
+    double settleMs = 0;                      // after the taps that open it: a slide in it ends
+    bool backKeyHides = false;                // the back key takes it away with its question
 };
 
 void PrintTo(const PopupCase& c, std::ostream* out) {
@@ -58,23 +62,27 @@ public:
     GameHarness game{folder.path()};
 };
 
-TEST_P(TitlePopup, HoldsTheTitleUntilClosedAndTheBackKeyAsksOverIt) {
+TEST_P(TitlePopup, HoldsItsScreenUntilClosedAndTheBackKeyAsksOverIt) {
     const PopupCase& c = GetParam();
     GameRoot& root = toTitle(game, c.dailyReward ? titleRecord({{"isDailyRewardShow", Value(false)}}) : titleRecord());
+    const std::vector<const char*>& screen = c.levelPage ? kLevelPageControls : kTitleControls;
     for (const char* path : c.open) tap(game, path);
+    game.loop.runFor(c.settleMs);
     ASSERT_TRUE(reachable(game, c.top)) << c.top << " is not where a finger reaches it";
-    for (const char* control : kTitleControls) EXPECT_FALSE(reachable(game, control)) << control;
+    for (const char* control : screen) EXPECT_FALSE(reachable(game, control)) << control;
+    for (const char* control : c.alsoUnder) EXPECT_FALSE(reachable(game, control)) << control;
 
-    // The question of the back key is seen and answered over the pop-up, which stays.
+    // The question of the back key is seen and answered over the pop-up, which stays (the link
+    // question goes with the key).
     game.lifecycle.backKey();
     ASSERT_TRUE(shown(root, "exit_panel"));
     EXPECT_FALSE(reachable(game, c.top));
     tap(game, "exit_panel.mv2.enter_inside");
     EXPECT_FALSE(shown(root, "exit_panel"));
-    EXPECT_TRUE(reachable(game, c.top));
+    EXPECT_EQ(reachable(game, c.top), !c.backKeyHides);
 
     for (const char* path : c.closes) tap(game, path);
-    for (const char* control : kTitleControls) EXPECT_TRUE(reachable(game, control)) << control;
+    for (const char* control : screen) EXPECT_TRUE(reachable(game, control)) << control;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +97,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"setting_mc1", "settingPanels.instapop.cbtn", "settingPanels.Contact_Us"},
                   "mailpop.btnClose",
                   {"mailpop.btnClose", "settingPanels.close_btn"}},
-        PopupCase{"Downloads", false, {"downlolad_btn1"}, "download_popup.closeBtn", {"download_popup.closeBtn"}}),
+        PopupCase{"Downloads", false, {"downlolad_btn1"}, "download_popup.closeBtn", {"download_popup.closeBtn"}},
+        PopupCase{
+            "PrivacyOnItsSecondPage",
+            false,
+            {"setting_mc1", "settingPanels.instapop.cbtn", "settingPanels.privacy", "privacy.nxt"},
+            "privacy.cls",
+            {"privacy.cls", "settingPanels.close_btn"},
+            {"settingPanels.feedback", "settingPanels.showlead", "settingPanels.LangBtn", "settingPanels.close_btn"},
+            false,
+            1000},
+        PopupCase{"InviteFromTheStore",
+                  false,
+                  {"mcearn", "Emc1.mcEarnCoins.mcEarnCoins.inviteshare"},
+                  "Invitepopup.closebtn",
+                  {"Invitepopup.closebtn", kStoreClose},
+                  {kStoreClose}},
+        PopupCase{"LinkQuestion", false, {"promotion"}, "askpanel.no", {}, {}, false, 0, true},
+        PopupCase{"NoInternetOnTheLevelPage",
+                  false,
+                  {"game_select.game1.levelse1", "mMc2.levePanel.levels1.lpan.d2"},
+                  "nointernet_popup.close_btn",
+                  {"nointernet_popup.close_btn"},
+                  {},
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The contact panel of the level page stays over it until closed: home is out of reach.

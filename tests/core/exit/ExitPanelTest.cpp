@@ -183,6 +183,7 @@ TEST_P(LeaveThroughTheExitButton, DetachesTheLevelAndShowsTheLevelPage) {
     on.root->findAs<Clip>("adrewardpopup")->gotoAndStop(2);
     on.root->find("settingPanels")->setVisible(true);
     on.root->mcHintPuzzleContainer->setVisible(true);
+    on.root->find("Invitepopup")->setVisible(true);
 
     on.game.lifecycle.backKey();
     on.press("exit_panel.mv2.exit_btn");
@@ -199,6 +200,7 @@ TEST_P(LeaveThroughTheExitButton, DetachesTheLevelAndShowsTheLevelPage) {
     EXPECT_FALSE(on.visible("adrewardpopup"));
     EXPECT_EQ(on.root->findAs<Clip>("adrewardpopup")->currentFrame(), 1);
     EXPECT_FALSE(on.root->mcHintPuzzleContainer->visible());
+    EXPECT_FALSE(on.visible("Invitepopup")) << "it goes with the store it was opened from";
     EXPECT_TRUE(on.visible("settingPanels"));  // not one of the pop-ups of a level
     const auto playing = on.game.sound.playing();
     ASSERT_EQ(playing.size(), 1u);

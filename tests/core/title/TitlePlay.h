@@ -52,6 +52,17 @@ inline void tap(GameHarness& game, std::string_view path) {
     game.loop.runFor(0);
 }
 
+// A finger on the middle of the shown object at `path` lands on it, not on something over it.
+inline bool reachable(Game& game, std::string_view path) {
+    auto target = game.root->find(path);
+    if (!target || !target->stage()) return false;
+    for (const DisplayObject* o = target.get(); o; o = o->parent())
+        if (!o->visible()) return false;
+    const Rect b = target->getBounds();
+    DisplayObject* under = game.stage.objectUnderPoint(b.x + b.width / 2, b.y + b.height / 2);
+    return under && target->contains(under);
+}
+
 inline int frameOf(GameRoot& root, std::string_view path) {
     auto clip = root.findAs<Clip>(path);
     return clip ? clip->currentFrame() : 0;
