@@ -204,6 +204,9 @@ public:
 
     // ---- the back key and the exit panel (core/exit/)
     void buttonPressed(BackKeyEvent& event);
+    // A level attached or detached: the exit panel's question, when it is up, asks again
+    // about what its exit button now does.
+    void levelChangedUnderExitPanel();
     void quitFun();
     void Enter_in();
     // Every way out of a level: progress, state record and save record written, the level
@@ -358,6 +361,8 @@ private:
     void recordProgress(std::int32_t count);
     // "Level <n> Exit Below <band>" for the current level; nothing above 100 points.
     void logExitBand(std::int32_t procount);
+    // The exit panel's message: quit the game, or leave the level (naming the share left).
+    void askExitQuestion();
     // Puts a language-framed clip of the art on the current Language.
     void languageFrame(std::string_view path);
     void bindFrame(int frame, void (GameRoot::*script)());

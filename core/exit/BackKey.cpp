@@ -23,17 +23,10 @@ void GameRoot::buttonPressed(BackKeyEvent& event) {
         return;
     }
 
-    auto level = hostedLevel();
-    const ExitMessage message =
-        level ? ExitMessage::choose(true, isPlayLabel(level->screenLabel()), level->progressBarText())
-              : ExitMessage::choose(levelAttached(), false, "");
-    frameOf("exit_panel.mv2.mc", message.frame);
-    if (message.frame == ExitMessage::kLeaveLevelWithShareLeft)
-        if (auto text = findAs<TextField>("exit_panel.mv2.mc.mc.progress_text")) text->setText(message.shareLeft);
-    languageFrame("exit_panel.mv2.mc.mc");
+    askExitQuestion();
 
     // Every opening inside a level is counted under the level's progress band.
-    if (level) logExitBand(level->progressPoints());
+    if (auto level = hostedLevel()) logExitBand(level->progressPoints());
 
     // The question comes over whatever is up, a pop-up made on top of the root since included
     // (under one it could be neither seen nor answered); only the link confirmation its
@@ -47,6 +40,25 @@ void GameRoot::buttonPressed(BackKeyEvent& event) {
     languageFrame("exit_panel.mv2.exitss.txt");
     languageFrame("exit_panel.mv2.CbtnClose.txt");
     online_->fillPromotionSlot(find("exit_panel.promo_mc"), PromotionPlace::ExitPanel);
+}
+
+void GameRoot::askExitQuestion() {
+    auto level = hostedLevel();
+    const ExitMessage message =
+        level ? ExitMessage::choose(true, isPlayLabel(level->screenLabel()), level->progressBarText())
+              : ExitMessage::choose(levelAttached(), false, "");
+    frameOf("exit_panel.mv2.mc", message.frame);
+    if (message.frame == ExitMessage::kLeaveLevelWithShareLeft)
+        if (auto text = findAs<TextField>("exit_panel.mv2.mc.mc.progress_text")) text->setText(message.shareLeft);
+    languageFrame("exit_panel.mv2.mc.mc");
+}
+
+void GameRoot::levelChangedUnderExitPanel() {
+    // The exit button answers for what is there when it is pressed: a level that arrived
+    // under the question (the back key pressed while it loaded) is left, not the game quit,
+    // so the question asks that now.
+    auto panel = find("exit_panel");
+    if (panel && panel->visible()) askExitQuestion();
 }
 
 void GameRoot::Enter_in() {

@@ -22,6 +22,7 @@ void RootLevelHost::setAttached(std::shared_ptr<HostedLevel> level) {
     // A level that goes takes every spend panel and stored answer with it.
     if (!level && attached_) root_.economy().levelDetached();
     attached_ = std::move(level);
+    root_.levelChangedUnderExitPanel();
 }
 
 void RootLevelHost::releaseTweener() {

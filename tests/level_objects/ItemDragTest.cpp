@@ -123,6 +123,25 @@ TEST_F(ItemDragTest, AFingerLeavingTheScreenSendsTheObjectHome) {
     EXPECT_DOUBLE_EQ(item->y(), y0);
 }
 
+// The name shown on the heads-up display belongs to the finger on the object: an object whose
+// window opened keeps it while the finger rests there, and loses it once the finger leaves,
+// onto its own window as anywhere else.
+TEST_F(ItemDragTest, TheNameOfAnObjectWhoseWindowOpenedGoesWhenTheFingerLeavesIt) {
+    host.table.set("L1_object_4", nameRow("L1_object_4", "Wooden box"));
+    start();
+    give({7, 4});
+    auto label = level->panels().mcGamePlayUI->find("txtobject_mc");
+    pressItem(2);
+    release();
+    loop.runFor(600);
+    ASSERT_TRUE(panel()->visible());
+    EXPECT_TRUE(label->visible());
+    EXPECT_EQ(art::textOf(label->find("txtObject")), "Wooden box");
+    moveTo(centre(panel()));
+    EXPECT_TRUE(panel()->visible());
+    EXPECT_FALSE(label->visible());
+}
+
 struct WindowCase {
     int object;
     int ipuzzle3;

@@ -57,7 +57,7 @@ DropTable drops() {
 const ObjectRows& objectsTestRows() {
     static const ObjectRows rows{
         // The bar's and the drag's name tests: object 7 is "object_34", object 35 "object_42".
-        .names = {{7, 34}, {35, 42}},
+        .names = {{4, 4}, {7, 34}, {35, 42}},
         // Objects 4 and 1 open windows that finish; 23 and 24 windows that never do; 8 a window
         // that opens only once ipuzzle3 reaches 3.
         .innerWindows = {{4, "iner1", {}},

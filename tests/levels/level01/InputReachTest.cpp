@@ -54,6 +54,53 @@ TEST_F(InputReach, TheSettingsPanelClosesWhileItSlidesInAndGivesTheSceneBack) {
     }
 }
 
+// While the menu shows, the clock stands; so nothing under it may be played: every control of
+// the level but the menu's own (the scene, the heads-up display, the bag, an open close-up)
+// lies under it, and all of it takes presses again, the clock counting, once the menu goes.
+TEST_F(InputReach, TheMenuCoversTheWholeLevelUntilItCloses) {
+    playScene2();
+    for (bool closeUpOpen : {false, true}) {
+        SCOPED_TRACE(closeUpOpen ? "over a close-up" : "over the scene");
+        if (closeUpOpen) {
+            tap("mov14");
+            ASSERT_NE(panelFrame(), 0);
+        }
+        auto menu = level->panels().settingMc;
+        std::vector<DisplayObject*> controls, own;
+        std::vector<DisplayObject*> all = {level->gameMc.get()};
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (const auto& child : all[i]->children())
+                if (child->visible()) all.push_back(child.get());
+        for (DisplayObject* o : all) {
+            const bool presses = o->hasEventListener(EventType::PointerDown) || o->hasEventListener(EventType::Click);
+            if (presses && o != level->gameMc.get()) (menu->contains(o) ? own : controls).push_back(o);
+        }
+        auto reachable = [&](DisplayObject& o) {
+            const Rect b = o.getBounds();
+            return b.width > 0 && reaches(b.x + b.width / 2, b.y + b.height / 2, o);
+        };
+        std::vector<DisplayObject*> open;
+        for (DisplayObject* o : controls)
+            if (reachable(*o)) open.push_back(o);
+        ASSERT_GE(open.size(), 10u);
+
+        tapOn(*level->panels().mcGamePlayUI->find("Menu"));
+        loop.runFor(PlayClock::kSettingsSlideMs + 100);
+        ASSERT_TRUE(menu->visible());
+        const int stood = level->progress().timeCount;
+        for (DisplayObject* o : open) EXPECT_FALSE(reachable(*o)) << o->path() << " is played under the menu";
+        for (DisplayObject* o : own) EXPECT_TRUE(!o->parent()->visible() || reachable(*o)) << o->path();
+        loop.runFor(3000);
+        EXPECT_EQ(level->progress().timeCount, stood);
+
+        tapOn(*menu->find("cbtn"));
+        EXPECT_FALSE(menu->visible());
+        for (DisplayObject* o : open) EXPECT_TRUE(reachable(*o)) << o->path();
+        loop.runFor(3000);
+        EXPECT_EQ(level->progress().timeCount, stood + 3);
+    }
+}
+
 TEST_F(InputReach, EveryHudControlTakesAPressOverItsWholeBox) {
     playScene2();
     int controls = 0;
