@@ -43,7 +43,8 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
         {"zoom53", 0, 0, "main5", "main4", 15, "", false, 0, false},
     };
     // A granted skip goes on 200 ms (150 ms) later even when its screen was left meanwhile: the
-    // puzzle is saved solved, and the scene and view it leads to show.
+    // puzzle is saved solved, and the scene and view it leads to show. The search's skip
+    // granted after the player left it leaves its reward waiting there.
     r.skips = {
         {"zoom51",
          [h = &hooks](LevelContainer& level) {
@@ -89,8 +90,9 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
              level.setVar("HidPuzvar", 1);
              level.clock().NProgresscheck();
              level.enabletrue();
-             if (h->showHogReward) h->showHogReward();
-         }},
+             if (h->hogSkipGranted) h->hogSkipGranted();
+         },
+         true},
     };
     r.completions = {
         {within("puzzle48", 1, 2),

@@ -125,7 +125,7 @@ TEST_F(PuzzleSkip, ASkipOfTheTileSwapOpensPanel6InMain2) {
 
 TEST_F(PuzzleSkip, ASkipOfTheHiddenObjectGameCountsItFoundAndShowsItsReward) {
     int rewards = 0;
-    puzzles().hooks().showHogReward = [&rewards] { ++rewards; };
+    puzzles().hooks().hogSkipGranted = [&rewards] { ++rewards; };
     go("zoom4");
     const int before = level->progress().procount;
     puzzles().frame().add_skipfun();  // the screen's own skip button asks the frame

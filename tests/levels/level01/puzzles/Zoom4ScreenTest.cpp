@@ -295,6 +295,89 @@ TEST_F(Zoom4Screen, ASkipShowsTheRewardAtOnceButLeavingBeforeCollectingBringsThe
     EXPECT_TRUE(at("hidenpanel")->visible());
 }
 
+// The host's skip panel leaves the screen playable under it, its down button too: a skip the
+// player confirms after leaving the search is not lost. The round counts as done and its
+// reward waits at the next entry, with a board that says so.
+TEST_F(Zoom4Screen, ASkipGrantedAfterTheSearchWasLeftLeavesItsRewardWaitingThere) {
+    level->presetProcount(67);
+    level->setVar("puzzle63", 1);
+    enter();
+    tap("skipbtn");
+    leave();
+    ASSERT_EQ(level->gameMc->currentLabel(), "main3");
+    Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
+    EXPECT_EQ(level->var("HidPuzvar"), 1);
+    EXPECT_EQ(level->var("puzzle60"), 1);
+    EXPECT_EQ(level->progress().procount, 68);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+
+    enter();
+    ASSERT_TRUE(at("hidenpanel")->visible());
+    const std::string board = art::textOf(at("board"));
+    EXPECT_NE(board.find("found: a pair of glasses"), std::string::npos) << board;
+    EXPECT_NE(board.find("skipped: a thimble"), std::string::npos) << board;
+    EXPECT_EQ(board.find("still to find"), std::string::npos) << board;
+    EXPECT_EQ(board.find("to find:"), std::string::npos) << board;
+    tap("hidenpanel.collect");
+    loop.runUntil([&] { return level->gameMc->currentLabel() != "zoom4"; }, 10000);
+    EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+    EXPECT_EQ(level->var("HidPuzvar"), 2);
+}
+
+// The board follows the search: while a granted skip's reward waits it lists nothing to find;
+// once the player has left before collecting, the search is back and so are its lines.
+TEST_F(Zoom4Screen, TheBoardSaysTheSearchIsSkippedWhileItsRewardWaits) {
+    level->setVar("puzzle61", 1);
+    enter();
+    tap("skipbtn");
+    Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
+    ASSERT_TRUE(at("hidenpanel")->visible());
+    std::string board = art::textOf(at("board"));
+    EXPECT_NE(board.find("found: a thimble"), std::string::npos) << board;
+    EXPECT_NE(board.find("skipped: a teacup"), std::string::npos) << board;
+    EXPECT_NE(board.find("The search is skipped"), std::string::npos) << board;
+    EXPECT_EQ(board.find("still to find"), std::string::npos) << board;
+
+    leave();
+    enter();
+    board = art::textOf(at("board"));
+    EXPECT_NE(board.find("to find: a teacup"), std::string::npos) << board;
+    EXPECT_NE(board.find("5 of 6 still to find"), std::string::npos) << board;
+    EXPECT_EQ(board.find("skipped"), std::string::npos) << board;
+}
+
+// A found object stays in its place, transparent, taking the tap there, but it offers itself
+// no more (no hand cursor, nothing listening), whether it was found now or before this entry.
+TEST_F(Zoom4Screen, AFoundObjectNoLongerOffersItselfToATap) {
+    auto offered = [&](const std::string& path) {
+        auto o = at(path);
+        return o && (o->buttonMode() || o->hasEventListener(EventType::PointerDown) ||
+                     o->hasEventListener(EventType::Click));
+    };
+    enter();
+    ASSERT_TRUE(offered("q1"));
+    find(1);
+    openCover();
+    findCovered();
+    EXPECT_FALSE(offered("q1"));
+    EXPECT_FALSE(offered("q2.obj1"));
+    EXPECT_TRUE(offered("q3"));
+
+    leave();
+    enter();
+    EXPECT_FALSE(offered("q1"));
+    EXPECT_FALSE(offered("q2.obj1"));
+    EXPECT_TRUE(offered("q3"));
+    const int swooshes = played("swoosh_1");
+    tap("q1");
+    tap("q2");
+    loop.runFor(qm::kFindFlightMs);
+    EXPECT_EQ(misses(), "5");
+    EXPECT_EQ(played("swoosh_1"), swooshes);
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Zoom4Screen, ASkipThatIsNotGrantedChangesNothing) {
     enter();
     tap("skipbtn");
