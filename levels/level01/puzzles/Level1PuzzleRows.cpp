@@ -87,6 +87,12 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
          }},
         {"zoom4",
          [h = &hooks](LevelContainer& level) {
+             // Played out and collected under the host's panel: nothing is left to skip. The
+             // reward's animation, while it still plays, gives input back at its end.
+             if (level.var("HidPuzvar") >= 2) {
+                 if (level.gameMc->currentLabel() != "zoom4") level.enabletrue();
+                 return;
+             }
              level.setVar("HidPuzvar", 1);
              level.clock().NProgresscheck();
              level.enabletrue();

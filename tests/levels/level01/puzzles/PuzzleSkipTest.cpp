@@ -99,6 +99,27 @@ TEST_F(PuzzleSkip, ASkipGrantedAfterTheMazeWasLeftStillSolvesIt) {
     }
 }
 
+// What else the bar offers under the host's panel (a new start of the maze, the menu, a hint)
+// keeps the player on the maze: the skip granted then solves it as at once.
+TEST_F(PuzzleSkip, TheBarsOtherButtonsUnderThePanelDoNotLoseTheSkip) {
+    for (const char* button : {"resetbtn", "Menu", "hint_btn"}) {
+        SCOPED_TRACE(button);
+        views.clear();
+        go("zoom51");
+        level->setVar("puzzle48", 0);
+        askSkip();
+        ASSERT_FALSE(play.skips.empty());
+        tap(bar(button));
+        loop.runFor(50);
+        play.skips.back()(true);
+        EXPECT_EQ(level->var("puzzle48"), 2);
+        loop.runFor(PuzzleFrame::kSkipContinueMs + 10);
+        EXPECT_EQ(label(), "main2");
+        EXPECT_EQ(art::clip(at("panell"))->currentLabel(), "iner8");
+        EXPECT_EQ(views, std::vector<std::string>{"iner8"});
+    }
+}
+
 TEST_F(PuzzleSkip, AnAnswerAfterTheLevelHasGoneIsDropped) {
     askSkip();
     ASSERT_EQ(play.skips.size(), 1u);

@@ -325,6 +325,33 @@ TEST_F(Zoom4Screen, ASkipGrantedAfterTheSearchWasLeftLeavesItsRewardWaitingThere
     EXPECT_EQ(level->var("HidPuzvar"), 2);
 }
 
+// The search played out and its reward collected under the host's panel: a skip confirmed
+// afterwards has nothing left to do and never takes the collected reward back, whether the
+// reward's animation still plays or the player is back in scene 3.
+TEST_F(Zoom4Screen, ASkipConfirmedAfterTheRewardWasCollectedChangesNothing) {
+    for (bool animationOver : {false, true}) {
+        SCOPED_TRACE(animationOver ? "back in scene 3" : "the reward's animation plays");
+        level->setVar("HidPuzvar", 0);
+        level->setVar("puzzle60", 0);
+        for (const HogFind& f : hogFinds()) level->setVar(f.variable, f.foundValue);
+        enter();
+        tap("skipbtn");
+        level->setVar("puzzle60", 1);
+        level->setVar("HidPuzvar", 1);
+        Level1Script::of(*level).zoom4()->showReward();
+        tap("hidenpanel.collect");
+        ASSERT_EQ(level->var("HidPuzvar"), 2);
+        if (animationOver) loop.runUntil([&] { return level->gameMc->currentLabel() != "zoom4"; }, 10000);
+        const int points = level->progress().procount;
+        Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
+        EXPECT_EQ(level->var("HidPuzvar"), 2);
+        EXPECT_EQ(level->progress().procount, points);
+        loop.runUntil([&] { return level->gameMc->currentLabel() != "zoom4"; }, 10000);
+        EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+        EXPECT_FALSE(locked());
+    }
+}
+
 // The board follows the search: while a granted skip's reward waits it lists nothing to find;
 // once the player has left before collecting, the search is back and so are its lines.
 TEST_F(Zoom4Screen, TheBoardSaysTheSearchIsSkippedWhileItsRewardWaits) {
