@@ -430,6 +430,9 @@ TEST_F(Zoom4Resume, ALevelLeftOnTheScreenResumesThere) {
     auto zm3 = level->gameMc->find("zm3");
     ASSERT_TRUE(zm3);
     EXPECT_EQ(zm3->find("q4")->alpha(), 0);
+    EXPECT_FALSE(zm3->find("q4")->buttonMode()) << "a found object is no button";
+    EXPECT_FALSE(zm3->find("q4")->hasEventListener(EventType::PointerDown));
+    EXPECT_TRUE(zm3->find("q3")->buttonMode());
     EXPECT_EQ(zm3->find("i4")->alpha(), 1);
     EXPECT_EQ(zm3->find("q2")->asClip()->currentLabel(), "a2");
     EXPECT_EQ(art::textOf(zm3->find("txt")), "5");
