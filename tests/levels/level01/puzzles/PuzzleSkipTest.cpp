@@ -74,43 +74,21 @@ TEST_F(PuzzleSkip, ADeclinedOrUnansweredSkipLeavesTheMazeAsItWas) {
     EXPECT_NE(puzzles().maze().board().blockCells(), blocks);
 }
 
-// The maze stays playable under the host's panel, its close and down buttons too: a skip
-// granted after the player left the maze still solves it, so one skip is paid for once.
-TEST_F(PuzzleSkip, ASkipGrantedAfterTheMazeWasLeftStillSolvesIt) {
-    for (const char* leave : {"close", "down"}) {
-        SCOPED_TRACE(leave);
+// The maze stays playable under the host's panel, its close and down buttons too, and the
+// bar's other buttons (a new start, the menu, a hint): a skip granted after any of them, the
+// maze left or not, still solves it, so one skip is paid for once.
+TEST_F(PuzzleSkip, ASkipGrantedAfterAnyPressUnderThePanelStillSolvesTheMaze) {
+    for (const char* press : {"butt", "downbtn", "resetbtn", "Menu", "hint_btn"}) {
+        SCOPED_TRACE(press);
         views.clear();
         go("zoom51");
         level->setVar("puzzle48", 0);
         askSkip();
         ASSERT_FALSE(play.skips.empty());
-        if (std::string(leave) == "close")
-            tap(at("butt"));
-        else
-            tap(bar("downbtn"));
+        const bool leaves = std::string(press) == "butt" || std::string(press) == "downbtn";
+        tap(std::string(press) == "butt" ? at("butt") : bar(press));
         loop.runFor(50);
-        ASSERT_NE(label(), "zoom51");
-        play.skips.back()(true);
-        EXPECT_EQ(level->var("puzzle48"), 2);
-        loop.runFor(PuzzleFrame::kSkipContinueMs + 10);
-        EXPECT_EQ(label(), "main2");
-        EXPECT_EQ(art::clip(at("panell"))->currentLabel(), "iner8");
-        EXPECT_EQ(views, std::vector<std::string>{"iner8"});
-    }
-}
-
-// What else the bar offers under the host's panel (a new start of the maze, the menu, a hint)
-// keeps the player on the maze: the skip granted then solves it as at once.
-TEST_F(PuzzleSkip, TheBarsOtherButtonsUnderThePanelDoNotLoseTheSkip) {
-    for (const char* button : {"resetbtn", "Menu", "hint_btn"}) {
-        SCOPED_TRACE(button);
-        views.clear();
-        go("zoom51");
-        level->setVar("puzzle48", 0);
-        askSkip();
-        ASSERT_FALSE(play.skips.empty());
-        tap(bar(button));
-        loop.runFor(50);
+        EXPECT_EQ(label() != "zoom51", leaves);
         play.skips.back()(true);
         EXPECT_EQ(level->var("puzzle48"), 2);
         loop.runFor(PuzzleFrame::kSkipContinueMs + 10);
