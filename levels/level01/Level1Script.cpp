@@ -97,7 +97,7 @@ LabelHandlers Level1Script::handlers() {
             else if (view.starts_with("a"))
                 panels().setUp(std::atoi(view.c_str() + 1));
         };
-        puzzles_->hooks().showHogReward = [this] { zoom4_->showReward(); };
+        puzzles_->hooks().hogSkipGranted = [this] { zoom4_->skipGranted(); };
     }
     puzzles_->addHandlers(h);
     if (!hints_) hints_ = std::make_unique<HintButton>(level, level1HintTable(level.rows()));

@@ -61,6 +61,10 @@ bool HiddenObjectRound::checkCompletion() {
     return true;
 }
 
+void HiddenObjectRound::skippedAway() {
+    if (reward() == 1) vars_.set("puzzle60", 1);
+}
+
 void HiddenObjectRound::collect() {
     vars_.set("HidPuzvar", 2);
 }

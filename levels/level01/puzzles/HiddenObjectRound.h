@@ -56,6 +56,10 @@ public:
     // (puzzle60 = 1, HidPuzvar = 1). True when the reward shows now.
     bool checkCompletion();
 
+    // A skip granted after the player left the screen: the round counts as done (puzzle60 =
+    // 1), so the next entry shows the reward waiting (HidPuzvar 1, set by the skip).
+    void skippedAway();
+
     // The player collects the reward: the round is done for good.
     void collect();
 

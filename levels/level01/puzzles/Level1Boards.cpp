@@ -124,7 +124,7 @@ std::string buttons(const std::vector<bool>& in) {
     return out.str();
 }
 
-std::string shelves(const std::vector<bool>& found, bool boxOpen) {
+std::string shelves(const std::vector<bool>& found, bool boxOpen, bool skipped) {
     static constexpr std::array<const char*, 6> kFinds{"a thimble",      "a spool of thread", "a pair of glasses",
                                                        "a pocket watch", "a feather",         "a teacup"};
     std::ostringstream out;
@@ -133,12 +133,15 @@ std::string shelves(const std::vector<bool>& found, bool boxOpen) {
     out << "The shelves: find the six hidden objects. A tap that finds nothing counts down the number at the top; "
            "at none the search pauses a while.\n";
     for (std::size_t k = 0; k < found.size() && k < kFinds.size(); ++k) {
-        out << (found[k] ? "found: " : "to find: ") << kFinds[k];
-        if (k == 1 && !found[k])
+        out << (found[k] ? "found: " : skipped ? "skipped: " : "to find: ") << kFinds[k];
+        if (k == 1 && !found[k] && !skipped)
             out << (boxOpen ? " (in the sewing box, open)" : " (in the sewing box: open it first)");
         out << "\n";
     }
-    out << left << " of 6 still to find";
+    if (skipped)
+        out << "The search is skipped: nothing is left to find; collect the reward";
+    else
+        out << left << " of 6 still to find";
     return out.str();
 }
 

@@ -29,8 +29,8 @@ std::string dials(const std::string& what, const std::vector<int>& shown, int fa
 std::string buttons(const std::vector<bool>& in);
 
 // The shelves' six finds in their order, found or not, and whether the sewing box that hides
-// the second is open.
-std::string shelves(const std::vector<bool>& found, bool boxOpen);
+// the second is open; skipped: the search was skipped and its reward waits to be collected.
+std::string shelves(const std::vector<bool>& found, bool boxOpen, bool skipped);
 
 // Writes the text into the field `board` under root, when there is one.
 void show(const std::shared_ptr<DisplayObject>& root, const std::string& text);

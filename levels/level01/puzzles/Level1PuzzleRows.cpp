@@ -43,7 +43,8 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
         {"zoom53", 0, 0, "main5", "main4", 15, "", false, 0, false},
     };
     // A granted skip goes on 200 ms (150 ms) later even when its screen was left meanwhile: the
-    // puzzle is saved solved, and the scene and view it leads to show.
+    // puzzle is saved solved, and the scene and view it leads to show. The search's skip
+    // granted after the player left it leaves its reward waiting there.
     r.skips = {
         {"zoom51",
          [h = &hooks](LevelContainer& level) {
@@ -86,11 +87,18 @@ PuzzleFrameRows level1PuzzleRows(const Level1PuzzleHooks& hooks) {
          }},
         {"zoom4",
          [h = &hooks](LevelContainer& level) {
+             // Played out and collected under the host's panel: nothing is left to skip. The
+             // reward's animation, while it still plays, gives input back at its end.
+             if (level.var("HidPuzvar") >= 2) {
+                 if (level.gameMc->currentLabel() != "zoom4") level.enabletrue();
+                 return;
+             }
              level.setVar("HidPuzvar", 1);
              level.clock().NProgresscheck();
              level.enabletrue();
-             if (h->showHogReward) h->showHogReward();
-         }},
+             if (h->hogSkipGranted) h->hogSkipGranted();
+         },
+         true},
     };
     r.completions = {
         {within("puzzle48", 1, 2),

@@ -22,8 +22,8 @@ struct Level1PuzzleHooks {
     std::function<void(const std::string& view)> setUpView;
     // imc8fun2: the box of inner window iner8 opens once the maze is solved.
     std::function<void()> openMazeBox;
-    // The hidden-object game's reward panel, after a granted skip of "zoom4".
-    std::function<void()> showHogReward;
+    // The hidden-object game after a granted skip of "zoom4", on its screen or after it was left.
+    std::function<void()> hogSkipGranted;
     // The puzzle screens' visit (the frame's), whose delays a granted skip goes on with.
     ScreenVisit* visit = nullptr;
 };

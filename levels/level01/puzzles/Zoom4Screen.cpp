@@ -108,8 +108,11 @@ void Zoom4Screen::zoom4Handler() {
 void Zoom4Screen::showBoard() {
     std::vector<bool> found;
     for (const HogFind& find : hogFinds()) found.push_back(round_.found(find.number));
+    const bool rewardWaits = round_.reward() == 1 && art::at(art(), "hidenpanel") &&
+                             art::at(art(), "hidenpanel")->visible() && !round_.allFound();
     level1_boards::show(
-        art(), level1_boards::shelves(found, round_.opened() || round_.found(HiddenObjectRound::kCoveredFind)));
+        art(),
+        level1_boards::shelves(found, round_.opened() || round_.found(HiddenObjectRound::kCoveredFind), rewardWaits));
 }
 
 void Zoom4Screen::showFind(const HogFind& find) {
@@ -117,6 +120,14 @@ void Zoom4Screen::showFind(const HogFind& find) {
     const bool found = round_.found(find.number);
     art::alpha(art::at(zm3, find.icon), found ? 1 : 0);
     art::alpha(art::at(zm3, find.clip), found ? 0 : 1);
+    if (found) settle(art::at(zm3, find.clip), "find");
+}
+
+void Zoom4Screen::settle(const std::shared_ptr<DisplayObject>& object, const std::string& pressKey) {
+    if (!object) return;
+    object->setButtonMode(false);
+    object->removeEventListener(EventType::PointerDown, pressKey);
+    object->removeEventListener(EventType::Click, pressKey);
 }
 
 // ---------------------------------------------------------------- finds
@@ -150,9 +161,10 @@ void Zoom4Screen::coverOpened() {
     round_.coverOpened();
     showBoard();
     auto object = art::at(cover, "obj1");
-    if (round_.found(HiddenObjectRound::kCoveredFind))
+    if (round_.found(HiddenObjectRound::kCoveredFind)) {
         art::alpha(object, 0);
-    else
+        settle(object, "q2fun2clk");
+    } else
         onPress(
             object, "q2fun2clk", [this] { pressCoveredObject(); }, EventType::Click);
 }
@@ -175,6 +187,7 @@ void Zoom4Screen::flightEnded(const HogFind& find, const std::shared_ptr<Display
     round_.landed(find.number);
     art::alpha(art::at(art(), find.icon), 1);
     art::alpha(object, 0);
+    settle(object, find.number == HiddenObjectRound::kCoveredFind ? "q2fun2clk" : "find");
     showBoard();
     checkfunn133();
 }
@@ -197,6 +210,15 @@ void Zoom4Screen::showReward() {
     auto button = art::at(reward, "collect");
     level_.texts().showLanguageFrame(button);
     onPress(button, "colfun544", [this] { collect(); });
+}
+
+void Zoom4Screen::skipGranted() {
+    if (level_.gameMc->currentLabel() != "zoom4" || !art()) {
+        round_.skippedAway();
+        return;
+    }
+    showReward();
+    showBoard();
 }
 
 void Zoom4Screen::collect() {

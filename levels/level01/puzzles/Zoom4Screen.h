@@ -9,13 +9,14 @@
 //   hidenpanel  the reward: obj (the animation, "a1" .. "a2"), obj1 (hidden), collect
 //               (language frames) and the backdrop panel.
 // A found object is made transparent, not removed: it still takes presses, which do nothing,
-// so a tap on the place of a found object is never a miss.
+// so a tap on the place of a found object is never a miss. It no longer offers itself: no
+// hand cursor, nothing listening.
 //
 //   Zoom4Screen screen(level);
 //   screen.setSkipRequest([&] { frame.add_skipfun(); });  // the puzzle frame's paid skip
 //   // label handler "zoom4Handler": screen.zoom4Handler();
 //   // the frame's skip row of "zoom4", once granted: HidPuzvar 1, a progress step, input
-//   // released, then screen.showReward()
+//   // released, then screen.skipGranted()
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ public:
     // The reward panel shown with its collect button armed (after the sixth find, at an entry
     // once all were found, and after a granted skip).
     void showReward();
+    // After the frame's skip row: on the screen the reward shows at once (the finds stay as
+    // they were, so leaving before collecting brings them back); a skip granted once the
+    // player has left the screen leaves the round done, its reward waiting at the next entry.
+    void skipGranted();
 
     HiddenObjectRound& round() { return round_; }
     std::shared_ptr<DisplayObject> art() const;
@@ -51,7 +56,9 @@ private:
     void hideHud();
     void showHud();
     void showFind(const HogFind& find);
-    // The board text: what is found, what is still to find.
+    // A found object stays in the picture, transparent, taking the presses on its place.
+    void settle(const std::shared_ptr<DisplayObject>& object, const std::string& pressKey);
+    // The board text: what is found, what is still to find, or that the reward waits.
     void showBoard();
     void pressFind(const HogFind& find);
     void pressCover();

@@ -74,22 +74,21 @@ TEST_F(PuzzleSkip, ADeclinedOrUnansweredSkipLeavesTheMazeAsItWas) {
     EXPECT_NE(puzzles().maze().board().blockCells(), blocks);
 }
 
-// The maze stays playable under the host's panel, its close and down buttons too: a skip
-// granted after the player left the maze still solves it, so one skip is paid for once.
-TEST_F(PuzzleSkip, ASkipGrantedAfterTheMazeWasLeftStillSolvesIt) {
-    for (const char* leave : {"close", "down"}) {
-        SCOPED_TRACE(leave);
+// The maze stays playable under the host's panel, its close and down buttons too, and the
+// bar's other buttons (a new start, the menu, a hint): a skip granted after any of them, the
+// maze left or not, still solves it, so one skip is paid for once.
+TEST_F(PuzzleSkip, ASkipGrantedAfterAnyPressUnderThePanelStillSolvesTheMaze) {
+    for (const char* press : {"butt", "downbtn", "resetbtn", "Menu", "hint_btn"}) {
+        SCOPED_TRACE(press);
         views.clear();
         go("zoom51");
         level->setVar("puzzle48", 0);
         askSkip();
         ASSERT_FALSE(play.skips.empty());
-        if (std::string(leave) == "close")
-            tap(at("butt"));
-        else
-            tap(bar("downbtn"));
+        const bool leaves = std::string(press) == "butt" || std::string(press) == "downbtn";
+        tap(std::string(press) == "butt" ? at("butt") : bar(press));
         loop.runFor(50);
-        ASSERT_NE(label(), "zoom51");
+        EXPECT_EQ(label() != "zoom51", leaves);
         play.skips.back()(true);
         EXPECT_EQ(level->var("puzzle48"), 2);
         loop.runFor(PuzzleFrame::kSkipContinueMs + 10);
@@ -125,7 +124,7 @@ TEST_F(PuzzleSkip, ASkipOfTheTileSwapOpensPanel6InMain2) {
 
 TEST_F(PuzzleSkip, ASkipOfTheHiddenObjectGameCountsItFoundAndShowsItsReward) {
     int rewards = 0;
-    puzzles().hooks().showHogReward = [&rewards] { ++rewards; };
+    puzzles().hooks().hogSkipGranted = [&rewards] { ++rewards; };
     go("zoom4");
     const int before = level->progress().procount;
     puzzles().frame().add_skipfun();  // the screen's own skip button asks the frame

@@ -295,6 +295,116 @@ TEST_F(Zoom4Screen, ASkipShowsTheRewardAtOnceButLeavingBeforeCollectingBringsThe
     EXPECT_TRUE(at("hidenpanel")->visible());
 }
 
+// The host's skip panel leaves the screen playable under it, its down button too: a skip the
+// player confirms after leaving the search is not lost. The round counts as done and its
+// reward waits at the next entry, with a board that says so.
+TEST_F(Zoom4Screen, ASkipGrantedAfterTheSearchWasLeftLeavesItsRewardWaitingThere) {
+    level->presetProcount(67);
+    level->setVar("puzzle63", 1);
+    enter();
+    tap("skipbtn");
+    leave();
+    ASSERT_EQ(level->gameMc->currentLabel(), "main3");
+    Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
+    EXPECT_EQ(level->var("HidPuzvar"), 1);
+    EXPECT_EQ(level->var("puzzle60"), 1);
+    EXPECT_EQ(level->progress().procount, 68);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+
+    enter();
+    ASSERT_TRUE(at("hidenpanel")->visible());
+    const std::string board = art::textOf(at("board"));
+    EXPECT_NE(board.find("found: a pair of glasses"), std::string::npos) << board;
+    EXPECT_NE(board.find("skipped: a thimble"), std::string::npos) << board;
+    EXPECT_EQ(board.find("still to find"), std::string::npos) << board;
+    EXPECT_EQ(board.find("to find:"), std::string::npos) << board;
+    tap("hidenpanel.collect");
+    loop.runUntil([&] { return level->gameMc->currentLabel() != "zoom4"; }, 10000);
+    EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+    EXPECT_EQ(level->var("HidPuzvar"), 2);
+}
+
+// The search played out and its reward collected under the host's panel: a skip confirmed
+// afterwards has nothing left to do and never takes the collected reward back, whether the
+// reward's animation still plays or the player is back in scene 3.
+TEST_F(Zoom4Screen, ASkipConfirmedAfterTheRewardWasCollectedChangesNothing) {
+    for (bool animationOver : {false, true}) {
+        SCOPED_TRACE(animationOver ? "back in scene 3" : "the reward's animation plays");
+        level->setVar("HidPuzvar", 0);
+        level->setVar("puzzle60", 0);
+        for (const HogFind& f : hogFinds()) level->setVar(f.variable, f.foundValue);
+        enter();
+        tap("skipbtn");
+        level->setVar("puzzle60", 1);
+        level->setVar("HidPuzvar", 1);
+        Level1Script::of(*level).zoom4()->showReward();
+        tap("hidenpanel.collect");
+        ASSERT_EQ(level->var("HidPuzvar"), 2);
+        if (animationOver) loop.runUntil([&] { return level->gameMc->currentLabel() != "zoom4"; }, 10000);
+        const int points = level->progress().procount;
+        Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
+        EXPECT_EQ(level->var("HidPuzvar"), 2);
+        EXPECT_EQ(level->progress().procount, points);
+        loop.runUntil([&] { return level->gameMc->currentLabel() != "zoom4"; }, 10000);
+        EXPECT_EQ(level->gameMc->currentLabel(), "main3");
+        EXPECT_FALSE(locked());
+    }
+}
+
+// The board follows the search: while a granted skip's reward waits it lists nothing to find;
+// once the player has left before collecting, the search is back and so are its lines.
+TEST_F(Zoom4Screen, TheBoardSaysTheSearchIsSkippedWhileItsRewardWaits) {
+    level->setVar("puzzle61", 1);
+    enter();
+    tap("skipbtn");
+    Level1Script::of(*level).puzzles()->frame().funskip1Puzzle(true);
+    ASSERT_TRUE(at("hidenpanel")->visible());
+    std::string board = art::textOf(at("board"));
+    EXPECT_NE(board.find("found: a thimble"), std::string::npos) << board;
+    EXPECT_NE(board.find("skipped: a teacup"), std::string::npos) << board;
+    EXPECT_NE(board.find("The search is skipped"), std::string::npos) << board;
+    EXPECT_EQ(board.find("still to find"), std::string::npos) << board;
+
+    leave();
+    enter();
+    board = art::textOf(at("board"));
+    EXPECT_NE(board.find("to find: a teacup"), std::string::npos) << board;
+    EXPECT_NE(board.find("5 of 6 still to find"), std::string::npos) << board;
+    EXPECT_EQ(board.find("skipped"), std::string::npos) << board;
+}
+
+// A found object stays in its place, transparent, taking the tap there, but it offers itself
+// no more (no hand cursor, nothing listening), whether it was found now or before this entry.
+TEST_F(Zoom4Screen, AFoundObjectNoLongerOffersItselfToATap) {
+    auto offered = [&](const std::string& path) {
+        auto o = at(path);
+        return o && (o->buttonMode() || o->hasEventListener(EventType::PointerDown) ||
+                     o->hasEventListener(EventType::Click));
+    };
+    enter();
+    ASSERT_TRUE(offered("q1"));
+    find(1);
+    openCover();
+    findCovered();
+    EXPECT_FALSE(offered("q1"));
+    EXPECT_FALSE(offered("q2.obj1"));
+    EXPECT_TRUE(offered("q3"));
+
+    leave();
+    enter();
+    EXPECT_FALSE(offered("q1"));
+    EXPECT_FALSE(offered("q2.obj1"));
+    EXPECT_TRUE(offered("q3"));
+    const int swooshes = played("swoosh_1");
+    tap("q1");
+    tap("q2");
+    loop.runFor(qm::kFindFlightMs);
+    EXPECT_EQ(misses(), "5");
+    EXPECT_EQ(played("swoosh_1"), swooshes);
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Zoom4Screen, ASkipThatIsNotGrantedChangesNothing) {
     enter();
     tap("skipbtn");
@@ -320,6 +430,9 @@ TEST_F(Zoom4Resume, ALevelLeftOnTheScreenResumesThere) {
     auto zm3 = level->gameMc->find("zm3");
     ASSERT_TRUE(zm3);
     EXPECT_EQ(zm3->find("q4")->alpha(), 0);
+    EXPECT_FALSE(zm3->find("q4")->buttonMode()) << "a found object is no button";
+    EXPECT_FALSE(zm3->find("q4")->hasEventListener(EventType::PointerDown));
+    EXPECT_TRUE(zm3->find("q3")->buttonMode());
     EXPECT_EQ(zm3->find("i4")->alpha(), 1);
     EXPECT_EQ(zm3->find("q2")->asClip()->currentLabel(), "a2");
     EXPECT_EQ(art::textOf(zm3->find("txt")), "5");
