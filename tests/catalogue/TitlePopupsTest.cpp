@@ -50,6 +50,7 @@ struct PopupCase {
     bool levelPage = false;                   // it comes over the level page, not the title
     double settleMs = 0;                      // after the taps that open it: a slide in it ends
     bool backKeyHides = false;                // the back key takes it away with its question
+    bool newPlayer = false;                   // not yet asked what kind of player: the question is up
 };
 
 void PrintTo(const PopupCase& c, std::ostream* out) {
@@ -64,7 +65,9 @@ public:
 
 TEST_P(TitlePopup, HoldsItsScreenUntilClosedAndTheBackKeyAsksOverIt) {
     const PopupCase& c = GetParam();
-    GameRoot& root = toTitle(game, c.dailyReward ? titleRecord({{"isDailyRewardShow", Value(false)}}) : titleRecord());
+    GameRoot& root = toTitle(game, c.dailyReward ? titleRecord({{"isDailyRewardShow", Value(false)}})
+                                   : c.newPlayer ? titleRecord({{"playertype", Value(false)}})
+                                                 : titleRecord());
     const std::vector<const char*>& screen = c.levelPage ? kLevelPageControls : kTitleControls;
     for (const char* path : c.open) tap(game, path);
     game.loop.runFor(c.settleMs);
@@ -120,7 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "nointernet_popup.close_btn",
                   {"nointernet_popup.close_btn"},
                   {},
-                  true}),
+                  true},
+        PopupCase{"PlayerType", false, {}, "playerpopup.p2", {"playerpopup.p2"}, {}, false, 0, false, true},
+        PopupCase{"NoVideoOverTheStore",
+                  false,
+                  {"mcearn", "Emc1.mcEarnCoins.mcEarnCoins.hintpopup.mcWatchVideo1"},
+                  "adspanel.btnClose",
+                  {"adspanel.btnClose", kStoreClose},
+                  {kStoreClose}},
+        PopupCase{"SignInFromSettings",
+                  false,
+                  {"setting_mc1", "settingPanels.instapop.cbtn", "settingPanels.showlead"},
+                  "loginpopup.clbtn",
+                  {"loginpopup.clbtn", "settingPanels.close_btn"},
+                  {"settingPanels.close_btn", "settingPanels.LangBtn"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The contact panel of the level page stays over it until closed: home is out of reach.

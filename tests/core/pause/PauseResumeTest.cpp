@@ -28,6 +28,8 @@ public:
         game.writeRecord(record);
         root = &game.start();
         game.loop.runFor(kTitle + 100);
+        // The title's question of what kind of player this is holds the screen until answered.
+        if (visible("playerpopup")) press("playerpopup.p2");
         level = TestLevel::attach(*root, game.loop, game.sound);
         level->show(label);
         level->pcountValue = 7;
@@ -88,12 +90,14 @@ TEST_P(PauseAtAPlayLabel, ResumesWithOneClockAndOneHandlerPerItem) {
     on.root->continueFun();  // an advert closing without a pause before it
     on.game.loop.runFor(10000);
     EXPECT_EQ(on.level->ticks, 10);
+    // (The tap that resumed may have been let go over the scene.)
+    const int releasesBefore = on.level->releases;
     for (int slot = 1; slot <= TestLevel::kItems; ++slot) on.pressAt(on.level->itemCentre(slot));
     for (int presses : on.level->itemPresses) EXPECT_EQ(presses, 1);
     // Each item press reaches gameMc too; one more press on the scene itself.
     on.pressAt({1800, 1000});
     EXPECT_EQ(on.level->scenePresses, TestLevel::kItems + 1);
-    EXPECT_EQ(on.level->releases, TestLevel::kItems + 1);
+    EXPECT_EQ(on.level->releases, releasesBefore + TestLevel::kItems + 1);
     EXPECT_TRUE(on.level->timeline()->hasEventListener(EventType::PointerLeaveStage, "upFun1"));
 }
 
