@@ -179,6 +179,9 @@ void DropWalk::completeParts(const DropEntry& e) {
     if (l.var(e.finalVariable) >= e.finalValue) return;
     l.enablefalse("the object is put in its place");
     l.setVar(e.finalVariable, e.finalValue);
+    // The target is finished after the last part's release: the bar's marks and captions
+    // follow it now (level 26's clock, its parts in, is mended while it stays in the bar).
+    layer_.bar().Groupinerfun();
     auto target = art::at(l.gameMc, e.target);
     if (Clip* c = art::clip(target); c && c->hasLabel(e.step)) {
         c->gotoAndPlay(e.step);

@@ -319,6 +319,36 @@ void InventoryBar::Groupinerfun() {
         const bool mark = id != 0 && !layer_.innerWindowOf(id).empty();
         if (DisplayObject* m = a.mark.in(cells)) m->setVisible(mark);
     }
+    captionSlots();
+}
+
+void InventoryBar::captionSlots() {
+    const std::vector<SlotCaptionRow>& rows = layer_.rows().slotCaptions;
+    if (rows.empty()) return;
+    // Every slot carries the same captions, one per object, as the art gives them; they are
+    // made again only when a row starts or stops holding.
+    std::vector<bool> holding;
+    for (const SlotCaptionRow& row : rows) holding.push_back(row.when.holds(level()));
+    if (!artCaptions_) {
+        auto first = item(1);
+        if (!first) return;
+        artCaptions_ = first->captions() ? first->captions() : std::make_shared<const std::vector<std::string>>();
+    }
+    if (!slotCaptions_ || holding != holding_) {
+        auto captions = std::make_shared<std::vector<std::string>>(*artCaptions_);
+        std::vector<int> told;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const int id = rows[r].object;
+            if (!holding[r] || id < 1 || std::find(told.begin(), told.end(), id) != told.end()) continue;
+            told.push_back(id);
+            if (captions->size() < static_cast<std::size_t>(id)) captions->resize(static_cast<std::size_t>(id));
+            (*captions)[static_cast<std::size_t>(id - 1)] = rows[r].caption;
+        }
+        slotCaptions_ = std::move(captions);
+        holding_ = std::move(holding);
+    }
+    for (int n = 1; n <= kSlots; ++n)
+        if (auto it = item(n); it && it->captions() != slotCaptions_) it->setCaptions(slotCaptions_);
 }
 
 void InventoryBar::mouseOut() {

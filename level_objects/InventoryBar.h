@@ -64,6 +64,7 @@ public:
     bool full() const { return checkEmpyplace() == 0; }
     // globalMc and lastobj become the slot showing clickBoxFNo, if any.
     void GetLastBox(int clickBoxFNo);
+    // The inner-window marks, and the slots' captions by the level's slot caption rows.
     void Groupinerfun();
     void GroupObjFun() {}
     void mouseOut();
@@ -115,12 +116,16 @@ private:
     const SlotArt* artOf(int slot) const;
     // The object an item clip shows, 0 for none or the empty frame.
     int objectOn(DisplayObject* item) const;
+    void captionSlots();
 
     LevelObjectLayer& layer_;
     ArtPath strip_{"mcContent.mcContainer"};
     std::vector<SlotArt> slots_ = makeSlotArt();
     std::vector<bool> placed_ = std::vector<bool>(kSlots + 1, false);
     std::vector<double> posX_, posY_;
+    // The art's captions of an item clip, and those the slots show under the rows holding.
+    DisplayObject::Captions artCaptions_, slotCaptions_;
+    std::vector<bool> holding_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -37,6 +37,14 @@ struct PickupEndRow {
     std::string clipTo{};  // the label it is moved to
 };
 
+// What a carried object's slot says while `when` holds, in place of the art's caption for the
+// object's frame: an object whose use changes as play goes on says how it is used now.
+struct SlotCaptionRow {
+    int object = 0;
+    VarTest when{};
+    std::string caption{};
+};
+
 struct ObjectRows {
     // Object id -> k of the level text key <prefix>object_<k>; an id not listed has no name.
     std::map<int, int> names{};
@@ -51,6 +59,8 @@ struct ObjectRows {
     std::vector<int> dragWithoutGlow{};
     // Objects whose `txt` shows when their drag is cancelled over a HUD zone (level 26: 6).
     std::vector<int> cancelShowsText{};
+    // Checked whenever the bar's marks are set again; the first row of an object that holds wins.
+    std::vector<SlotCaptionRow> slotCaptions{};
 };
 
 }  // namespace qm

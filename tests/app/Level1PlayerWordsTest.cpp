@@ -168,6 +168,17 @@ TEST_F(Level1PlayerWords, AnObjectThatSaysPressItOpensItsCloseUp) {
     }
 }
 
+// The nest is dragged into the tin box first; back in the bag it says a press opens it, and a
+// press does.
+TEST_F(Level1PlayerWords, TheNestSaysAPressOpensItOnceItHasBeenInTheTinBox) {
+    walkTo("# iner3 of object 16: objects 7, 3 and 8; object 8 comes back and object 18 comes out.");
+    EXPECT_FALSE(has(look(), "\"The nest in the bag: press it to look closer\"")) << look();
+    walkTo("# iner4 of object 17: objects 12 and 18, then object 19.");
+    const std::string nest = pathOf("The nest in the bag: press it to look closer");
+    run("tap " + nest + "\nwait 600\n");
+    EXPECT_TRUE(has(test::levelScreen(session->stage()), "/iner5")) << look();
+}
+
 // The level page offers as "play it" only a level that plays here; a new install's level 2 is
 // open but has to be downloaded.
 TEST_F(Level1PlayerWords, TheLevelPageSaysPlayItOnlyOfALevelThatPlays) {

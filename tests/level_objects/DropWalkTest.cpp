@@ -207,6 +207,8 @@ protected:
                                  "ipuzzle2", 2, "attach", "hit");
         parts.partSoundFirst = true;
         parts.completionDelayMs = 150;
+        // Object 7 is the one the parts go into: it is mended once they are all in.
+        rows.slotCaptions = {{7, {{ge("ipuzzle2", 2)}}, "object 7, mended"}};
         DropGuard once;
         once.mediumOnly = true;
         once.onceFlag = "puzzle11c";
@@ -225,7 +227,7 @@ protected:
 
 TEST_F(Level26Forms, PartsSoundFirstAndCompleteAfterTheirDelay) {
     start(Value::object(), "main2");
-    give({2, 3});
+    give({2, 3, 7});
     openPanel("iner2");
     auto target = level->gameMc->find("panell.mc");
     target->asClip()->gotoAndStop("a2");
@@ -237,9 +239,13 @@ TEST_F(Level26Forms, PartsSoundFirstAndCompleteAfterTheirDelay) {
     EXPECT_TRUE(target->find("i2")->visible());
     EXPECT_EQ(level->var("ipuzzle2"), 0);  // not yet: 150 ms after the last part
     EXPECT_TRUE(inputOn());
+    EXPECT_NE(std::string(bar().item(1)->caption()), "object 7, mended");
     loop.runFor(200);
     EXPECT_EQ(level->var("ipuzzle2"), 2);
     EXPECT_EQ(level->stateRecord().get("ipuzzle2").asInt(), 2);
+    // The object they went into says so at once, though it stays in the bar.
+    EXPECT_EQ(bar().objectIn(1), 7);
+    EXPECT_EQ(std::string(bar().item(1)->caption()), "object 7, mended");
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(target->asClip()->currentLabel(), "a3");  // played on from a2 to its next step
 }

@@ -169,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(Rows, InnerWindowMarks,
                          ::testing::Values(MarkCase{8, 2, false}, MarkCase{8, 3, true}, MarkCase{23, 0, true},
                                            MarkCase{24, 0, true}, MarkCase{4, 0, true}, MarkCase{7, 0, false}));
 
+// An object whose use changes says so in whichever slot shows it, from the first time the bar
+// is set again once its row holds (the first row of the object that holds); every other object
+// keeps the art's caption.
+TEST_F(InventoryBarTest, ASlotSaysWhatItsObjectIsForNowWhileItsCaptionRowHolds) {
+    rows.slotCaptions = {{8, {{ge("ipuzzle3", 3)}}, "object 8: press it"},
+                         {8, {{ge("ipuzzle3", 1)}}, "object 8: not yet"}};
+    start();
+    auto caption = [this](int slot) { return std::string(bar().item(slot)->caption()); };
+    give({4});
+    const std::string plain4 = caption(1);
+    EXPECT_EQ(plain4.find("object 8"), std::string::npos);
+    level->setVar("ipuzzle3", 2);
+    give({8});
+    EXPECT_EQ(caption(2), "object 8: not yet");
+
+    level->setVar("ipuzzle3", 3);
+    give({7});
+    EXPECT_EQ(caption(2), "object 8: press it");
+    EXPECT_EQ(caption(1), plain4);
+    objects->visiblefalse(4);
+    EXPECT_EQ(bar().objectIn(1), 8);
+    EXPECT_EQ(caption(1), "object 8: press it");
+    EXPECT_EQ(bar().objectIn(2), 7);
+    EXPECT_EQ(caption(2).find("object 8"), std::string::npos);
+}
+
 // The slots lie along x: the bar moves the strip sideways, never up or down out of the HUD.
 TEST_F(InventoryBarTest, TheStripScrollsSidewaysToThePositionInHalfASecondExceptWhilePaused) {
     start();

@@ -12,7 +12,8 @@ const ObjectRows& level1ObjectRows() {
                                  .innerWindows = level1InnerWindowList(),
                                  .pickupEnds = level1PickupEndRows(),
                                  .drops = level1DropRows(),
-                                 .everyPressStopsEffects = true};
+                                 .everyPressStopsEffects = true,
+                                 .slotCaptions = level1SlotCaptionRows()};
     return rows;
 }
 

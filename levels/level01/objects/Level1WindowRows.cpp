@@ -55,6 +55,14 @@ std::vector<PickupEndRow> level1PickupEndRows() {
                                {"", {{ge("puzzle28", 3), lt("tasvar3", 1)}}, {{"tasvar3", 1}}, false, true, 0}});
 }
 
+// The nest is dragged into the tin box first; from then on a press opens it.
+std::vector<SlotCaptionRow> level1SlotCaptionRows() {
+    std::vector<SlotCaptionRow> rows;
+    for (const Level1Window& w : level1Windows())
+        if (w.object == 8) rows.push_back({w.object, w.opensWhen, "The nest in the bag: press it to look closer"});
+    return rows;
+}
+
 bool level1SharedToolComesBack(const LevelContainer& level) {
     return level.var("puzzle11") < 2 || level.var("ipuzzle2") == 0 || level.var("ipuzzle3") == 0;
 }

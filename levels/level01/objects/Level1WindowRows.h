@@ -10,6 +10,7 @@
 //                                //   achieved by objects 33 and 42; the examined objects of
 //                                //   every finished window leave the bar
 //   level1FinishedWindowRows()   // the engine's removal at every scene entry
+//   level1SlotCaptionRows()      // object 8's slot says a press opens it once it does
 //   level1SharedToolComesBack(level)
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace qm {
 std::vector<InnerWindowRow> level1FinishedWindowRows();
 std::vector<InnerWindowEntry> level1InnerWindowList();
 std::vector<PickupEndRow> level1PickupEndRows();
+std::vector<SlotCaptionRow> level1SlotCaptionRows();
 
 // Object 7 is used on panel 11 (step 2) and in "iner2" and "iner3" (step 1), in any order;
 // each use takes it, and the step after a use hands it back while another use is still open.

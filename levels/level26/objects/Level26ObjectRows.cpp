@@ -45,14 +45,17 @@ std::map<int, int> objectNames() {
 }  // namespace
 
 const ObjectRows& level26ObjectRows() {
-    static const ObjectRows rows{.names = objectNames(),
-                                 .innerWindows = {{1, "iner1", {}}, {7, "iner2", {}}, {10, "iner3", {}}},
-                                 .pickupEnds = pickupEndRows(),
-                                 .drops = level26DropRows(),
-                                 .everyPressStopsEffects = false,
-                                 .windowPressClearsSelection = true,
-                                 .dragWithoutGlow = {17},
-                                 .cancelShowsText = {6}};
+    static const ObjectRows rows{
+        .names = objectNames(),
+        .innerWindows = {{1, "iner1", {}}, {7, "iner2", {}}, {10, "iner3", {}}},
+        .pickupEnds = pickupEndRows(),
+        .drops = level26DropRows(),
+        .everyPressStopsEffects = false,
+        .windowPressClearsSelection = true,
+        .dragWithoutGlow = {17},
+        .cancelShowsText = {6},
+        // The clock, its four parts in, is mended.
+        .slotCaptions = {{7, {{ge("ipuzzle2", 2)}}, "The mended clock in the bag: press it to look closer"}}};
     return rows;
 }
 

@@ -4,11 +4,16 @@
 // text of the level's table reads as its own key, so a box shows which key it was filled from.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "level_runtime/Dialogue.h"
 #include "level_runtime/HintEngine.h"
 #include "level_runtime/LevelTexts.h"
 #include "level_runtime/SecretDrawer.h"
 #include "level_runtime/TaskBoard.h"
+#include "platform/display/TextField.h"
 #include "tests/levels/level01/Level1Fixture.h"
 
 namespace qm::shell_test {
@@ -176,7 +181,7 @@ TEST_F(Level1PlayRows, TheTaskBannerNamesTheTaskOfTheSceneEntered) {
         int tasvar2;
         const char* shows;
     } cases[] = {
-        {2, 0, "L1_task_2"}, {3, 0, "L1_task_3"}, {4, 0, "L1_task_3"}, {1, 0, "L1_task_2"}, {1, 1, "L1_task_3"}};
+        {2, 0, "L1_task_2"}, {3, 0, "L1_task_3"}, {4, 0, "L1_task_3"}, {1, 0, "L1_task_2"}, {1, 3, "L1_task_3"}};
     level->setVar("task1", 1);
     level->setVar("tasvar1", 2);
     for (const auto& c : cases) {
@@ -187,6 +192,53 @@ TEST_F(Level1PlayRows, TheTaskBannerNamesTheTaskOfTheSceneEntered) {
         loop.runFor(2000 + 100);
         EXPECT_EQ(text("taskcompl.txt.lang_box.Txtbox1"), c.shows);
         loop.runFor(5000);
+    }
+}
+
+// Tasks 2 and 3 are open together. The text the banner was left with, or the one its rows
+// choose while a task is ticked, may be the other open task's: the ticked banner says only that
+// a task is done, so it never shows an open task as done, whichever of the two comes first.
+TEST_F(Level1PlayRows, TheTickedBannerShowsNoTaskTextWhicheverTaskIsDone) {
+    const struct {
+        const char* done;
+        int shownIn;  // the scene where the task button was last pressed
+        int doneIn;
+        const char* next;
+    } cases[] = {{"tasvar3", 4, 3, "L1_task_2"}, {"tasvar2", 4, 2, "L1_task_3"}, {"tasvar2", 2, 2, "L1_task_3"}};
+    auto shownTexts = [this] {
+        std::vector<std::string> texts;
+        std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+            if (!o.visible()) return;
+            if (const auto* field = dynamic_cast<const TextField*>(&o); field && !field->text().empty())
+                texts.push_back(field->text());
+            for (const auto& child : o.children()) walk(*child);
+        };
+        walk(*level->gameMc->find("taskcompl"));
+        return texts;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.done) + " done after the task button in scene " + std::to_string(c.shownIn));
+        for (const char* var : {"tasvar2", "tasvar3"}) level->setVar(var, 0);
+        level->setVar("task1", 1);
+        level->setVar("tasvar1", 3);
+        level->setVar("puzzle2a", 1);
+        level->setVar("labclose", c.shownIn);
+        level->tasks().tasknewfun();
+        loop.runFor(8000);
+
+        level->setVar("labclose", c.doneIn);
+        level->setVar(c.done, 1);
+        level->tasks().taskappearfun();
+        loop.runFor(TaskBoard::kTickSlideMs + 100);
+        EXPECT_EQ(level->gameMc->find("taskcompl")->x(), TaskBoard::kShownX);
+        for (const std::string& shown : shownTexts()) EXPECT_EQ(shown.find("L1_task_"), std::string::npos) << shown;
+
+        // The break over, the host acknowledges the task.
+        loop.runFor(TaskBoard::kBreakAfterMs);
+        level->tasks().funActionTaskCompleted();
+        EXPECT_EQ(level->var(c.done), 2);
+        EXPECT_EQ(text("taskcompl.txt.lang_box.Txtbox1"), c.next);
+        loop.runFor(8000);
     }
 }
 

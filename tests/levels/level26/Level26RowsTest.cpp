@@ -60,7 +60,11 @@ TEST_F(Level26Rows, TaskOneLeadsToTaskTwoAndTaskTwosAcknowledgementEndsTheLevel)
     level->setVar("task1", 1);
     level->setVar("tasvar1", 1);
     level->tasks().taskappearfun();
-    loop.runFor(2000);
+    // Ticked, the banner shows that a task is done, not the next task's words as if done.
+    loop.runFor(TaskBoard::kTickSlideMs);
+    EXPECT_EQ(gameAt("taskcompl")->x(), TaskBoard::kShownX);
+    EXPECT_EQ(art::textOf(gameAt("taskcompl.txt.lang_box.Txtbox1")), "");
+    loop.runFor(2000 - TaskBoard::kTickSlideMs);
     // The advert break over, the host acknowledges the task.
     level->tasks().funActionTaskCompleted();
     EXPECT_EQ(level->var("tasvar1"), 2);
