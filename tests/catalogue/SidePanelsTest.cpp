@@ -230,6 +230,9 @@ TEST_F(SidePanelsTest, PhotoProfilePopUpShowsOnceEver) {
     tap(game, "setting_mc1");
     EXPECT_TRUE(shown(*root, "settingPanels.instapop"));
     EXPECT_EQ(root->sharedobj3.get("instapopshow"), Value(true)) << "saved at once, written with the next write";
+    // It holds the settings under it until it is closed.
+    EXPECT_FALSE(reachable(game, "settingPanels.close_btn"));
+    tap(game, "settingPanels.instapop.cbtn");
     tap(game, "settingPanels.close_btn");
     tap(game, "setting_mc1");
     EXPECT_FALSE(shown(*root, "settingPanels.instapop"));

@@ -206,6 +206,7 @@ TEST_F(DailyRewardGame, TheTitleWaitsUnderThePanelUntilItIsClosed) {
     tap(*game, "setting_mc1");
     game->loop.runFor(600);
     ASSERT_TRUE(shown(root, "settingPanels"));
+    tap(*game, "settingPanels.instapop.cbtn");  // the first opening's profile pop-up
     tap(*game, "settingPanels.close_btn");
     game->loop.runFor(600);
     EXPECT_FALSE(shown(root, "settingPanels"));

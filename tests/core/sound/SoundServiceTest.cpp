@@ -162,6 +162,7 @@ TEST(MusicSwitch, OffSilencesEverythingOnRestartsTheMenuMusic) {
     GameHarness game(folder.path());
     GameRoot& root = toTitle(game);
     tap(game, "setting_mc1");
+    tap(game, "settingPanels.instapop.cbtn");  // the first opening's profile pop-up
     tap(game, "settingPanels.btnMute");
     EXPECT_FALSE(root.bgsoundon);
     EXPECT_TRUE(game.sound.playing().empty());
@@ -179,6 +180,7 @@ TEST(MusicSwitch, StaysOffAfterARestart) {
         GameHarness game(folder.path());
         toTitle(game);
         tap(game, "setting_mc1");
+        tap(game, "settingPanels.instapop.cbtn");
         tap(game, "settingPanels.btnMute");
     }
     GameHarness again(folder.path());
