@@ -133,7 +133,6 @@ private:
     std::vector<Key> keys_;
 };
 
-// On a new screen what the old one showed went with it: only what the new one brings is told.
 // The host's own lines (the links opened, what was shared ...) read as they stand. Only the
 // new ones are news, each under the heading it belongs to, and a link opened a second time is
 // as much news as the first opening.
@@ -158,6 +157,7 @@ void hostLineChanges(std::string& out, const Lines& was, const Lines& is) {
     }
 }
 
+// On a new screen what the old one showed went with it: only what the new one brings is told.
 void lineChanges(std::string& out, const std::string& title, const Lines& was, const Lines& is, bool newScreen) {
     if (was == is) return;  // most sections of most screens
     if (title.empty()) {

@@ -108,8 +108,8 @@ void Zoom4Screen::zoom4Handler() {
 void Zoom4Screen::showBoard() {
     std::vector<bool> found;
     for (const HogFind& find : hogFinds()) found.push_back(round_.found(find.number));
-    const bool rewardWaits = round_.reward() == 1 && art::at(art(), "hidenpanel") &&
-                             art::at(art(), "hidenpanel")->visible() && !round_.allFound();
+    const auto reward = art::at(art(), "hidenpanel");
+    const bool rewardWaits = round_.reward() == 1 && reward && reward->visible() && !round_.allFound();
     level1_boards::show(
         art(),
         level1_boards::shelves(found, round_.opened() || round_.found(HiddenObjectRound::kCoveredFind), rewardWaits));
